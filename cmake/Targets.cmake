@@ -1,0 +1,67 @@
+# Code is compiled at one of three speeds, each with a precompiled header of its own:
+#   hot    runs every frame: the engine
+#   game   everything else that ships
+#   tests  test code, where compile time matters most
+set(optimisation_hot -O2)
+set(optimisation_game -O1)
+set(optimisation_tests -O0)
+if(KESTRELFALL_QUICK)
+  set(optimisation_game -O0)
+endif()
+
+set(standard_headers
+    <algorithm> <array> <cmath> <cstdint> <deque> <filesystem> <functional> <map> <memory> <optional>
+    <set> <span> <stdexcept> <string> <string_view> <unordered_map> <utility> <variant> <vector>
+    <fmt/format.h>)
+
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/generated/Empty.cpp CONTENT "")
+foreach(speed hot game tests)
+  add_library(precompiled_${speed} OBJECT ${PROJECT_BINARY_DIR}/generated/Empty.cpp)
+  target_compile_options(precompiled_${speed} PRIVATE ${optimisation_${speed}})
+  target_link_libraries(precompiled_${speed} PRIVATE fmt::fmt)
+  target_precompile_headers(precompiled_${speed} PRIVATE ${standard_headers})
+endforeach()
+target_link_libraries(precompiled_tests PRIVATE GTest::gmock)
+target_precompile_headers(precompiled_tests PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+
+function(kestrel_configure target speed)
+  target_compile_options(${target} PRIVATE ${optimisation_${speed}})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${target} PRIVATE fmt::fmt)
+  target_precompile_headers(${target} REUSE_FROM precompiled_${speed})
+endfunction()
+
+# Every source file under a folder, but for a program's main.cpp.
+function(kestrel_sources result folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  set(${result} ${sources} ${PROJECT_BINARY_DIR}/generated/Empty.cpp PARENT_SCOPE)
+endfunction()
+
+# kestrel_library(name folder [SPEED hot] [USES our targets...] [HIDES third-party targets...])
+function(kestrel_library name folder)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" SPEED "USES;HIDES")
+  if(NOT arg_SPEED)
+    set(arg_SPEED game)
+  endif()
+  kestrel_sources(sources ${folder})
+  add_library(${name} STATIC ${sources})
+  kestrel_configure(${name} ${arg_SPEED})
+  target_link_libraries(${name} PUBLIC ${arg_USES} PRIVATE ${arg_HIDES})
+endfunction()
+
+# kestrel_program(name main.cpp libraries...)
+function(kestrel_program name main)
+  add_executable(${name} ${main})
+  kestrel_configure(${name} game)
+  target_link_libraries(${name} PRIVATE ${ARGN})
+endfunction()
+
+# kestrel_tests(folder libraries...) makes the program <folder>_tests.
+function(kestrel_tests folder)
+  kestrel_sources(sources ${folder})
+  add_executable(${folder}_tests ${sources})
+  kestrel_configure(${folder}_tests tests)
+  target_link_libraries(${folder}_tests PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+endfunction()

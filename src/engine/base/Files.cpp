@@ -1,0 +1,44 @@
+#include "engine/base/Files.h"
+
+#include "engine/base/Error.h"
+
+#include <cstdlib>
+#include <fstream>
+
+namespace kestrel {
+
+std::string readFile(const Path& file) {
+    std::error_code failure;
+    const auto size = std::filesystem::file_size(file, failure);
+    std::string bytes(failure ? 0 : size, '\0');
+    std::ifstream stream(file, std::ios::binary);
+    if (failure || !stream.read(bytes.data(), std::ssize(bytes)))
+        throw Error("Cannot read {}", file.string());
+    return bytes;
+}
+
+void writeFile(const Path& file, std::string_view bytes) {
+    if (file.has_parent_path())
+        std::filesystem::create_directories(file.parent_path());
+    std::ofstream stream(file, std::ios::binary);
+    if (!stream.write(bytes.data(), std::ssize(bytes)).flush())
+        throw Error("Cannot write {}", file.string());
+}
+
+Path installedPackage() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "package";
+}
+
+TemporaryFolder::TemporaryFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "kestrelfall-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        throw Error("Cannot create {}", pattern);
+    path_ = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+} // namespace kestrel

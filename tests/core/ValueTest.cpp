@@ -1,0 +1,53 @@
+#include "core/Value.h"
+
+#include "engine/base/Error.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace kestrel {
+namespace {
+
+TEST(Value, ReadsNumbersLeniently) {
+    const struct {
+        const char* json;
+        Whole whole;
+        const char* text;
+    } cases[] = {
+        {"12", 12, "12"},
+        {R"(" 12 ")", 12, " 12 "},
+        {"2.5", 3, "2.5"},
+        {R"("-2.5")", -3, "-2.5"},
+        {"0.30000000000000004", 0, "0.3"},
+        {R"("9007199254740993")", 9007199254740993, "9007199254740993"},
+        {"1e300", std::numeric_limits<Whole>::max(), "1e+300"},
+        {R"("inf")", 0, "inf"},
+        {R"("12 apples")", 0, "12 apples"},
+        {"null", 0, ""},
+        {"[7]", 0, ""},
+    };
+    for (const auto& [json, whole, text] : cases) {
+        EXPECT_EQ(Value::parse(json).whole(), whole) << json;
+        EXPECT_EQ(Value::parse(json).text(), text) << json;
+    }
+}
+
+TEST(Value, CountsFromOneAndTellsAbsentFromZero) {
+    const Value reply = Value::parse(R"([1, {"bag": "0"}, {}, {"2": "b"}])");
+    EXPECT_TRUE(reply.succeeded());
+    EXPECT_TRUE(reply[2]["bag"].present());
+    EXPECT_FALSE(reply[2]["other"].present());
+    EXPECT_FALSE(reply[0].present());
+    EXPECT_FALSE(reply[9][1]["deep"].present());
+    EXPECT_TRUE(reply[3].list().empty());
+    EXPECT_EQ(reply[4][2].text(), "b");
+}
+
+TEST(Value, RefusesMalformedAndBottomlessText) {
+    EXPECT_THROW(Value::parse("[1,"), Error);
+    EXPECT_THROW(Value::parse(std::string(100'000, '[')), Error);
+}
+
+} // namespace
+} // namespace kestrel
