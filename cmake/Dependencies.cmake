@@ -4,6 +4,8 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+# Its feature macros are on already, and defining them again would spoil the precompiled headers.
+set_property(TARGET PkgConfig::sdl PROPERTY INTERFACE_COMPILE_OPTIONS "")
 pkg_check_modules(fonts REQUIRED IMPORTED_TARGET fontconfig libunibreak)
 pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(zip REQUIRED IMPORTED_TARGET libzip zlib)
