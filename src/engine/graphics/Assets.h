@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/base/Random.h"
+#include "engine/base/ResourceKey.h"
+#include "engine/graphics/Texture.h"
+
+#include <string_view>
+
+namespace kestrel {
+
+class Fonts;
+class SearchPath;
+
+// Pictures, sheets and fonts by resource name, each loaded once. Every node has access to it.
+class Assets {
+public:
+    Assets(const SearchPath& files, Random& random);
+    ~Assets();
+
+    const SearchPath& files() const { return files_; }
+    Random& random() const { return random_; }
+    Fonts& fonts();
+
+    // Opens the encrypted ".tex" textures.
+    void setResourceKey(const ResourceKey& key);
+
+    bool exists(std::string_view name) const;
+    // Throws with the name when the file is missing or broken.
+    TexturePtr texture(std::string_view name);
+
+    // Adding a sheet again changes nothing.
+    void addSheet(std::string_view description, std::string_view texture);
+    void removeSheet(std::string_view description);
+    // Null when no added sheet has the frame.
+    const SpriteFrame* findFrame(std::string_view name) const;
+    // Throws with the name instead.
+    const SpriteFrame& frame(std::string_view name) const;
+
+    // Frees the pictures and sheets that nothing shows any more.
+    void purgeUnused();
+    // Forgets everything, after the search path or the files behind it have changed.
+    void purge();
+
+private:
+    struct Caches;
+
+    const SearchPath& files_;
+    Random& random_;
+    std::unique_ptr<Caches> caches_;
+};
+
+} // namespace kestrel

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/graphics/Texture.h"
+
+namespace kestrel {
+
+enum class Blend { normal, additive };
+
+// One textured parallelogram: all that a renderer ever draws.
+struct Quad {
+    // Null draws plain colour.
+    TexturePtr texture;
+    Rect source;
+    // From the unit square to the window, in points, y upward.
+    Transform transform;
+    Rgb tint;
+    float opacity = 1;
+    Blend blend = Blend::normal;
+    Rect clip;
+
+    bool operator==(const Quad&) const = default;
+};
+
+// One frame, back to front. Comparing two of them tells which rectangles need drawing again.
+struct DrawList {
+    // The window, in points.
+    Size size;
+    float pixelsPerPoint = 1;
+    std::vector<Quad> quads;
+};
+
+// What a node draws with, in its own coordinates. Quads that cannot be seen are dropped.
+struct Painter {
+    DrawList* list = nullptr;
+    Transform transform;
+    Rgb tint;
+    float opacity = 1;
+    Rect clip;
+
+    // Stretches the untrimmed frame over `target`.
+    void draw(const SpriteFrame& frame, const Rect& target, Blend blend = Blend::normal) const;
+    // Stretches only the middle. Borders shrink together where the target is too small for them.
+    void drawSliced(const SpriteFrame& frame, const Rect& target, const Insets& borders) const;
+    void fill(const Rect& target, Rgb color, float alpha = 1) const;
+};
+
+} // namespace kestrel

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace kestrel {
+
+// One line in a bitmap font (".fnt"), as large as its text and anchored at its centre.
+// Characters that the font lacks are skipped.
+class BitmapLabel : public Node {
+public:
+    BitmapLabel(Assets& assets, std::string_view font, std::string text = {});
+
+    std::string_view kind() const override { return "bitmapLabel"; }
+    std::string shownText() const override { return text_; }
+
+    BitmapLabel& setText(std::string text);
+    BitmapLabel& setFont(std::string_view font);
+
+    void draw(const Painter& painter) override;
+
+protected:
+    NodePtr copy() const override { return std::make_shared<BitmapLabel>(*this); }
+
+private:
+    std::string text_;
+};
+
+} // namespace kestrel
