@@ -1,19 +1,11 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "engine/base/Pixels.h"
 
-#include <cstdint>
 #include <memory>
-#include <vector>
 
 namespace kestrel {
-
-// Premultiplied 0xAARRGGBB, top row first.
-struct Pixels {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint32_t> data;
-};
 
 // Pixels that never change, so that equal pointers mean equal pictures.
 class Texture {
