@@ -107,9 +107,9 @@ std::string convert(const Directive& directive, const FormatArgument& argument) 
     }
 }
 
-std::string fill(std::string_view rest, std::initializer_list<FormatArgument> arguments) {
+std::string fill(std::string_view rest, std::span<const FormatArgument> arguments) {
     std::string result;
-    const FormatArgument* next = arguments.begin();
+    auto next = arguments.begin();
     while (true) {
         result += take(rest, rest.find('%'));
         if (take(rest, 1).empty())
@@ -125,7 +125,7 @@ std::string fill(std::string_view rest, std::initializer_list<FormatArgument> ar
 
 } // namespace
 
-std::string checkedFormat(std::string_view format, std::initializer_list<FormatArgument> arguments) {
+std::string checkedFormatList(std::string_view format, std::span<const FormatArgument> arguments) {
     try {
         return fill(format, arguments);
     } catch (const Error& failure) {

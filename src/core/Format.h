@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -24,7 +25,11 @@ struct FormatArgument {
 // Knows %d and %i (a fraction is truncated), %f, %g, %s and %%, the flags "-+ 0", and a width and a precision
 // of two digits each. Numbers and texts that spell numbers stand in for one another; spare arguments are
 // ignored. Anything else, a missing argument included, throws.
-std::string checkedFormat(std::string_view format, std::initializer_list<FormatArgument> arguments);
+std::string checkedFormatList(std::string_view format, std::span<const FormatArgument> arguments);
+
+inline std::string checkedFormat(std::string_view format, std::initializer_list<FormatArgument> arguments) {
+    return checkedFormatList(format, arguments);
+}
 
 template <class... Args>
 std::string checkedFormat(std::string_view format, const Args&... arguments) {

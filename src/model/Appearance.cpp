@@ -52,7 +52,8 @@ std::string getUserHeadImg(int job, int sex) {
 }
 
 std::string getUserJobIcon(int job) {
-    constexpr std::array icons{"res/ui/images/img_08.png", "res/ui/images/img_07.png", "res/ui/images/img_09.png"};
+    constexpr std::array icons{"res/ui/images/img_08.png", "res/ui/images/img_07.png",
+                               "res/ui/images/img_09.png"};
     return JobId::isValid(job) ? icons[job - 1] : "";
 }
 

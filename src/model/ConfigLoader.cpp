@@ -72,6 +72,13 @@ void readRow(const Cells& cells, SkillRow& row) {
     cells.read("starget", row.starget);
     cells.read("slv", row.slv);
     cells.read("picindex", row.picindex);
+    cells.read("kind", row.kind);
+    cells.read("power", row.power);
+    cells.read("buff", row.buff);
+    cells.read("chance", row.chance);
+    cells.read("rounds", row.rounds);
+    cells.read("onself", row.onself);
+    cells.read("leech", row.leech);
 }
 
 void readRow(const Cells& cells, SkillExpRow& row) {
@@ -84,11 +91,23 @@ void readRow(const Cells& cells, MapRow& row) {
     cells.read("mid", row.mid);
     cells.read("mname", row.mname);
     cells.read("rate", row.rate);
+    cells.read("exp", row.exp);
+    cells.read("coin", row.coin);
+    cells.read("mon1", row.mon1);
+    cells.read("mon2", row.mon2);
+    cells.read("mon3", row.mon3);
+    cells.read("pic1", row.pic1);
+    cells.read("pic2", row.pic2);
+    cells.read("pic3", row.pic3);
 }
 
 void readRow(const Cells& cells, BossRow& row) {
     cells.read("mid", row.mid);
     cells.read("zhanli", row.zhanli);
+    cells.read("name", row.name);
+    cells.read("pic", row.pic);
+    cells.read("lv", row.lv);
+    cells.read("skill", row.skill);
 }
 
 void readRow(const Cells& cells, LevelRow& row) {
@@ -124,6 +143,11 @@ void readRow(const Cells& cells, MountRow& row) {
     cells.read("needs", row.needs);
     cells.read("maxluck", row.maxluck);
     cells.read("luck", row.luck);
+    cells.read("hid", row.hid);
+    cells.read("p1", row.p1);
+    cells.read("p1value", row.p1value);
+    cells.read("p2", row.p2);
+    cells.read("p2value", row.p2value);
 }
 
 void readRow(const Cells& cells, MedalRow& row) {
@@ -133,6 +157,7 @@ void readRow(const Cells& cells, MedalRow& row) {
     cells.read("minexp", row.minexp);
     cells.read("maxexp", row.maxexp);
     cells.read("picindex", row.picindex);
+    cells.read("job", row.job);
 }
 
 void readRow(const Cells& cells, AuraRow& row) {
@@ -140,6 +165,9 @@ void readRow(const Cells& cells, AuraRow& row) {
     cells.read("bname", row.bname);
     cells.read("tips", row.tips);
     cells.read("type", row.type);
+    cells.read("bvalue", row.bvalue);
+    cells.read("job", row.job);
+    cells.read("attr", row.attr);
 }
 
 void readRow(const Cells& cells, GemRow& row) {
@@ -148,6 +176,7 @@ void readRow(const Cells& cells, GemRow& row) {
     cells.read("type", row.type);
     cells.read("value", row.value);
     cells.read("count", row.count);
+    cells.read("coin", row.coin);
 }
 
 void readRow(const Cells& cells, TitleRow& row) {
@@ -168,12 +197,16 @@ void readRow(const Cells& cells, TowerRow& row) {
     cells.read("item1", row.item1);
     cells.read("item2", row.item2);
     cells.read("item3", row.item3);
+    cells.read("lv", row.lv);
+    cells.read("pic", row.pic);
 }
 
 void readRow(const Cells& cells, DarkTowerRow& row) {
     cells.read("order", row.order);
     cells.read("lv", row.lv);
     cells.read("name", row.name);
+    cells.read("pic", row.pic);
+    cells.read("skill", row.skill);
 }
 
 void readRow(const Cells& cells, TrialRow& row) {
@@ -183,6 +216,8 @@ void readRow(const Cells& cells, TrialRow& row) {
     cells.read("lv", row.lv);
     cells.read("itemid", row.itemid);
     cells.read("gift", row.gift);
+    cells.read("monster", row.monster);
+    cells.read("pic", row.pic);
 }
 
 void readRow(const Cells& cells, ClubSkillRow& row) {
@@ -200,6 +235,10 @@ void readRow(const Cells& cells, BuffRow& row) {
     cells.read("bname", row.bname);
     cells.read("type1", row.type1);
     cells.read("type2", row.type2);
+    cells.read("attrs", row.attrs);
+    cells.read("percent", row.percent);
+    cells.read("critdmg", row.critdmg);
+    cells.read("immune", row.immune);
 }
 
 void readRow(const Cells& cells, PropRow& row) {

@@ -26,7 +26,7 @@ struct EquipRow {
     int etype = 0;
     int ejob = 0;
     int ismain = 0; // suit number, 0 for none
-    int p1 = 0; // main attribute ids
+    int p1 = 0;     // main attribute ids
     int p2 = 0;
     int p1min = 0;
     int p1max = 0;
@@ -58,6 +58,14 @@ struct SkillRow {
     int starget = 0;
     int slv = 0; // player level that unlocks it
     int picindex = 0;
+    // Only the practice server reads these.
+    int kind = 0;  // 1 physical, 2 magic, 3 heals HP, 4 restores MP, 5 only a buff
+    int power = 0; // percent
+    int buff = 0;
+    int chance = 0;
+    int rounds = 0;
+    int onself = 0;
+    int leech = 0;
 };
 
 struct SkillExpRow {
@@ -70,11 +78,25 @@ struct MapRow {
     int mid = 0;
     std::string mname;
     int rate = 0; // equipment drop chance in 1/10000
+    // Only the practice server reads these.
+    Whole exp = 0;
+    Whole coin = 0;
+    std::string mon1;
+    std::string mon2;
+    std::string mon3;
+    int pic1 = 0;
+    int pic2 = 0;
+    int pic3 = 0;
 };
 
 struct BossRow {
     int mid = 0;
     Whole zhanli = 0;
+    // Only the practice server reads these.
+    std::string name;
+    int pic = 0;
+    int lv = 0;
+    std::vector<int> skill;
 };
 
 struct LevelRow {
@@ -92,7 +114,7 @@ struct VipRow {
     int tzbuy = 0;
     int buycoin = 0;
     int buypvb = 0; // boss sweeps
-    int pvt = 0; // elite dungeon resets
+    int pvt = 0;    // elite dungeon resets
     int pray = 0;
     int buyrob = 0; // caravan interceptions
 };
@@ -112,6 +134,12 @@ struct MountRow {
     int needs = 0; // stones per attempt
     int maxluck = 0;
     int luck = 0;
+    // Only the practice server reads these.
+    int hid = 0;
+    int p1 = 0;
+    int p1value = 0;
+    int p2 = 0;
+    int p2value = 0;
 
     int key() const { return toInt(Whole{10} * hlv + star); }
 };
@@ -124,6 +152,8 @@ struct MedalRow {
     Whole minexp = 0;
     Whole maxexp = 0;
     int picindex = 0;
+    // Only the practice server reads these.
+    int job = 0;
 };
 
 struct AuraRow {
@@ -131,6 +161,10 @@ struct AuraRow {
     std::string bname;
     std::string tips;
     int type = 0; // 1 for a plain value, else a rate
+    // Only the practice server reads these.
+    int bvalue = 0;
+    int job = 0;
+    int attr = 0;
 };
 
 struct GemRow {
@@ -139,6 +173,8 @@ struct GemRow {
     int type = 0; // the attribute it adds to
     int value = 0;
     int count = 0; // gems that one upgrade consumes
+    // Only the practice server reads these.
+    Whole coin = 0;
 };
 
 struct TitleRow {
@@ -160,12 +196,18 @@ struct TowerRow {
     int item1 = 0;
     int item2 = 0;
     int item3 = 0;
+    // Only the practice server reads these.
+    int lv = 0;
+    int pic = 0;
 };
 
 struct DarkTowerRow {
     int order = 0;
     int lv = 0;
     std::string name;
+    // Only the practice server reads these.
+    int pic = 0;
+    std::vector<int> skill;
 };
 
 // A stage of a mercenary trial.
@@ -176,6 +218,9 @@ struct TrialRow {
     int lv = 0;
     int itemid = 0;
     Whole gift = 0;
+    // Only the practice server reads these.
+    std::string monster;
+    int pic = 0;
 };
 
 struct ClubSkillRow {
@@ -193,6 +238,11 @@ struct BuffRow {
     std::string bname;
     int type1 = 0;
     int type2 = 0;
+    // Only the practice server reads these.
+    std::vector<int> attrs;
+    int percent = 0;
+    int critdmg = 0;
+    int immune = 0;
 };
 
 // An attribute.

@@ -118,7 +118,8 @@ int suitActivationPrice(int boughtToday) {
 MedalBonus medalBonus(int medalLevel, int playerLevel) {
     const double medal = medalLevel + 7.0;
     const double player = playerLevel;
-    return {floored(medal * medal * (player + 3) * (player + 3) / 100), floored((player + 1) * medal * medal / 10)};
+    return {floored(medal * medal * (player + 3) * (player + 3) / 100),
+            floored((player + 1) * medal * medal / 10)};
 }
 
 std::optional<int> whichSlot(Whole eid, const WornSlots& slots) {

@@ -4,11 +4,15 @@ namespace kestrel {
 namespace {
 
 constexpr std::array typeNames{"武器", "头盔", "腰带", "靴子", "项链", "护腕", "戒指", "衣服"};
-constexpr std::array slotNames{"武器", "头盔", "腰带", "靴子", "项链", "护腕L", "戒指L", "衣服", "护腕R", "戒指R"};
-constexpr std::array olderTypeNames{"武器", "副手", "头部", "", "胸部", "腰部", "腿部", "鞋子", "", "手部", "", "项链", "", "戒指"};
+constexpr std::array slotNames{"武器",  "头盔",  "腰带", "靴子",  "项链",
+                               "护腕L", "戒指L", "衣服", "护腕R", "戒指R"};
+constexpr std::array olderTypeNames{"武器", "副手", "头部", "", "胸部", "腰部", "腿部",
+                                    "鞋子", "",     "手部", "", "项链", "",     "戒指"};
 constexpr std::array jobNames{"勇士", "领袖", "魔法师"};
-constexpr std::array suitNames{"水猴套装", "阿穆特套装", "鸡蛇套装", "贝希摩斯套装", "卡特布莱帕斯套装", "人马怪套装", "狮鹫兽套装"};
-constexpr std::array worldBossNames{"一阶鬼王", "二阶鬼王", "三阶鬼王", "四阶鬼王", "五阶鬼王", "六阶鬼王", "七阶鬼王", "八阶鬼王", "九阶鬼王", "十阶鬼王"};
+constexpr std::array suitNames{"水猴套装",         "阿穆特套装", "鸡蛇套装",  "贝希摩斯套装",
+                               "卡特布莱帕斯套装", "人马怪套装", "狮鹫兽套装"};
+constexpr std::array worldBossNames{"一阶鬼王", "二阶鬼王", "三阶鬼王", "四阶鬼王", "五阶鬼王",
+                                    "六阶鬼王", "七阶鬼王", "八阶鬼王", "九阶鬼王", "十阶鬼王"};
 
 } // namespace
 

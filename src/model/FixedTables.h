@@ -60,9 +60,14 @@ struct FixedTables {
 
     static constexpr UnlockLevels cfg_playlv{};
     // The total experience that completes each club level from 0; the top level has none.
-    static constexpr std::array cfg_club_lv{0, 500, 10500, 50500, 125500, 260500, 480500, 820500, 1320500, 2020500, 0};
-    static constexpr std::array<ClubGood, 6> cfg_club_shop{
-        {{12, 500, 8, 1}, {11, 500, 1, 2}, {41, 500, 6, 3}, {42, 500, 2, 4}, {21, 500, 12, 5}, {22, 500, 4, 6}}};
+    static constexpr std::array cfg_club_lv{0,      500,    10500,   50500,   125500, 260500,
+                                            480500, 820500, 1320500, 2020500, 0};
+    static constexpr std::array<ClubGood, 6> cfg_club_shop{{{12, 500, 8, 1},
+                                                            {11, 500, 1, 2},
+                                                            {41, 500, 6, 3},
+                                                            {42, 500, 2, 4},
+                                                            {21, 500, 12, 5},
+                                                            {22, 500, 4, 6}}};
     static constexpr std::array<HonourGood, 7> cfg_honor_shop{
         {{4, 200}, {11, 300}, {12, 30}, {13, 300}, {41, 50}, {42, 150}, {43, 400}}};
 

@@ -58,10 +58,10 @@ struct PlayerState {
     Whole partnerid = 0; // the fighting mercenary
     MountRecord userHorse;
     bool OnHorse = false;
-    PropTable userEquipProps; // summed over the hero's worn pieces
-    SkillSet userSkill;       // idle battles
-    SkillSet userPvpSkill;    // arena
-    SkillSet userPvbSkill;    // bosses
+    PropTable userEquipProps;     // summed over the hero's worn pieces
+    SkillSet userSkill;           // idle battles
+    SkillSet userPvpSkill;        // arena
+    SkillSet userPvbSkill;        // bosses
     ZeroMap<int, int> clubSkills; // slot 1 to 8 to the row in cfg_club_skill
     struct {
         int PartnerGetPet = 10; // the medal prayer's price in tenths

@@ -83,7 +83,8 @@ PropTable HorseProps(std::string_view horseep) {
     return parsePropsKeepingLast(horseep);
 }
 
-PropTable HorseProps(const ConfigData& cfg, std::string_view horseep, const PropTable& equipProps, const PropTable& aura) {
+PropTable HorseProps(const ConfigData& cfg, std::string_view horseep, const PropTable& equipProps,
+                     const PropTable& aura) {
     PropTable mount = HorseProps(horseep);
     for (const int id : all)
         mount[id] *= boostFactor(cfg, id, {equipProps, aura});
@@ -98,12 +99,34 @@ PropTable getHorseProps(const PropTable& table) {
 }
 
 std::span<const int> getBasePropsIds() {
-    static constexpr std::array ids{MAX_HP, MAX_MP, MIN_PHYSIC_DMG, MAX_PHYSIC_DMG, MIN_MAGIC_DMG, MAX_MAGIC_DMG, PHYSIC_DEF, MAGIC_DEF, CC_LEVEL, DODGE_LEVEL};
+    static constexpr std::array ids{MAX_HP,        MAX_MP,     MIN_PHYSIC_DMG, MAX_PHYSIC_DMG, MIN_MAGIC_DMG,
+                                    MAX_MAGIC_DMG, PHYSIC_DEF, MAGIC_DEF,      CC_LEVEL,       DODGE_LEVEL};
     return ids;
 }
 
 std::span<const int> getGodPropsIds() {
-    static constexpr std::array ids{EXTRA_CC_DMG_RATE, DMG_INC_RATE, HP_REGEN_RATE, EXP_INC_RATE, GOLD_INC_RATE, MAGIC_FIND_RATE, PHYSIC_DEF_INC_RATE, MAGIC_DEF_INC_RATE, DODGE_INC_RATE, CC_INC_RATE, HP_INC_RATE, PHYSIC_DEF_REDUCE, MAGIC_DEF_REDUCE, MP_INC_RATE, DRAIN_HP, REF_DAMAGE, CALM, MANA_BURN, STUN, WEAK, PHYSIC_DMG_RATE, MAGIC_DMG_RATE};
+    static constexpr std::array ids{EXTRA_CC_DMG_RATE,
+                                    DMG_INC_RATE,
+                                    HP_REGEN_RATE,
+                                    EXP_INC_RATE,
+                                    GOLD_INC_RATE,
+                                    MAGIC_FIND_RATE,
+                                    PHYSIC_DEF_INC_RATE,
+                                    MAGIC_DEF_INC_RATE,
+                                    DODGE_INC_RATE,
+                                    CC_INC_RATE,
+                                    HP_INC_RATE,
+                                    PHYSIC_DEF_REDUCE,
+                                    MAGIC_DEF_REDUCE,
+                                    MP_INC_RATE,
+                                    DRAIN_HP,
+                                    REF_DAMAGE,
+                                    CALM,
+                                    MANA_BURN,
+                                    STUN,
+                                    WEAK,
+                                    PHYSIC_DMG_RATE,
+                                    MAGIC_DMG_RATE};
     return ids;
 }
 

@@ -29,7 +29,8 @@ PropTable getPanelProps(const ConfigData& cfg, int level, Sources sources);
 // A mount's attributes as they enter a panel.
 PropTable HorseProps(std::string_view horseep);
 // As the mount's own page shows them: raised by the boosts of the equipment and the aura.
-PropTable HorseProps(const ConfigData& cfg, std::string_view horseep, const PropTable& equipProps, const PropTable& aura);
+PropTable HorseProps(const ConfigData& cfg, std::string_view horseep, const PropTable& equipProps,
+                     const PropTable& aura);
 // A copy that holds every id of Props.
 PropTable getHorseProps(const PropTable& table);
 
