@@ -152,7 +152,9 @@ private:
         return written_[position_++];
     }
 
-    void skipBlanks() { position_ = std::min(written_.find_first_not_of(" \t\r\n", position_), written_.size()); }
+    void skipBlanks() {
+        position_ = std::min(written_.find_first_not_of(" \t\r\n", position_), written_.size());
+    }
     std::string_view rest() const { return written_.substr(position_); }
 
     [[noreturn]] void refuse(std::string_view expected) const {

@@ -61,7 +61,8 @@ double sinceMidnight(std::string_view timeOfDay) {
 
 std::string timeFormatNumber(double seconds) {
     const Whole whole = wholeSeconds(seconds);
-    return fmt::format("{}{:02}:{:02}:{:02}", sign(seconds), whole / hour, whole % hour / minute, whole % minute);
+    return fmt::format("{}{:02}:{:02}:{:02}", sign(seconds), whole / hour, whole % hour / minute,
+                       whole % minute);
 }
 
 std::string timeFormat(double seconds) {
