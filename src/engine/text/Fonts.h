@@ -8,6 +8,7 @@
 namespace kestrel {
 
 class Assets;
+struct BitmapFontDescription;
 
 // A piece of one line as white pictures, which are tinted as they are drawn.
 struct RenderedText {
@@ -32,6 +33,9 @@ public:
 
     RenderedText render(std::u32string_view text, const TextStyle& style, float pixelsPerPoint);
 
+    // A ".fnt" file, with its texture given as a whole resource name. Throws with the name.
+    std::shared_ptr<const BitmapFontDescription> bitmapFont(std::string_view name);
+
     // The memory that cached glyphs and texts take.
     std::size_t cachedBytes() const;
     // Frees the rendered texts that no frame shows any more.
@@ -41,6 +45,7 @@ public:
 private:
     struct State;
 
+    Assets& assets_;
     std::unique_ptr<State> state_;
 };
 

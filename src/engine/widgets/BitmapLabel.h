@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/graphics/Texture.h"
 #include "engine/scene/Node.h"
 
 namespace kestrel {
+
+struct BitmapFontDescription;
 
 // One line in a bitmap font (".fnt"), as large as its text and anchored at its centre.
 // Characters that the font lacks are skipped.
@@ -22,7 +25,12 @@ protected:
     NodePtr copy() const override { return std::make_shared<BitmapLabel>(*this); }
 
 private:
+    void measure();
+
     std::string text_;
+    std::shared_ptr<const BitmapFontDescription> font_;
+    // Loaded when first drawn.
+    TexturePtr texture_;
 };
 
 } // namespace kestrel

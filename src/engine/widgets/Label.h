@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "engine/text/TextFrame.h"
 #include "engine/widgets/TextStyle.h"
 
 namespace kestrel {
@@ -28,16 +29,29 @@ public:
     // Where the text lies, in the label's coordinates; it may reach beyond a given size.
     Rect textBounds() const;
     // The size the text is drawn at, after shrinking.
-    float drawnFontSize() const;
+    float drawnFontSize() const { return drawnFontSize_; }
 
     void draw(const Painter& painter) override;
 
 protected:
     NodePtr copy() const override { return std::make_shared<Label>(*this); }
+    void sizeChanged() override;
 
 private:
+    Size room() const { return {roomFor(hasGivenWidth(), width()), roomFor(hasGivenHeight(), height())}; }
+    TextFrame textFrame() const { return {layout_, {{}, size()}, horizontal_, vertical_}; }
+    void layOut();
+    void layOutAt(float fontSize);
+    bool fits() const;
+
     std::string text_;
     TextStyle style_;
+    Align horizontal_ = Align::center;
+    Align vertical_ = Align::center;
+    bool shrinks_ = false;
+    TextLayout layout_;
+    Size laidOutIn_;
+    float drawnFontSize_ = 0;
 };
 
 } // namespace kestrel

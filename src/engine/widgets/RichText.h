@@ -3,6 +3,7 @@
 #include "engine/widgets/RichTextElement.h"
 
 #include "engine/scene/Node.h"
+#include "engine/text/TextFrame.h"
 
 namespace kestrel {
 
@@ -29,9 +30,24 @@ public:
 
 protected:
     NodePtr copy() const override { return std::make_shared<RichText>(*this); }
+    void cloneChildrenInto(Node& twin) const override;
+    void sizeChanged() override;
+    void childResized() override;
 
 private:
+    TextFrame textFrame() const { return {layout_, {{}, size()}, horizontal_, vertical_}; }
+    void addToLayout(const RichTextElement& run);
+    void layOut();
+    void placeNodes();
+
+    // A picture's run is given the node that shows it.
     Runs runs_;
+    Align horizontal_ = Align::start;
+    Align vertical_ = Align::start;
+    float lineGap_ = 0;
+    TextLayout layout_;
+    // The nodes that flow with the text, in order, and the room each was given.
+    std::vector<std::pair<NodePtr, Size>> inlined_;
 };
 
 } // namespace kestrel

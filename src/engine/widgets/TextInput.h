@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/text/TextFrame.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/TextStyle.h"
 
@@ -37,9 +38,45 @@ public:
 
 protected:
     NodePtr copy() const override;
+    void sizeChanged() override;
+    void update(FrameTime time) override;
+    bool interceptTouch(const Touch& touch) override;
+    void clicked() override;
 
 private:
+    std::u32string acceptable(std::string_view text, std::size_t present) const;
+    void replace(std::size_t begin, std::size_t end, std::u32string_view text);
+    void moveCaret(std::size_t index);
+    void focusNext();
+    void notify(Event event);
+
+    bool showsPlaceholder() const { return text_.empty() && composition_.empty(); }
+    std::u32string displayed() const;
+    void layOut();
+    void scrollToCaret();
+    Rect textArea() const;
+    TextFrame textFrame() const;
+    Rect caretBounds(std::size_t index) const;
+    void drawComposition(const Painter& painter) const;
+
     std::string text_;
+    std::string placeholder_;
+    std::u32string composition_;
+    TextStyle style_;
+    Rgb textColor_;
+    std::size_t maxLength_ = 0;
+    bool password_ = false;
+    bool multiline_ = false;
+    std::function<void(Event)> handler_;
+
+    TextLayout layout_;
+    // In characters.
+    std::size_t caret_ = 0;
+    // How far the text is moved from its resting place to keep the caret in view.
+    Point scroll_;
+    Point lastTouch_;
+    bool focused_ = false;
+    double blinkTime_ = 0;
 };
 
 } // namespace kestrel

@@ -1,0 +1,184 @@
+#include "engine/text/TextLayout.h"
+
+#include "engine/text/Fonts.h"
+
+#include <linebreak.h>
+
+#include <cmath>
+#include <numeric>
+
+namespace kestrel {
+namespace {
+
+// Shares of the font size. They put the middle of ideographs and capitals in the middle of the line.
+constexpr float ascent = 1;
+constexpr float descent = 0.25F;
+constexpr float midline = (ascent - descent) / 2;
+
+// Lets a text fit the very width that it was measured at.
+constexpr float tolerance = 0.01F;
+// Bounds the pictures of a very long line, of which only the pieces in view are rendered.
+constexpr std::size_t longestPiece = 80;
+// Stands for a box, which breaks like an ideograph.
+constexpr char32_t boxCharacter = U'口';
+
+// For each character, whether a line may end after it.
+std::vector<char> findBreaks(std::u32string_view paragraph) {
+    [[maybe_unused]] static const bool ready = (init_linebreak(), true);
+    constexpr char32_t firstChinese = 0x2E80;
+    const std::vector<utf32_t> text(paragraph.begin(), paragraph.end());
+    const bool chinese = std::any_of(text.begin(), text.end(), [](utf32_t c) { return c >= firstChinese; });
+    std::vector<char> breaks(text.size());
+    set_linebreaks_utf32(text.data(), text.size(), chinese ? "zh" : "en", breaks.data());
+    for (char& kind : breaks)
+        kind = static_cast<char>(kind == LINEBREAK_ALLOWBREAK || kind == LINEBREAK_MUSTBREAK);
+    return breaks;
+}
+
+} // namespace
+
+float TextLayout::lineHeight(float fontSize) {
+    return std::round(fontSize * ascent) + std::round(fontSize * descent);
+}
+
+void TextLayout::clear() {
+    *this = TextLayout(*fonts_);
+}
+
+void TextLayout::addText(std::u32string_view text, const TextStyle& style, Rgb color) {
+    if (text.empty())
+        return;
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        text_ += text[index] == U'\t' ? U' ' : text[index];
+        const char32_t next = index + 1 < text.size() ? text[index + 1] : 0;
+        advances_.push_back(fonts_->advance(text_.back(), next, style));
+    }
+    spans_.push_back({text_.size(), style, color});
+}
+
+void TextLayout::addBox(Size size) {
+    text_ += boxCharacter;
+    advances_.push_back(size.width);
+    spans_.push_back({.end = text_.size(), .box = size});
+}
+
+void TextLayout::wrap(float width, float lineGap) {
+    if (width != wrapWidth_ || lineGap != lineGap_)
+        settled_ = 0;
+    wrapWidth_ = width;
+    lineGap_ = lineGap;
+    while (!lines_.empty() && lines_.back().begin >= settled_)
+        lines_.pop_back();
+    if (firstSplit_ >= settled_)
+        firstSplit_.reset();
+
+    for (std::size_t newline = 0; (newline = text_.find(U'\n', settled_)) != std::u32string::npos;) {
+        wrapParagraph(settled_, newline + 1);
+        settled_ = newline + 1;
+    }
+    if (settled_ < text_.size())
+        wrapParagraph(settled_, text_.size());
+}
+
+void TextLayout::wrapParagraph(std::size_t begin, std::size_t end) {
+    const float room = wrapWidth_ + tolerance;
+    std::size_t lineBegin = begin;
+    if (widthOf(begin, end) > room) {
+        const std::vector<char> mayBreakAfter = findBreaks({text_.data() + begin, end - begin});
+        std::size_t wordBegin = begin;
+        float x = 0;
+        for (std::size_t index = begin; index < end; ++index) {
+            // Spaces hang over the edge.
+            const bool takesRoom = text_[index] != U' ' && advances_[index] > 0;
+            while (takesRoom && index > lineBegin && x + advances_[index] > room) {
+                if (wordBegin == lineBegin) {
+                    wordBegin = index;
+                    firstSplit_ = firstSplit_.value_or(index);
+                }
+                addLine(lineBegin, wordBegin, false);
+                lineBegin = wordBegin;
+                x = widthOf(lineBegin, index);
+            }
+            x += advances_[index];
+            if (mayBreakAfter[index - begin])
+                wordBegin = index + 1;
+        }
+    }
+    addLine(lineBegin, end, true);
+}
+
+void TextLayout::addLine(std::size_t begin, std::size_t end, bool endsParagraph) {
+    std::size_t shownEnd = text_[end - 1] == U'\n' ? end - 1 : end;
+    if (!endsParagraph || widthOf(begin, end) > wrapWidth_ + tolerance)
+        while (shownEnd > begin && (text_[shownEnd - 1] == U' ' || advances_[shownEnd - 1] == 0))
+            --shownEnd;
+
+    Line line{begin, end};
+    addPieces(line, shownEnd);
+    placeBelowLast(line);
+    lines_.push_back(std::move(line));
+}
+
+void TextLayout::addPieces(Line& line, std::size_t end) const {
+    for (std::size_t begin = line.begin; begin < end; begin = line.pieces.back().end) {
+        const std::size_t span = spanAt(begin);
+        const std::size_t pieceEnd = std::min({end, spans_[span].end, begin + longestPiece});
+        line.pieces.push_back({span, begin, pieceEnd, line.width, widthOf(begin, pieceEnd)});
+        line.width += line.pieces.back().width;
+    }
+}
+
+void TextLayout::placeBelowLast(Line& line) const {
+    float fontSize = line.pieces.empty() ? spans_[spanAt(line.begin)].style.size : 0;
+    float boxHeight = 0;
+    for (const Piece& piece : line.pieces) {
+        if (const Span& span = spanOf(piece); span.box)
+            boxHeight = std::max(boxHeight, span.box->height);
+        else
+            fontSize = std::max(fontSize, span.style.size);
+    }
+    const float height = std::max(lineHeight(fontSize), boxHeight);
+    line.top = lines_.empty() ? 0 : lines_.back().bottom + lineGap_;
+    line.middle = line.top + height / 2;
+    line.baseline = line.middle + fontSize * midline;
+    line.bottom = line.top + height;
+}
+
+std::size_t TextLayout::spanAt(std::size_t index) const {
+    const auto span = std::partition_point(spans_.begin(), spans_.end(),
+                                           [index](const Span& each) { return each.end <= index; });
+    return static_cast<std::size_t>(span - spans_.begin());
+}
+
+float TextLayout::widthOf(std::size_t begin, std::size_t end) const {
+    return std::accumulate(advances_.data() + begin, advances_.data() + end, 0.F);
+}
+
+std::u32string_view TextLayout::textOf(const Piece& piece) const {
+    return {text_.data() + piece.begin, piece.end - piece.begin};
+}
+
+Size TextLayout::size() const {
+    float width = 0;
+    for (const Line& line : lines_)
+        width = std::max(width, line.width);
+    return {width, lines_.empty() ? 0 : lines_.back().bottom};
+}
+
+const TextLayout::Line& TextLayout::lineOf(std::size_t index) const {
+    return *std::partition_point(lines_.begin(), lines_.end() - 1,
+                                 [index](const Line& line) { return line.end <= index; });
+}
+
+float TextLayout::offsetOf(std::size_t index) const {
+    return widthOf(lineOf(index).begin, std::min(index, text_.size()));
+}
+
+std::size_t TextLayout::indexAt(const Line& line, float x) const {
+    std::size_t index = line.begin;
+    for (; index + 1 < line.end && x > advances_[index] / 2; ++index)
+        x -= advances_[index];
+    return index;
+}
+
+} // namespace kestrel
