@@ -40,7 +40,8 @@ public:
     std::string dump() const { return Json(sections_).dump(); }
 
 private:
-    Json::Object sections_{{"colors", Json::Object{}}, {"styles", Json::Object{}}, {"pieces", Json::Object{}}};
+    Json::Object sections_{
+        {"colors", Json::Object{}}, {"styles", Json::Object{}}, {"pieces", Json::Object{}}};
     std::map<std::string, std::string> origins_;
 };
 

@@ -4,7 +4,8 @@
 
 namespace kestrel::packer {
 
-Manifest::Manifest(const Project& project) : project_(project), file_(project.package.string() + ".manifest") {
+Manifest::Manifest(const Project& project)
+    : project_(project), file_(project.package.string() + ".manifest") {
     if (!std::filesystem::exists(file_))
         return;
     for (const std::string& line : split(readFile(file_), '\n')) {

@@ -32,7 +32,8 @@ void runJob(const Job& job, const Project& project, Manifest& manifest) {
     manifest.record(job, inputs);
 }
 
-void runJobs(const std::vector<const Job*>& jobs, const Project& project, Manifest& manifest, Report& report) {
+void runJobs(const std::vector<const Job*>& jobs, const Project& project, Manifest& manifest,
+             Report& report) {
     std::atomic<std::size_t> next = 0;
     std::mutex reporting;
     const auto work = [&] {

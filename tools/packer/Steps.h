@@ -7,7 +7,6 @@ namespace kestrel::packer {
 // A step looks at one kind of content and adds its jobs and problems to the plan.
 using Step = void (*)(const Project&, Plan&);
 
-
 void planArt(const Project& project, Plan& plan);
 void planLayouts(const Project& project, Plan& plan);
 void planTranslations(const Project& project, Plan& plan);

@@ -10,7 +10,8 @@ int main(int argc, char** argv) try {
         return 2;
     }
     const Path root = std::filesystem::canonical(argv[1]);
-    const packer::Report report = packer::pack({root, root / "node_modules/@iconify-json", installedPackage()});
+    const packer::Report report =
+        packer::pack({root, root / "node_modules/@iconify-json", installedPackage()});
     for (const std::string& problem : report.problems)
         fmt::print(stderr, "{}\n", problem);
     if (!report.made.empty() || report.removed > 0)

@@ -64,10 +64,12 @@ private:
     void planPicture(const Line& line, const Heading& heading, const Variables& variables) {
         Options(heading.settings).refuseOthers();
         const Drawing drawing = readDrawing(line, heading, Extent::parse(heading.measure), variables);
-        addJob(line, {heading.name}, {{heading.name, drawing}}, "", [](const auto& drawings, Composer& composer) {
-            const Bitmap picture = composer.render(drawings.front().drawing);
-            return std::vector{drawings.front().name.ends_with(".jpg") ? picture.jpeg() : picture.png()};
-        });
+        addJob(line, {heading.name}, {{heading.name, drawing}}, "",
+               [](const auto& drawings, Composer& composer) {
+                   const Bitmap picture = composer.render(drawings.front().drawing);
+                   return std::vector{drawings.front().name.ends_with(".jpg") ? picture.jpeg()
+                                                                              : picture.png()};
+               });
     }
 
     void planSheet(const Line& line, const Heading& heading, const Variables& variables) {
@@ -93,7 +95,8 @@ private:
         });
     }
 
-    void readAnimation(const Line& line, Extent size, Variables variables, std::vector<NamedDrawing>& frames) {
+    void readAnimation(const Line& line, Extent size, Variables variables,
+                       std::vector<NamedDrawing>& frames) {
         const double count = toNumber(substitute(line.words.size() > 1 ? line.words[1] : "", variables));
         variables["frames"] = toText(count);
         for (int index = 0; index < count; ++index) {
@@ -127,7 +130,8 @@ private:
                });
     }
 
-    Drawing readDrawing(const Line& line, const Heading& heading, Extent size, const Variables& variables) const {
+    Drawing readDrawing(const Line& line, const Heading& heading, Extent size,
+                        const Variables& variables) const {
         Drawing drawing{size};
         addLayers(heading.layers, line, variables, drawing);
         recipes_.visit(line.body, variables, [&](const Line& below, const Variables& inForce) {

@@ -20,7 +20,8 @@ std::vector<Area> arrange(const std::vector<Bitmap>& pieces) {
 
     std::vector<std::size_t> order(pieces.size());
     std::iota(order.begin(), order.end(), 0);
-    std::ranges::stable_sort(order, std::greater(), [&](std::size_t index) { return pieces[index].height(); });
+    std::ranges::stable_sort(order, std::greater(),
+                             [&](std::size_t index) { return pieces[index].height(); });
 
     std::vector<Area> places(pieces.size());
     int x = gap;

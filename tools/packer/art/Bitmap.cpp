@@ -19,11 +19,12 @@ constexpr std::array<unsigned, 3> colourShifts = {16, 8, 0};
     throw Error("{}", error ? trim(error->message) : "the image library failed");
 }
 
-std::string encode(const std::vector<guchar>& bytes, int width, int height, const char* format, const char* option,
-                   const char* value) {
+std::string encode(const std::vector<guchar>& bytes, int width, int height, const char* format,
+                   const char* option, const char* value) {
     const int rowBytes = static_cast<int>(bytes.size()) / height;
-    const Owned<GdkPixbuf, g_object_unref> image(gdk_pixbuf_new_from_data(
-        bytes.data(), GDK_COLORSPACE_RGB, rowBytes == 4 * width, 8, width, height, rowBytes, nullptr, nullptr));
+    const Owned<GdkPixbuf, g_object_unref> image(
+        gdk_pixbuf_new_from_data(bytes.data(), GDK_COLORSPACE_RGB, rowBytes == 4 * width, 8, width, height,
+                                 rowBytes, nullptr, nullptr));
     gchar* buffer = nullptr;
     gsize size = 0;
     GError* error = nullptr;
@@ -48,8 +49,9 @@ Bitmap Bitmap::render(std::string_view svg, int width, int height) {
         fail(error);
 
     Bitmap bitmap(width, height);
-    const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(bitmap.pixels_.data()), CAIRO_FORMAT_ARGB32, width, height, 4 * width));
+    const Owned<cairo_surface_t, cairo_surface_destroy> surface(
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels_.data()),
+                                            CAIRO_FORMAT_ARGB32, width, height, 4 * width));
     const Owned<cairo_t, cairo_destroy> context(cairo_create(surface.get()));
     const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
     if (!rsvg_handle_render_document(document.get(), context.get(), &viewport, &error))

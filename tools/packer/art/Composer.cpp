@@ -103,10 +103,10 @@ std::string Composer::compose(const Layer& layer, Extent defaultBox) try {
     std::string elements = withOwnIds(figure.elements, freshId());
     if (isIcon && elements.find("currentColor") != nowhere)
         elements = paintIcon(elements, std::abs(scale), freshId(), options);
-    elements = fmt::format(R"svg(<g transform="translate({} {}) rotate({}) scale({} {}) translate({} {})">{}</g>)svg",
-                           options.number("x", 0), options.number("y", 0), options.number("rotate", 0), scaleX,
-                           scaleY, -figure.left - figure.size.width / 2, -figure.top - figure.size.height / 2,
-                           elements);
+    elements = fmt::format(
+        R"svg(<g transform="translate({} {}) rotate({}) scale({} {}) translate({} {})">{}</g>)svg",
+        options.number("x", 0), options.number("y", 0), options.number("rotate", 0), scaleX, scaleY,
+        -figure.left - figure.size.width / 2, -figure.top - figure.size.height / 2, elements);
     elements = applyFilters(std::move(elements), freshId(), options);
     const double opacity = options.number("opacity", 1);
     options.refuseOthers();
@@ -116,7 +116,8 @@ std::string Composer::compose(const Layer& layer, Extent defaultBox) try {
 }
 
 Composer::Figure Composer::fileFigure(const Layer& layer, Extent box) {
-    Variables variables = overlaid(layer.variables, {{"width", toText(box.width)}, {"height", toText(box.height)}});
+    Variables variables =
+        overlaid(layer.variables, {{"width", toText(box.width)}, {"height", toText(box.height)}});
     std::string group = expandFile(locate(layer), overlaid(std::move(variables), layer.settings), box);
     const Words view = viewBoxOf(group);
     if (view.empty())
@@ -129,14 +130,16 @@ Composer::Figure Composer::fileFigure(const Layer& layer, Extent box) {
 std::string Composer::expandFile(const Path& name, const Variables& variables, Extent box) {
     if (++depth_ > deepestNesting)
         throw Error("it draws itself");
-    const std::string document = templateOf(name).expand(variables, [&](WordSpan words, const Variables& inForce) {
-        return carryOut(words, name.parent_path(), inForce, box);
-    });
+    const std::string document =
+        templateOf(name).expand(variables, [&](WordSpan words, const Variables& inForce) {
+            return carryOut(words, name.parent_path(), inForce, box);
+        });
     --depth_;
     return asGroup(document);
 }
 
-std::string Composer::carryOut(WordSpan instruction, const Path& folder, const Variables& variables, Extent box) {
+std::string Composer::carryOut(WordSpan instruction, const Path& folder, const Variables& variables,
+                               Extent box) {
     const std::string& keyword = instruction.front();
     if (keyword != "draw" && keyword != "include")
         throw Error("there is no instruction <?{}?>", keyword);

@@ -17,7 +17,8 @@ Extent Extent::parse(std::string_view text) {
 Layer Layer::parse(WordSpan words, const Path& folder, const Variables& variables) {
     if (words.empty())
         throw Error("a layer is missing");
-    return {substitute(words.front(), variables), folder, readSettings(words.subspan(1), variables), variables};
+    return {substitute(words.front(), variables), folder, readSettings(words.subspan(1), variables),
+            variables};
 }
 
 void Drawing::addTo(Fingerprint& fingerprint) const {

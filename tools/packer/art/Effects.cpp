@@ -11,12 +11,18 @@ struct Metal {
 };
 
 const Metal metals[] = {
-    {"gold", {"#fff9d9", "#ffd766", "#e39a2b", "#a85c14"}},   {"silver", {"#ffffff", "#e4eaf0", "#aab6c4", "#6f7c8e"}},
-    {"steel", {"#e9f3fa", "#a9c0d2", "#6d879e", "#41546a"}},  {"bronze", {"#ffe0b5", "#e0a062", "#ad6a35", "#6e3c1c"}},
-    {"iron", {"#cfcac4", "#96908a", "#66605c", "#403b39"}},   {"wood", {"#e2b67c", "#b98249", "#8a5a2e", "#5c3a1c"}},
-    {"ivory", {"#ffffff", "#fff3c4", "#efdcb2", "#c9a870"}},  {"ruby", {"#ffd0c4", "#ff6f5c", "#d42c30", "#841424"}},
-    {"emerald", {"#e2ffd0", "#7fe06a", "#2fa548", "#17632f"}}, {"sapphire", {"#dcf4ff", "#6cc0ff", "#2f78dc", "#1d3f94"}},
-    {"amethyst", {"#f6dcff", "#cf8cff", "#9448dc", "#552494"}}, {"fire", {"#fffbc2", "#ffc43a", "#ff6f1f", "#c2261a"}},
+    {"gold", {"#fff9d9", "#ffd766", "#e39a2b", "#a85c14"}},
+    {"silver", {"#ffffff", "#e4eaf0", "#aab6c4", "#6f7c8e"}},
+    {"steel", {"#e9f3fa", "#a9c0d2", "#6d879e", "#41546a"}},
+    {"bronze", {"#ffe0b5", "#e0a062", "#ad6a35", "#6e3c1c"}},
+    {"iron", {"#cfcac4", "#96908a", "#66605c", "#403b39"}},
+    {"wood", {"#e2b67c", "#b98249", "#8a5a2e", "#5c3a1c"}},
+    {"ivory", {"#ffffff", "#fff3c4", "#efdcb2", "#c9a870"}},
+    {"ruby", {"#ffd0c4", "#ff6f5c", "#d42c30", "#841424"}},
+    {"emerald", {"#e2ffd0", "#7fe06a", "#2fa548", "#17632f"}},
+    {"sapphire", {"#dcf4ff", "#6cc0ff", "#2f78dc", "#1d3f94"}},
+    {"amethyst", {"#f6dcff", "#cf8cff", "#9448dc", "#552494"}},
+    {"fire", {"#fffbc2", "#ffc43a", "#ff6f1f", "#c2261a"}},
     {"ice", {"#ffffff", "#cdf6ff", "#7fd4f2", "#3f93c9"}},
 };
 
@@ -39,11 +45,12 @@ std::string filled(std::string_view body, std::string_view paint) {
 
 // Puts a coloured, blurred and strengthened copy of the picture so far behind it.
 std::string backing(std::string_view colour, double blur, double strength, double drop) {
-    return fmt::format(R"(<feOffset result="front"/><feGaussianBlur stdDeviation="{}"/><feOffset dy="{}"/>)"
-                       R"(<feComponentTransfer result="shape"><feFuncA type="linear" slope="{}"/>)"
-                       R"(</feComponentTransfer><feFlood flood-color="{}"/><feComposite operator="in" in2="shape"/>)"
-                       R"(<feComposite in="front"/>)",
-                       blur, drop, strength, colour);
+    return fmt::format(
+        R"(<feOffset result="front"/><feGaussianBlur stdDeviation="{}"/><feOffset dy="{}"/>)"
+        R"(<feComponentTransfer result="shape"><feFuncA type="linear" slope="{}"/>)"
+        R"(</feComponentTransfer><feFlood flood-color="{}"/><feComposite operator="in" in2="shape"/>)"
+        R"(<feComposite in="front"/>)",
+        blur, drop, strength, colour);
 }
 
 std::string colourFilters(Options& options) {
@@ -97,9 +104,10 @@ std::string applyFilters(std::string elements, const std::string& id, Options& o
     filters += backingFilters(options);
     if (filters.empty())
         return elements;
-    return fmt::format(R"(<filter id="{0}" x="-1" y="-1" width="3" height="3" color-interpolation-filters="sRGB">)"
-                       R"svg({1}</filter><g filter="url(#{0})">{2}</g>)svg",
-                       id, filters, elements);
+    return fmt::format(
+        R"(<filter id="{0}" x="-1" y="-1" width="3" height="3" color-interpolation-filters="sRGB">)"
+        R"svg({1}</filter><g filter="url(#{0})">{2}</g>)svg",
+        id, filters, elements);
 }
 
 } // namespace kestrel::packer

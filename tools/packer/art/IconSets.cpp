@@ -19,7 +19,8 @@ std::map<std::string, Icon, std::less<>> readSet(const Path& file) {
         for (const auto& [name, alias] : aliases->object()) {
             Icon icon = icons[alias.at("parent").string()];
             if (alias.find("hFlip"))
-                icon.body = fmt::format(R"svg(<g transform="matrix(-1 0 0 1 {} 0)">{}</g>)svg", icon.width, icon.body);
+                icon.body = fmt::format(R"svg(<g transform="matrix(-1 0 0 1 {} 0)">{}</g>)svg", icon.width,
+                                        icon.body);
             icons[name] = std::move(icon);
         }
     }

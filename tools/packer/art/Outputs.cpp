@@ -28,13 +28,15 @@ Rect toRect(const Area& area) {
 
 } // namespace
 
-std::vector<std::string> makeSheet(const std::vector<NamedDrawing>& frames, bool encrypted, Composer& composer) {
+std::vector<std::string> makeSheet(const std::vector<NamedDrawing>& frames, bool encrypted,
+                                   Composer& composer) {
     const auto [texture, entries] = renderAtlas(frames, composer);
     SheetDescription sheet;
     for (std::size_t index = 0; index < frames.size(); ++index) {
         const Size whole{frames[index].drawing.size.width, frames[index].drawing.size.height};
         const Point shift = toRect(entries[index].inPicture).center() - whole.center();
-        sheet.frames.push_back({frames[index].name, toRect(entries[index].inTexture), {shift.x, -shift.y}, whole});
+        sheet.frames.push_back(
+            {frames[index].name, toRect(entries[index].inTexture), {shift.x, -shift.y}, whole});
     }
     std::vector<std::string> files{sheet.write(), texture.png()};
     if (encrypted) {

@@ -75,7 +75,8 @@ private:
 
     std::string binary(int weakest) {
         std::string value = primary();
-        for (const Operator* next = peekOperator(); next && next->precedence >= weakest; next = peekOperator()) {
+        for (const Operator* next = peekOperator(); next && next->precedence >= weakest;
+             next = peekOperator()) {
             expect(next->sign);
             value = applyOperator(next->sign, value, binary(next->precedence + 1));
         }
@@ -122,7 +123,9 @@ private:
     }
 
     std::string_view takeWord() {
-        const auto inWord = [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '.' || c == '#'; };
+        const auto inWord = [](unsigned char c) {
+            return std::isalnum(c) || c == '_' || c == '.' || c == '#';
+        };
         const std::string_view word = take(std::ranges::find_if_not(rest_, inWord) - rest_.begin());
         if (word.empty())
             throw Error("a value is missing");

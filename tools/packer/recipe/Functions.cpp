@@ -72,7 +72,8 @@ std::string mix(std::string_view from, std::string_view to, std::string_view sha
     const double amount = std::clamp(toNumber(share), 0.0, 1.0);
     std::string mixed = "#";
     for (std::size_t index = 0; index < 3; ++index)
-        mixed += fmt::format("{:02x}", std::lround(std::lerp(channel(from, index), channel(to, index), amount)));
+        mixed +=
+            fmt::format("{:02x}", std::lround(std::lerp(channel(from, index), channel(to, index), amount)));
     return mixed;
 }
 

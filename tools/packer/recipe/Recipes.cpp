@@ -9,7 +9,8 @@ namespace {
 // A failure that already says where it happened.
 class PlacedError : public Error {
 public:
-    PlacedError(std::string_view origin, const std::exception& failure) : Error("{}: {}", origin, failure.what()) {}
+    PlacedError(std::string_view origin, const std::exception& failure)
+        : Error("{}: {}", origin, failure.what()) {}
 };
 
 // A comment starts at a "#" that stands alone, which no colour and no sharp does.

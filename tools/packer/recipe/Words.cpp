@@ -92,7 +92,8 @@ Words loopValues(WordSpan words, const Variables& variables) {
 
 bool holds(WordSpan words, const Variables& variables) {
     const std::string condition = fmt::format("{}", fmt::join(words, " "));
-    return isTrue(condition.starts_with('{') ? substitute(condition, variables) : evaluate(condition, variables));
+    return isTrue(condition.starts_with('{') ? substitute(condition, variables)
+                                             : evaluate(condition, variables));
 }
 
 std::string Options::text(std::string_view name, std::string_view otherwise) {

@@ -31,7 +31,8 @@ public:
             const auto marker = markedLines_.lower_bound(literal.firstLine);
             if (marker != markedLines_.end() && *marker <= literal.lastLine)
                 continue;
-            if (containsChinese(literal.text) || (literal.passedToText && hasFullWidthPunctuation(literal.text)))
+            if (containsChinese(literal.text) ||
+                (literal.passedToText && hasFullWidthPunctuation(literal.text)))
                 found.push_back({literal.text, literal.firstLine});
         }
         return found;

@@ -19,7 +19,8 @@ Traditional::Traditional(const Project& project, Inputs& inputs)
     } catch (const Error& failure) {
         throw Error("{}: {}", overridesName, failure.what());
     }
-    std::ranges::stable_sort(overrides_, std::greater(), [](const auto& entry) { return entry.first.size(); });
+    std::ranges::stable_sort(overrides_, std::greater(),
+                             [](const auto& entry) { return entry.first.size(); });
 }
 
 std::string Traditional::operator()(std::string_view simplified) const {

@@ -101,7 +101,8 @@ void planTranslations(const Project& project, Plan& plan) {
         if (!english.contains(key))
             plan.problems.push_back(fmt::format("{}: no English for {}", place, quote(key)));
 
-    plan.addFile("content/lang", "src/cfg/en/lang", Json(Json::Object(english.begin(), english.end())).dump());
+    plan.addFile("content/lang", "src/cfg/en/lang",
+                 Json(Json::Object(english.begin(), english.end())).dump());
     plan.addFile("content/lang", "src/cfg/zh_cn/lang", "{}");
     plan.jobs.push_back(traditionalJob(project, english));
 }
