@@ -25,6 +25,12 @@ struct Releaser {
     void operator()(auto* resource) const { release(resource); }
 };
 
+// The stream stays ours, because the mixer leaks one that it cannot decode.
+Mix_Chunk* decodeEffect(const Path& file) {
+    const std::unique_ptr<SDL_RWops, Releaser<SDL_RWclose>> stream(SDL_RWFromFile(file.c_str(), "rb"));
+    return stream ? Mix_LoadWAV_RW(stream.get(), SDL_FALSE) : nullptr;
+}
+
 // The device and what has been decoded for it.
 class Mixer {
 public:
@@ -46,7 +52,7 @@ public:
             return;
         auto& effect = effects_[file];
         if (!effect)
-            effect.reset(Mix_LoadWAV(file.c_str()));
+            effect.reset(decodeEffect(file));
         if (effect)
             Mix_PlayChannel(anyChannel, effect.get(), 0);
     }
@@ -141,6 +147,8 @@ private:
             return;
         worker_.post([this, step = std::move(step)] {
             step();
+            // SDL frees its last error message only on threads that it started itself.
+            SDL_TLSCleanup();
             closeOnceSilent();
         });
     }
