@@ -43,6 +43,12 @@ std::string starToText(int star) {
     return _TEXT(names[star]);
 }
 
+QualityLook qualityLook(int star, int advp) {
+    if (advp <= 0)
+        return {starToText(star), starToColor(star)};
+    return {advp > 1000 ? _TEXT("双属性神器") : _TEXT("神器"), starToColor(Quality::artifact)};
+}
+
 std::string getUserImg(int job, int sex) {
     return heroPicture("imghero", job, sex);
 }

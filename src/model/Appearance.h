@@ -10,6 +10,14 @@ namespace kestrel {
 Rgb starToColor(int star);
 std::string starToText(int star);
 
+struct QualityLook {
+    std::string name;
+    Rgb color;
+};
+
+// How a prize is announced: by its quality, or as an artifact when it has an `advp`.
+QualityLook qualityLook(int star, int advp);
+
 // Resource names; "" for a number that is no job.
 std::string getUserImg(int job, int sex);
 std::string getUserHeadImg(int job, int sex);

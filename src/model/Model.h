@@ -1,6 +1,7 @@
 #pragma once
 
-#include "model/User.h"
+#include "model/Hero.h"
+#include "model/Inventory.h"
 
 namespace kestrel {
 
@@ -11,10 +12,21 @@ struct Model {
     Model& operator=(const Model&) = delete;
 
     ConfigData cfg;
+    ModelEvents events;
     User user{cfg};
+    Partners partners{user, events};
+    Hero hero{user, partners, events};
+    Marks marks{user, partners, events};
+    Wardrobe wardrobe{user, partners, marks, events};
+    Inventory inventory{user, marks, wardrobe, events};
 
     // Forgets everything about the player who was logged in.
-    void resetLogin() { user.init(); }
+    void resetLogin() {
+        user.init();
+        partners.resetLogin();
+        hero.resetLogin();
+        marks.resetLogin();
+    }
 };
 
 } // namespace kestrel

@@ -34,6 +34,7 @@ struct PlayerState {
     Whole zhanli = 0; // power
     int bag = 0;      // capacity in pieces
     int umid = 0;     // the newest map unlocked
+    int mapid = 0;    // the map the hero idles on
     Whole newPlayerWelfare = 0;
 
     // Today's counters.
