@@ -41,6 +41,15 @@ void checkSize(int width, int height) {
         throw Error("a texture cannot be {} by {} pixels", width, height);
 }
 
+Header readHeader(std::string_view bytes) {
+    Header header;
+    if (!bytes.starts_with(texMagic) || bytes.size() <= sizeof header + tagBytes)
+        throw Error("not a .tex file");
+    std::memcpy(&header, bytes.data(), sizeof header);
+    checkSize(header.width, header.height);
+    return header;
+}
+
 std::vector<unsigned char> deflated(const Pixels& pixels) {
     const std::size_t rawSize = pixels.data.size() * sizeof(std::uint32_t);
     uLongf size = compressBound(rawSize);
@@ -86,19 +95,19 @@ std::string encodeTex(const Pixels& pixels, const ResourceKey& key) {
 }
 
 Pixels decodeTex(std::string_view bytes, const ResourceKey& key) {
-    Header header;
-    if (!bytes.starts_with(texMagic) || bytes.size() <= sizeof header + tagBytes)
-        throw Error("not a .tex file");
-    std::memcpy(&header, bytes.data(), sizeof header);
+    const Header header = readHeader(bytes);
     bytes.remove_prefix(sizeof header);
-    checkSize(header.width, header.height);
-
     std::vector<unsigned char> packed(bytes.size() - tagBytes);
     if (crypto_aead_xchacha20poly1305_ietf_decrypt(packed.data(), nullptr, nullptr, bytesOf(bytes.data()),
                                                    bytes.size(), bytesOf(&header), sizeof header,
                                                    header.nonce.data(), widen(key).data()) != 0)
         throw Error("the texture is damaged or was made with another resource key");
     return inflated(header, packed);
+}
+
+Size texSize(std::string_view bytes) {
+    const Header header = readHeader(bytes);
+    return {header.width, header.height};
 }
 
 } // namespace kestrel

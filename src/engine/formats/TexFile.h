@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
 #include "engine/base/Pixels.h"
 #include "engine/base/ResourceKey.h"
 
@@ -16,5 +17,7 @@ inline constexpr std::string_view texMagic = "KTEX";
 std::string encodeTex(const Pixels& pixels, const ResourceKey& key);
 // Throws on a wrong key and on a file that is damaged or too large.
 Pixels decodeTex(std::string_view bytes, const ResourceKey& key);
+// Needs no key, and only the start of the file.
+Size texSize(std::string_view bytes);
 
 } // namespace kestrel

@@ -2,26 +2,50 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Pixels.h"
+#include "engine/graphics/Box.h"
 
+#include <map>
 #include <memory>
 
 namespace kestrel {
 
+class Texture;
+using TexturePtr = std::shared_ptr<const Texture>;
+
 // Pixels that never change, so that equal pointers mean equal pictures.
 class Texture {
 public:
+    // What lets a renderer take a short cut through a part of the texture.
+    struct Traits {
+        bool opaque = false;
+        // Each row is of one colour.
+        bool flatAcross = false;
+        // Each column is of one colour.
+        bool flatDown = false;
+    };
+
     explicit Texture(Pixels pixels);
 
     const Pixels& pixels() const { return pixels_; }
     Size size() const { return {pixels_.width, pixels_.height}; }
-    bool opaque() const { return opaque_; }
+    Box box() const { return {0, 0, pixels_.width, pixels_.height}; }
+
+    // Both take a part that lies inside the texture and is not empty, and remember their answer.
+    Traits traits(const Box& part) const;
+    // The part alone at half its size, so that a sheet's frames never mix as they shrink.
+    TexturePtr halved(const Box& part) const;
 
 private:
-    Pixels pixels_;
-    bool opaque_ = false;
-};
+    struct Study {
+        Traits traits;
+        TexturePtr halved;
+    };
 
-using TexturePtr = std::shared_ptr<const Texture>;
+    Study& study(const Box& part) const;
+
+    Pixels pixels_;
+    mutable std::map<Box, Study> studies_;
+};
 
 // A whole picture, or one trimmed frame of a sheet.
 struct SpriteFrame {

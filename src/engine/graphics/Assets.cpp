@@ -1,0 +1,154 @@
+#include "engine/graphics/Assets.h"
+
+#include "engine/base/Error.h"
+#include "engine/formats/SheetDescription.h"
+#include "engine/graphics/PictureFile.h"
+#include "engine/io/SearchPath.h"
+#include "engine/text/Fonts.h"
+
+#include <typeindex>
+
+namespace kestrel {
+namespace {
+
+template <class Value>
+using ByName = std::map<std::string, Value, std::less<>>;
+
+struct Sheet {
+    TexturePtr texture;
+    ByName<SpriteFrame> frames;
+};
+
+template <class Load>
+auto naming(std::string_view name, Load load) {
+    try {
+        return load();
+    } catch (const Error& failure) {
+        throw Error("cannot load {}: {}", name, failure.what());
+    }
+}
+
+} // namespace
+
+struct Assets::Caches {
+    std::optional<ResourceKey> key;
+    std::unique_ptr<Fonts> fonts;
+    ByName<TexturePtr> textures;
+    ByName<Size> sizes;
+    ByName<Sheet> sheets;
+    // Points into `sheets`.
+    std::unordered_map<std::string_view, const SpriteFrame*> frames;
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> others;
+
+    void index(const Sheet& sheet) {
+        for (const auto& [name, frame] : sheet.frames)
+            frames.try_emplace(name, &frame);
+    }
+
+    void indexAgain() {
+        frames.clear();
+        for (const auto& [name, sheet] : sheets)
+            index(sheet);
+    }
+
+    // A sheet is shown when its texture has more owners than these caches account for.
+    void dropUnusedSheets() {
+        std::map<const Texture*, long> outsideOwners;
+        for (const auto& [name, sheet] : sheets)
+            outsideOwners.try_emplace(sheet.texture.get(), sheet.texture.use_count() - 1).first->second -=
+                std::ssize(sheet.frames) + 1;
+        const auto unused = [&](const auto& entry) { return outsideOwners[entry.second.texture.get()] <= 0; };
+        if (std::erase_if(sheets, unused) > 0)
+            indexAgain();
+    }
+};
+
+Assets::Assets(const SearchPath& files, Random& random)
+    : files_(files), random_(random), caches_(std::make_unique<Caches>()) {}
+
+Assets::~Assets() = default;
+
+Fonts& Assets::fonts() {
+    if (!caches_->fonts)
+        caches_->fonts = std::make_unique<Fonts>(*this);
+    return *caches_->fonts;
+}
+
+void Assets::setResourceKey(const ResourceKey& key) {
+    caches_->key = key;
+}
+
+bool Assets::exists(std::string_view name) const {
+    return caches_->sizes.contains(name) || files_.find(name);
+}
+
+TexturePtr Assets::texture(std::string_view name) {
+    if (const auto known = caches_->textures.find(name); known != caches_->textures.end())
+        return known->second;
+    const std::string bytes = files_.read(name);
+    auto loaded = std::make_shared<Texture>(naming(name, [&] { return decodePicture(bytes, caches_->key); }));
+    caches_->sizes.emplace(name, loaded->size());
+    return caches_->textures.emplace(name, std::move(loaded)).first->second;
+}
+
+Size Assets::pictureSize(std::string_view name) {
+    if (const auto known = caches_->sizes.find(name); known != caches_->sizes.end())
+        return known->second;
+    const std::optional<Path> file = files_.find(name);
+    if (!file)
+        throw Error("missing picture {}", name);
+    return caches_->sizes.emplace(name, naming(name, [&] { return measurePicture(*file); })).first->second;
+}
+
+void Assets::addSheet(std::string_view description, std::string_view textureName) {
+    if (caches_->sheets.contains(description))
+        return;
+    const std::string text = files_.read(description);
+    const SheetDescription parsed = naming(description, [&] { return SheetDescription::parse(text); });
+    Sheet sheet{texture(textureName)};
+    const Rect whole{{}, sheet.texture->size()};
+    for (const auto& [name, rect, offset, sourceSize] : parsed.frames) {
+        if (rect.right() > whole.right() || rect.top() > whole.top())
+            throw Error("the frame {} of {} lies outside {}", name, description, textureName);
+        sheet.frames[name] = {sheet.texture, rect, sourceSize, offset};
+    }
+    caches_->index(caches_->sheets.emplace(description, std::move(sheet)).first->second);
+}
+
+void Assets::removeSheet(std::string_view description) {
+    if (caches_->sheets.erase(std::string(description)) > 0)
+        caches_->indexAgain();
+}
+
+const SpriteFrame* Assets::findFrame(std::string_view name) const {
+    const auto found = caches_->frames.find(name);
+    return found == caches_->frames.end() ? nullptr : found->second;
+}
+
+const SpriteFrame& Assets::frame(std::string_view name) const {
+    const SpriteFrame* found = findFrame(name);
+    if (!found)
+        throw Error("missing frame {}", name);
+    return *found;
+}
+
+std::shared_ptr<const void>& Assets::slot(const std::type_info& kind, std::string_view name) {
+    return caches_->others[{kind, std::string(name)}];
+}
+
+void Assets::purgeUnused() {
+    const auto unused = [](const auto& entry) { return entry.second.use_count() <= 1; };
+    if (caches_->fonts)
+        caches_->fonts->purgeUnused();
+    std::erase_if(caches_->others, unused);
+    caches_->dropUnusedSheets();
+    std::erase_if(caches_->textures, unused);
+}
+
+void Assets::purge() {
+    if (caches_->fonts)
+        caches_->fonts->purge();
+    *caches_ = {.key = caches_->key, .fonts = std::move(caches_->fonts)};
+}
+
+} // namespace kestrel

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/graphics/Rasterizer.h"
+
+#include <span>
+
+namespace kestrel {
+
+// Keeps a canvas up to date in software, drawing only what differs from the frame before.
+class Compositor {
+public:
+    static constexpr std::uint32_t black = 0xFF000000;
+
+    explicit Compositor(std::uint32_t background = black) : background_(background) {}
+
+    // Returns the boxes that it drew. The canvas must still hold the former frame, or have another size.
+    std::vector<Box> draw(const DrawList& list, const Canvas& canvas);
+    // Makes the next frame a whole one.
+    void invalidate() { extent_ = {}; }
+
+private:
+    void drawArea(std::span<const PlacedQuad> quads, const Box& area, const Canvas& canvas);
+
+    std::uint32_t background_;
+    Box extent_;
+    std::vector<PlacedQuad> shown_;
+    Rasterizer rasterizer_;
+};
+
+} // namespace kestrel

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/base/Files.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Pixels.h"
+#include "engine/base/ResourceKey.h"
+
+#include <optional>
+
+namespace kestrel {
+
+// PNG, JPEG and ".tex", told apart by their content. Both throw on a file that is broken or too large.
+Size measurePicture(const Path& file);
+Pixels decodePicture(std::string_view bytes, const std::optional<ResourceKey>& key = {});
+
+} // namespace kestrel

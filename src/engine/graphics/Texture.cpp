@@ -1,0 +1,76 @@
+#include "engine/graphics/Texture.h"
+
+#include "engine/base/Error.h"
+
+namespace kestrel {
+namespace {
+
+// A picture that is cropped anew in every frame must not collect studies for ever.
+constexpr std::size_t mostStudies = 1024;
+
+Texture::Traits examine(const Pixels& pixels, const Box& part) {
+    Texture::Traits traits{true, true, true};
+    const std::uint32_t* const topRow = pixels.row(part.top) + part.left;
+    for (int y = part.top; y < part.bottom; ++y) {
+        const std::uint32_t* const first = pixels.row(y) + part.left;
+        const std::uint32_t* const end = first + part.width();
+        traits.opaque =
+            traits.opaque && std::all_of(first, end, [](auto color) { return color >> 24 == 0xFF; });
+        traits.flatAcross = traits.flatAcross && std::equal(first + 1, end, first);
+        traits.flatDown = traits.flatDown && std::equal(first, end, topRow);
+    }
+    return traits;
+}
+
+std::uint32_t average(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+    constexpr std::uint32_t everyOther = 0x00FF00FF;
+    constexpr std::uint32_t rounding = 0x00020002;
+    const auto pair = [&](int shift) {
+        const std::uint32_t sum = (a >> shift & everyOther) + (b >> shift & everyOther) +
+                                  (c >> shift & everyOther) + (d >> shift & everyOther);
+        return ((sum + rounding) >> 2 & everyOther) << shift;
+    };
+    return pair(0) | pair(8);
+}
+
+Pixels halve(const Pixels& pixels, const Box& part) {
+    Pixels half = Pixels::filled((part.width() + 1) / 2, (part.height() + 1) / 2);
+    for (int y = 0; y < half.height; ++y) {
+        const std::uint32_t* const upper = pixels.row(part.top + 2 * y);
+        const std::uint32_t* const lower = pixels.row(std::min(part.top + 2 * y + 1, part.bottom - 1));
+        for (int x = 0; x < half.width; ++x) {
+            const int left = part.left + 2 * x;
+            const int right = std::min(left + 1, part.right - 1);
+            half.row(y)[x] = average(upper[left], upper[right], lower[left], lower[right]);
+        }
+    }
+    return half;
+}
+
+} // namespace
+
+Texture::Texture(Pixels pixels) : pixels_(std::move(pixels)) {
+    if (pixels_.width < 0 || pixels_.height < 0 || std::cmp_not_equal(pixels_.data.size(), box().area()))
+        throw Error("{} pixels do not make {} by {}", pixels_.data.size(), pixels_.width, pixels_.height);
+}
+
+Texture::Traits Texture::traits(const Box& part) const {
+    return study(part).traits;
+}
+
+TexturePtr Texture::halved(const Box& part) const {
+    TexturePtr& half = study(part).halved;
+    if (!half)
+        half = std::make_shared<Texture>(halve(pixels_, part));
+    return half;
+}
+
+Texture::Study& Texture::study(const Box& part) const {
+    if (const auto known = studies_.find(part); known != studies_.end())
+        return known->second;
+    if (studies_.size() >= mostStudies)
+        studies_.clear();
+    return studies_[part] = {examine(pixels_, part)};
+}
+
+} // namespace kestrel
