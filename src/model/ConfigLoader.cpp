@@ -148,6 +148,9 @@ void readRow(const Cells& cells, MountRow& row) {
     cells.read("p1value", row.p1value);
     cells.read("p2", row.p2);
     cells.read("p2value", row.p2value);
+    cells.read("hp", row.hp);
+    cells.read("attack", row.attack);
+    cells.read("defence", row.defence);
 }
 
 void readRow(const Cells& cells, MedalRow& row) {
@@ -251,6 +254,7 @@ void readRow(const Cells& cells, PropRow& row) {
     cells.read("ndesc", row.desc);
     cells.read("ndescparam", row.descParams);
     cells.read("nenhanceby", row.enhancedBy);
+    cells.read("nshare", row.nshare);
 
     row.type = static_cast<PropsType>(type);
     if (row.desc.empty())

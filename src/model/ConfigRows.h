@@ -140,6 +140,9 @@ struct MountRow {
     int p1value = 0;
     int p2 = 0;
     int p2value = 0;
+    double hp = 0; // these three for each level of the rider
+    double attack = 0;
+    double defence = 0;
 
     int key() const { return toInt(Whole{10} * hlv + star); }
 };
@@ -255,6 +258,8 @@ struct PropRow {
     std::string desc;             // a printf-style format, filled from descParams
     std::vector<int> descParams;
     std::vector<int> enhancedBy; // attributes that raise this one by their value in 1/10000
+    // Only the practice server reads this: its weight as a secondary attribute, 0 if it never is one.
+    double nshare = 0;
 };
 
 } // namespace kestrel
