@@ -1,0 +1,167 @@
+#include "server/PracticeServer.h"
+
+#include "engine/base/Error.h"
+#include "server/frame/Realm.h"
+#include "server/game/Accounts.h"
+#include "server/game/Cheats.h"
+#include "server/game/Equipment.h"
+#include "server/game/Hero.h"
+#include "server/game/Orders.h"
+#include "server/net/Gate.h"
+#include "server/net/ServerList.h"
+
+namespace kestrel::server {
+
+struct PracticeServer::Parts {
+    Parts(const Clock& clock, const ServerOptions& options)
+        : logging(options.logCommands),
+          realm(options.dataDir, options.package, clock, options.seed,
+                options.cheapPasswordHashes ? HashStrength::cheapForTests : HashStrength::full),
+          listener(options.port, [this](const HttpRequest& request) { return answer(request); }) {}
+
+    HttpResponse answer(const HttpRequest& request) {
+        if (logging)
+            log(request);
+        gate.waitWhileHolding();
+        if (request.path != ServerList::commandPath)
+            return serverList.answer(request).value_or(
+                HttpResponse{"Not found", "text/plain", HttpResponse::notFound});
+        if (const auto staged = gate.takeStagedReply(request.body["func"]))
+            return {*staged};
+        return {realm.answer(request.body).dump()};
+    }
+
+    void log(const HttpRequest& request) {
+        if (request.path == ServerList::commandPath)
+            gate.noteCommand({request.body["func"], realm.printableParameters(request.body)});
+        else if (!request.query["func"].empty())
+            gate.noteQuery(request.query["func"]);
+    }
+
+    void transact(const std::function<void(Visit&)>& work) {
+        try {
+            realm.transact(work);
+        } catch (const Refusal& refusal) {
+            throw Error("Refused: {}", refusal.payload.dump());
+        }
+    }
+
+    const bool logging;
+    Realm realm;
+    ServerList serverList;
+    Gate gate;
+    // Last, so that its threads end before anything they use.
+    HttpListener listener;
+};
+
+PracticeServer::PracticeServer(const Clock& clock, const ServerOptions& options)
+    : parts_(std::make_unique<Parts>(clock, options)) {
+    parts_->serverList.announce(url());
+}
+
+PracticeServer::~PracticeServer() {
+    releaseReplies();
+}
+
+std::string PracticeServer::url() const {
+    return fmt::format("http://127.0.0.1:{}", port());
+}
+
+int PracticeServer::port() const {
+    return parts_->listener.port();
+}
+
+void PracticeServer::set(const std::string& account, const std::string& key, const std::string& value) {
+    act(account, [&](Call& call) { applyCheat(call, key, value); });
+}
+
+void PracticeServer::set(const std::string& account, const std::string& key, Whole value) {
+    set(account, key, std::to_string(value));
+}
+
+Player PracticeServer::player(const std::string& account) {
+    Player copy;
+    edit(account, [&copy](const Player& player) { copy = player; });
+    return copy;
+}
+
+void PracticeServer::edit(const std::string& account, const std::function<void(Player&)>& change) {
+    act(account, [&change](Call& call) { change(call.player); });
+}
+
+void PracticeServer::act(const std::string& account, const std::function<void(Call&)>& work) {
+    parts_->transact([&](Visit& visit) {
+        Call call(visit, accountNamed(visit, account).characters.front());
+        work(call);
+    });
+}
+
+Whole PracticeServer::giveEquipment(const std::string& account, int templateId) {
+    Whole eid = 0;
+    act(account, [&](Call& call) { eid = putInBag(call, makeEquipment(call, templateId)).eid; });
+    return eid;
+}
+
+Json PracticeServer::ask(const std::string& account, const std::string& command,
+                         const Json::Array& parameters) {
+    Whole uid = 0;
+    parts_->transact([&](Visit& visit) { uid = accountNamed(visit, account).characters.front(); });
+    return parts_->realm.answerAs(uid, command, parameters);
+}
+
+Whole PracticeServer::addCharacter(const std::string& account, int job, int sex) {
+    Whole uid = 0;
+    parts_->transact([&](Visit& visit) {
+        uid = server::addCharacter(visit, account);
+        Call call(visit, uid);
+        createHero(call, job, sex);
+    });
+    return uid;
+}
+
+void PracticeServer::confirmPayment(const std::string& orderId) {
+    const Whole code = toWhole(orderId.substr(0, orderId.find('_')));
+    parts_->transact([code](Visit& visit) { fulfilOrder(visit, code); });
+}
+
+std::vector<LoggedCommand> PracticeServer::commands() const {
+    return parts_->gate.commands();
+}
+
+std::vector<std::string> PracticeServer::queries() const {
+    return parts_->gate.queries();
+}
+
+void PracticeServer::clearLog() {
+    parts_->gate.clearLog();
+}
+
+void PracticeServer::offerPackage(const std::string& version, const std::string& zip) {
+    parts_->serverList.offerPackage(version, zip);
+}
+
+void PracticeServer::editServerInformation(const std::function<void(Json&)>& change) {
+    parts_->serverList.edit(change);
+}
+
+void PracticeServer::goDown() {
+    parts_->listener.setReachable(false);
+}
+
+void PracticeServer::comeBack() {
+    parts_->listener.setReachable(true);
+}
+
+void PracticeServer::holdReplies() {
+    parts_->gate.setHolding(true);
+}
+
+void PracticeServer::releaseReplies() {
+    parts_->gate.setHolding(false);
+}
+
+void PracticeServer::answerNext(const std::string& command, const std::string& body) {
+    parts_->gate.stageReply(command, body);
+}
+
+} // namespace kestrel::server

@@ -1,0 +1,32 @@
+#include "server/features/Features.h"
+
+namespace kestrel::server {
+
+// Each is defined in its feature's file.
+void addBagCommands(Commands& commands);
+void addCharacterCommands(Commands& commands);
+void addEliteDungeonCommands(Commands& commands);
+void addGuideCommands(Commands& commands);
+void addIdleCommands(Commands& commands);
+void addLoginCommands(Commands& commands);
+void addMapBossCommands(Commands& commands);
+void addMercenaryCommands(Commands& commands);
+void addShellCommands(Commands& commands);
+void addSmeltingCommands(Commands& commands);
+void addWorldBossCommands(Commands& commands);
+
+void addAllCommands(Commands& commands) {
+    addBagCommands(commands);
+    addCharacterCommands(commands);
+    addEliteDungeonCommands(commands);
+    addGuideCommands(commands);
+    addIdleCommands(commands);
+    addLoginCommands(commands);
+    addMapBossCommands(commands);
+    addMercenaryCommands(commands);
+    addShellCommands(commands);
+    addSmeltingCommands(commands);
+    addWorldBossCommands(commands);
+}
+
+} // namespace kestrel::server

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kestrel::server {
+
+class Commands;
+
+void addAllCommands(Commands& commands);
+
+} // namespace kestrel::server

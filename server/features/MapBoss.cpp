@@ -1,0 +1,79 @@
+// The boss of each map: the challenge that opens the next map, sweeps, and bought attempts.
+#include "server/game/Fighters.h"
+#include "server/game/Hero.h"
+#include "server/game/Loot.h"
+#include "server/game/Wallet.h"
+
+namespace kestrel::server {
+namespace {
+
+constexpr Whole firstWinDiamonds = 5;
+constexpr int mapsPerRegion = 5;
+
+void requireAttempt(const Call& call) {
+    if (call.player.pvb <= 0)
+        call.refuse("今天的BOSS挑战次数已经用完");
+}
+
+Loot firstWinLoot(Call& call, int mapId) {
+    Loot loot = bossLoot(call, mapId);
+    loot.diamonds = firstWinDiamonds;
+    if (mapId % mapsPerRegion == 0)
+        loot.items[ItemId::mountStone] = mapId / mapsPerRegion;
+    return loot;
+}
+
+// Only a lost challenge costs its attempt.
+Json pvb(Call& call, int mapId) {
+    Player& player = call.player;
+    const BossRow* row = call.tables.cfg_boss.find(mapId);
+    if (!row || mapId != player.umid)
+        call.refuse("只能挑战最新地图的BOSS");
+    requireAttempt(call);
+
+    const Fighter boss = bossFighter(call.tables, {row->name, row->pic, row->lv, row->zhanli, row->skill});
+    const FightOutcome fight = simulateFight(bossParty(call), {boss}, call.tables, call.random);
+    if (fight.result != BattleResult::win) {
+        --player.pvb;
+        return done(singleStageRecord("pvb", fight, {}, player.nowmid));
+    }
+    player.nowmid = std::min(++player.umid, call.tables.getMaxPveMapId());
+    return done(singleStageRecord("pvb", fight, collect(call, firstWinLoot(call, mapId)).prize, player.umid));
+}
+
+Json pvbQuick(Call& call, int mapId) {
+    if (!call.tables.cfg_boss.contains(mapId) || mapId >= call.player.umid)
+        call.refuse("只能扫荡已经战胜的BOSS");
+    requireAttempt(call);
+    --call.player.pvb;
+
+    const FightOutcome unseen{.result = BattleResult::win, .log = list(BattleResult::win, list(), list())};
+    Json record =
+        singleStageRecord("pvb", unseen, collect(call, bossLoot(call, mapId)).prize, call.player.nowmid);
+    for (const char* chestField : {"box", "boxitem", "boxcount"})
+        record.set(chestField, 0);
+    return done(record);
+}
+
+int attemptPrice(int boughtToday) {
+    return boughtToday < 2 ? 50 : boughtToday < 5 ? 100 : boughtToday < 10 ? 150 : 250;
+}
+
+Json buyPvb(Call& call) {
+    int& bought = call.player.today.pvbbuy;
+    if (bought >= call.vip().buypvb)
+        call.refuse("今天不能再购买了，提升VIP等级可购买更多");
+    charge(call, ItemId::diamonds, attemptPrice(bought++));
+    ++call.player.pvb;
+    return done(playerRecord(call));
+}
+
+} // namespace
+
+void addMapBossCommands(Commands& commands) {
+    commands.add("pvb", pvb);
+    commands.add("pvbQuick", pvbQuick);
+    commands.add("buyPvb", buyPvb);
+}
+
+} // namespace kestrel::server

@@ -1,0 +1,71 @@
+// The player record, error reports, store orders and the main page's notices.
+#include "server/game/Hero.h"
+#include "server/game/Orders.h"
+
+namespace kestrel::server {
+namespace {
+
+constexpr std::size_t reportsKept = 50;
+constexpr std::size_t longestReport = 16 << 10;
+
+struct ErrorReports {
+    static constexpr auto kind = "errorReports";
+    std::vector<std::string> newest;
+};
+
+void describe(Archive& field, ErrorReports& reports) {
+    field("newest", reports.newest);
+}
+
+Json getUinfo(Call& call) {
+    return done("", playerRecord(call));
+}
+
+// Errors also happen before the login. Kind 1 asks the client to show nothing.
+Json logreport(Visit& visit, const std::string& report) {
+    auto& reports = visit.store.open<ErrorReports>().newest;
+    if (reports.size() >= reportsKept)
+        reports.erase(reports.begin());
+    reports.push_back(report.substr(0, longestReport));
+    return list(1, "");
+}
+
+// Every request names its language, and a new level takes effect at once.
+Json acknowledge(Call&) {
+    return done();
+}
+
+Json getTradeCodeNew(Call& call, const std::string& /*platform*/, int, double price) {
+    return done(placeOrder(call, price));
+}
+
+// This realm has no mail, friends, events, tasks or level gifts yet.
+Json emptyList(Call&) {
+    return done(list());
+}
+
+Json getGiftInfoNew(Call& call) {
+    const bool hasPaid = call.player.vippay > 0;
+    return done(list(), hasPaid, 0, Record{{"all", 0}, {"now", 0}}, hasPaid);
+}
+
+Json act9Info(Call&) {
+    const int claimed = 0, earned = 0;
+    return done(claimed, earned, list());
+}
+
+} // namespace
+
+void addShellCommands(Commands& commands) {
+    commands.add("getUinfo", getUinfo).beforeCreation = true;
+    commands.add("logreport", logreport);
+    commands.add("changeLanguage", acknowledge);
+    commands.add("lvrefresh", acknowledge);
+    commands.add("getTradeCodeNew", getTradeCodeNew);
+    commands.add("getMail", emptyList);
+    commands.add("friendReqlist", emptyList);
+    commands.add("getGiftInfoNew", getGiftInfoNew);
+    commands.add("Act9Info", act9Info);
+}
+
+} // namespace kestrel::server

@@ -1,0 +1,84 @@
+#include "server/frame/Database.h"
+
+#include "engine/base/Error.h"
+
+#include <sqlite3.h>
+
+namespace kestrel::server {
+namespace {
+
+constexpr int busyMilliseconds = 5000;
+
+std::string fileIn(const Path& folder) {
+    if (folder.empty())
+        return ":memory:";
+    std::filesystem::create_directories(folder);
+    return std::filesystem::absolute(folder) / "practice.sqlite";
+}
+
+} // namespace
+
+Database::Database(const Path& folder) : connection_(nullptr, sqlite3_close) {
+    const std::string file = fileIn(folder);
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(file.c_str(), &opened);
+    connection_.reset(opened);
+    if (result != SQLITE_OK)
+        throw Error("Cannot open {}: {}", file, sqlite3_errstr(result));
+
+    sqlite3_busy_timeout(opened, busyMilliseconds);
+    run("PRAGMA journal_mode = WAL");
+    run("PRAGMA synchronous = NORMAL");
+    run("CREATE TABLE IF NOT EXISTS documents (kind TEXT, key TEXT, json TEXT, PRIMARY KEY (kind, key))");
+}
+
+void Database::begin() {
+    run("BEGIN IMMEDIATE");
+}
+
+void Database::commit() {
+    run("COMMIT");
+}
+
+void Database::rollBack() noexcept {
+    sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+std::optional<std::string> Database::read(std::string_view kind, std::string_view key) {
+    auto rows = run("SELECT json FROM documents WHERE kind = ? AND key = ?", {kind, key});
+    return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
+}
+
+void Database::write(std::string_view kind, std::string_view key, std::string_view text) {
+    run("REPLACE INTO documents VALUES (?, ?, ?)", {kind, key, text});
+}
+
+std::vector<std::string> Database::keys(std::string_view kind) {
+    return run("SELECT key FROM documents WHERE kind = ? ORDER BY key", {kind});
+}
+
+std::vector<std::string> Database::run(const char* sql, std::initializer_list<std::string_view> arguments) {
+    const auto failure = [&] { return Error("Database: {}", sqlite3_errmsg(connection_.get())); };
+
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr) != SQLITE_OK)
+        throw failure();
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
+
+    int position = 0;
+    for (const std::string_view text : arguments)
+        sqlite3_bind_text64(statement, ++position, text.empty() ? "" : text.data(), text.size(),
+                            SQLITE_STATIC, SQLITE_UTF8);
+
+    std::vector<std::string> rows;
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        rows.emplace_back(text ? text : "", sqlite3_column_bytes(statement, 0));
+    }
+    if (result != SQLITE_DONE)
+        throw failure();
+    return rows;
+}
+
+} // namespace kestrel::server

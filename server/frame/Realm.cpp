@@ -1,0 +1,103 @@
+#include "server/frame/Realm.h"
+
+#include "engine/base/Error.h"
+#include "server/features/Features.h"
+#include "server/game/Accounts.h"
+
+namespace kestrel::server {
+namespace {
+
+enum class EnvelopeCode { serverError = 0, success = 1 };
+
+constexpr auto mask = "***";
+
+Json::Array parseParameters(const std::string& text) {
+    // The parser's own message may quote a password.
+    try {
+        const Json parsed = Json::parse(text);
+        return parsed == Json(Record{}) ? Json::Array{} : parsed.array();
+    } catch (const std::exception&) {
+        throw Error("The parameters are no JSON list");
+    }
+}
+
+Whole checkedSender(Visit& visit, const Form& form) {
+    const Whole uid = toWhole(form["uid"]);
+    if (form["cmd"] != "c" || !keyOpens(visit, uid, form["uidkey"]))
+        throw Error("{}", visit.text("登录已失效，请重新登录"));
+    return uid;
+}
+
+} // namespace
+
+Realm::Realm(const Path& dataDir, Path package, const Clock& clock, std::uint64_t seed, HashStrength strength)
+    : package_(std::move(package)), clock_(clock), hashStrength_(strength), database_(dataDir),
+      random_(seed) {
+    addAllCommands(commands_);
+}
+
+Json Realm::answer(const Form& form) {
+    try {
+        if ((form["cmd"] != "c" && form["cmd"] != "g") || form["func"].empty())
+            throw Error("The request is no command");
+        const auto identify = [&form](Visit& visit) { return checkedSender(visit, form); };
+        return list(EnvelopeCode::success,
+                    payloadOf(form["func"], parseParameters(form["param"]), form["lang"], identify));
+    } catch (const std::exception& fault) {
+        return list(EnvelopeCode::serverError, std::string(fault.what()));
+    }
+}
+
+Json Realm::answerAs(Whole uid, const std::string& command, const Json::Array& parameters) {
+    return payloadOf(command, parameters, "en", [uid](Visit&) { return uid; });
+}
+
+void Realm::transact(const std::function<void(Visit&)>& work, std::string_view language) {
+    const Content& content = Content::of(package_, language);
+    const std::scoped_lock lock(mutex_);
+    Store store(database_);
+    Visit visit{store, random_, content, content.tables(), static_cast<Whole>(clock_.wall()), hashStrength_};
+    work(visit);
+    store.commit();
+}
+
+std::string Realm::printableParameters(const Form& form) const {
+    Json::Array parameters;
+    try {
+        parameters = parseParameters(form["param"]);
+    } catch (const Error&) {
+        return mask;
+    }
+    if (const Commands::Command* command = commands_.find(form["func"]))
+        for (std::size_t i = 0; i < std::min(parameters.size(), command->secretParameters.size()); ++i)
+            if (command->secretParameters[i])
+                parameters[i] = mask;
+    return parameters.empty() ? "{}" : Json(parameters).dump();
+}
+
+Json Realm::payloadOf(const std::string& name, const Json::Array& parameters, std::string_view language,
+                      const Identify& identify) {
+    const Commands::Command* command = commands_.find(name);
+    Json payload;
+    const auto run = [&](Visit& visit) {
+        if (command && command->runForAnyone) {
+            payload = command->runForAnyone(visit, parameters);
+            return;
+        }
+        Call call(visit, identify(visit));
+        if (!command)
+            call.refuse("功能暂未开放");
+        if (call.player.ujob == 0 && !command->beforeCreation)
+            call.refuse("请先创建角色");
+        payload = command->runForPlayer(call, parameters);
+    };
+    try {
+        transact(run, language);
+    } catch (Refusal& refusal) {
+        payload = std::move(refusal.payload);
+    }
+    loosen(payload);
+    return payload;
+}
+
+} // namespace kestrel::server

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/base/Clock.h"
+#include "server/frame/Call.h"
+#include "server/frame/Database.h"
+#include "server/net/HttpListener.h"
+
+#include <mutex>
+
+namespace kestrel::server {
+
+// The game behind the sockets: runs one transaction at a time, for any thread.
+class Realm {
+public:
+    Realm(const Path& dataDir, Path package, const Clock& clock, std::uint64_t seed, HashStrength strength);
+
+    // Runs a command form and gives the reply's envelope. Never throws: a fault is the envelope of code 0.
+    Json answer(const Form& form);
+    // The payload for a player whose key need not be shown. A fault throws.
+    Json answerAs(Whole uid, const std::string& command, const Json::Array& parameters);
+    // Commits what `work` changed, unless it throws.
+    void transact(const std::function<void(Visit&)>& work, std::string_view language = "en");
+
+    // The form's parameter list as text, with its secrets masked.
+    std::string printableParameters(const Form& form) const;
+
+private:
+    using Identify = std::function<Whole(Visit&)>;
+
+    Json payloadOf(const std::string& name, const Json::Array& parameters, std::string_view language,
+                   const Identify& identify);
+
+    const Path package_;
+    const Clock& clock_;
+    const HashStrength hashStrength_;
+    Commands commands_;
+
+    std::mutex mutex_;
+    Database database_;
+    Random random_;
+};
+
+} // namespace kestrel::server

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "server/fight/Fight.h"
+#include "server/frame/Call.h"
+
+namespace kestrel::server {
+
+// The hero with the idle skill set, and the mercenary who fights.
+Team idleParty(const Call& call);
+// The same with the boss skill set. Spends a pending suit activation.
+Team bossParty(Call& call);
+
+// One to three of the map's monsters.
+Team mapMonsters(Visit& visit, const MapRow& map);
+// On average, in one battle.
+double monstersPerBattle(const MapRow& map);
+
+struct Boss {
+    std::string name;
+    int picture = 0;
+    int level = 0;
+    // A party of this power wins more often than not.
+    Whole power = 0;
+    std::vector<int> skills;
+};
+
+Fighter bossFighter(const ConfigData& tables, const Boss& boss);
+
+} // namespace kestrel::server
