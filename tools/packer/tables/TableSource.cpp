@@ -6,7 +6,7 @@
 #include <functional>
 #include <set>
 
-namespace kestrel {
+namespace kestrel::packer {
 namespace {
 
 // Removes the first word of a line and returns it.
@@ -18,9 +18,8 @@ std::string takeWord(std::string_view& line) {
 
 std::vector<std::string> readCells(std::string_view line) {
     std::vector<std::string> cells = split(line, '|');
-    for (std::string& cell : cells) {
+    for (std::string& cell : cells)
         cell = std::string(trim(cell));
-    }
     return cells;
 }
 
@@ -37,9 +36,8 @@ void addListLine(SourceList& list, std::string_view line) {
 
 void addRecordLine(SourceList& record, std::string_view line) {
     const std::vector<std::string> cells = readCells(line);
-    if (cells.size() != 2) {
+    if (cells.size() != 2)
         throw Error("a record's line is \"column | cell\"");
-    }
     record.columns.push_back(cells[0]);
     record.rows.resize(1);
     record.rows[0].push_back(cells[1]);
@@ -48,20 +46,16 @@ void addRecordLine(SourceList& record, std::string_view line) {
 TableStep readStep(std::string_view line, const std::string& place) {
     using enum TableStep::Kind;
     const std::string first = takeWord(line);
-    if (first == "where" || first == "copy") {
+    if (first == "where" || first == "copy")
         return {first == "where" ? Where : Copy, "", std::string(line), place};
-    }
     const std::string name = first == "for" || first == "let" ? takeWord(line) : first;
     const std::string link = takeWord(line);
-    if (first == "for" && link == "in") {
+    if (first == "for" && link == "in")
         return {For, name, std::string(line), place};
-    }
-    if (first != "for" && link == "=") {
+    if (first != "for" && link == "=")
         return {first == "let" ? Let : Number, name, std::string(line), place};
-    }
-    if (first == name && link == ":") {
+    if (first == name && link == ":")
         return {Text, name, std::string(line), place};
-    }
     throw Error("this is no step");
 }
 
@@ -76,12 +70,10 @@ BlockReader openBlock(TableSources& sources, std::string_view heading) {
             table.steps.push_back(readStep(line, place));
         };
     }
-    if (kind != "list" && kind != "record") {
+    if (kind != "list" && kind != "record")
         throw Error("expected list, record or table, not {}", kind);
-    }
-    if (sources.lists.contains(name)) {
+    if (sources.lists.contains(name))
         throw Error("there is a list {} already", name);
-    }
     return [&list = sources.lists[name], add = kind == "list" ? addListLine : addRecordLine](
                std::string_view line, const std::string&) { add(list, line); };
 }
@@ -92,9 +84,8 @@ void readSourceFile(TableSources& sources, const Path& file) {
     for (const std::string& line : split(readFile(file), '\n')) {
         const std::string place = fmt::format("{}:{}", file.filename().string(), ++number);
         const std::string_view content = trim(line);
-        if (content.empty() || content.starts_with('#')) {
+        if (content.empty() || content.starts_with('#'))
             continue;
-        }
         try {
             if (line.starts_with(' ')) {
                 block(content, place);
@@ -112,15 +103,13 @@ void readSourceFile(TableSources& sources, const Path& file) {
 TableSources readTableSources(const Path& folder) {
     std::set<Path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().extension() == ".table") {
+        if (entry.path().extension() == ".table")
             files.insert(entry.path());
-        }
     }
     TableSources sources;
-    for (const Path& file : files) {
+    for (const Path& file : files)
         readSourceFile(sources, file);
-    }
     return sources;
 }
 
-} // namespace kestrel
+} // namespace kestrel::packer

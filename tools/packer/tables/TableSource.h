@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace kestrel {
+namespace kestrel::packer {
 
 // Hand-written rows; each has one cell for each column.
 struct SourceList {
@@ -37,4 +37,4 @@ struct TableSources {
 // Reads every .table file of a folder, in the order of their names.
 TableSources readTableSources(const Path& folder);
 
-} // namespace kestrel
+} // namespace kestrel::packer
