@@ -9,7 +9,8 @@ namespace {
 Json expand(std::string_view source, std::string_view language = "en") {
     const TemporaryFolder folder;
     writeFile(folder.path() / "test.table", source);
-    return expandTables(folder.path(), language, [](std::string_view text) { return fmt::format("<{}>", text); });
+    return expandTables(folder.path(), language,
+                        [](std::string_view text) { return fmt::format("<{}>", text); });
 }
 
 TEST(TableExpander, ExpandsLoopsFormulasAndBothLanguages) {
@@ -29,7 +30,8 @@ list metals
 )";
     EXPECT_EQ(expand(source), Json::parse(R"({"blades": [{"total": "13", "name": "Iron +1 blade"},
         {"total": "38", "name": "Iron +2 blade"}, {"total": "51", "name": "Gold blade"}]})"));
-    EXPECT_EQ(expand(source, "zh_TW").at("blades").at(1), Json::parse(R"({"total": "38", "name": "<2级铁剑>"})"));
+    EXPECT_EQ(expand(source, "zh_TW").at("blades").at(1),
+              Json::parse(R"({"total": "38", "name": "<2级铁剑>"})"));
 }
 
 TEST(TableExpander, BlamesAMistakeOnItsLine) {
@@ -43,7 +45,8 @@ TEST(TableExpander, BlamesAMistakeOnItsLine) {
         {"record a\n  x | {r.x}\ntable t\n  for r in a\n  x : {r.x}", "test.table:5: a cell inserts itself"},
     };
     for (const auto& mistake : mistakes)
-        EXPECT_THAT([&] { expand(mistake.first); }, testing::ThrowsMessage<Error>(testing::HasSubstr(mistake.second)));
+        EXPECT_THAT([&] { expand(mistake.first); },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr(mistake.second)));
 }
 
 } // namespace

@@ -30,8 +30,9 @@ void expectUnbroken(const Rows& rows, Whole Row::*from, Whole Row::*to) {
 }
 
 TEST(GameDataFiles, DifferOnlyInWhatAPlayerReads) {
-    const std::set<std::string> readable = {"name",  "desc",   "ename", "sname", "tips",  "mname", "hname", "pname",
-                                            "bname", "tzname", "sinfo", "ndesc", "monster", "mon1",  "mon2",  "mon3"};
+    const std::set<std::string> readable = {"name",    "desc",  "ename", "sname",  "tips",  "mname",
+                                            "hname",   "pname", "bname", "tzname", "sinfo", "ndesc",
+                                            "monster", "mon1",  "mon2",  "mon3"};
     const Json english = Json::parse(packagedTablesText("en"));
     const Json chinese = Json::parse(packagedTablesText("zh_TW"));
     ASSERT_EQ(english.object().size(), 22U);
@@ -75,11 +76,12 @@ TEST_F(GameData, HasEveryRowOnceUnderItsId) {
 }
 
 TEST_F(GameData, HasTheItemsThatScreensNameById) {
-    for (const int id : {1, 2, 3, 4, 5, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 21, 22, 41, 42, 43, 51, 52, 53, 54,
-                         55, 56, 60, 61, 62, 63})
+    for (const int id : {1,  2,  3,  4,  5,  7,  8,  10, 11, 12, 13, 14, 15, 16, 17, 18,
+                         21, 22, 41, 42, 43, 51, 52, 53, 54, 55, 56, 60, 61, 62, 63})
         EXPECT_TRUE(cfg.cfg_item.contains(id)) << id;
     for (const GemRow& gem : cfg.cfg_gem) {
-        EXPECT_EQ(cfg.cfg_item.at(gem.itemid).desc, fmt::format("{} +{}", cfg.getPropName(gem.type), gem.value));
+        EXPECT_EQ(cfg.cfg_item.at(gem.itemid).desc,
+                  fmt::format("{} +{}", cfg.getPropName(gem.type), gem.value));
         EXPECT_EQ(gem.count > 0, cfg.cfg_gem.contains(gem.itemid + 1)) << gem.itemid;
     }
     for (const TowerRow& floor : cfg.cfg_tower)
@@ -106,7 +108,8 @@ TEST_F(GameData, ForgesEachSuitPieceFromAWeakerOrangeOne) {
 TEST_F(GameData, HasOnlySkillsThatABattleCanShow) {
     for (const SkillRow& skill : cfg.cfg_skill) {
         SCOPED_TRACE(skill.sid);
-        EXPECT_TRUE((skill.effect >= 1 && skill.effect <= 22) || (skill.effect >= 501 && skill.effect <= 505));
+        EXPECT_TRUE((skill.effect >= 1 && skill.effect <= 22) ||
+                    (skill.effect >= 501 && skill.effect <= 505));
         EXPECT_THAT(skill.starget, AnyOf(10, 11, 12, 13, 21, 22, 23, 24));
         EXPECT_TRUE(skill.buff == 0 || (cfg.cfg_buff.contains(skill.buff) && skill.rounds > 0));
         if (skill.sid > 10000 && skill.sid % 100 > 1) {

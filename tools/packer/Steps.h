@@ -9,9 +9,10 @@ using Step = void (*)(const Project&, Plan&);
 
 void planArt(const Project& project, Plan& plan);
 void planLayouts(const Project& project, Plan& plan);
+void planTables(const Project& project, Plan& plan);
 void planTranslations(const Project& project, Plan& plan);
 
 // Those with the longest jobs come first, so that the cores finish together.
-inline constexpr Step steps[] = {planArt, planLayouts, planTranslations};
+inline constexpr Step steps[] = {planTables, planArt, planLayouts, planTranslations};
 
 } // namespace kestrel::packer

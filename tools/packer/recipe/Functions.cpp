@@ -34,6 +34,13 @@ double seededRandom(const Numbers& seeds) {
     return Random(state).unit();
 }
 
+// A whole number of at most three significant digits.
+double nice(const Numbers& numbers) {
+    const double digits = std::ceil(std::log10(std::abs(numbers[0]) + 1));
+    const double unit = std::pow(10, std::max(0.0, digits - 3));
+    return std::round(numbers[0] / unit) * unit;
+}
+
 struct NumberFunction {
     std::string_view name;
     std::size_t fewestArguments;
@@ -53,6 +60,7 @@ constexpr NumberFunction numberFunctions[] = {
     {"clamp", 3, [](const Numbers& n) { return std::min(std::max(n[0], n[1]), n[2]); }},
     {"keys", 3, [](const Numbers& n) { return keyframes(n, false); }},
     {"ease", 3, [](const Numbers& n) { return keyframes(n, true); }},
+    {"nice", 1, nice},
     {"rand", 1, seededRandom},
 };
 

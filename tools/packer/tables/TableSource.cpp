@@ -79,7 +79,9 @@ BlockReader openBlock(TableSources& sources, std::string_view heading) {
 }
 
 void readSourceFile(TableSources& sources, const Path& file) {
-    BlockReader block = [](std::string_view, const std::string&) { throw Error("a heading must come first"); };
+    BlockReader block = [](std::string_view, const std::string&) {
+        throw Error("a heading must come first");
+    };
     int number = 0;
     for (const std::string& line : split(readFile(file), '\n')) {
         const std::string place = fmt::format("{}:{}", file.filename().string(), ++number);

@@ -17,7 +17,7 @@ public:
     Expansion(const TableSources& sources, const TableRecipe& table, bool chinese, Json::Array& rows)
         : sources_(sources), steps_(table.steps), chinese_(chinese), rows_(rows) {
         for (const TableStep& step : steps_)
-            variables_["previous." + step.name] = "0";
+            variables_.emplace("previous." + step.name, "0");
     }
 
     void run() {
@@ -37,7 +37,8 @@ private:
         const std::size_t next = index + 1;
         switch (step.kind) {
         case TableStep::Kind::For:
-            return step.argument.find("..") == std::string::npos ? loopOverList(step, next) : count(step, next);
+            return step.argument.find("..") == std::string::npos ? loopOverList(step, next)
+                                                                 : count(step, next);
         case TableStep::Kind::Copy:
             return copy(list(step.argument), next);
         case TableStep::Kind::Where:
