@@ -1,0 +1,37 @@
+#include "engine/host/FramePacer.h"
+
+namespace kestrel {
+namespace {
+
+// Long enough for a dialog to open or a flung list to slow down.
+constexpr double handLingers = 1.2;
+// Longer than a frame of the slowest animation, shorter than a caret's blink.
+constexpr double motionLingers = 0.3;
+
+} // namespace
+
+void FramePacer::playerActed(double now) {
+    lastInput_ = now;
+    wake();
+}
+
+void FramePacer::frameRan(double began, bool pictureChanged) {
+    // Counting from when the frame was due keeps the beat even; after a stall, the beat starts anew.
+    const double due = nextFrame();
+    lastFrame_ = began >= due && began - due < handInterval / 2 ? due : began;
+    if (pictureChanged)
+        lastChange_ = began;
+    woken_ = false;
+}
+
+double FramePacer::interval() const {
+    if (woken_)
+        return handInterval;
+    if (hidden_)
+        return hiddenInterval;
+    if (lastFrame_ - std::max(lastChange_, lastInput_) > motionLingers)
+        return stillInterval;
+    return lastFrame_ - lastInput_ < handLingers ? handInterval : ambientInterval;
+}
+
+} // namespace kestrel
