@@ -6,6 +6,8 @@
 namespace kestrel::packer {
 namespace {
 
+constexpr std::size_t deepestUse = 32;
+
 // A failure that already says where it happened.
 class PlacedError : public Error {
 public:
@@ -129,6 +131,11 @@ void Recipes::runUse(const Line& line, const Variables& variables, const Visitor
     const Line& defined = definition(substitute(line.words[1], variables), line);
     Variables inside = overlaid(variables, readSettings(WordSpan(line.words).subspan(2), variables));
     assignDefaults(WordSpan(defined.words).subspan(2), inside);
+    // Kept among the variables, under a name that no expression can spell, so that it follows every body.
+    std::string& depth = inside["use depth"];
+    depth += '.';
+    if (depth.size() > deepestUse)
+        throw Error("\"{}\" uses itself", defined.words[1]);
     visit(defined.body, std::move(inside), visitor);
 }
 
