@@ -176,6 +176,8 @@ public:
     Node& listen(TouchListener listener);
     void removeListeners() { handlers_.listeners.clear(); }
     virtual bool containsPoint(Point world) const;
+    // A disabled node still swallows its touches, but is never pressed or clicked.
+    virtual bool enabled() const { return true; }
 
 protected:
     // Copies everything but the tree, actions and handlers.

@@ -62,11 +62,19 @@ public:
 
     // Every callback runs through guarded(), which hands what it throws to the error handler.
     void setErrorHandler(ErrorHandler handler) { errorHandler_ = std::move(handler); }
-    void guarded(const Callback& callback);
+    template <class Function>
+    void guarded(const Function& function) const {
+        try {
+            function();
+        } catch (const std::exception& error) {
+            report(error.what());
+        }
+    }
 
 private:
     friend class Node;
 
+    void report(const std::string& message) const;
     void withFocus(const std::function<void(TextTarget&)>& deliver);
 
     Assets& assets_;
