@@ -1,0 +1,7 @@
+#include "app/Features.h"
+
+namespace kestrel {
+
+void installInertContracts(Game&) {}
+
+} // namespace kestrel

@@ -1,0 +1,41 @@
+#include "engine/Engine.h"
+
+namespace kestrel {
+namespace {
+
+constexpr double purgeInterval = 30;
+
+} // namespace
+
+Engine::Engine(const Clock& frameClock, EngineOptions options)
+    : clock(frameClock), dataDirectory(options.dataDirectory), random(options.seed), files(options.package),
+      store(dataDirectory / "settings.json"),
+      credentials(options.headless ? std::make_unique<MemoryCredentialStore>() : makeSecretServiceStore(dataDirectory)),
+      audio(options.headless ? std::make_unique<SilentAudio>() : makeDeviceAudio(files)),
+      http(options.http ? std::move(options.http) : makeHttpClient()), assets(files, random), stage(assets),
+      timers(stage), lastTick_(clock.steady()), lastPurge_(lastTick_) {}
+
+void Engine::tick() {
+    const double now = clock.steady();
+    const double seconds = now - std::exchange(lastTick_, now);
+    // Time passes first: what a reply starts must not be charged for the wait before it.
+    stage.advance(seconds);
+    timers.advance(seconds * stage.timeScale());
+    stage.guarded([this] { http->poll(); });
+
+    if (now - lastPurge_ >= purgeInterval) {
+        lastPurge_ = now;
+        assets.purgeUnused();
+    }
+}
+
+void Engine::reset() {
+    http->dropPending();
+    timers.cancelAll();
+    stage.clearScenes();
+    stage.setErrorHandler({});
+    audio->stopMusic();
+    assets.purge();
+}
+
+} // namespace kestrel

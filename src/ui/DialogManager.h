@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ui/ViewCache.h"
+
+namespace kestrel {
+
+// A window above the screens, named by its route. One instance serves every opening of a login.
+template <class RouteType>
+class Dialog : public View {
+public:
+    using Route = RouteType;
+    using View::View;
+
+    // At every opening: resets whatever an earlier one left.
+    virtual void onShow(const Route&) {}
+
+protected:
+    void close() { root().removeFromParent(Cleanup::no); }
+    void closeOnClick(std::string_view name) {
+        onClick(name, [this] { close(); });
+    }
+};
+
+class DialogManager : public ViewCache {
+public:
+    using ViewCache::ViewCache;
+
+    // A route without a view toasts that it is not available. When onShow() throws, the dialog closes again.
+    template <class Route>
+    void showDialog(const Route& route) {
+        showSubDialog(nullptr, route);
+    }
+
+    // Opens it inside another view, with which it leaves the screen and comes back.
+    template <class Route>
+    void showSubDialog(const View* parent, const Route& route) {
+        open(Route::name, parent, [&route](View& view) { dynamic_cast<Dialog<Route>&>(view).onShow(route); });
+    }
+
+    void closeDialog(std::string_view name);
+    // Whether any dialog, or the named one, is really in the running scene.
+    bool isShowing() const;
+    bool isShowing(std::string_view name) const;
+    void doCleanup() { dropAll(); }
+
+private:
+    void open(std::string_view name, const View* parent, const std::function<void(View&)>& show);
+};
+
+// The short entrance of a dialog's or an alert's frame, which is the widget "pnl_frame".
+void popIn(Node& root);
+
+} // namespace kestrel

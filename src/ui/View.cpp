@@ -1,0 +1,93 @@
+#include "ui/View.h"
+
+#include "core/Scheduler.h"
+#include "engine/layout/Layouts.h"
+#include "ui/AlertManager.h"
+#include "ui/MessageManager.h"
+
+namespace kestrel {
+namespace {
+
+// An empty function stays empty, since to the transport that has a meaning.
+template <class Signature>
+std::function<Signature> guardIfSet(const Lifetime& lifetime, std::function<Signature> function) {
+    return function ? std::function<Signature>(lifetime.guard(std::move(function))) : nullptr;
+}
+
+} // namespace
+
+ReplyHandler toastingRefusals(Game& game, ReplyHandler onSuccess) {
+    return [&game, onSuccess = std::move(onSuccess)](const Value& reply) {
+        if (!reply.succeeded())
+            game.messages.show(reply.message());
+        else if (onSuccess)
+            onSuccess(reply);
+    };
+}
+
+View::~View() {
+    retire();
+}
+
+void View::retire() {
+    lifetime.renew();
+    if (ui)
+        root().removeFromParent();
+}
+
+void View::loadLayout(std::string_view file) {
+    ui = *loadPart(file);
+}
+
+NodePtr View::loadPart(std::string_view file) const {
+    return game.layouts.load(file);
+}
+
+void View::onClick(std::string_view name, Callback handler, std::string_view sound) {
+    onClick(ui[name], std::move(handler), sound);
+}
+
+void View::onClick(Node& widget, Callback handler, std::string_view sound) {
+    ui_add_click_listener(game, widget, guard(std::move(handler)), sound);
+}
+
+void View::onClickRequest(std::string_view name, const std::string& command, const Params& params, ReplyHandler onSuccess) {
+    ui_add_click_listenerMsg(game, ui[name], guard(std::move(onSuccess)), command, true, params);
+}
+
+void View::request(const std::string& command, const Params& params, ReplyHandler onSuccess) {
+    sendCommandAlert(command, params, toastingRefusals(game, std::move(onSuccess)));
+}
+
+CommandOptions View::guarded(CommandOptions options) const {
+    options.onFailure = guardIfSet(lifetime, std::move(options.onFailure));
+    options.onError = guardIfSet(lifetime, std::move(options.onError));
+    options.onServerResponseError = guardIfSet(lifetime, std::move(options.onServerResponseError));
+    return options;
+}
+
+void View::sendCommand(const std::string& command, const Params& params, ReplyHandler handler, CommandOptions options) {
+    game.commands.sendCommand(command, params, guardIfSet(lifetime, std::move(handler)), guarded(std::move(options)));
+}
+
+void View::sendCommandAlert(const std::string& command, const Params& params, ReplyHandler handler, CommandOptions options) {
+    game.commands.sendCommandAlert(command, params, guardIfSet(lifetime, std::move(handler)), guarded(std::move(options)));
+}
+
+void View::toast(const std::string& text, Rgb color) const {
+    game.messages.show(text, color);
+}
+
+void View::confirm(const std::string& title, const std::string& question, Callback onYes) {
+    game.alerts.yesno(title, plainMessage(question), guard(std::move(onYes)));
+}
+
+void View::after(double seconds, Callback callback) {
+    game.scheduler.performWithDelayGlobal(guard(std::move(callback)), seconds);
+}
+
+void View::every(double seconds, Callback callback) {
+    Scheduler::scheduleNode(root(), guard(std::move(callback)), seconds);
+}
+
+} // namespace kestrel

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/Command.h"
+#include "core/Lang.h"
+#include "ui/Colors.h"
+#include "ui/Game.h"
+#include "ui/Listeners.h"
+#include "ui/WidgetDelegate.h"
+
+namespace kestrel {
+
+// The base of everything built from a layout. Whatever a view asks for through these operations may
+// capture `this`: it is never called once the view is gone. Closing a dialog does not end it; logout does.
+class View {
+public:
+    explicit View(Game& context) : game(context) {}
+    virtual ~View();
+    View(const View&) = delete;
+    View& operator=(const View&) = delete;
+
+    // Loads the layout and wires the controls, once.
+    virtual void create() = 0;
+
+    Node& root() const { return ui.nativeUI(); }
+    // In the running scene and not hidden.
+    bool isShown() const { return ui && root().isShown(); }
+    // Takes the view off the screen and disarms its callbacks, ahead of its destruction.
+    void retire();
+
+protected:
+    void loadLayout(std::string_view file);
+    // A copy of another layout, such as a list row's.
+    NodePtr loadPart(std::string_view file) const;
+
+    void onClick(std::string_view name, Callback handler, std::string_view sound = defaultClickSound);
+    void onClick(Node& widget, Callback handler, std::string_view sound = defaultClickSound);
+    // A click that is a request(), and of which the tutorial is not told.
+    void onClickRequest(std::string_view name, const std::string& command, const Params& params, ReplyHandler onSuccess);
+
+    // The usual command: the loading box at once, `onSuccess` for status 1, else the reply's text as a toast.
+    void request(const std::string& command, const Params& params, ReplyHandler onSuccess);
+    // The transport's two forms, whose handler gets every payload.
+    void sendCommand(const std::string& command, const Params& params = {}, ReplyHandler handler = {}, CommandOptions options = {});
+    void sendCommandAlert(const std::string& command, const Params& params = {}, ReplyHandler handler = {}, CommandOptions options = {});
+
+    void toast(const std::string& text, Rgb color = UICommon::White) const;
+    // A yes-or-no question in plain white text.
+    void confirm(const std::string& title, const std::string& question, Callback onYes);
+
+    // A global timer: it runs on while the view is closed. Use a TimerSlot for one that can be cancelled.
+    void after(double seconds, Callback callback);
+    // Bound to the view's root: it pauses while a dialog is closed.
+    void every(double seconds, Callback callback);
+
+    // For callbacks handed to anyone else.
+    template <class Function>
+    auto guard(Function function) const {
+        return lifetime.guard(std::move(function));
+    }
+
+    Game& game;
+    WidgetDelegate ui;
+    // For connecting to signals.
+    Lifetime lifetime;
+
+private:
+    CommandOptions guarded(CommandOptions options) const;
+};
+
+// Wraps a handler so that it gets only payloads of status 1; the text of any other is toasted.
+ReplyHandler toastingRefusals(Game& game, ReplyHandler onSuccess);
+
+} // namespace kestrel
