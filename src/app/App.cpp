@@ -14,7 +14,8 @@ namespace kestrel {
 
 // Built from the top down and destroyed from the bottom up: views go before the services they use.
 struct App::Services {
-    Services(Engine& host, const AppOptions& options) : engine(host), config(host.store, options.serverListUrl) {}
+    Services(Engine& host, const AppOptions& options)
+        : engine(host), config(host.store, options.serverListUrl) {}
 
     Engine& engine;
     Config config;
@@ -22,9 +23,11 @@ struct App::Services {
     ErrorReporter errors{config};
     Sound sound{*engine.audio, engine.store};
     Model model;
-    Layouts layouts{engine.assets, Json::parse(engine.files.read("res/ui/theme.json")), [](std::string_view key) { return _TEXT(key); }};
+    Layouts layouts{engine.assets, Json::parse(engine.files.read("res/ui/theme.json")),
+                    [](std::string_view key) { return _TEXT(key); }};
     GameEvents events;
-    Game game{engine, engine.stage, config, scheduler, errors, commands, sound, model, model.cfg, model.user, layouts, dialogs, screens, alerts, messages, events};
+    Game game{engine,    engine.stage, config,  scheduler, errors,  commands, sound,    model,
+              model.cfg, model.user,   layouts, dialogs,   screens, alerts,   messages, events};
     ServerLink link{game};
     CommandTransport commands{*engine.http, scheduler, config, errors, link};
     AlertManager alerts{game};
@@ -41,7 +44,9 @@ App::App(Engine& engine, const AppOptions& options) {
 
     engine.stage.setErrorHandler([&game](const std::string& message) { game.errors.reportError(message); });
     game.events.restartRequested.connect(services_->lifetime, [this] { wantsRestart_ = true; });
-    game.model.events.toast.connect(services_->lifetime, [&game](const std::string& text, Rgb color) { game.messages.show(text, color); });
+    game.model.events.toast.connect(services_->lifetime, [&game](const std::string& text, Rgb color) {
+        game.messages.show(text, color);
+    });
     if (game.config.doEncrypt)
         engine.assets.setResourceKey(game.config.encryptKey);
     engine.stage.backdrop().add<Image>("res/ipad_img_02.jpg").setFit(Image::Fit::cover).fillParent();

@@ -4,7 +4,8 @@ namespace kestrel {
 
 class Engine;
 
-// Drops the downloads of an older installation, puts the others ahead of the package, and loads the stored language.
+// Drops the downloads of an older installation, puts the others ahead of the package, and loads the stored
+// language.
 void prepareResources(Engine& engine);
 
 } // namespace kestrel

@@ -50,17 +50,20 @@ void ServerLink::sendReport(const std::string& report) {
     const auto onAnswer = [this](const Value& answer) {
         const auto kind = static_cast<ReportAnswer>(answer.status());
         if (kind == ReportAnswer::notice || kind == ReportAnswer::fatal)
-            game_.alerts.ok(_TEXT("错误提示"), plainMessage(answer.message()), kind == ReportAnswer::fatal ? exitApplication() : nullptr);
+            game_.alerts.ok(_TEXT("错误提示"), plainMessage(answer.message()),
+                            kind == ReportAnswer::fatal ? exitApplication() : nullptr);
     };
     // Reporting never reports about itself.
-    game_.commands.sendCommand("logreport", {report}, onAnswer, {.onError = [](CommandError, const std::string&) {}});
+    game_.commands.sendCommand("logreport", {report}, onAnswer,
+                               {.onError = [](CommandError, const std::string&) {}});
 }
 
 void ServerLink::showCrashScreen(const std::string& report) {
     constexpr std::size_t longestShown = 1500;
     Node& scene = game_.stage.scene();
     scene.removeChildByTag(ZORDER::CRASH);
-    const WidgetDelegate ui = scene.addChild(game_.layouts.load("res/ui/game-crash.json"), ZORDER::CRASH, ZORDER::CRASH);
+    const WidgetDelegate ui =
+        scene.addChild(game_.layouts.load("res/ui/game-crash.json"), ZORDER::CRASH, ZORDER::CRASH);
     ui.setText("lbl_error", report.substr(0, longestShown));
     ui_add_click_listener(game_, ui["btn_restart"], exitApplication());
 }

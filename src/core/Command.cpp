@@ -28,41 +28,52 @@ struct CommandTransport::Command {
     bool delivered = false;
 };
 
-CommandTransport::CommandTransport(HttpClient& http, Scheduler& scheduler, const Config& config, ErrorReporter& errors, CommandHost& host)
+CommandTransport::CommandTransport(HttpClient& http, Scheduler& scheduler, const Config& config,
+                                   ErrorReporter& errors, CommandHost& host)
     : http_(http), scheduler_(scheduler), config_(config), errors_(errors), host_(host) {}
 
-void CommandTransport::sendCommand(const std::string& func, const Params& params, ReplyHandler callback, CommandOptions options) {
+void CommandTransport::sendCommand(const std::string& func, const Params& params, ReplyHandler callback,
+                                   CommandOptions options) {
     Command command{func, std::move(callback), std::move(options)};
     start(std::make_shared<Command>(std::move(command)), host_.sender().serverUrl, form(func, params, true));
 }
 
-void CommandTransport::sendCommandAlert(const std::string& func, const Params& params, ReplyHandler callback, CommandOptions options) {
+void CommandTransport::sendCommandAlert(const std::string& func, const Params& params, ReplyHandler callback,
+                                        CommandOptions options) {
     Command command{func, std::move(callback), std::move(options), host_.openLoadingBox()};
     start(std::make_shared<Command>(std::move(command)), host_.sender().serverUrl, form(func, params, true));
 }
 
-void CommandTransport::sendCommandG(const std::string& func, const Params& params, ReplyHandler callback, CommandOptions options) {
+void CommandTransport::sendCommandG(const std::string& func, const Params& params, ReplyHandler callback,
+                                    CommandOptions options) {
     Command command{func, std::move(callback), std::move(options)};
     start(std::make_shared<Command>(std::move(command)), host_.sender().serverUrl, form(func, params, false));
 }
 
-void CommandTransport::doSend(const std::string& url, const std::string& data, std::function<void(const std::string&)> onData, CommandOptions options) {
-    start(std::make_shared<Command>(Command{.options = std::move(options), .onData = std::move(onData)}), url, data);
+void CommandTransport::doSend(const std::string& url, const std::string& data,
+                              std::function<void(const std::string&)> onData, CommandOptions options) {
+    start(std::make_shared<Command>(Command{.options = std::move(options), .onData = std::move(onData)}), url,
+          data);
 }
 
 std::string CommandTransport::form(const std::string& func, const Params& params, bool signedIn) const {
     const CommandHost::Sender sender = host_.sender();
     errors_.addSecret(sender.uidkey);
-    const std::string player = signedIn ? fmt::format("&uid={}&uidkey={}", sender.uid, urlEncode(sender.uidkey)) : "";
+    const std::string player =
+        signedIn ? fmt::format("&uid={}&uidkey={}", sender.uid, urlEncode(sender.uidkey)) : "";
     return fmt::format("cmd={}&ver={}&func={}{}&platform={}&param={}&lang={}", signedIn ? "c" : "g",
-                       urlEncode(config_.getCurVersion()), urlEncode(func), player, urlEncode(sender.platformName),
-                       urlEncode(params.empty() ? "{}" : Json(params).dump()), urlEncode(languageType()));
+                       urlEncode(config_.getCurVersion()), urlEncode(func), player,
+                       urlEncode(sender.platformName), urlEncode(params.empty() ? "{}" : Json(params).dump()),
+                       urlEncode(languageType()));
 }
 
-void CommandTransport::start(const std::shared_ptr<Command>& command, const std::string& url, const std::string& data) {
-    http_.post(url, data, lifetime_.guard([this, command](const HttpResult& result) { complete(*command, result); }));
+void CommandTransport::start(const std::shared_ptr<Command>& command, const std::string& url,
+                             const std::string& data) {
+    http_.post(url, data,
+               lifetime_.guard([this, command](const HttpResult& result) { complete(*command, result); }));
     if (!command->options.noShowLoading)
-        command->loadingTimer = scheduler_.performWithDelayGlobal([this, command] { command->closeLoadingBox = host_.openLoadingBox(); }, loadingBoxDelay);
+        command->loadingTimer = scheduler_.performWithDelayGlobal(
+            [this, command] { command->closeLoadingBox = host_.openLoadingBox(); }, loadingBoxDelay);
 }
 
 void CommandTransport::complete(Command& command, const HttpResult& result) {

@@ -50,16 +50,21 @@ public:
 // The one channel to the game server. Replies are handled in the order of sending; nothing is retried.
 class CommandTransport {
 public:
-    CommandTransport(HttpClient& http, Scheduler& scheduler, const Config& config, ErrorReporter& errors, CommandHost& host);
+    CommandTransport(HttpClient& http, Scheduler& scheduler, const Config& config, ErrorReporter& errors,
+                     CommandHost& host);
 
     // The loading box opens when the reply takes more than two seconds.
-    void sendCommand(const std::string& func, const Params& params = {}, ReplyHandler callback = {}, CommandOptions options = {});
+    void sendCommand(const std::string& func, const Params& params = {}, ReplyHandler callback = {},
+                     CommandOptions options = {});
     // The loading box opens at once, and so keeps the player from pressing twice.
-    void sendCommandAlert(const std::string& func, const Params& params = {}, ReplyHandler callback = {}, CommandOptions options = {});
+    void sendCommandAlert(const std::string& func, const Params& params = {}, ReplyHandler callback = {},
+                          CommandOptions options = {});
     // Before the game login: without the player's id and key.
-    void sendCommandG(const std::string& func, const Params& params, ReplyHandler callback, CommandOptions options = {});
+    void sendCommandG(const std::string& func, const Params& params, ReplyHandler callback,
+                      CommandOptions options = {});
     // A raw POST, for the server-list endpoint.
-    void doSend(const std::string& url, const std::string& data, std::function<void(const std::string& text)> onData, CommandOptions options = {});
+    void doSend(const std::string& url, const std::string& data,
+                std::function<void(const std::string& text)> onData, CommandOptions options = {});
 
 private:
     struct Command;

@@ -7,7 +7,8 @@
 
 namespace kestrel {
 
-void ErrorReporter::reportError(const std::string& message, std::optional<bool> doCrash, const std::string& extraInfo, std::source_location where) {
+void ErrorReporter::reportError(const std::string& message, std::optional<bool> doCrash,
+                                const std::string& extraInfo, std::source_location where) {
     const std::string file = std::filesystem::path(where.file_name()).filename();
     const std::string trace = masked(fmt::format("{}\nat {}:{}", message, file, where.line()));
     debugLog("{0:-<40}\n{1}\n{0:-<40}", "", trace);

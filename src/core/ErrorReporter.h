@@ -18,7 +18,8 @@ public:
 
     // Without `doCrash`, the crash screen shows in test mode only.
     void reportError(const std::string& message, std::optional<bool> doCrash = std::nullopt,
-                     const std::string& extraInfo = {}, std::source_location where = std::source_location::current());
+                     const std::string& extraInfo = {},
+                     std::source_location where = std::source_location::current());
 
     // Runs a step whose failure must not stop its caller. False when it failed.
     bool attempt(const Callback& step, std::source_location where = std::source_location::current());

@@ -19,8 +19,10 @@ TimerHandle Scheduler::performWithDelayGlobal(Callback listener, double delay) {
     });
 }
 
-TimerHandle Scheduler::scheduleGlobalWithTime(std::function<void(int)> listener, double interval, int times, Callback onComplete) {
-    return schedule(interval, [this, listener = std::move(listener), times, onComplete = std::move(onComplete)](TimerHandle handle) mutable {
+TimerHandle Scheduler::scheduleGlobalWithTime(std::function<void(int)> listener, double interval, int times,
+                                              Callback onComplete) {
+    return schedule(interval, [this, listener = std::move(listener), times,
+                               onComplete = std::move(onComplete)](TimerHandle handle) mutable {
         listener(--times);
         if (times > 0 || !isScheduled(handle))
             return;

@@ -20,7 +20,8 @@ public:
     // A delay of 0 is the next frame.
     TimerHandle performWithDelayGlobal(Callback listener, double delay);
     // Counts down from times - 1 to 0.
-    TimerHandle scheduleGlobalWithTime(std::function<void(int left)> listener, double interval, int times, Callback onComplete = {});
+    TimerHandle scheduleGlobalWithTime(std::function<void(int left)> listener, double interval, int times,
+                                       Callback onComplete = {});
     void unscheduleGlobal(TimerHandle handle);
     void unscheduleAllGlobal();
     bool isScheduled(TimerHandle handle) const { return handles_.contains(handle); }
@@ -43,8 +44,12 @@ public:
     TimerSlot(const TimerSlot&) = delete;
     TimerSlot& operator=(const TimerSlot&) = delete;
 
-    void after(double delay, Callback listener) { hold(scheduler_.performWithDelayGlobal(std::move(listener), delay)); }
-    void every(double interval, Callback listener) { hold(scheduler_.scheduleGlobal(std::move(listener), interval)); }
+    void after(double delay, Callback listener) {
+        hold(scheduler_.performWithDelayGlobal(std::move(listener), delay));
+    }
+    void every(double interval, Callback listener) {
+        hold(scheduler_.scheduleGlobal(std::move(listener), interval));
+    }
     void hold(TimerHandle handle) { scheduler_.unscheduleGlobal(std::exchange(handle_, handle)); }
     void stop() { hold(0); }
     bool running() const { return scheduler_.isScheduled(handle_); }

@@ -10,7 +10,8 @@ constexpr double purgeInterval = 30;
 Engine::Engine(const Clock& frameClock, EngineOptions options)
     : clock(frameClock), dataDirectory(options.dataDirectory), random(options.seed), files(options.package),
       store(dataDirectory / "settings.json"),
-      credentials(options.headless ? std::make_unique<MemoryCredentialStore>() : makeSecretServiceStore(dataDirectory)),
+      credentials(options.headless ? std::make_unique<MemoryCredentialStore>()
+                                   : makeSecretServiceStore(dataDirectory)),
       audio(options.headless ? std::make_unique<SilentAudio>() : makeDeviceAudio(files)),
       http(options.http ? std::move(options.http) : makeHttpClient()), assets(files, random), stage(assets),
       timers(stage), lastTick_(clock.steady()), lastPurge_(lastTick_) {}

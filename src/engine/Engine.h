@@ -22,7 +22,8 @@ struct EngineOptions {
     std::unique_ptr<HttpClient> http;
 };
 
-// All that outlives a restart of the game. It has no window: a host or a test feeds the stage and calls tick().
+// All that outlives a restart of the game. It has no window: a host or a test feeds the stage and calls
+// tick().
 class Engine {
 public:
     Engine(const Clock& frameClock, EngineOptions options);

@@ -64,16 +64,20 @@ AlertId AlertManager::ok(const std::string& title, const Runs& message, Callback
     return ask(title, message, {{"btn_close", _TEXT("确定"), std::move(onOk)}});
 }
 
-AlertId AlertManager::yesno(const std::string& title, const Runs& message, Callback onYes, const std::string& yesText, Callback onNo, const std::string& noText) {
-    return ask(title, message, {{"btn_cancel", orDefault(noText, "取消"), std::move(onNo), cancelX},
-                                {"btn_yes", orDefault(yesText, "确定"), std::move(onYes), yesX}});
+AlertId AlertManager::yesno(const std::string& title, const Runs& message, Callback onYes,
+                            const std::string& yesText, Callback onNo, const std::string& noText) {
+    return ask(title, message,
+               {{"btn_cancel", orDefault(noText, "取消"), std::move(onNo), cancelX},
+                {"btn_yes", orDefault(yesText, "确定"), std::move(onYes), yesX}});
 }
 
-AlertId AlertManager::yesnook(const std::string& title, const Runs& message, Callback onYes, const std::string& yesText,
-                              Callback onNo, const std::string& noText, const std::string& centreText, Callback onCentre) {
-    return ask(title, message, {{"btn_close", orDefault(centreText, "确定"), onCentre ? std::move(onCentre) : onYes},
-                                {"btn_cancel", orDefault(noText, "取消"), std::move(onNo), cancelXOfThree},
-                                {"btn_yes", orDefault(yesText, "确定"), std::move(onYes), yesXOfThree}});
+AlertId AlertManager::yesnook(const std::string& title, const Runs& message, Callback onYes,
+                              const std::string& yesText, Callback onNo, const std::string& noText,
+                              const std::string& centreText, Callback onCentre) {
+    return ask(title, message,
+               {{"btn_close", orDefault(centreText, "确定"), onCentre ? std::move(onCentre) : onYes},
+                {"btn_cancel", orDefault(noText, "取消"), std::move(onNo), cancelXOfThree},
+                {"btn_yes", orDefault(yesText, "确定"), std::move(onYes), yesXOfThree}});
 }
 
 AlertId AlertManager::message(bool closeable, const Runs& message) {

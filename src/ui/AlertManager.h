@@ -20,10 +20,11 @@ public:
     explicit AlertManager(Game& game) : game_(game) {}
 
     AlertId ok(const std::string& title, const Runs& message, Callback onOk = {});
-    AlertId yesno(const std::string& title, const Runs& message, Callback onYes, const std::string& yesText = {},
-                  Callback onNo = {}, const std::string& noText = {});
+    AlertId yesno(const std::string& title, const Runs& message, Callback onYes,
+                  const std::string& yesText = {}, Callback onNo = {}, const std::string& noText = {});
     AlertId yesnook(const std::string& title, const Runs& message, Callback onYes, const std::string& yesText,
-                    Callback onNo, const std::string& noText, const std::string& centreText, Callback onCentre);
+                    Callback onNo, const std::string& noText, const std::string& centreText,
+                    Callback onCentre);
     AlertId message(bool closeable, const Runs& message);
     AlertId loading(const std::string& label = {});
 

@@ -25,7 +25,8 @@ double placeText(RichText& text) {
     if (excess <= 0)
         return shortestShowing;
     const double scroll = excess / scrollPointsPerSecond;
-    text.run(act::sequence(act::delay(pauseAroundScroll), act::moveBy(std::max(shortestScroll, scroll), {-excess, 0})));
+    text.run(act::sequence(act::delay(pauseAroundScroll),
+                           act::moveBy(std::max(shortestScroll, scroll), {-excess, 0})));
     return std::max(shortestShowing, scroll + 2 * pauseAroundScroll);
 }
 
@@ -57,7 +58,8 @@ void BroadcastBanner::showNext() {
 
     const auto remove = [this] { showNext(); };
     banner.run(act::sequence(act::delay(seconds), act::fadeOut(fadeSeconds), act::call(remove)));
-    ui_add_click_listener(game_, banner, [&banner, remove] { banner.setTouchable(false).run(act::call(remove)); });
+    ui_add_click_listener(game_, banner,
+                          [&banner, remove] { banner.setTouchable(false).run(act::call(remove)); });
 }
 
 } // namespace kestrel

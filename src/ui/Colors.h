@@ -6,51 +6,51 @@ namespace kestrel {
 
 // White is the ordinary text colour. The names that end in E are the equipment series.
 namespace UICommon {
-inline constexpr Rgb White{255,255,255};
-inline constexpr Rgb WhiteE{99,99,99};
-inline constexpr Rgb Green{0,255,0};
-inline constexpr Rgb Green1{130,215,73};
-inline constexpr Rgb GreenE{19,255,19};
-inline constexpr Rgb Blue{0,0,225};
-inline constexpr Rgb Blue2{0,102,255};
-inline constexpr Rgb Blue3{0,191,255};
-inline constexpr Rgb BlueE{0,153,255};
-inline constexpr Rgb Purple{255,0,255};
-inline constexpr Rgb Purple2{153,0,255};
-inline constexpr Rgb PurpleE{255,51,255};
-inline constexpr Rgb Orange{255,151,0};
-inline constexpr Rgb OrangeE{255,204,0};
-inline constexpr Rgb Gold{255,215,0};
-inline constexpr Rgb Red{255,0,0};
-inline constexpr Rgb RedE{255,0,0};
-inline constexpr Rgb Yellow{255,252,180};
-inline constexpr Rgb ZrGreen{130,215,73};
-inline constexpr Rgb ZrBlue1{76,150,232};
-inline constexpr Rgb ZrBlue2{0,215,255};
-inline constexpr Rgb ZrBlue3{95,209,230};
-inline constexpr Rgb ZrBlue4{86,228,255};
-inline constexpr Rgb ZrGold{221,210,113};
-inline constexpr Rgb ZrOrange1{241,171,60};
-inline constexpr Rgb ZrOrange2{232,148,0};
-inline constexpr Rgb ZrOrange3{255,204,0};
-inline constexpr Rgb ZrRed{255,0,0};
-inline constexpr Rgb ZrPurple1{255,54,255};
-inline constexpr Rgb ZrPurple2{219,89,219};
-inline constexpr Rgb ZrPurple3{162,85,255};
-inline constexpr Rgb ZrPurple4{199,153,255};
-inline constexpr Rgb ZrGrey{199,184,170};
-inline constexpr Rgb ZrWhite{237,237,237};
-inline constexpr Rgb ZrChatC1{224,0,206};
-inline constexpr Rgb ZrChatC2{125,125,125};
-inline constexpr Rgb ZrChatC3{124,113,104};
+inline constexpr Rgb White{255, 255, 255};
+inline constexpr Rgb WhiteE{99, 99, 99};
+inline constexpr Rgb Green{0, 255, 0};
+inline constexpr Rgb Green1{130, 215, 73};
+inline constexpr Rgb GreenE{19, 255, 19};
+inline constexpr Rgb Blue{0, 0, 225};
+inline constexpr Rgb Blue2{0, 102, 255};
+inline constexpr Rgb Blue3{0, 191, 255};
+inline constexpr Rgb BlueE{0, 153, 255};
+inline constexpr Rgb Purple{255, 0, 255};
+inline constexpr Rgb Purple2{153, 0, 255};
+inline constexpr Rgb PurpleE{255, 51, 255};
+inline constexpr Rgb Orange{255, 151, 0};
+inline constexpr Rgb OrangeE{255, 204, 0};
+inline constexpr Rgb Gold{255, 215, 0};
+inline constexpr Rgb Red{255, 0, 0};
+inline constexpr Rgb RedE{255, 0, 0};
+inline constexpr Rgb Yellow{255, 252, 180};
+inline constexpr Rgb ZrGreen{130, 215, 73};
+inline constexpr Rgb ZrBlue1{76, 150, 232};
+inline constexpr Rgb ZrBlue2{0, 215, 255};
+inline constexpr Rgb ZrBlue3{95, 209, 230};
+inline constexpr Rgb ZrBlue4{86, 228, 255};
+inline constexpr Rgb ZrGold{221, 210, 113};
+inline constexpr Rgb ZrOrange1{241, 171, 60};
+inline constexpr Rgb ZrOrange2{232, 148, 0};
+inline constexpr Rgb ZrOrange3{255, 204, 0};
+inline constexpr Rgb ZrRed{255, 0, 0};
+inline constexpr Rgb ZrPurple1{255, 54, 255};
+inline constexpr Rgb ZrPurple2{219, 89, 219};
+inline constexpr Rgb ZrPurple3{162, 85, 255};
+inline constexpr Rgb ZrPurple4{199, 153, 255};
+inline constexpr Rgb ZrGrey{199, 184, 170};
+inline constexpr Rgb ZrWhite{237, 237, 237};
+inline constexpr Rgb ZrChatC1{224, 0, 206};
+inline constexpr Rgb ZrChatC2{125, 125, 125};
+inline constexpr Rgb ZrChatC3{124, 113, 104};
 } // namespace UICommon
 
 namespace Color {
-inline constexpr Rgb WHITE{255,255,255};
-inline constexpr Rgb GREEN{130,215,73};
-inline constexpr Rgb RED{255,0,0};
-inline constexpr Rgb PURPLE{255,54,255};
-inline constexpr Rgb BLUE{95,209,230};
+inline constexpr Rgb WHITE{255, 255, 255};
+inline constexpr Rgb GREEN{130, 215, 73};
+inline constexpr Rgb RED{255, 0, 0};
+inline constexpr Rgb PURPLE{255, 54, 255};
+inline constexpr Rgb BLUE{95, 209, 230};
 } // namespace Color
 
 } // namespace kestrel

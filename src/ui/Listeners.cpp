@@ -31,7 +31,8 @@ public:
     }
 
     void move(const Touch& touch) {
-        panel_.setPosition({std::clamp(panel_.position().x + touch.step.x, leftmost, 0.F), panel_.position().y});
+        panel_.setPosition(
+            {std::clamp(panel_.position().x + touch.step.x, leftmost, 0.F), panel_.position().y});
         if (std::abs(touch.step.x) > 1 && std::abs(touch.point.x - touch.start.x) > tapTolerance)
             letGo();
     }
@@ -63,7 +64,8 @@ void ui_add_click_listener(Game& game, Node& widget, Callback handler, std::stri
     });
 }
 
-void ui_add_click_listenerMsg(Game& game, Node& widget, ReplyHandler handler, const std::string& cmd, bool condition, const Params& param, std::string_view sound) {
+void ui_add_click_listenerMsg(Game& game, Node& widget, ReplyHandler handler, const std::string& cmd,
+                              bool condition, const Params& param, std::string_view sound) {
     widget.onClick([&game, handler = std::move(handler), cmd, condition, param, sound = std::string(sound)] {
         game.sound.playEffect(sound);
         if (condition && !cmd.empty())
@@ -76,42 +78,50 @@ void ui_add_click_listenerMsg(Game& game, Node& widget, ReplyHandler handler, co
 void ui_add_click_listener3(Node& node, std::function<void(int)> handler) {
     const auto lastStep = std::make_shared<float>();
     node.listen({
-        .began = [lastStep](const Touch&) {
-            *lastStep = 0;
-            return true;
-        },
+        .began =
+            [lastStep](const Touch&) {
+                *lastStep = 0;
+                return true;
+            },
         .moved = [lastStep](const Touch& touch) { *lastStep = touch.step.x; },
-        .ended = [lastStep, handler = std::move(handler)](const Touch& touch) { handler(swipeDirection(*lastStep, touch.point.x - touch.start.x)); },
+        .ended =
+            [lastStep, handler = std::move(handler)](const Touch& touch) {
+                handler(swipeDirection(*lastStep, touch.point.x - touch.start.x));
+            },
     });
 }
 
 void ui_add_click_listenerNew(Node& panel, std::vector<TapArea> areas, std::function<void(int)> handler) {
     const auto state = std::make_shared<DragAndTap>(panel, std::move(areas));
     panel.listen({
-        .began = [state](const Touch& touch) {
-            state->letGo();
-            state->press(touch);
-            return true;
-        },
+        .began =
+            [state](const Touch& touch) {
+                state->letGo();
+                state->press(touch);
+                return true;
+            },
         .moved = [state](const Touch& touch) { state->move(touch); },
-        .ended = [state, handler = std::move(handler)](const Touch&) {
-            if (const auto tapped = state->letGo())
-                handler(*tapped);
-        },
+        .ended =
+            [state, handler = std::move(handler)](const Touch&) {
+                if (const auto tapped = state->letGo())
+                    handler(*tapped);
+            },
         .cancelled = [state](const Touch&) { state->letGo(); },
         .swallows = true,
     });
 }
 
-void ui_add_click_listenerTalk(Node& button, std::function<bool()> isAvailable, std::function<void(bool)> handler) {
-    button.onTouch([&button, isAvailable = std::move(isAvailable), handler = std::move(handler)](const Touch& touch) {
-        if (!isAvailable())
-            return;
-        if (touch.phase == TouchPhase::began)
-            handler(true);
-        else if (touch.phase == TouchPhase::ended && button.containsPoint(touch.point))
-            handler(false);
-    });
+void ui_add_click_listenerTalk(Node& button, std::function<bool()> isAvailable,
+                               std::function<void(bool)> handler) {
+    button.onTouch(
+        [&button, isAvailable = std::move(isAvailable), handler = std::move(handler)](const Touch& touch) {
+            if (!isAvailable())
+                return;
+            if (touch.phase == TouchPhase::began)
+                handler(true);
+            else if (touch.phase == TouchPhase::ended && button.containsPoint(touch.point))
+                handler(false);
+        });
 }
 
 } // namespace kestrel

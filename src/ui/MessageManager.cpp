@@ -58,17 +58,19 @@ void MessageManager::show(const std::string& text, Rgb color, double seconds) {
     label.setWidth(toastWidth - 2 * toastPadding);
     label.setHeight(std::max(toastHeight, label.height() + toastPadding / 2));
     label.setColor(color).setAnchor(anchor::bottom).setPosition({toastWidth / 2, 0});
-    label.run(act::sequence(act::delay(toastMoveSeconds + seconds), act::fadeOut(fadeSeconds), act::call([this, &label] {
-        Node& holder = *label.parent();
-        label.removeFromParent();
-        if (holder.children().empty())
-            purgeMessages();
-        else
-            stackToasts(holder);
-    })));
+    label.run(act::sequence(act::delay(toastMoveSeconds + seconds), act::fadeOut(fadeSeconds),
+                            act::call([this, &label] {
+                                Node& holder = *label.parent();
+                                label.removeFromParent();
+                                if (holder.children().empty())
+                                    purgeMessages();
+                                else
+                                    stackToasts(holder);
+                            })));
 
     stackToasts(background);
-    const float drop = background.children().size() == 1 ? 0 : std::min(background.height(), centredLines * toastHeight) / 2;
+    const float drop =
+        background.children().size() == 1 ? 0 : std::min(background.height(), centredLines * toastHeight) / 2;
     background.setPosition(game_.stage.gameSize().center() - Point{0, drop});
     toasted(text);
 }
@@ -92,7 +94,8 @@ void MessageManager::purgeMessages() {
 void MessageManager::showInTurn(const std::vector<Message>& list, double delay) {
     int turn = 0;
     for (const Message& entry : list)
-        game_.scheduler.performWithDelayGlobal([this, entry] { show(entry.message, entry.color); }, ++turn * delay);
+        game_.scheduler.performWithDelayGlobal([this, entry] { show(entry.message, entry.color); },
+                                               ++turn * delay);
 }
 
 void MessageManager::showMessageDelay(const std::vector<Message>& list, double delay) {
@@ -104,8 +107,9 @@ void MessageManager::showEquipChange(const PropTable& before, const PropTable& a
     constexpr double delay = 0.1;
     std::vector<Message> changes;
     for (const auto& row : game_.cfg.cfg_equip_prop)
-        if (const double change = after.get(row.id) - before.get(row.id); change != 0)
-            changes.push_back({getPropStr(game_.cfg, row.id, std::ceil(change)), change > 0 ? UICommon::Green : UICommon::Red});
+        if (const double change = after.get(row.nid) - before.get(row.nid); change != 0)
+            changes.push_back({getPropStr(game_.cfg, row.nid, std::ceil(change)),
+                               change > 0 ? UICommon::Green : UICommon::Red});
     showInTurn(changes, delay);
 }
 
@@ -116,7 +120,9 @@ void MessageManager::showMessageNode(const Node& node, const std::string& text, 
     Label& label = scene.addChild(scene.make<Label>(text, size), ZORDER::MESSAGE).setOutline(outline);
     const Point start = (node.parent() ? node.parent()->toWorld(node.position()) : node.position()) + lift;
     const float margin = std::min(label.width(), scene.width()) / 2;
-    label.setName("floatText").setColor(color).setPosition({std::clamp(start.x, margin, scene.width() - margin), start.y});
+    label.setName("floatText")
+        .setColor(color)
+        .setPosition({std::clamp(start.x, margin, scene.width() - margin), start.y});
     label.run(act::moveBy(1, rise));
     label.run(act::sequence(act::delay(1 - fadeSeconds), act::fadeOut(fadeSeconds), act::removeSelf()));
 }
@@ -128,7 +134,8 @@ void MessageManager::showImage(int itemId) {
     Node& scene = game_.stage.scene();
     Image& halo = scene.addChild(scene.make<Image>("res/ui/images2/img_72.png"), ZORDER::MESSAGE);
     halo.setPosition(scene.size().center() - drop).run(act::forever(act::rotateBy(turnSeconds, -360)));
-    halo.run(act::sequence(act::delay(shownSeconds), act::fadeOut(fadeSeconds, ease::in()), act::removeSelf()));
+    halo.run(
+        act::sequence(act::delay(shownSeconds), act::fadeOut(fadeSeconds, ease::in()), act::removeSelf()));
 
     // Turning against the halo keeps the frame upright.
     Image& frame = halo.add<Image>("res/ui/images/img_40.png");

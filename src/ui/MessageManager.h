@@ -29,7 +29,8 @@ public:
     void purgeMessages();
 
     // A text that rises from a control.
-    void showMessageNode(const Node& node, const std::string& text, Rgb color = UICommon::Green, float size = 35);
+    void showMessageNode(const Node& node, const std::string& text, Rgb color = UICommon::Green,
+                         float size = 35);
     void showImage(int itemId);
     void showSystemBroadcast(Runs elements) { banner_.enqueue(std::move(elements)); }
 

@@ -14,7 +14,8 @@ RichText& createRichText(Node& panel, Runs runs, std::optional<Point> topLeft) {
     return text.setRuns(std::move(runs));
 }
 
-RichText& showRichText(Node& parent, Point topLeft, int tag, RichTextElement run, std::optional<double> seconds) {
+RichText& showRichText(Node& parent, Point topLeft, int tag, RichTextElement run,
+                       std::optional<double> seconds) {
     constexpr int order = 100;
     RichText& text = parent.addChild(parent.make<RichText>(Runs{std::move(run)}), order, tag);
     text.setPosition(topLeft);
@@ -52,7 +53,9 @@ Node& showGuidIcon(Node& node, int tag) {
     if (Node* existing = node.childByTag(tag))
         return *existing;
     const auto marker = node.make<Image>("res/ui/icon/icon_26.png");
-    marker->setName("img_new").setPlacement({.floating = true}).setPosition({node.width() * corner, node.height() * corner});
+    marker->setName("img_new")
+        .setPlacement({.floating = true})
+        .setPosition({node.width() * corner, node.height() * corner});
     const auto sparkle = createAnimation(node.assets(), {"res/effects/new", "new_%02d.png", 10, 20});
     marker->addChild(sparkle).setPosition(marker->size().center() + sparkleOffset);
     return node.addChild(marker, 1, tag);

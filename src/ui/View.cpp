@@ -51,7 +51,8 @@ void View::onClick(Node& widget, Callback handler, std::string_view sound) {
     ui_add_click_listener(game, widget, guard(std::move(handler)), sound);
 }
 
-void View::onClickRequest(std::string_view name, const std::string& command, const Params& params, ReplyHandler onSuccess) {
+void View::onClickRequest(std::string_view name, const std::string& command, const Params& params,
+                          ReplyHandler onSuccess) {
     ui_add_click_listenerMsg(game, ui[name], guard(std::move(onSuccess)), command, true, params);
 }
 
@@ -66,12 +67,16 @@ CommandOptions View::guarded(CommandOptions options) const {
     return options;
 }
 
-void View::sendCommand(const std::string& command, const Params& params, ReplyHandler handler, CommandOptions options) {
-    game.commands.sendCommand(command, params, guardIfSet(lifetime, std::move(handler)), guarded(std::move(options)));
+void View::sendCommand(const std::string& command, const Params& params, ReplyHandler handler,
+                       CommandOptions options) {
+    game.commands.sendCommand(command, params, guardIfSet(lifetime, std::move(handler)),
+                              guarded(std::move(options)));
 }
 
-void View::sendCommandAlert(const std::string& command, const Params& params, ReplyHandler handler, CommandOptions options) {
-    game.commands.sendCommandAlert(command, params, guardIfSet(lifetime, std::move(handler)), guarded(std::move(options)));
+void View::sendCommandAlert(const std::string& command, const Params& params, ReplyHandler handler,
+                            CommandOptions options) {
+    game.commands.sendCommandAlert(command, params, guardIfSet(lifetime, std::move(handler)),
+                                   guarded(std::move(options)));
 }
 
 void View::toast(const std::string& text, Rgb color) const {

@@ -35,13 +35,16 @@ protected:
     void onClick(std::string_view name, Callback handler, std::string_view sound = defaultClickSound);
     void onClick(Node& widget, Callback handler, std::string_view sound = defaultClickSound);
     // A click that is a request(), and of which the tutorial is not told.
-    void onClickRequest(std::string_view name, const std::string& command, const Params& params, ReplyHandler onSuccess);
+    void onClickRequest(std::string_view name, const std::string& command, const Params& params,
+                        ReplyHandler onSuccess);
 
     // The usual command: the loading box at once, `onSuccess` for status 1, else the reply's text as a toast.
     void request(const std::string& command, const Params& params, ReplyHandler onSuccess);
     // The transport's two forms, whose handler gets every payload.
-    void sendCommand(const std::string& command, const Params& params = {}, ReplyHandler handler = {}, CommandOptions options = {});
-    void sendCommandAlert(const std::string& command, const Params& params = {}, ReplyHandler handler = {}, CommandOptions options = {});
+    void sendCommand(const std::string& command, const Params& params = {}, ReplyHandler handler = {},
+                     CommandOptions options = {});
+    void sendCommandAlert(const std::string& command, const Params& params = {}, ReplyHandler handler = {},
+                          CommandOptions options = {});
 
     void toast(const std::string& text, Rgb color = UICommon::White) const;
     // A yes-or-no question in plain white text.

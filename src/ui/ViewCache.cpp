@@ -41,7 +41,8 @@ void ViewCache::dropAll() {
         view->retire();
     // A view may be dropped from inside its own callback, so the views live until the next frame.
     Timers& timers = game_.engine.timers;
-    timers.schedule(0, [&timers, views = std::exchange(views_, {})](TimerHandle handle) { timers.cancel(handle); });
+    timers.schedule(
+        0, [&timers, views = std::exchange(views_, {})](TimerHandle handle) { timers.cancel(handle); });
 }
 
 } // namespace kestrel

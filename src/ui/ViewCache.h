@@ -13,7 +13,8 @@ public:
 
     template <class Kind>
     void add() {
-        addFactory(Kind::Route::name, [](Game& game) -> std::shared_ptr<View> { return std::make_shared<Kind>(game); });
+        addFactory(Kind::Route::name,
+                   [](Game& game) -> std::shared_ptr<View> { return std::make_shared<Kind>(game); });
     }
     bool has(std::string_view name) const { return factories_.contains(name); }
     std::vector<std::string> names() const;

@@ -50,9 +50,11 @@ Rgb Theme::color(std::string_view name) const {
     const Json* named = entry("colors", name);
     const std::string_view hex = named ? std::string_view(named->string()) : name;
     unsigned value = 0;
-    if (hex.size() != 7 || hex.front() != '#' || std::from_chars(hex.begin() + 1, hex.end(), value, 16).ptr != hex.end())
+    if (hex.size() != 7 || hex.front() != '#' ||
+        std::from_chars(hex.begin() + 1, hex.end(), value, 16).ptr != hex.end())
         throw Error("unknown colour \"{}\"", name);
-    return {static_cast<std::uint8_t>(value >> 16U), static_cast<std::uint8_t>(value >> 8U), static_cast<std::uint8_t>(value)};
+    return {static_cast<std::uint8_t>(value >> 16U), static_cast<std::uint8_t>(value >> 8U),
+            static_cast<std::uint8_t>(value)};
 }
 
 Json Theme::expandPiece(const Json& use) const {

@@ -6,9 +6,15 @@ namespace kestrel {
 namespace {
 
 constexpr std::pair<std::string_view, Point> anchorNames[] = {
-    {"top-left", anchor::topLeft},       {"top", anchor::top},       {"top-right", anchor::topRight},
-    {"left", anchor::left},              {"center", anchor::center}, {"right", anchor::right},
-    {"bottom-left", anchor::bottomLeft}, {"bottom", anchor::bottom}, {"bottom-right", anchor::bottomRight},
+    {"top-left", anchor::topLeft},
+    {"top", anchor::top},
+    {"top-right", anchor::topRight},
+    {"left", anchor::left},
+    {"center", anchor::center},
+    {"right", anchor::right},
+    {"bottom-left", anchor::bottomLeft},
+    {"bottom", anchor::bottom},
+    {"bottom-right", anchor::bottomRight},
 };
 
 float measure(const Json& value) {
@@ -95,7 +101,8 @@ std::optional<Insets> WidgetKeys::insets(std::string_view key) {
 }
 
 std::optional<Align> WidgetKeys::align(std::string_view key) {
-    constexpr Align meanings[] = {Align::start, Align::start, Align::start, Align::center, Align::end, Align::end, Align::end};
+    constexpr Align meanings[] = {Align::start, Align::start, Align::start, Align::center,
+                                  Align::end,   Align::end,   Align::end};
     const auto index = choice(key, {"start", "left", "top", "center", "end", "right", "bottom"});
     return index ? std::optional(meanings[*index]) : std::nullopt;
 }

@@ -37,7 +37,8 @@ Flow readFlow(Flow::Direction direction, WidgetKeys& keys) {
     flow.gap = keys.number("gap").value_or(8);
     flow.lineGap = keys.number("lineGap").value_or(flow.gap);
     flow.align = fraction(keys.align("align").value_or(Align::center));
-    flow.justify = fraction(keys.align("justify").value_or(direction == Flow::Direction::column ? Align::start : Align::center));
+    flow.justify = fraction(
+        keys.align("justify").value_or(direction == Flow::Direction::column ? Align::start : Align::center));
     return flow;
 }
 
@@ -51,13 +52,15 @@ NodePtr makeFlow(Assets& assets, WidgetKeys& keys) {
 NodePtr makeLabel(Assets& assets, WidgetKeys& keys) {
     auto label = std::make_shared<Label>(assets);
     label->setStyle(keys.textStyle()).setShrinks(keys.flag("shrink").value_or(false));
-    label->setAlign(keys.align("align").value_or(Align::center), keys.align("valign").value_or(Align::center));
+    label->setAlign(keys.align("align").value_or(Align::center),
+                    keys.align("valign").value_or(Align::center));
     label->setText(keys.caption().value_or(""));
     return label;
 }
 
 NodePtr makeBitmapLabel(Assets& assets, WidgetKeys& keys) {
-    return std::make_shared<BitmapLabel>(assets, keys.string("font").value_or(""), keys.caption().value_or(""));
+    return std::make_shared<BitmapLabel>(assets, keys.string("font").value_or(""),
+                                         keys.caption().value_or(""));
 }
 
 NodePtr makeRichText(Assets& assets, WidgetKeys& keys) {
@@ -70,14 +73,16 @@ NodePtr makeRichText(Assets& assets, WidgetKeys& keys) {
 NodePtr makeButton(Assets& assets, WidgetKeys& keys) {
     auto button = pictured<Button>(assets, keys);
     const auto face = [&keys](std::string_view key) { return keys.string(key).value_or(""); };
-    button->setFaces({face("picture"), face("pressedPicture"), face("disabledPicture"), face("selectedPicture")});
+    button->setFaces(
+        {face("picture"), face("pressedPicture"), face("disabledPicture"), face("selectedPicture")});
 
     const TextStyle style = keys.textStyle();
     const auto textColor = keys.color("textColor");
     const auto caption = keys.caption();
     if (caption || textColor || style != TextStyle{})
         button->title().setStyle(style).setText(caption.value_or("")).setColor(textColor.value_or(Rgb{}));
-    button->setEnabled(keys.flag("enabled").value_or(true)).setSelected(keys.flag("selected").value_or(false));
+    button->setEnabled(keys.flag("enabled").value_or(true))
+        .setSelected(keys.flag("selected").value_or(false));
     return button;
 }
 
@@ -95,14 +100,18 @@ NodePtr makeBar(Assets& assets, WidgetKeys& keys) {
 
 NodePtr makeInput(Assets& assets, WidgetKeys& keys) {
     auto input = pictured<TextInput>(assets, keys);
-    input->setFontSize(keys.number("fontSize").value_or(TextStyle{}.size)).setTextColor(keys.color("textColor").value_or(Rgb{}));
-    input->setPlaceholder(keys.translated("placeholder").value_or("")).setMaxLength(keys.integer("maxLength").value_or(0));
-    input->setPassword(keys.flag("password").value_or(false)).setMultiline(keys.flag("multiline").value_or(false));
+    input->setFontSize(keys.number("fontSize").value_or(TextStyle{}.size))
+        .setTextColor(keys.color("textColor").value_or(Rgb{}));
+    input->setPlaceholder(keys.translated("placeholder").value_or(""))
+        .setMaxLength(keys.integer("maxLength").value_or(0));
+    input->setPassword(keys.flag("password").value_or(false))
+        .setMultiline(keys.flag("multiline").value_or(false));
     return input;
 }
 
 ScrollView::Direction readDirection(WidgetKeys& keys) {
-    return static_cast<ScrollView::Direction>(keys.choice("direction", {"vertical", "horizontal"}).value_or(0));
+    return static_cast<ScrollView::Direction>(
+        keys.choice("direction", {"vertical", "horizontal"}).value_or(0));
 }
 
 NodePtr makeScroll(Assets& assets, WidgetKeys& keys) {
@@ -121,7 +130,8 @@ NodePtr makeScroll(Assets& assets, WidgetKeys& keys) {
 
 NodePtr makeList(Assets& assets, WidgetKeys& keys) {
     const Flow flow = readFlow(Flow::Direction::grid, keys);
-    const ListView::Spacing spacing{flow.columns, flow.gap, flow.lineGap, keys.insets("padding").value_or(Insets{})};
+    const ListView::Spacing spacing{flow.columns, flow.gap, flow.lineGap,
+                                    keys.insets("padding").value_or(Insets{})};
     auto list = pictured<ListView>(assets, keys, readDirection(keys), spacing);
     list->setBounces(keys.flag("bounce").value_or(true));
     return list;

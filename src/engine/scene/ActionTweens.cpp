@@ -94,7 +94,8 @@ float ease::backOut(float t) {
 }
 
 Action act::moveTo(double seconds, Point target, Easing easing) {
-    return timed(seconds, std::move(easing), [target](Node& node) { return moving(node, target - node.position()); });
+    return timed(seconds, std::move(easing),
+                 [target](Node& node) { return moving(node, target - node.position()); });
 }
 
 Action act::moveBy(double seconds, Point distance, Easing easing) {
@@ -110,11 +111,14 @@ Action act::scaleTo(double seconds, Point scale, Easing easing) {
 }
 
 Action act::scaleBy(double seconds, float factor, Easing easing) {
-    return timed(seconds, std::move(easing), [factor](Node& node) { return scaling(node, node.scale() * factor); });
+    return timed(seconds, std::move(easing),
+                 [factor](Node& node) { return scaling(node, node.scale() * factor); });
 }
 
 Action act::rotateTo(double seconds, float degrees, Easing easing) {
-    return timed(seconds, std::move(easing), [degrees](Node& node) { return turning(node, std::remainder(degrees - node.rotation(), 360.F)); });
+    return timed(seconds, std::move(easing), [degrees](Node& node) {
+        return turning(node, std::remainder(degrees - node.rotation(), 360.F));
+    });
 }
 
 Action act::rotateBy(double seconds, float degrees, Easing easing) {
@@ -123,7 +127,9 @@ Action act::rotateBy(double seconds, float degrees, Easing easing) {
 
 Action act::fadeTo(double seconds, float opacity, Easing easing) {
     return timed(seconds, std::move(easing), [opacity](Node& node) {
-        return [&node, from = node.opacity(), opacity](float progress) { node.setOpacity(std::lerp(from, opacity, progress)); };
+        return [&node, from = node.opacity(), opacity](float progress) {
+            node.setOpacity(std::lerp(from, opacity, progress));
+        };
     });
 }
 
@@ -138,7 +144,8 @@ Action act::fadeOut(double seconds, Easing easing) {
 Action act::tintTo(double seconds, Rgb color, Easing easing) {
     return timed(seconds, std::move(easing), [color](Node& node) {
         return [&node, from = node.color(), color](float progress) {
-            node.setColor({mix(from.red, color.red, progress), mix(from.green, color.green, progress), mix(from.blue, color.blue, progress)});
+            node.setColor({mix(from.red, color.red, progress), mix(from.green, color.green, progress),
+                           mix(from.blue, color.blue, progress)});
         };
     });
 }

@@ -6,8 +6,8 @@ namespace {
 using Line = std::vector<Node*>;
 
 Rect inside(const Rect& rect, const Insets& insets) {
-    return Rect::fromEdges(rect.left() + insets.left, rect.bottom() + insets.bottom, rect.right() - insets.right,
-                           rect.top() - insets.top);
+    return Rect::fromEdges(rect.left() + insets.left, rect.bottom() + insets.bottom,
+                           rect.right() - insets.right, rect.top() - insets.top);
 }
 
 Size around(Size size, const Insets& insets) {
@@ -79,7 +79,8 @@ void Arranger::arrangeChildren(Node& parent) {
 }
 
 void Arranger::giveSize(Node& node, std::optional<float> width, std::optional<float> height) {
-    const Size size{std::max(0.F, width.value_or(node.width())), std::max(0.F, height.value_or(node.height()))};
+    const Size size{std::max(0.F, width.value_or(node.width())),
+                    std::max(0.F, height.value_or(node.height()))};
     const bool newlyGiven = (width && !node.givenWidth_) || (height && !node.givenHeight_);
     node.givenWidth_ |= width.has_value();
     node.givenHeight_ |= height.has_value();
@@ -94,13 +95,15 @@ void Arranger::stretch(Node& child, std::optional<float> width, std::optional<fl
     const auto length = [](std::optional<Extent> extent, std::optional<float> room, float margin) {
         return extent && room ? std::optional(*room * extent->share + extent->points - margin) : std::nullopt;
     };
-    giveSize(child, length(placement.width, width, margins.width), length(placement.height, height, margins.height));
+    giveSize(child, length(placement.width, width, margins.width),
+             length(placement.height, height, margins.height));
 }
 
 void Arranger::moveBox(Node& child, Point bottomLeft) {
     const Size size = scaledSize(child);
     const Placement& placement = child.placement_;
-    const Point corner = bottomLeft + Point{placement.margin.left, placement.margin.bottom} + placement.offset;
+    const Point corner =
+        bottomLeft + Point{placement.margin.left, placement.margin.bottom} + placement.offset;
     child.position_ = corner + Point{size.width * child.anchor_.x, size.height * child.anchor_.y};
 }
 
@@ -108,7 +111,8 @@ void Arranger::place(Node& child, const Rect& room) {
     stretch(child, room.size.width, room.size.height);
     if (const auto dock = child.placement_.dock) {
         const Size box = boxSize(child);
-        moveBox(child, room.origin + Point{(room.size.width - box.width) * dock->x, (room.size.height - box.height) * dock->y});
+        moveBox(child, room.origin + Point{(room.size.width - box.width) * dock->x,
+                                           (room.size.height - box.height) * dock->y});
     }
 }
 

@@ -46,7 +46,8 @@ void visitInDrawOrder(Node& root, const Painter& painter, const NodeVisitor& vis
     if (root.visible())
         walk.subtree(root, painter);
     while (!walk.lifted.empty()) {
-        const auto lowest = std::ranges::min_element(walk.lifted, {}, [](const Lifted& each) { return each.node->globalOrder(); });
+        const auto lowest = std::ranges::min_element(
+            walk.lifted, {}, [](const Lifted& each) { return each.node->globalOrder(); });
         Lifted next = *lowest;
         walk.lifted.erase(lowest);
         next.painter.clip = painter.clip;

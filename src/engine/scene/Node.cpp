@@ -15,12 +15,12 @@ struct Node::Running {
 };
 
 Node::Node(const Node& other)
-    : std::enable_shared_from_this<Node>(), assets_(other.assets_), name_(other.name_), tag_(other.tag_), order_(other.order_), position_(other.position_),
-      anchor_(other.anchor_), size_(other.size_), scale_(other.scale_), skew_(other.skew_),
-      rotation_(other.rotation_), placement_(other.placement_), flow_(other.flow_), padding_(other.padding_),
-      color_(other.color_), opacity_(other.opacity_), visible_(other.visible_), clips_(other.clips_),
-      touchable_(other.touchable_), givenWidth_(other.givenWidth_), givenHeight_(other.givenHeight_),
-      updating_(other.updating_) {}
+    : std::enable_shared_from_this<Node>(), assets_(other.assets_), name_(other.name_), tag_(other.tag_),
+      order_(other.order_), position_(other.position_), anchor_(other.anchor_), size_(other.size_),
+      scale_(other.scale_), skew_(other.skew_), rotation_(other.rotation_), placement_(other.placement_),
+      flow_(other.flow_), padding_(other.padding_), color_(other.color_), opacity_(other.opacity_),
+      visible_(other.visible_), clips_(other.clips_), touchable_(other.touchable_),
+      givenWidth_(other.givenWidth_), givenHeight_(other.givenHeight_), updating_(other.updating_) {}
 
 Node::~Node() {
     for (const NodePtr& child : children_)
@@ -180,7 +180,8 @@ void Node::stopAllActions() {
 }
 
 bool Node::isRunning(int tag) const {
-    return std::ranges::any_of(actions_, [tag](const auto& running) { return running->tag == tag && !running->stopped; });
+    return std::ranges::any_of(
+        actions_, [tag](const auto& running) { return running->tag == tag && !running->stopped; });
 }
 
 void Node::setUpdating(bool updating) {

@@ -8,7 +8,8 @@
 namespace kestrel {
 
 Stage::Stage(Assets& assets)
-    : assets_(assets), backdrop_(std::make_shared<Node>(assets)), touches_(std::make_unique<TouchRouter>(*this)) {
+    : assets_(assets), backdrop_(std::make_shared<Node>(assets)),
+      touches_(std::make_unique<TouchRouter>(*this)) {
     backdrop_->setSize(windowSize_);
 }
 
@@ -92,7 +93,9 @@ void Stage::paint(DrawList& list) const {
         visitInDrawOrder(*backdrop_, {.list = &list, .clip = {{}, windowSize_}}, draw);
     if (!hasScene())
         return;
-    const Painter painter{.list = &list, .transform = Transform::translation(globalOrigin()), .clip = {globalOrigin(), gameSize()}};
+    const Painter painter{.list = &list,
+                          .transform = Transform::translation(globalOrigin()),
+                          .clip = {globalOrigin(), gameSize()}};
     visitInDrawOrder(scene(), painter, draw);
 }
 

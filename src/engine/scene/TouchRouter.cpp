@@ -18,11 +18,12 @@ std::vector<TouchRouter::Candidate> TouchRouter::candidatesAt(Point point) const
     std::vector<Candidate> candidates;
     if (!stage_.hasScene())
         return candidates;
-    visitInDrawOrder(stage_.scene(), {.clip = {{}, stage_.gameSize()}}, [&](Node& node, const Painter& painter) {
-        const bool hit = node.touchable() && painter.clip.contains(point) && node.containsPoint(point);
-        if (hit || !node.handlers_.listeners.empty())
-            candidates.push_back({node.shared_from_this(), hit});
-    });
+    visitInDrawOrder(
+        stage_.scene(), {.clip = {{}, stage_.gameSize()}}, [&](Node& node, const Painter& painter) {
+            const bool hit = node.touchable() && painter.clip.contains(point) && node.containsPoint(point);
+            if (hit || !node.handlers_.listeners.empty())
+                candidates.push_back({node.shared_from_this(), hit});
+        });
     std::ranges::reverse(candidates);
     return candidates;
 }
@@ -99,7 +100,8 @@ bool TouchRouter::intercepted() {
         return true;
     }
     for (Node* node = target_.get(); node && !interceptor_; node = nextInterceptor(*node))
-        stage_.guarded([&] { interceptor_ = node->interceptTouch(touch_) ? node->shared_from_this() : nullptr; });
+        stage_.guarded(
+            [&] { interceptor_ = node->interceptTouch(touch_) ? node->shared_from_this() : nullptr; });
     if (interceptor_ && touch_.phase != TouchPhase::began)
         tellTarget({TouchPhase::cancelled, touch_.point, touch_.start, {}});
     return interceptor_ != nullptr;

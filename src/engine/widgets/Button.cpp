@@ -29,8 +29,11 @@ Label& Button::title() {
     if (Node* existing = childByTag(titleTag))
         return dynamic_cast<Label&>(*existing);
     Label& label = addChild(make<Label>(), 0, titleTag);
-    label.setShrinks(true).setPlacement({.dock = anchor::center, .width = Extent{}, .height = Extent{},
-        .margin = {.left = titleMargin, .right = titleMargin}, .floating = true});
+    label.setShrinks(true).setPlacement({.dock = anchor::center,
+                                         .width = Extent{},
+                                         .height = Extent{},
+                                         .margin = {.left = titleMargin, .right = titleMargin},
+                                         .floating = true});
     return label;
 }
 
@@ -67,7 +70,8 @@ void Button::showFace() {
 Transform Button::toParent() const {
     if (!pressed_)
         return Image::toParent();
-    return Image::toParent() * Transform::translation(size().center() * (1 - pressedScale)) * Transform::scaling(pressedScale, pressedScale);
+    return Image::toParent() * Transform::translation(size().center() * (1 - pressedScale)) *
+           Transform::scaling(pressedScale, pressedScale);
 }
 
 // Sinking must not pull the button's edge from under the finger.

@@ -67,7 +67,8 @@ Image& Image::setBlend(Blend blend) {
 }
 
 Point Image::visibleCenter() const {
-    return size().center() + Point{flippedX_ ? -frame_.offset.x : frame_.offset.x, flippedY_ ? -frame_.offset.y : frame_.offset.y};
+    return size().center() + Point{flippedX_ ? -frame_.offset.x : frame_.offset.x,
+                                   flippedY_ ? -frame_.offset.y : frame_.offset.y};
 }
 
 bool Image::isInView(const Painter& painter) const {
@@ -92,7 +93,8 @@ void Image::drawFrame(const Painter& painter, const SpriteFrame& frame, Rect tar
         target = {target.center() - fitted.center(), fitted};
     }
     if (flippedX_ || flippedY_)
-        own.transform = own.transform * Transform::translation({flippedX_ ? width() : 0, flippedY_ ? height() : 0}) *
+        own.transform = own.transform *
+                        Transform::translation({flippedX_ ? width() : 0, flippedY_ ? height() : 0}) *
                         Transform::scaling(flippedX_ ? -1 : 1, flippedY_ ? -1 : 1);
     if (slices_)
         own.drawSliced(frame, target, *slices_);

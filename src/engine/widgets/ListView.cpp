@@ -4,7 +4,8 @@
 
 namespace kestrel {
 
-ListView::ListView(Assets& assets, Direction direction, Spacing spacing) : ScrollView(assets, direction), spacing_(spacing) {
+ListView::ListView(Assets& assets, Direction direction, Spacing spacing)
+    : ScrollView(assets, direction), spacing_(spacing) {
     spacing_.columns = vertical() ? std::max(1, spacing.columns) : 1;
 }
 
@@ -56,8 +57,13 @@ void ListView::useFlow() {
     if (content().flow())
         return;
     const bool grid = spacing_.columns > 1;
-    setContentFlow({.direction = grid ? Flow::Direction::grid : vertical() ? Flow::Direction::column : Flow::Direction::row,
-                    .columns = spacing_.columns, .gap = spacing_.gap, .lineGap = spacing_.lineGap, .justify = grid ? 0.5F : 0});
+    setContentFlow({.direction = grid         ? Flow::Direction::grid
+                                 : vertical() ? Flow::Direction::column
+                                              : Flow::Direction::row,
+                    .columns = spacing_.columns,
+                    .gap = spacing_.gap,
+                    .lineGap = spacing_.lineGap,
+                    .justify = grid ? 0.5F : 0});
     content().setPadding(spacing_.padding);
 }
 
@@ -98,16 +104,19 @@ void ListView::showRows(int count, RowPainter paint) {
 
 // A template that fills its width takes a column's.
 Size ListView::cellSize() const {
-    const float room = width() - spacing_.padding.left - spacing_.padding.right - spacing_.gap * (spacing_.columns - 1);
+    const float room =
+        width() - spacing_.padding.left - spacing_.padding.right - spacing_.gap * (spacing_.columns - 1);
     const bool fills = vertical() && template_->placement().width;
-    return {fills ? room / spacing_.columns : template_->width() * template_->scale().x, template_->height() * template_->scale().y};
+    return {fills ? room / spacing_.columns : template_->width() * template_->scale().x,
+            template_->height() * template_->scale().y};
 }
 
 Point ListView::cellCorner(int index) const {
     const Size cell = cellSize();
     const Insets& padding = spacing_.padding;
     if (!vertical())
-        return {padding.left + index * (cell.width + spacing_.gap), (height() + padding.bottom - padding.top - cell.height) / 2};
+        return {padding.left + index * (cell.width + spacing_.gap),
+                (height() + padding.bottom - padding.top - cell.height) / 2};
     const float lineWidth = spacing_.columns * (cell.width + spacing_.gap) - spacing_.gap;
     const float left = (width() + padding.left - padding.right - lineWidth) / 2;
     const int line = index / spacing_.columns;
@@ -127,8 +136,11 @@ void ListView::layOutCells() {
     const Insets& padding = spacing_.padding;
     const int lines = (rowCount() + spacing_.columns - 1) / spacing_.columns;
     layingOut_ = true;
-    setInnerSize(vertical() ? Size{0, padding.top + lines * (cell.height + spacing_.lineGap) - spacing_.lineGap + padding.bottom}
-                            : Size{padding.left + lines * (cell.width + spacing_.gap) - spacing_.gap + padding.right, 0});
+    setInnerSize(
+        vertical()
+            ? Size{0,
+                   padding.top + lines * (cell.height + spacing_.lineGap) - spacing_.lineGap + padding.bottom}
+            : Size{padding.left + lines * (cell.width + spacing_.gap) - spacing_.gap + padding.right, 0});
     layingOut_ = false;
     for (int index = 0; index < rowCount(); ++index)
         if (cells_[index])

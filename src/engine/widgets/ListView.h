@@ -31,7 +31,9 @@ public:
     template <class Record, class Paint>
     void showRows(std::vector<Record> records, Paint paint) {
         const int count = static_cast<int>(records.size());
-        showRows(count, [records = std::move(records), paint](Node& row, int index) { paint(row, records.at(index)); });
+        showRows(count, [records = std::move(records), paint](Node& row, int index) {
+            paint(row, records.at(index));
+        });
     }
 
     // A copy of the template.

@@ -23,7 +23,8 @@ void ProgressBar::draw(const Painter& painter) {
     if (percent_ == 0 || fill_.empty())
         return;
     Painter uncovered = painter;
-    uncovered.clip = painter.clip.intersection(painter.transform.bounds({{}, {width() * percent_ / 100, height()}}));
+    uncovered.clip =
+        painter.clip.intersection(painter.transform.bounds({{}, {width() * percent_ / 100, height()}}));
     drawFrame(uncovered, SpriteFrame::whole(assets().texture(fill_)), {{}, size()});
 }
 

@@ -170,7 +170,8 @@ void ScrollView::drag(float distance) {
 
 void ScrollView::release() {
     const bool flung = std::abs(velocity_) > slowestFling && scrolled_ > 0 && scrolled_ < range();
-    const float target = scrolled_ + (flung ? std::clamp(velocity_, -fastestFling, fastestFling) * flingReach : 0);
+    const float target =
+        scrolled_ + (flung ? std::clamp(velocity_, -fastestFling, fastestFling) * flingReach : 0);
     if (paging_ && viewLength() > 0)
         return scrollTo(std::round(target / viewLength()) * viewLength(), settleSeconds);
     // A fling that meets an end takes as much less time as it goes less far.
@@ -194,7 +195,8 @@ void ScrollView::draw(const Painter& painter) {
     const float track = height() - 2 * thumbMargin;
     const float length = std::max(shortestThumb, track * height() / content().height());
     const float top = height() - thumbMargin - (track - length) * std::clamp(scrolled_ / range(), 0.F, 1.F);
-    painter.fill({{width() - thumbThickness, top - length}, {thumbThickness, length}}, thumbColor, thumbAlpha);
+    painter.fill({{width() - thumbThickness, top - length}, {thumbThickness, length}}, thumbColor,
+                 thumbAlpha);
 }
 
 } // namespace kestrel

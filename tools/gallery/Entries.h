@@ -1,0 +1,14 @@
+#pragma once
+
+#include "tools/gallery/Gallery.h"
+
+namespace kestrel {
+
+// One for each file in entries/.
+void addToolkitEntries(Gallery& gallery);
+
+inline void addAllEntries(Gallery& gallery) {
+    addToolkitEntries(gallery);
+}
+
+} // namespace kestrel
