@@ -17,10 +17,14 @@ constexpr float midline = (ascent - descent) / 2;
 
 // Lets a text fit the very width that it was measured at.
 constexpr float tolerance = 0.01F;
-// Bounds the pictures of a very long line, of which only the pieces in view are rendered.
-constexpr std::size_t longestPiece = 80;
 // Stands for a box, which breaks like an ideograph.
 constexpr char32_t boxCharacter = U'口';
+
+// In characters. Bounds the pictures of a very long line, of which only the pieces in view are rendered.
+std::size_t longestPiece(float fontSize) {
+    constexpr float widestPiece = 2000;
+    return 1 + static_cast<std::size_t>(widestPiece / std::max(1.F, fontSize));
+}
 
 // For each character, whether a line may end after it.
 std::vector<char> findBreaks(std::u32string_view paragraph) {
@@ -122,7 +126,7 @@ void TextLayout::addLine(std::size_t begin, std::size_t end, bool endsParagraph)
 void TextLayout::addPieces(Line& line, std::size_t end) const {
     for (std::size_t begin = line.begin; begin < end; begin = line.pieces.back().end) {
         const std::size_t span = spanAt(begin);
-        const std::size_t pieceEnd = std::min({end, spans_[span].end, begin + longestPiece});
+        const std::size_t pieceEnd = std::min({end, spans_[span].end, begin + longestPiece(spans_[span].style.size)});
         line.pieces.push_back({span, begin, pieceEnd, line.width, widthOf(begin, pieceEnd)});
         line.width += line.pieces.back().width;
     }

@@ -1,6 +1,7 @@
 #include "engine/text/Typeface.h"
 
 #include "engine/base/Error.h"
+#include "engine/text/FontStream.h"
 
 #include <SDL_ttf.h>
 
@@ -15,6 +16,14 @@ constexpr std::size_t mostAdvances = 16384;
 
 bool isKerned(char32_t character) {
     return character > U' ' && character <= U'~';
+}
+
+// The face gives these marks a whole ideograph's square, which tears Latin words apart. They are set tight,
+// with this share of the font size on either side.
+constexpr float tightBearing = 0.06F;
+
+bool isSetTight(char32_t character) {
+    return std::u32string_view(U"‘’“”•·").find(character) != std::u32string_view::npos;
 }
 
 // The inked part of an 8-bit surface on which the baseline starts at (penX, penY).
@@ -56,7 +65,7 @@ public:
     explicit Face(const FontFile& file) {
         if (TTF_Init() != 0)
             throw Error("Cannot start the font library: {}", TTF_GetError());
-        font_ = TTF_OpenFontIndex(file.path.c_str(), measuringSize, file.index);
+        font_ = TTF_OpenFontIndexRW(openFontStream(file.path), SDL_TRUE, measuringSize, file.index);
         if (!font_) {
             TTF_Quit();
             throw Error("Cannot open the font {}: {}", file.path, TTF_GetError());
@@ -106,9 +115,10 @@ float Typeface::plainAdvance(char32_t character) {
         advances_.clear();
     const auto [entry, isNew] = advances_.try_emplace(character);
     if (isNew) {
-        int units = 0;
-        TTF_GlyphMetrics32(face_->forMeasuring(), character, nullptr, nullptr, nullptr, nullptr, &units);
-        entry->second = static_cast<float>(units) / measuringSize;
+        int left = 0, right = 0, units = 0;
+        TTF_GlyphMetrics32(face_->forMeasuring(), character, &left, &right, nullptr, nullptr, &units);
+        entry->second = isSetTight(character) ? static_cast<float>(right - left) / measuringSize + 2 * tightBearing
+                                              : static_cast<float>(units) / measuringSize;
     }
     return entry->second;
 }
@@ -136,7 +146,13 @@ Ink Typeface::rasterise(char32_t character, int sizeInSteps) {
     int top = 0;
     if (!surface || TTF_GlyphMetrics32(font, character, &left, nullptr, nullptr, &top, nullptr) != 0)
         return {};
-    return crop(*surface, std::max(0, -left), std::max(top, TTF_FontAscent(font)));
+    Ink ink = crop(*surface, std::max(0, -left), std::max(top, TTF_FontAscent(font)));
+    if (isSetTight(character))
+        ink.left = static_cast<int>(tightBearing * static_cast<float>(sizeInSteps * subpixels) / stepsPerPixel);
+    // The face's ellipsis floats at mid-height; on the baseline it suits both scripts.
+    if (character == U'…')
+        ink.top = -ink.height;
+    return ink;
 }
 
 } // namespace kestrel

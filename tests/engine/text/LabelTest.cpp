@@ -4,6 +4,8 @@
 #include "engine/widgets/RichText.h"
 #include "tests/engine/text/TextFixture.h"
 
+#include <fmt/format.h>
+
 namespace kestrel {
 namespace {
 

@@ -37,7 +37,7 @@ TEST_F(TextLayoutTest, BreaksLines) {
         {"not before a closing mark", {"一二三，四"}, 60, {"一二", "三，四"}},
         {"not after an opening mark", {"一二（三）"}, 60, {"一二", "（三）"}},
         {"not inside a number", {"获得12345金币"}, 80, {"获得", "12345金", "币"}},
-        {"not at an apostrophe", {"we don’t"}, 85, {"we don’t"}},
+        {"not at an apostrophe", {"we don’t"}, 75, {"we", "don’t"}},
         {"not where runs meet in a word", {"a leg", "endary"}, 100, {"a", "legendary"}},
         {"inside an over-long word", {"a 0000000000"}, 50, {"a", "0000", "0000", "00"}},
         {"one character at least", {"一二"}, 1, {"一", "二"}},
