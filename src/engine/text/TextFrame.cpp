@@ -39,7 +39,7 @@ Point snapToPixel(const Painter& painter, Point local) {
     const float density = painter.list->pixelsPerPoint;
     const auto error = [density](float points) { return std::round(points * density) / density - points; };
     const Point window = t.apply(local);
-    return local + Point{error(window.x), -error(painter.list->size.height - window.y)};
+    return local + Point{error(window.x), error(window.y)};
 }
 
 std::vector<Stamp> renderVisible(const TextFrame& frame, const Painter& painter) {
