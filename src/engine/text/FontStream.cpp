@@ -56,7 +56,8 @@ std::size_t readStream(SDL_RWops* ops, void* target, std::size_t itemSize, std::
             break;
         const Sint64 within = stream.position % blockSize;
         const Sint64 length = std::min(blockSize - within, end - stream.position);
-        std::copy_n(block->bytes.data() + within, length, static_cast<char*>(target) + (stream.position - start));
+        std::copy_n(block->bytes.data() + within, length,
+                    static_cast<char*>(target) + (stream.position - start));
         stream.position += length;
     }
     return itemSize > 0 ? static_cast<std::size_t>(stream.position - start) / itemSize : 0;

@@ -1,6 +1,7 @@
 #include "engine/text/TextLayout.h"
 
 #include "engine/text/Fonts.h"
+#include "engine/text/Typeface.h"
 
 #include <linebreak.h>
 
@@ -19,6 +20,11 @@ constexpr float midline = (ascent - descent) / 2;
 constexpr float tolerance = 0.01F;
 // Stands for a box, which breaks like an ideograph.
 constexpr char32_t boxCharacter = U'口';
+
+// Whether it may reach over the edge at the end of a line.
+bool hangs(char32_t character) {
+    return character == U' ' || isInvisible(character);
+}
 
 // In characters. Bounds the pictures of a very long line, of which only the pieces in view are rendered.
 std::size_t longestPiece(float fontSize) {
@@ -92,9 +98,7 @@ void TextLayout::wrapParagraph(std::size_t begin, std::size_t end) {
         std::size_t wordBegin = begin;
         float x = 0;
         for (std::size_t index = begin; index < end; ++index) {
-            // Spaces hang over the edge.
-            const bool takesRoom = text_[index] != U' ' && advances_[index] > 0;
-            while (takesRoom && index > lineBegin && x + advances_[index] > room) {
+            while (!hangs(text_[index]) && index > lineBegin && x + advances_[index] > room) {
                 if (wordBegin == lineBegin) {
                     wordBegin = index;
                     firstSplit_ = firstSplit_.value_or(index);
@@ -114,7 +118,7 @@ void TextLayout::wrapParagraph(std::size_t begin, std::size_t end) {
 void TextLayout::addLine(std::size_t begin, std::size_t end, bool endsParagraph) {
     std::size_t shownEnd = text_[end - 1] == U'\n' ? end - 1 : end;
     if (!endsParagraph || widthOf(begin, end) > wrapWidth_ + tolerance)
-        while (shownEnd > begin && (text_[shownEnd - 1] == U' ' || advances_[shownEnd - 1] == 0))
+        while (shownEnd > begin && hangs(text_[shownEnd - 1]))
             --shownEnd;
 
     Line line{begin, end};
@@ -126,7 +130,8 @@ void TextLayout::addLine(std::size_t begin, std::size_t end, bool endsParagraph)
 void TextLayout::addPieces(Line& line, std::size_t end) const {
     for (std::size_t begin = line.begin; begin < end; begin = line.pieces.back().end) {
         const std::size_t span = spanAt(begin);
-        const std::size_t pieceEnd = std::min({end, spans_[span].end, begin + longestPiece(spans_[span].style.size)});
+        const std::size_t pieceEnd =
+            std::min({end, spans_[span].end, begin + longestPiece(spans_[span].style.size)});
         line.pieces.push_back({span, begin, pieceEnd, line.width, widthOf(begin, pieceEnd)});
         line.width += line.pieces.back().width;
     }

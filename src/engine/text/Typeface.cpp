@@ -117,8 +117,9 @@ float Typeface::plainAdvance(char32_t character) {
     if (isNew) {
         int left = 0, right = 0, units = 0;
         TTF_GlyphMetrics32(face_->forMeasuring(), character, &left, &right, nullptr, nullptr, &units);
-        entry->second = isSetTight(character) ? static_cast<float>(right - left) / measuringSize + 2 * tightBearing
-                                              : static_cast<float>(units) / measuringSize;
+        entry->second = isSetTight(character)
+                            ? static_cast<float>(right - left) / measuringSize + 2 * tightBearing
+                            : static_cast<float>(units) / measuringSize;
     }
     return entry->second;
 }
@@ -148,7 +149,8 @@ Ink Typeface::rasterise(char32_t character, int sizeInSteps) {
         return {};
     Ink ink = crop(*surface, std::max(0, -left), std::max(top, TTF_FontAscent(font)));
     if (isSetTight(character))
-        ink.left = static_cast<int>(tightBearing * static_cast<float>(sizeInSteps * subpixels) / stepsPerPixel);
+        ink.left =
+            static_cast<int>(tightBearing * static_cast<float>(sizeInSteps * subpixels) / stepsPerPixel);
     // The face's ellipsis floats at mid-height; on the baseline it suits both scripts.
     if (character == U'…')
         ink.top = -ink.height;

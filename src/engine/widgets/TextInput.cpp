@@ -13,7 +13,7 @@ constexpr std::size_t greatestLength = 10000;
 void collectInputs(Node& node, std::vector<Node*>& inputs) {
     if (!node.visible())
         return;
-    if (dynamic_cast<TextInput*>(&node))
+    if (node.enabled() && dynamic_cast<TextInput*>(&node))
         inputs.push_back(&node);
     for (const NodePtr& child : node.children())
         collectInputs(*child, inputs);

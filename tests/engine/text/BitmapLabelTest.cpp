@@ -13,7 +13,10 @@ using BitmapLabelTest = TextFixture;
 TEST_F(BitmapLabelTest, SetsGlyphsByTheirMetricsAndSkipsUnknownOnes) {
     const TemporaryFolder folder;
     const BitmapFontDescription font{
-        "digits.png", 20, 16, {{U'1', {{{0, 0}, {6, 10}}, {1, 4}, 8}}, {U'万', {{{6, 0}, {10, 16}}, {0, 0}, 12}}}};
+        "digits.png",
+        20,
+        16,
+        {{U'1', {{{0, 0}, {6, 10}}, {1, 4}, 8}}, {U'万', {{{6, 0}, {10, 16}}, {0, 0}, 12}}}};
     writeFile(folder.path() / "fonts/digits.fnt", font.write());
     savePng({16, 16, std::vector<std::uint32_t>(256, 0xFFFFFFFF)}, folder.path() / "fonts/digits.png");
     files.addSearchPath(folder.path(), true);

@@ -56,7 +56,7 @@ TEST_F(TextInputTest, CleansWhatIsPasted) {
         const char* pasted;
         const char* text;
     } cases[] = {
-        {3, false, "一二三四", "#一二"},     {1, false, "a", "#"},
+        {3, false, "一二三四", "#一二"},       {1, false, "a", "#"},
         {0, false, "a\tb\r\nc\r\n", "#a b c"}, {0, true, "a\r\nb\n", "#a\nb\n"},
         {0, false, "\x01\x7f\xff", "#\uFFFD"},
     };
