@@ -1,7 +1,86 @@
+// Stand-ins for the contracts that no feature provides yet. They keep the commands of the game entry going.
 #include "app/Features.h"
+#include "contracts/bag.h"
+#include "contracts/battle.h"
+#include "contracts/chat.h"
+#include "contracts/equipment.h"
+#include "contracts/guide.h"
+#include "contracts/login.h"
+#include "engine/scene/Stage.h"
+#include "ui/Toolkit.h"
 
 namespace kestrel {
+namespace {
 
-void installInertContracts(Game&) {}
+struct Inert {
+    explicit Inert(Game& context) : game(context) {}
+    Game& game;
+};
+
+struct InertLogin final : LoginContract, Inert {
+    using Inert::Inert;
+    void doExitGame(const Value&) override { game.stage.popScene(); }
+};
+
+struct InertBattle final : BattleContract, Inert {
+    using Inert::Inert;
+    void startNextBattle() override {
+        game.commands.sendCommand("pve", {game.user.mapid}, {}, {.noShowLoading = true});
+    }
+    void onDeviceActive() override {}
+    void onLvChange(int, int) override {}
+};
+
+struct InertBag final : BagContract, Inert {
+    using Inert::Inert;
+    void getBag() override {
+        game.commands.sendCommand("getBag", {},
+                                  [this](const Value& reply) { game.model.inventory.fileBag(reply); });
+    }
+};
+
+struct InertEquipment final : EquipmentContract, Inert {
+    using Inert::Inert;
+    void getEquip(Callback onLoaded) override {
+        game.commands.sendCommand("getEquip", {}, [this, onLoaded](const Value& reply) {
+            game.model.hero.applyGetEquip(reply);
+            game.commands.sendCommand("getHorse", {},
+                                      [this](const Value& mount) { game.model.hero.applyGetHorse(mount); });
+            onLoaded();
+        });
+    }
+    void loadPartners() override {
+        game.model.partners.beginLoad();
+        game.commands.sendCommand("getPartner", {},
+                                  [this](const Value& reply) { game.model.partners.applyList(reply); });
+    }
+};
+
+struct InertChat final : ChatContract {
+    void create(Node&) override {}
+    void switchWindow() override {}
+};
+
+struct InertGuide final : GuideContract {
+    void startTutorial(Node&) override {}
+    void createPrompts(Node&) override {}
+    void showDuePrompt() override {}
+};
+
+} // namespace
+
+void installInertContracts(Game& game) {
+    game.login.provide<InertLogin>(game);
+
+    game.battle.provide<InertBattle>(game);
+
+    game.bag.provide<InertBag>(game);
+
+    game.equipment.provide<InertEquipment>(game);
+
+    game.chat.provide<InertChat>();
+
+    game.guide.provide<InertGuide>();
+}
 
 } // namespace kestrel

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/Value.h"
+
+namespace kestrel::route {
+
+// The choice of a country.
+struct CvcUI {
+    static constexpr auto name = "CvcUI";
+    Value reply;
+};
+
+// The player's own country.
+struct CvcMember {
+    static constexpr auto name = "CvcMember";
+    Value reply;
+};
+
+} // namespace kestrel::route

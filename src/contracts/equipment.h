@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/base/Lifetime.h"
+
+namespace kestrel {
+
+namespace route {
+
+// The character screen.
+struct EquipUI {
+    static constexpr auto name = "equipUI";
+    enum class Page { equipment = 1, mount = 2 };
+    Page page = Page::equipment;
+};
+
+} // namespace route
+
+// The gear of the hero and the mercenaries.
+class EquipmentContract {
+public:
+    virtual ~EquipmentContract() = default;
+
+    // Sends "getEquip"; its reply sends "getHorse" and calls back at once. A failure calls nothing.
+    virtual void getEquip(Callback onLoaded) = 0;
+    // Sends "getPartner" unless the mercenaries are already loaded for the player's level.
+    virtual void loadPartners() = 0;
+};
+
+} // namespace kestrel

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+namespace kestrel {
+
+namespace route {
+
+// A one-shot hint.
+struct Guide {
+    static constexpr auto name = "Guide";
+    // "boss", "partner", "delequipnew", ...
+    std::string type;
+};
+
+// The daily checklist.
+struct Helper {
+    static constexpr auto name = "Helper";
+};
+
+} // namespace route
+
+class Node;
+
+// The tutorial and the feature prompts. Both forget their layers at logout.
+class GuideContract {
+public:
+    static constexpr int MAX_STAGE = 3;
+
+    virtual ~GuideContract() = default;
+
+    // Starts the player's stage from its first step.
+    virtual void startTutorial(Node& layer) = 0;
+    virtual void createPrompts(Node& layer) = 0;
+    // After every player record. Does nothing unless the prompts have been created in this login.
+    virtual void showDuePrompt() = 0;
+};
+
+} // namespace kestrel

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/Value.h"
+
+namespace kestrel::route {
+
+struct ShopUI {
+    static constexpr auto name = "shopUI";
+    // Of "getShopnew".
+    Value reply;
+};
+
+// The top-up packs.
+struct Charge {
+    static constexpr auto name = "Charge";
+};
+
+struct Vip {
+    static constexpr auto name = "Vip";
+};
+
+struct VipMonthcard {
+    static constexpr auto name = "VipMonthcard";
+    // Of "getMcardInfo".
+    Value reply;
+};
+
+} // namespace kestrel::route

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/Value.h"
+
+namespace kestrel::route {
+
+struct Friend {
+    static constexpr auto name = "Friend";
+    // Of "friendList".
+    Value reply;
+};
+
+struct Mail {
+    static constexpr auto name = "Mail";
+    // Of "getMail".
+    Value reply;
+};
+
+// The player's own profile, which fetches its data itself.
+struct PlayerInfo {
+    static constexpr auto name = "PlayerInfo";
+};
+
+} // namespace kestrel::route
