@@ -132,8 +132,11 @@ const SpriteFrame& Assets::frame(std::string_view name) const {
     return *found;
 }
 
-std::shared_ptr<const void>& Assets::slot(const std::type_info& kind, std::string_view name) {
-    return caches_->others[{kind, std::string(name)}];
+Assets::Anything Assets::cached(const std::type_info& kind, std::string_view name, const std::function<Anything()>& load) {
+    Anything& kept = caches_->others[{kind, std::string(name)}];
+    if (!kept)
+        kept = naming(name, load);
+    return kept;
 }
 
 void Assets::purgeUnused() {

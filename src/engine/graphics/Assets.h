@@ -4,6 +4,7 @@
 #include "engine/base/ResourceKey.h"
 #include "engine/graphics/Texture.h"
 
+#include <functional>
 #include <string_view>
 #include <typeinfo>
 
@@ -40,12 +41,11 @@ public:
     const SpriteFrame& frame(std::string_view name) const;
 
     // What `load()` made of the named file when first asked. Kept, like a picture, until it is purged.
+    // What it throws gains the name.
     template <class Kind, class Load>
     std::shared_ptr<const Kind> cached(std::string_view name, Load load) {
-        std::shared_ptr<const void>& kept = slot(typeid(Kind), name);
-        if (!kept)
-            kept = std::make_shared<const Kind>(load());
-        return std::static_pointer_cast<const Kind>(kept);
+        return std::static_pointer_cast<const Kind>(
+            cached(typeid(Kind), name, [&] { return std::make_shared<const Kind>(load()); }));
     }
 
     // Frees the pictures and sheets that nothing shows any more.
@@ -55,8 +55,9 @@ public:
 
 private:
     struct Caches;
+    using Anything = std::shared_ptr<const void>;
 
-    std::shared_ptr<const void>& slot(const std::type_info& kind, std::string_view name);
+    Anything cached(const std::type_info& kind, std::string_view name, const std::function<Anything()>& load);
 
     const SearchPath& files_;
     Random& random_;

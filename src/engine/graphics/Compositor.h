@@ -10,6 +10,7 @@ namespace kestrel {
 class Compositor {
 public:
     static constexpr std::uint32_t black = 0xFF000000;
+    static constexpr std::uint32_t clear = 0;
 
     explicit Compositor(std::uint32_t background = black) : background_(background) {}
 

@@ -45,6 +45,11 @@ std::uint8_t multiply(std::uint8_t first, std::uint8_t second) {
 
 } // namespace
 
+Painter Painter::within(const Transform& inner, Rgb color, float alpha) const {
+    const Rgb mixed{multiply(tint.red, color.red), multiply(tint.green, color.green), multiply(tint.blue, color.blue)};
+    return {list, transform * inner, mixed, opacity * alpha, clip};
+}
+
 void Painter::draw(const SpriteFrame& frame, const Rect& target, Blend blend) const {
     if (!frame.texture || frame.source.empty() || Rect{{}, frame.size}.empty())
         return;
@@ -82,11 +87,7 @@ void Painter::drawSliced(const SpriteFrame& frame, const Rect& target, const Ins
 }
 
 void Painter::fill(const Rect& target, Rgb color, float alpha) const {
-    Painter colored = *this;
-    colored.tint = {multiply(tint.red, color.red), multiply(tint.green, color.green),
-                    multiply(tint.blue, color.blue)};
-    colored.opacity *= alpha;
-    add(colored, nullptr, {}, target, Blend::normal);
+    add(within({}, color, alpha), nullptr, {}, target, Blend::normal);
 }
 
 } // namespace kestrel

@@ -37,6 +37,9 @@ struct Painter {
     float opacity = 1;
     Rect clip;
 
+    // The painter for a part of the node with coordinates, a tint and an opacity of its own.
+    Painter within(const Transform& inner, Rgb color = {}, float alpha = 1) const;
+
     // Stretches the untrimmed frame over `target`.
     void draw(const SpriteFrame& frame, const Rect& target, Blend blend = Blend::normal) const;
     // Stretches only the middle. Borders shrink together where the target is too small for them.
