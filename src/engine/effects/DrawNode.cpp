@@ -25,14 +25,17 @@ DrawNode& DrawNode::drawSegment(Point from, Point to, float width, Rgb color, fl
     if (const float length = std::hypot(along.x, along.y); length > 0) {
         const Point across = Point{-along.y, along.x} * (width / length);
         const Point corner = from - across * 0.5F;
-        shapes_.push_back({{along.x, along.y, across.x, across.y, corner.x, corner.y}, nullptr, color, alpha});
+        shapes_.push_back(
+            {{along.x, along.y, across.x, across.y, corner.x, corner.y}, nullptr, color, alpha});
     }
     return *this;
 }
 
 DrawNode& DrawNode::drawDot(Point center, float radius, Rgb color, float alpha) {
     shapes_.push_back({{2 * radius, 0, 0, 2 * radius, center.x - radius, center.y - radius},
-                       assets().cached<Texture>("disc", makeDisc), color, alpha});
+                       assets().cached<Texture>("disc", makeDisc),
+                       color,
+                       alpha});
     return *this;
 }
 

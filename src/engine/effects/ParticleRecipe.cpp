@@ -25,7 +25,8 @@ Rgb readColor(Fields& fields, std::string_view key, Rgb fallback) {
     unsigned rgb = 0;
     if (text.size() != 7 || text[0] != '#' || std::from_chars(text.data() + 1, end, rgb, 16).ptr != end)
         throw Error("{} must look like #ffcc66", key);
-    return {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8), static_cast<std::uint8_t>(rgb)};
+    return {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
+            static_cast<std::uint8_t>(rgb)};
 }
 
 PositionType readPositionType(const Json* value) {

@@ -8,17 +8,21 @@ namespace kestrel {
 namespace {
 
 ParticleRecipe loadRecipe(Assets& assets, std::string_view file) {
-    return *assets.cached<ParticleRecipe>(file, [&] { return ParticleRecipe::parse(parsePlist(assets.files().read(file))); });
+    return *assets.cached<ParticleRecipe>(
+        file, [&] { return ParticleRecipe::parse(parsePlist(assets.files().read(file))); });
 }
 
 Rgb mix(Rgb from, Rgb to, float share) {
-    const auto channel = [&](float first, float second) { return static_cast<std::uint8_t>(std::lerp(first, second, share)); };
+    const auto channel = [&](float first, float second) {
+        return static_cast<std::uint8_t>(std::lerp(first, second, share));
+    };
     return {channel(from.red, to.red), channel(from.green, to.green), channel(from.blue, to.blue)};
 }
 
 } // namespace
 
-ParticleSystem::ParticleSystem(Assets& assets, std::string_view file) : ParticleSystem(assets, loadRecipe(assets, file)) {}
+ParticleSystem::ParticleSystem(Assets& assets, std::string_view file)
+    : ParticleSystem(assets, loadRecipe(assets, file)) {}
 
 ParticleSystem::ParticleSystem(Assets& assets, ParticleRecipe recipe)
     : Node(assets), recipe_(std::move(recipe)), frame_(SpriteFrame::whole(assets.texture(recipe_.texture))),
@@ -89,7 +93,9 @@ void ParticleSystem::emit(double seconds) {
 }
 
 ParticleSystem::Particle ParticleSystem::spawn(Point birthplace) {
-    const auto any = [&](ParticleRecipe::Range range) { return static_cast<float>(random_.real(range.low, range.high)); };
+    const auto any = [&](ParticleRecipe::Range range) {
+        return static_cast<float>(random_.real(range.low, range.high));
+    };
     const Transform heading = Transform::rotation(-any(recipe_.angle));
     return {.birthplace = birthplace,
             .offset = {any(recipe_.x), any(recipe_.y)},
@@ -115,10 +121,13 @@ void ParticleSystem::draw(const Painter& painter) {
     for (const Particle& particle : particles_) {
         const float spent = particle.age / particle.life;
         const float scale = particle.size * std::lerp(1.F, recipe_.growth, spent) / frame_.size.width;
-        const Transform placement = Transform::translation(inward.apply(particle.birthplace) + particle.offset) *
-                                    Transform::rotation(particle.rotation + particle.spin * particle.age) *
-                                    Transform::scaling(scale, scale);
-        painter.within(placement, mix(recipe_.startColor, recipe_.endColor, spent), std::lerp(recipe_.startOpacity, recipe_.endOpacity, spent))
+        const Transform placement =
+            Transform::translation(inward.apply(particle.birthplace) + particle.offset) *
+            Transform::rotation(particle.rotation + particle.spin * particle.age) *
+            Transform::scaling(scale, scale);
+        painter
+            .within(placement, mix(recipe_.startColor, recipe_.endColor, spent),
+                    std::lerp(recipe_.startOpacity, recipe_.endOpacity, spent))
             .draw(frame_, {frame_.size.center() * -1, frame_.size}, recipe_.blend);
     }
 }

@@ -14,7 +14,8 @@ public:
     std::string_view kind() const override { return "render texture"; }
 
     RenderTexture& clear();
-    // Adds the node and its children as they look now, with this picture as their parent. Hidden ones add nothing.
+    // Adds the node and its children as they look now, with this picture as their parent. Hidden ones add
+    // nothing.
     RenderTexture& capture(Node& node);
 
     void draw(const Painter& painter) override;

@@ -32,7 +32,9 @@ std::vector<SpriteFrame> findFrames(const std::string& name, const Assets& asset
 
 Bone parseBone(const Json& entry, const std::vector<Bone>& earlier, const Assets& assets) {
     Fields fields(entry);
-    Bone bone{.name = fields.at("name").string(), .anchor = fields.point("anchor", anchor::center), .blend = fields.blend()};
+    Bone bone{.name = fields.at("name").string(),
+              .anchor = fields.point("anchor", anchor::center),
+              .blend = fields.blend()};
     if (const Json* const parent = fields.find("parent"))
         bone.parent = boneIndex(earlier, parent->string());
     if (const Json* const picture = fields.find("picture"))
@@ -47,10 +49,13 @@ Bone parseBone(const Json& entry, const std::vector<Bone>& earlier, const Assets
 std::vector<Track::Key> parseKeys(const Json::Array& entries, Skeleton::Property property) {
     if (entries.empty())
         throw Error("a track has no keys");
-    const auto steps = static_cast<float>(property == Skeleton::frame ? entries.size() : std::max<std::size_t>(entries.size() - 1, 1));
+    const auto steps = static_cast<float>(
+        property == Skeleton::frame ? entries.size() : std::max<std::size_t>(entries.size() - 1, 1));
     std::vector<Track::Key> keys;
     for (const Json& entry : entries) {
-        const Point key = entry.isArray() ? Fields::toPoint(entry) : Point{static_cast<float>(keys.size()) / steps, Fields::toNumber(entry)};
+        const Point key = entry.isArray()
+                              ? Fields::toPoint(entry)
+                              : Point{static_cast<float>(keys.size()) / steps, Fields::toNumber(entry)};
         if (key.x < (keys.empty() ? 0 : keys.back().time) || key.x > 1)
             throw Error("the times of keys must rise from 0 to 1");
         keys.push_back({key.x, key.y});
@@ -60,7 +65,10 @@ std::vector<Track::Key> parseKeys(const Json::Array& entries, Skeleton::Property
 
 void parseTracks(const Json& entry, std::size_t bone, std::vector<Track>& tracks) {
     Fields fields(entry);
-    Track track{.bone = bone, .eased = fields.flag("ease", false), .repeat = fields.number("repeat", 1), .phase = fields.number("phase", 0)};
+    Track track{.bone = bone,
+                .eased = fields.flag("ease", false),
+                .repeat = fields.number("repeat", 1),
+                .phase = fields.number("phase", 0)};
     for (std::size_t property = 0; property < propertyNames.size(); ++property)
         if (const Json* const keys = fields.find(propertyNames[property])) {
             track.property = static_cast<Skeleton::Property>(property);
@@ -86,7 +94,8 @@ Skeleton::Movement parseMovement(const std::string& name, const Json& entry, con
 
 float Skeleton::Track::valueAt(double progress) const {
     const double turns = progress * repeat + phase;
-    const auto time = static_cast<float>(turns > 0 ? turns - std::ceil(turns) + 1 : turns - std::floor(turns));
+    const auto time =
+        static_cast<float>(turns > 0 ? turns - std::ceil(turns) + 1 : turns - std::floor(turns));
     const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
     if (next == keys.begin())
         return next->value;

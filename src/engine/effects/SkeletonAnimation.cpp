@@ -28,7 +28,8 @@ SkeletonAnimation::SkeletonAnimation(Assets& assets, std::string_view stem)
 
 SkeletonAnimation& SkeletonAnimation::play(std::string_view movement) {
     const auto& all = skeleton_->movements;
-    const auto found = movement.empty() ? all.begin() : std::ranges::find(all, movement, &Skeleton::Movement::name);
+    const auto found =
+        movement.empty() ? all.begin() : std::ranges::find(all, movement, &Skeleton::Movement::name);
     if (found == all.end())
         throw Error("the skeleton has no movement \"{}\"", movement);
     movement_ = &*found;

@@ -132,7 +132,8 @@ const SpriteFrame& Assets::frame(std::string_view name) const {
     return *found;
 }
 
-Assets::Anything Assets::cached(const std::type_info& kind, std::string_view name, const std::function<Anything()>& load) {
+Assets::Anything Assets::cached(const std::type_info& kind, std::string_view name,
+                                const std::function<Anything()>& load) {
     Anything& kept = caches_->others[{kind, std::string(name)}];
     if (!kept)
         kept = naming(name, load);

@@ -46,7 +46,8 @@ std::uint8_t multiply(std::uint8_t first, std::uint8_t second) {
 } // namespace
 
 Painter Painter::within(const Transform& inner, Rgb color, float alpha) const {
-    const Rgb mixed{multiply(tint.red, color.red), multiply(tint.green, color.green), multiply(tint.blue, color.blue)};
+    const Rgb mixed{multiply(tint.red, color.red), multiply(tint.green, color.green),
+                    multiply(tint.blue, color.blue)};
     return {list, transform * inner, mixed, opacity * alpha, clip};
 }
 

@@ -1,0 +1,66 @@
+#include "engine/formats/TexFile.h"
+#include "engine/graphics/Surface.h"
+#include "tests/engine/graphics/PictureFixture.h"
+
+#include <SDL_image.h>
+
+namespace kestrel {
+namespace {
+
+using AssetsTest = PictureFixture;
+
+TEST_F(AssetsTest, MeasuresAndLoadsEveryKindOfPictureOnce) {
+    const Pixels pixels{3, 2, {0, red, 0x80402000, green, 0x01010101, black}};
+    savePng(pixels, file("a.png"));
+    IMG_SaveJPG(toSurface(pixels).get(), file("a.jpg").c_str(), 90);
+    writeFile(file("a.tex"), encodeTex(pixels, {1, 2, 3, 4}));
+    for (const char* name : {"a.png", "a.jpg", "a.tex"})
+        EXPECT_EQ(assets.pictureSize(name), Size(3, 2)) << name;
+
+    EXPECT_THAT([&] { assets.texture("a.tex"); }, failsNaming("resource key"));
+    assets.setResourceKey({1, 2, 3, 4});
+    EXPECT_EQ(assets.texture("a.tex")->pixels(), pixels);
+    EXPECT_EQ(assets.texture("a.png")->pixels(), pixels);
+    const TexturePtr photo = assets.texture("a.jpg");
+    EXPECT_TRUE(photo->traits(photo->box()).opaque);
+    EXPECT_EQ(assets.texture("a.jpg"), photo);
+}
+
+TEST_F(AssetsTest, NamesThePictureThatIsMissingBrokenOrHuge) {
+    savePng(Pixels::filled(8, 8, red), file("good.png"));
+    std::string png = readFile(file("good.png"));
+    writeFile(file("cut.png"), png.substr(0, 40));
+    png[17] = 0x7F;
+    writeFile(file("huge.png"), png);
+    writeFile(file("text.png"), "no picture");
+    writeFile(file("cut.jpg"), std::string("\xFF\xD8\xFF\xE0\0\0", 6));
+    for (const char* name : {"missing.png", "huge.png", "text.png", "cut.jpg"}) {
+        EXPECT_THAT([&] { assets.pictureSize(name); }, failsNaming(name));
+        EXPECT_THAT([&] { assets.texture(name); }, failsNaming(name));
+    }
+    EXPECT_THAT([&] { assets.texture("cut.png"); }, failsNaming("cut.png"));
+    writeSheet("wolf");
+    EXPECT_THAT([&] { assets.addSheet("wolf0.plist", "good.png"); }, failsNaming("wolf/1"));
+}
+
+TEST_F(AssetsTest, PurgesOnlySheetsThatNothingShows) {
+    for (const std::string stem : {"wolf", "bear"}) {
+        writeSheet(stem);
+        assets.addSheet(stem + "0.plist", stem + "0.png");
+    }
+    const SpriteFrame shown = assets.frame("wolf/2");
+    const std::weak_ptr<const Texture> bear = assets.frame("bear/1").texture;
+    assets.purgeUnused();
+    EXPECT_TRUE(bear.expired());
+    EXPECT_EQ(assets.findFrame("bear/1"), nullptr);
+    EXPECT_EQ(assets.frame("wolf/1").texture, shown.texture);
+
+    assets.removeSheet("wolf0.plist");
+    EXPECT_THAT([&] { assets.frame("wolf/1"); }, failsNaming("wolf/1"));
+    savePng(Pixels::filled(1, 1), file("wolf0.png"));
+    assets.purge();
+    EXPECT_EQ(assets.pictureSize("wolf0.png"), Size(1, 1));
+}
+
+} // namespace
+} // namespace kestrel
