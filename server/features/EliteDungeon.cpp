@@ -13,7 +13,6 @@ constexpr int idsPerDifficulty = 1000;
 constexpr Whole waitAfterLoss = 5 * 60;
 constexpr Whole priceOfWait = 20;
 constexpr int firstClearFactor = 3;
-constexpr int dungeonClearedTitle = 7;
 
 struct Climb {
     static constexpr auto kind = "dungeonClimb";
@@ -109,8 +108,8 @@ Loot beatFloor(Call& call, const TowerRow& floor) {
         return floorLoot(call, floor, 1);
 
     call.store.open<FirstClears>().nameByFloor.try_emplace(floor.tid, call.player.uname);
-    if (++climb.floorsBeaten == difficulties * floorsEach)
-        call.player.titles.insert(dungeonClearedTitle);
+    if (++climb.floorsBeaten % floorsEach == 0)
+        call.player.titles.insert(Title::dungeonCleared);
     return floorLoot(call, floor, firstClearFactor);
 }
 

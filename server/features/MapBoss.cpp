@@ -16,6 +16,8 @@ void requireAttempt(const Call& call) {
 }
 
 Loot firstWinLoot(Call& call, int mapId) {
+    if (mapId == call.tables.getMaxPveMapId())
+        call.player.titles.insert(Title::lastMapWon);
     Loot loot = bossLoot(call, mapId);
     loot.diamonds = firstWinDiamonds;
     if (mapId % mapsPerRegion == 0)

@@ -10,7 +10,6 @@ namespace {
 
 constexpr int openingLevel = 35;
 constexpr std::size_t rankingLength = 20;
-constexpr int slayerTitle = 3;
 constexpr Whole slayerPrestige = 1000;
 constexpr int demonPicture = 10537;
 
@@ -56,7 +55,7 @@ void describe(Archive& field, Replay& replay) {
 
 // Twice the match of the map boss of its level.
 Boss bossOfGrade(const Visit& visit, int grade) {
-    const BossRow& peer = visit.tables.cfg_boss.at(50 + 5 * grade);
+    const BossRow& peer = visit.tables.cfg_boss.at(40 + 5 * grade);
     return {visit.text(gradeNames.at(grade - 1)), demonPicture, peer.lv, 2 * peer.zhanli, peer.skill};
 }
 
@@ -67,7 +66,7 @@ struct Standing {
 
 // Damage grows with how hard a fighter hits and how long it lasts, so with the square of its power.
 Whole rivalDamage(const Portrait& rival, const Boss& boss) {
-    return rival.zhanli * rival.zhanli / boss.power * 2 / 3;
+    return rival.zhanli * rival.zhanli / boss.power;
 }
 
 std::vector<Standing> standings(Call& call) {
@@ -112,7 +111,7 @@ Loot slay(Call& call, const Boss& boss, const FightOutcome& fight) {
     call.store.open<Replay>(siege.grade()).record =
         singleStageRecord("pvwbReplay", fight, {}, call.player.nowmid);
     siege.kills.push_back({siege.grade(), call.now, portraitOf(call.tables, call.player)});
-    call.player.titles.insert(slayerTitle);
+    call.player.titles.insert(Title::worldBossSlain);
     Loot loot = bossLoot(call, boss.level);
     loot.items[ItemId::prestige] = slayerPrestige;
     return loot;

@@ -11,19 +11,6 @@ namespace {
 constexpr int levelStep = 5;
 constexpr double luckPerBlessing = 100;
 
-// A secondary attribute is worth a share of the main value of the type of piece that has it as its own.
-struct Secondary {
-    int attribute;
-    int measuredBy;
-    double share;
-};
-
-constexpr Secondary secondaries[] = {
-    {Props::PHYSIC_DMG, EquipType::weapon, 0.08},  {Props::MAGIC_DMG, EquipType::weapon, 0.08},
-    {Props::MAX_HP, EquipType::belt, 0.2},         {Props::MAX_MP, EquipType::necklace, 0.15},
-    {Props::PHYSIC_DEF, EquipType::clothes, 0.15}, {Props::MAGIC_DEF, EquipType::helmet, 0.15},
-    {Props::CC_LEVEL, EquipType::ring, 0.2},       {Props::DODGE_LEVEL, EquipType::boots, 0.15}};
-
 // Flat damage shows on a panel only as part of the damage range.
 void addProp(PropTable& props, int attribute, double value) {
     if (attribute == Props::PHYSIC_DMG || attribute == Props::MAGIC_DMG) {
@@ -86,15 +73,17 @@ EquipRecord makeEquipment(Visit& visit, int templateId) {
 }
 
 void rollSecondaryAttributes(Visit& visit, EquipRecord& piece) {
-    std::vector<Secondary> left(std::begin(secondaries), std::end(secondaries));
+    std::vector<const PropRow*> left;
+    for (const PropRow& attribute : visit.tables.cfg_equip_prop)
+        if (attribute.nshare > 0)
+            left.push_back(&attribute);
+
+    const double onePercent = ((piece.lv + 2) * (piece.lv + 2) + 10 * piece.lv) / 100.0;
     PropTable rolled;
     for (int count = 0; count < piece.star; ++count) {
         std::swap(visit.random.pick(left), left.back());
-        const Secondary& secondary = left.back();
-        const EquipRow& measure =
-            equipTemplate(visit.tables, JobId::warrior, secondary.measuredBy, piece.lv, piece.star);
-        rolled[secondary.attribute] =
-            std::max(1.0, measure.p1min * secondary.share * visit.random.real(0.6, 1.4));
+        const PropRow& attribute = *left.back();
+        rolled[attribute.nid] = std::max(1.0, attribute.nshare * onePercent * visit.random.real(0.8, 1.2));
         left.pop_back();
     }
     piece.pstr = propString(rolled);

@@ -94,7 +94,9 @@ Team mapMonsters(Visit& visit, const MapRow& map) {
     const std::array kinds{std::pair(map.mon1, map.pic1), std::pair(map.mon2, map.pic2),
                            std::pair(map.mon3, map.pic3)};
     const int count = visit.random.between(smallestPack(map), largestPack(map));
-    const double power = static_cast<double>(visit.tables.cfg_boss.at(map.mid).zhanli) / count;
+    // The first maps are won bare-handed.
+    const double mercy = std::min(1.0, (map.mid + 1) / 4.0);
+    const double power = mercy * static_cast<double>(visit.tables.cfg_boss.at(map.mid).zhanli) / count;
 
     Team pack;
     while (std::ssize(pack) < count) {

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int skillsPerJob = 10;
 constexpr int mostSkillSlots = 6;
+constexpr int veteranLevel = 30;
 
 constexpr std::array maleNames{"Aldric", "Bram", "Corin", "Doran", "Edric", "Falk", "Garen", "Hale"};
 constexpr std::array femaleNames{"Aria", "Brynn", "Cora", "Elara", "Freya", "Isolde", "Lyra", "Mira"};
@@ -51,6 +52,8 @@ void unlockForLevel(Call& call) {
     }
     if (player.ulv >= ConfigData::cfg_playlv.partner)
         hireMercenaries(player);
+    if (player.ulv >= veteranLevel)
+        player.titles.insert(Title::veteran);
 }
 
 PropTable heroPanel(const ConfigData& tables, const Player& player) {
@@ -87,16 +90,15 @@ Whole powerOf(const PropTable& panel) {
 
 MountRecord mountOf(const ConfigData& tables, const Player& player) {
     MountRecord mount{.hlv = player.mountStage, .star = player.mountStar, .uluck = player.mountLuck};
-    const double step = tables.cfg_horse.at(mount.key()).hid;
-    const double worth = step * (step + 3) / 4;
-    mount.horseep = propString({{Props::MAX_HP, 20 * worth},
-                                {Props::MAX_MP, 4 * worth},
-                                {Props::MIN_PHYSIC_DMG, worth},
-                                {Props::MAX_PHYSIC_DMG, 2 * worth},
-                                {Props::MIN_MAGIC_DMG, worth},
-                                {Props::MAX_MAGIC_DMG, 2 * worth},
-                                {Props::PHYSIC_DEF, worth},
-                                {Props::MAGIC_DEF, worth}});
+    const MountRow& row = tables.cfg_horse.at(mount.key());
+    mount.horseep = propString({{Props::MAX_HP, row.hp},
+                                {Props::MAX_MP, row.defence},
+                                {Props::MIN_PHYSIC_DMG, row.attack / 2},
+                                {Props::MAX_PHYSIC_DMG, row.attack},
+                                {Props::MIN_MAGIC_DMG, row.attack / 2},
+                                {Props::MAX_MAGIC_DMG, row.attack},
+                                {Props::PHYSIC_DEF, row.defence},
+                                {Props::MAGIC_DEF, row.defence}});
     return mount;
 }
 

@@ -6,7 +6,7 @@ namespace kestrel::server {
 
 // Turns a blank character into a hero with a name of its own. What was set on it before is kept.
 void createHero(Call& call, int job, int sex);
-// Brings the skills and the mercenaries up to the hero's level.
+// Brings the skills, mercenaries and titles up to the hero's level.
 void unlockForLevel(Call& call);
 
 // The same panel as the client computes.

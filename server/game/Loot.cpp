@@ -14,6 +14,7 @@ namespace {
 constexpr double rateUnit = 10000;
 constexpr double ownJobShare = 0.45; // on top of an even share of the rest
 constexpr double stonesPerWinAndLevel = 0.1;
+constexpr int levelsAhead = 5; // of the hero, so that whatever drops can be worn
 constexpr int piecesPerBoss = 2;
 constexpr int winsPerBoss = 4; // what its experience and gold are worth
 
@@ -37,7 +38,8 @@ int rollQuality(Random& random, const Odds& odds) {
 const EquipRow* rollPiece(Call& call, int level, const Odds& odds) {
     const int job = call.random.chance(ownJobShare) ? call.player.ujob : call.random.pick(JobId::all);
     const int etype = typeOfSlot(call.random.pick(WearSlot::all));
-    return &equipTemplate(call.tables, job, etype, level, rollQuality(call.random, odds));
+    const int wearable = std::min(level, call.player.ulv + levelsAhead);
+    return &equipTemplate(call.tables, job, etype, wearable, rollQuality(call.random, odds));
 }
 
 bool settingsSell(const Player& player, const EquipRow& kind) {

@@ -13,6 +13,11 @@ inline constexpr Whole secondsPerHour = 3600;
 inline constexpr Whole secondsPerDay = 24 * secondsPerHour;
 inline constexpr int dailyBossAttempts = 5;
 
+// Rows of cfg_chenghao.
+namespace Title {
+inline constexpr int veteran = 1, worldBossSlain = 3, dungeonCleared = 7, lastMapWon = 12;
+}
+
 // What the player has used up today.
 struct DailyCounters {
     Whole day = 0;

@@ -5,12 +5,11 @@
 namespace kestrel::server {
 namespace {
 
-constexpr int strongestLevel = 56;
+constexpr int strongestLevel = 46;
 
 // Men and women in turn.
-constexpr std::array names{"Thorne",  "Seraphine", "Kael",   "Wren",   "Osric", "Maeve",  "Torvald", "Ysolde",
-                           "Fenwick", "Nessa",     "Gareth", "Sable",  "Ulric", "Tamsin", "Roderic", "Elowen",
-                           "Jorund",  "Briar",     "Cedric", "Linnea", "Percy", "Hazel",  "Dunstan", "Pip"};
+constexpr std::array names{"Thorne",  "Seraphine", "Kael",   "Wren",  "Osric", "Maeve",  "Torvald", "Ysolde",
+                           "Fenwick", "Nessa",     "Gareth", "Sable", "Ulric", "Tamsin", "Percy",   "Pip"};
 
 } // namespace
 
@@ -31,13 +30,13 @@ std::vector<Portrait> rivals(const ConfigData& tables) {
     std::vector<Portrait> portraits;
     for (const char* name : names) {
         const int place = static_cast<int>(portraits.size());
-        const int level = strongestLevel - place;
+        const int level = strongestLevel - place * 3 / 4;
         portraits.push_back({.uid = place + 1,
                              .uname = name,
                              .ujob = JobId::all.at(place % JobId::all.size()),
                              .sex = place % 2 == 0 ? Sex::male : Sex::female,
                              .ulv = level,
-                             .zhanli = tables.cfg_boss.at(level).zhanli * (90 + place * 7 % 5) / 100});
+                             .zhanli = tables.cfg_boss.at(level).zhanli * (97 - 4 * place) / 100});
     }
     return portraits;
 }

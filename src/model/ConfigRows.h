@@ -140,7 +140,7 @@ struct MountRow {
     int p1value = 0;
     int p2 = 0;
     int p2value = 0;
-    double hp = 0; // these three for each level of the rider
+    double hp = 0;
     double attack = 0;
     double defence = 0;
 
