@@ -7,6 +7,8 @@
 #include "contracts/guide.h"
 #include "contracts/login.h"
 #include "engine/scene/Stage.h"
+#include "features/battle/replay/HeroFigure.h"
+#include "features/battle/replay/ReplayContext.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -24,6 +26,10 @@ struct InertLogin final : LoginContract, Inert {
 
 struct InertBattle final : BattleContract, Inert {
     using Inert::Inert;
+    ReplayContext replay{game};
+    std::shared_ptr<HeroPreview> createHeroPreview(const HeroLook& look) override {
+        return makeHeroPreview(replay, look);
+    }
     void startNextBattle() override {
         game.commands.sendCommand("pve", {game.user.mapid}, {}, {.noShowLoading = true});
     }

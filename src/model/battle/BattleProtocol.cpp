@@ -124,7 +124,7 @@ void payForAttack(BattleUnit& attacker, const Attack& attack, const ConfigData& 
         attacker.addMp(-config.getSkillMpCost(attack.skillId));
 }
 
-void settle(Stage& stage, std::size_t firstTick, const ConfigData& config) {
+void settle(BattleStage& stage, std::size_t firstTick, const ConfigData& config) {
     for (std::size_t tick = firstTick; tick < stage.actionList.size(); ++tick)
         for (const BattleAction& action : stage.actionList[tick])
             settleAction(action, stage.roleList, config);

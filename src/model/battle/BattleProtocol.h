@@ -23,14 +23,14 @@ struct BattleReply {
 // The own units in slot order, then the enemies.
 using RoleList = std::vector<BattleUnit>;
 
-struct Stage {
+struct BattleStage {
     RoleList roleList;
     ActionList actionList;
 };
 
 struct FightingData {
     std::optional<BattleType> battleType;
-    std::vector<Stage> stages;
+    std::vector<BattleStage> stages;
     double maxFightingTime = 0;
     ResultData resultData;
 };
@@ -57,7 +57,7 @@ BattleUnit* findRole(RoleList& roles, int id);
 // Takes a skill's cost from its user, unless the attack is free.
 void payForAttack(BattleUnit& attacker, const Attack& attack, const ConfigData& config);
 // Applies the ticks from `firstTick` on at once. Actions that make no sense are passed over.
-void settle(Stage& stage, std::size_t firstTick, const ConfigData& config);
+void settle(BattleStage& stage, std::size_t firstTick, const ConfigData& config);
 
 } // namespace BattleProtocol
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "features/battle/replay/EffectConfig.h"
+
+namespace kestrel {
+
+class BattleSheets;
+class Node;
+class Role;
+struct ConfigData;
+
+// What a skill looks like. Effects remove themselves.
+namespace Effect {
+
+// Throws for a skill without an effect that we know.
+const EffectRow& ofSkill(const ConfigData& config, int skillId);
+void showSkillEffect(const BattleSheets& sheets, Node& layer, const Role& role, const EffectRow& effect,
+                     const Role& target);
+// The flash over the whole window that opens an idle fight.
+void showTransition(Node& parent, Size window);
+
+} // namespace Effect
+} // namespace kestrel
