@@ -9,6 +9,8 @@ namespace {
 
 constexpr Whole firstWinDiamonds = 5;
 constexpr int mapsPerRegion = 5;
+constexpr int skippingVipLevel = 7;
+constexpr Whole priceOfSkipping = 5;
 
 void requireAttempt(const Call& call) {
     if (call.player.pvb <= 0)
@@ -70,12 +72,21 @@ Json buyPvb(Call& call) {
     return done(playerRecord(call));
 }
 
+// Skips to the result of any fight on the overlay.
+Json pay5(Call& call) {
+    if (call.player.vip < skippingVipLevel)
+        call.refuse("需要VIP等级达到{1}级", skippingVipLevel);
+    charge(call, ItemId::diamonds, priceOfSkipping);
+    return done();
+}
+
 } // namespace
 
 void addMapBossCommands(Commands& commands) {
     commands.add("pvb", pvb);
     commands.add("pvbQuick", pvbQuick);
     commands.add("buyPvb", buyPvb);
+    commands.add("pay5", pay5);
 }
 
 } // namespace kestrel::server

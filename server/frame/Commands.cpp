@@ -55,6 +55,13 @@ const Commands::Command* Commands::find(const std::string& name) const {
     return found == commands_.end() ? nullptr : &found->second;
 }
 
+std::vector<std::string> Commands::names() const {
+    std::vector<std::string> all;
+    for (const auto& [name, command] : commands_)
+        all.push_back(name);
+    return all;
+}
+
 Commands::Command& Commands::addEmpty(const std::string& name) {
     const auto [entry, isNew] = commands_.try_emplace(name);
     if (!isNew)

@@ -67,6 +67,7 @@ public:
 
     // Null for an unknown name.
     const Command* find(const std::string& name) const;
+    std::vector<std::string> names() const;
 
 private:
     Command& addEmpty(const std::string& name);

@@ -49,6 +49,15 @@ TEST(MapBoss, ASweepNeedsABeatenBossAndAnAttemptWhichAVipMayBuy) {
     EXPECT_EQ(realm.player().pvb, 0);
 }
 
+TEST(MapBoss, SkippingAFightCostsAVipFiveDiamonds) {
+    TestRealm realm;
+    EXPECT_TRUE(realm.refuses("pay5"));
+    realm.set("vip", 7);
+    realm.set("ug", 9);
+    EXPECT_TRUE(realm.ask("pay5").succeeded());
+    EXPECT_TRUE(realm.refuses("pay5"));
+}
+
 TEST(EliteDungeon, FloorsFallInOrderAndAreSweptOnceADayOrAfterAReset) {
     TestRealm realm;
     EXPECT_TRUE(realm.refuses("pvt", 1001));
