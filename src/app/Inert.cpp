@@ -6,6 +6,8 @@
 #include "contracts/equipment.h"
 #include "contracts/guide.h"
 #include "contracts/login.h"
+#include "contracts/pve.h"
+#include "engine/base/Error.h"
 #include "engine/scene/Stage.h"
 #include "features/battle/replay/HeroFigure.h"
 #include "features/battle/replay/ReplayContext.h"
@@ -35,6 +37,12 @@ struct InertBattle final : BattleContract, Inert {
     }
     void onDeviceActive() override {}
     void onLvChange(int, int) override {}
+    GlobalFighting& overlay() override { throw Error("there is no battle overlay"); }
+};
+
+struct InertPve final : PveContract {
+    void createMapList(Node&) override {}
+    void refreshBossAttempts() override {}
 };
 
 struct InertBag final : BagContract, Inert {
@@ -79,6 +87,8 @@ void installInertContracts(Game& game) {
     game.login.provide<InertLogin>(game);
 
     game.battle.provide<InertBattle>(game);
+
+    game.pve.provide<InertPve>();
 
     game.bag.provide<InertBag>(game);
 

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "core/Value.h"
+#include "engine/base/Lifetime.h"
+#include "engine/widgets/RichTextElement.h"
 
-namespace kestrel::route {
+namespace kestrel {
+
+namespace route {
 
 // The elite dungeon.
 struct SkyTower {
@@ -15,4 +19,26 @@ struct WorldBoss {
     Value reply;
 };
 
-} // namespace kestrel::route
+// A written report, such as a sweep's.
+struct InfoDialogBattleOffline {
+    static constexpr auto name = "InfoDialogBattleOffline";
+    std::string title;
+    Runs runs;
+    Callback onClose = {};
+};
+
+} // namespace route
+
+// The map list, which lies in the idle battle page.
+class PveContract {
+public:
+    virtual ~PveContract() = default;
+
+    // Once a login: builds and draws the list inside `holder`, the part of the page between its top bar and
+    // its buttons. The page shows and hides the holder.
+    virtual void createMapList(Node& holder) = 0;
+    // Repaints the boss attempts left.
+    virtual void refreshBossAttempts() = 0;
+};
+
+} // namespace kestrel
