@@ -75,6 +75,7 @@ void Painter::drawSliced(const SpriteFrame& frame, const Rect& target, const Ins
         snap(rows, transform.d, transform.ty, -list->pixelsPerPoint);
     }
 
+    const std::size_t first = list->quads.size();
     for (std::size_t row = 0; row < 3; ++row) {
         // The texture's rows run downward and the target's upward.
         const auto [firstRow, lastRow] = slice(sourceRows, 2 - row);
@@ -85,6 +86,8 @@ void Painter::drawSliced(const SpriteFrame& frame, const Rect& target, const Ins
                 Blend::normal);
         }
     }
+    for (Quad& quad : std::span(list->quads).subspan(first))
+        quad.slice = true;
 }
 
 void Painter::fill(const Rect& target, Rgb color, float alpha) const {

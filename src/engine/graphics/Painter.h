@@ -17,6 +17,8 @@ struct Quad {
     float opacity = 1;
     Blend blend = Blend::normal;
     Rect clip;
+    // One of several that meet edge to edge, where soft edges would show as seams.
+    bool slice = false;
 
     bool operator==(const Quad&) const = default;
 };

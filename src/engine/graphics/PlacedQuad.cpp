@@ -92,7 +92,8 @@ Box coveredPixels(const PlacedQuad& quad) {
 
 std::optional<PlacedQuad> place(const Quad& quad, const Transform& toCanvas, const Box& canvas) {
     constexpr Transform topDown{1, 0, 0, -1, 0, 1};
-    PlacedQuad placed{.transform = toCanvas * quad.transform * topDown, .blend = quad.blend};
+    PlacedQuad placed{
+        .transform = toCanvas * quad.transform * topDown, .blend = quad.blend, .slice = quad.slice};
     if (!(quad.opacity > 0) || !isDrawable(placed.transform))
         return {};
     placed.color = premultiplied(quad.tint, quad.opacity);

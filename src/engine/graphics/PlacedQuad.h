@@ -24,6 +24,7 @@ struct PlacedQuad {
     // Premultiplied; multiplies the texture.
     std::uint32_t color = 0;
     Blend blend = Blend::normal;
+    bool slice = false;
     // Hides everything behind its bounds.
     bool opaque = false;
 

@@ -8,6 +8,7 @@ namespace {
 using namespace lanes;
 
 constexpr std::uint32_t white = 0xFFFFFFFF;
+constexpr float hardEdge = 1e4;
 
 std::size_t wholeLanes(int length) {
     return static_cast<std::size_t>((length + count - 1) / count) * count;
@@ -106,8 +107,10 @@ struct Axis {
     float perColumn;
     float perRow;
     float atOrigin;
-    // The pixels between the two edges that cross this axis.
-    float thickness = 1 / std::sqrt(perColumn * perColumn + perRow * perRow);
+    // An edge fades over one pixel divided by this.
+    float sharpness;
+    // The number of such fades between the two edges that cross this axis.
+    float thickness = sharpness / std::sqrt(perColumn * perColumn + perRow * perRow);
 
     float atRow(int y) const { return perRow * (static_cast<float>(y) + 0.5F) + atOrigin + perColumn / 2; }
 
@@ -205,8 +208,9 @@ const std::uint32_t* Rasterizer::stretchedRow(const PlacedQuad& quad, int index)
 
 void Rasterizer::drawTurned(const PlacedQuad& quad, const Box& area, const Canvas& canvas) {
     const Transform toUnit = quad.transform.inverse();
-    const Axis across{toUnit.a, toUnit.c, toUnit.tx};
-    const Axis down{toUnit.b, toUnit.d, toUnit.ty};
+    const float sharpness = quad.slice ? hardEdge : 1;
+    const Axis across{toUnit.a, toUnit.c, toUnit.tx, sharpness};
+    const Axis down{toUnit.b, toUnit.d, toUnit.ty, sharpness};
     const Pixels* const pixels = quad.texture ? &quad.texture->pixels() : nullptr;
     const Box source = quad.source;
     line_.resize(wholeLanes(area.width()));

@@ -18,6 +18,13 @@ SDL_BlendMode blendMode(Blend blend) {
                                       kept, SDL_BLENDOPERATION_ADD);
 }
 
+// Merely trying an emulated OpenGL would cost 70 MiB for the rest of the run.
+bool hasGraphicsDevice() {
+    std::error_code ignored;
+    return std::ranges::any_of(std::array{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"},
+                               [&](const char* device) { return std::filesystem::exists(device, ignored); });
+}
+
 // OpenGL that is emulated on the processor calls itself accelerated, and is far slower than our compositor.
 bool isEmulated(SDL_Renderer& renderer) {
     constexpr unsigned glRenderer = 0x1F01;
@@ -142,7 +149,7 @@ private:
 
 std::unique_ptr<Screen> openGpuScreen(SDL_Window& window) {
     const char* const chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    if (chosen && SDL_strcasecmp(chosen, "software") == 0)
+    if (chosen ? SDL_strcasecmp(chosen, "software") == 0 : !hasGraphicsDevice())
         return nullptr;
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     RendererPtr renderer(

@@ -72,8 +72,8 @@ private:
 } // namespace
 
 std::unique_ptr<Screen> openSoftwareScreen(SDL_Window& window) {
-    // X11 takes changed rectangles directly; left alone, SDL would send whole frames through OpenGL.
-    if (SDL_GetCurrentVideoDriver() == std::string_view("x11"))
+    // These take changed rectangles directly; left alone, SDL would send whole frames through OpenGL.
+    if (const std::string_view driver = SDL_GetCurrentVideoDriver(); driver == "x11" || driver == "offscreen")
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return std::make_unique<SoftwareScreen>(window);
 }

@@ -52,6 +52,7 @@ public:
         SDL_SetWindowMinimumSize(window_.get(), narrowest, lowest);
         if (options.icon)
             SDL_SetWindowIcon(window_.get(), toSurface(options.icon->pixels()).get());
+        SDL_FlushEvent(SDL_WINDOWEVENT);
         SDL_ShowWindow(window_.get());
         fitStage();
     }

@@ -81,6 +81,10 @@ TEST(Compositor, LeavesNoSeamOrOverlapBetweenSlices) {
         sketch.painter().drawSliced(glass, target, {5, 6, 7, 6});
         ASSERT_THAT(sketch.pixels(), Each(0xFF808080)) << round;
     }
+    Sketch turned({20, 20});
+    turned.painter(Transform::rotation(20))
+        .drawSliced(frameOf(Pixels::filled(50, 50, 0x80808080)), {{-15, -12}, {50, 50}}, {20, 20, 20, 20});
+    EXPECT_THAT(turned.pixels(), Each(0xFF808080));
 }
 
 TEST(Compositor, NeverShowsANeighbouringFrameOfASheet) {
