@@ -33,7 +33,8 @@ struct PracticeServer::Parts {
 
     void log(const HttpRequest& request) {
         if (request.path == ServerList::commandPath)
-            gate.noteCommand({request.body["func"], realm.printableParameters(request.body)});
+            gate.noteCommand(
+                {request.body["func"], maskedParameters(request.body["func"], request.body["param"])});
         else if (!request.query["func"].empty())
             gate.noteQuery(request.query["func"]);
     }

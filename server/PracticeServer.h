@@ -33,6 +33,9 @@ struct LoggedCommand {
     bool operator==(const LoggedCommand&) const = default;
 };
 
+// A command's parameter list, given as JSON, with its secrets masked.
+std::string maskedParameters(const std::string& name, const std::string& parameterText);
+
 // The server list and the game server on one loopback port, from construction to destruction.
 // Every operation is thread-safe. All but url() are back doors for tools and tests; none is reachable
 // over the network.

@@ -1,6 +1,7 @@
 #include "server/frame/Realm.h"
 
 #include "engine/base/Error.h"
+#include "server/PracticeServer.h"
 #include "server/features/Features.h"
 #include "server/game/Accounts.h"
 
@@ -61,14 +62,19 @@ void Realm::transact(const std::function<void(Visit&)>& work, std::string_view l
     store.commit();
 }
 
-std::string Realm::printableParameters(const Form& form) const {
+std::string maskedParameters(const std::string& name, const std::string& parameterText) {
+    static const Commands commands = [] {
+        Commands all;
+        addAllCommands(all);
+        return all;
+    }();
     Json::Array parameters;
     try {
-        parameters = parseParameters(form["param"]);
+        parameters = parseParameters(parameterText);
     } catch (const Error&) {
         return mask;
     }
-    if (const Commands::Command* command = commands_.find(form["func"]))
+    if (const Commands::Command* command = commands.find(name))
         for (std::size_t i = 0; i < std::min(parameters.size(), command->secretParameters.size()); ++i)
             if (command->secretParameters[i])
                 parameters[i] = mask;

@@ -21,9 +21,6 @@ public:
     // Commits what `work` changed, unless it throws.
     void transact(const std::function<void(Visit&)>& work, std::string_view language = "en");
 
-    // The form's parameter list as text, with its secrets masked.
-    std::string printableParameters(const Form& form) const;
-
 private:
     using Identify = std::function<Whole(Visit&)>;
 

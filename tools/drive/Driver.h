@@ -26,6 +26,8 @@ struct DriverOptions {
     bool skipsTutorial = true;
     // Otherwise every step throws once an error has been reported.
     bool toleratesErrors = false;
+    // The log of commands grows for as long as the driver runs.
+    bool logsCommands = true;
     // Puts something between the App and the network.
     std::function<std::unique_ptr<HttpClient>(std::unique_ptr<HttpClient>)> wrapHttp;
 };
@@ -42,13 +44,14 @@ public:
     Driver(Driver& first, DriverOptions options);
     ~Driver();
 
+    App& app();
     Game& game();
     Engine& engine();
     SilentAudio& audio();
     VirtualClock& clock();
     server::PracticeServer& server();
     // The name given to login().
-    const std::string& account() const;
+    const std::string& account() const { return account_; }
 
     // Steps. Each lets replies arrive and entrances end before it returns.
 
@@ -74,10 +77,12 @@ public:
 
     void frame(double seconds = 1.0 / 60);
     void wait(double seconds);
+    // A moment, and then for as long as one reply leads to another command.
+    void settle();
     void waitUntil(const std::function<bool()>& condition, std::string_view what, double mostSeconds = 60);
     void waitFor(std::string_view path, double mostSeconds = 60);
     // While false, frames go on without waiting for replies: for a server that holds them back.
-    void setAwaitsReplies(bool awaits);
+    void setAwaitsReplies(bool awaits) { awaitsReplies_ = awaits; }
 
     // What the player sees.
 
@@ -86,45 +91,45 @@ public:
     bool canTap(std::string_view path);
     // Of the widget and all that is shown inside it.
     std::string text(std::string_view path);
-    // Whether any shown text contains it.
+    std::string screenText();
     bool sees(std::string_view text);
     // Every toast so far, and whether one contained the text.
-    std::vector<std::string>& toasts();
+    std::vector<std::string>& toasts() { return toasts_; }
     bool toasted(std::string_view text);
     // The error reports so far.
-    std::vector<std::string>& errors();
+    std::vector<std::string>& errors() { return errors_; }
     void shot(const Path& file);
     // The shown widgets: name, kind, text and rectangle.
     Json dump();
 
     // What the client has sent.
 
-    const std::vector<server::LoggedCommand>& commands() const;
+    const std::vector<server::LoggedCommand>& commands() const { return commands_; }
     std::vector<std::string> commandNames() const;
     // The parameters, as JSON, of each sending of that command.
     std::vector<std::string> sent(std::string_view command) const;
-    void forgetCommands();
+    void forgetCommands() { commands_.clear(); }
 
 private:
     struct World;
     struct Client;
 
     void launch();
+    void walkThroughLogin();
     void watchApp();
     void tickClient();
-    void settle();
     void touch(TouchPhase phase, Point point);
     Node* match(std::string_view path);
 
     DriverOptions options_;
     std::shared_ptr<World> world_;
-    std::unique_ptr<Client> client_;
     std::string account_;
     std::vector<std::pair<std::string, std::string>> pendingSettings_;
     std::vector<server::LoggedCommand> commands_;
     std::vector<std::string> toasts_;
     std::vector<std::string> errors_;
     std::unique_ptr<TemporaryFolder> temporaryData_;
+    std::unique_ptr<Client> client_;
     bool awaitsReplies_ = true;
 };
 

@@ -5,6 +5,7 @@
 namespace kestrel {
 
 // The pictures to take. Each entry starts from a fresh client and server, and leaves one view on the screen.
+// An entry is named after its view, and a further state of it "View-state".
 class Gallery {
 public:
     using Script = std::function<void(Driver&)>;

@@ -1,0 +1,192 @@
+// The driver's client, server and clock.
+#include "tools/drive/Driver.h"
+
+#include "core/ErrorReporter.h"
+#include "core/SetLang.h"
+#include "engine/base/Error.h"
+#include "model/User.h"
+#include "tools/drive/DriverParts.h"
+#include "tools/drive/RecordingHttp.h"
+#include "ui/MessageManager.h"
+
+namespace kestrel {
+namespace {
+
+constexpr double longestReplySeconds = 40;
+// Lets a pressed button's dialog open and end its entrance.
+constexpr double settleSeconds = 0.25;
+constexpr double waitingFrame = 1.0 / 20;
+constexpr double longWaitFrame = 1.0 / 5;
+constexpr double longWait = 600;
+
+} // namespace
+
+Driver::Driver(DriverOptions options) : options_(std::move(options)), world_(std::make_shared<World>()) {
+    if (options_.app.serverListUrl.empty()) {
+        const Path serverData = options_.dataDir.empty() ? Path() : options_.dataDir / "server";
+        world_->server = std::make_unique<server::PracticeServer>(
+            world_->clock, server::ServerOptions{.dataDir = serverData,
+                                                 .seed = options_.seed,
+                                                 .cheapPasswordHashes = true,
+                                                 .logCommands = options_.logsCommands});
+        options_.app.serverListUrl = world_->server->url();
+    }
+    launch();
+}
+
+Driver::Driver(Driver& first, DriverOptions options) : options_(std::move(options)), world_(first.world_) {
+    options_.app.serverListUrl = first.options_.app.serverListUrl;
+    launch();
+}
+
+Driver::~Driver() {
+    std::erase(world_->players, this);
+}
+
+void Driver::launch() {
+    if (options_.dataDir.empty()) {
+        temporaryData_ = std::make_unique<TemporaryFolder>();
+        options_.dataDir = temporaryData_->path();
+    }
+    std::unique_ptr<HttpClient> http =
+        options_.wrapHttp ? options_.wrapHttp(makeHttpClient()) : makeHttpClient();
+    if (options_.logsCommands)
+        http = std::make_unique<RecordingHttp>(std::move(http), commands_);
+    client_ = std::make_unique<Client>(world_->clock, EngineOptions{.dataDirectory = options_.dataDir,
+                                                                    .seed = options_.seed,
+                                                                    .headless = true,
+                                                                    .http = std::move(http)});
+
+    // Only at the first launch: after that the language is the player's to change.
+    if (const std::string language = std::exchange(options_.language, {}); !language.empty())
+        engine().store.set(languageKey, language);
+    engine().stage.setWindowSize(options_.size);
+    client_->launcher.emplace(engine(), options_.app);
+    watchApp();
+    world_->players.push_back(this);
+    try {
+        settle();
+    } catch (...) {
+        std::erase(world_->players, this);
+        throw;
+    }
+}
+
+void Driver::relaunch(double secondsClosed) {
+    std::erase(world_->players, this);
+    client_.reset();
+    clock().advance(secondsClosed);
+    launch();
+}
+
+void Driver::watchApp() {
+    game().errors.reported.connect(client_->lifetime,
+                                   [this](const std::string& report, bool) { errors_.push_back(report); });
+    game().messages.toasted.connect(client_->lifetime,
+                                    [this](const std::string& text) { toasts_.push_back(text); });
+}
+
+Game& Driver::game() {
+    return client_->launcher->app().game();
+}
+
+App& Driver::app() {
+    return client_->launcher->app();
+}
+
+Engine& Driver::engine() {
+    return client_->engine;
+}
+
+SilentAudio& Driver::audio() {
+    return dynamic_cast<SilentAudio&>(*engine().audio);
+}
+
+VirtualClock& Driver::clock() {
+    return world_->clock;
+}
+
+server::PracticeServer& Driver::server() {
+    if (!world_->server)
+        throw Error("This needs the driver's own practice server");
+    return *world_->server;
+}
+
+void Driver::tickClient() {
+    if (client_->launcher->tick())
+        watchApp();
+    if (!errors_.empty() && !options_.toleratesErrors)
+        throw Error("An error was reported: {}", errors_.front());
+}
+
+// Replies are awaited before the clock moves, so that the server always sees the time of sending.
+void Driver::frame(double seconds) {
+    for (Driver* player : world_->players)
+        if (player->awaitsReplies_ && !player->engine().http->waitUntilIdle(longestReplySeconds))
+            throw Error("The server does not answer");
+    clock().advance(seconds);
+    for (Driver* player : world_->players)
+        player->tickClient();
+}
+
+void Driver::wait(double seconds) {
+    const double step = seconds > longWait ? longWaitFrame : waitingFrame;
+    for (double left = seconds; left > 1e-9; left -= step)
+        frame(std::min(step, left));
+}
+
+void Driver::settle() {
+    constexpr int mostChainedReplies = 30;
+    wait(settleSeconds);
+    for (int round = 0; round < mostChainedReplies && awaitsReplies_ && engine().http->busy(); ++round)
+        frame();
+}
+
+void Driver::waitUntil(const std::function<bool()>& condition, std::string_view what, double mostSeconds) {
+    const double deadline = clock().steady() + mostSeconds;
+    while (!condition()) {
+        if (clock().steady() > deadline)
+            throw Error("Waited {} seconds in vain for {}. The screen says: {}", mostSeconds, what,
+                        screenText());
+        frame(waitingFrame);
+    }
+}
+
+void Driver::waitFor(std::string_view path, double mostSeconds) {
+    waitUntil([&] { return isShown(path); }, path, mostSeconds);
+    settle();
+}
+
+void Driver::set(const std::string& key, const std::string& value) {
+    if (game().user.uid == 0)
+        pendingSettings_.emplace_back(key, value);
+    else
+        server().set(account_, key, value);
+}
+
+void Driver::login(const std::string& name) {
+    constexpr int finishedTutorial = 4;
+    account_ = name;
+    if (options_.skipsTutorial && world_->server)
+        server().set(name, "guide", finishedTutorial);
+    for (const auto& [key, value] : std::exchange(pendingSettings_, {}))
+        server().set(name, key, value);
+    walkThroughLogin();
+}
+
+std::vector<std::string> Driver::commandNames() const {
+    std::vector<std::string> names;
+    for (const server::LoggedCommand& command : commands_)
+        names.push_back(command.name);
+    return names;
+}
+
+std::vector<std::string> Driver::sent(std::string_view command) const {
+    std::vector<std::string> parameters;
+    for (const server::LoggedCommand& each : commands_)
+        if (each.name == command)
+            parameters.push_back(each.parameters);
+    return parameters;
+}
+
+} // namespace kestrel

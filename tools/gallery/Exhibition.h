@@ -1,0 +1,12 @@
+#pragma once
+
+#include "tools/gallery/Gallery.h"
+
+namespace kestrel {
+
+// Takes and inspects the pictures of the named entries, or of all, and returns the faults.
+// With all, a registered view that no picture shows is a fault too.
+std::vector<std::string> exhibit(const DriverOptions& options, const Path& folder,
+                                 const std::vector<std::string>& only);
+
+} // namespace kestrel

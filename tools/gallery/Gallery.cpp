@@ -1,0 +1,25 @@
+#include "tools/gallery/Gallery.h"
+
+#include "model/Model.h"
+#include "ui/MessageManager.h"
+
+namespace kestrel {
+
+void Gallery::add(std::string name, Script script) {
+    addFromLaunch(std::move(name), [script = std::move(script)](Driver& player) {
+        loginSeasoned(player);
+        script(player);
+    });
+}
+
+void loginSeasoned(Driver& player) {
+    player.set("ulv", 32);
+    player.set("ucoin", 1'284'500);
+    player.set("ug", 2'360);
+    player.set("vip", 3);
+    player.set("umid", 24);
+    player.login("Rowan");
+    player.game().messages.purgeMessages();
+}
+
+} // namespace kestrel
