@@ -8,6 +8,13 @@ namespace route {
 
 struct Language {
     static constexpr auto name = "Language";
+    // The first choice takes effect at once and leads to the login; a later one ends the app.
+    bool firstStart = false;
+};
+
+// The desktop's account name and password.
+struct LoginAccount {
+    static constexpr auto name = "LoginAccount";
 };
 
 // Links the account to a social one.
@@ -17,13 +24,26 @@ struct Facebookbind {
 
 } // namespace route
 
+// The road from the launch to the game: the update screen, the login screen and character creation.
 class LoginContract {
 public:
     virtual ~LoginContract() = default;
 
+    // Shows the update screen, from which all the rest follows.
+    virtual void doStartAutoUpdate() = 0;
     // After the teardown: pops the game scene. With an account's key or list of characters it logs in again
     // at once; with an absent value the update screen starts anew.
     virtual void doExitGame(const Value& account) = 0;
+    // Whether the server information hides the gift-code buttons.
+    virtual bool noOpenCDK() const = 0;
+
+    // For the platform. Each does nothing while there is no login screen.
+
+    virtual void doLogin() = 0;
+    virtual void hideButtons() = 0;
+    virtual void showLoginName(const std::string& name) = 0;
+    // Sends "logout", and goes back to the login screen in its reply.
+    virtual void exitCharacterCreation() = 0;
 };
 
 } // namespace kestrel

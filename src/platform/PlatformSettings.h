@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace kestrel {
+
+class NativeBridge;
+
+struct PlatformSettings {
+    // Null on the desktop.
+    std::shared_ptr<NativeBridge> bridge;
+    // Unlocks the test server list on the login screen. An empty one never matches.
+    std::string testPassword;
+    // Stand in for the social login where the platform has none.
+    std::string placeholderSocialId = "1234";
+    std::string placeholderSocialToken = "test";
+};
+
+} // namespace kestrel
