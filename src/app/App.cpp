@@ -3,11 +3,13 @@
 #include "app/Features.h"
 #include "app/Resources.h"
 #include "app/ServerLink.h"
+#include "contracts/login.h"
 #include "contracts/shell.h"
 #include "core/Config.h"
 #include "core/ErrorReporter.h"
 #include "engine/Engine.h"
 #include "engine/layout/Layouts.h"
+#include "platform/Platform.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -52,6 +54,7 @@ App::App(Engine& engine, const AppOptions& options) {
     engine.stage.backdrop().add<Image>("res/ipad_img_02.jpg").setFit(Image::Fit::cover).fillParent();
     engine.stage.replaceScene();
 
+    game.platform.provide<Platform>(game, options.platform);
     installFeatures(game);
     game.scheduler.performWithDelayGlobal([this] { start(); }, 0);
 }
@@ -64,7 +67,11 @@ Game& App::game() {
     return services_->game;
 }
 
-void App::start() {}
+void App::start() {
+    game().platform->getPlatform();
+    game().platform->initSDK();
+    game().login->doStartAutoUpdate();
+}
 
 void App::applicationOnActive() {
     game().errors.attempt([this] {
@@ -80,7 +87,21 @@ void App::escapeKeyPressed() {
     game().errors.attempt([this] {
         if (game().user.uid != 0 && game().gameUI->inGame())
             game().gameUI->exitGame();
+        else
+            game().platform->doExitGame();
     });
+}
+
+void App::LoginByString(const std::string& text) {
+    game().errors.attempt([&] { game().platform->LoginByString(text); });
+}
+
+void App::switchAccount(const std::string& text) {
+    game().errors.attempt([&] { game().platform->switchAccount(text); });
+}
+
+void App::NewSwitchAccount(const std::string& text) {
+    game().errors.attempt([&] { game().platform->NewSwitchAccount(text); });
 }
 
 Launcher::Launcher(Engine& engine, AppOptions options)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PlatformSettings.h"
+
 #include <memory>
 #include <string>
 
@@ -11,6 +13,7 @@ struct Game;
 struct AppOptions {
     // The address under which the two server lists lie.
     std::string serverListUrl;
+    PlatformSettings platform;
 };
 
 // One run of the game on an engine: it owns every service, and is the one place that knows every feature.
@@ -25,6 +28,10 @@ public:
     void applicationOnActive();
     void applicationOnDeactive();
     void escapeKeyPressed();
+    // What a phone's native layer reports of its account, with "success|id|session" or no text.
+    void LoginByString(const std::string& text);
+    void switchAccount(const std::string& text = {});
+    void NewSwitchAccount(const std::string& text);
 
     // After a resource package has been installed, whoever owns the App replaces it.
     bool wantsRestart() const { return wantsRestart_; }

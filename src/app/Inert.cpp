@@ -23,7 +23,13 @@ struct Inert {
 
 struct InertLogin final : LoginContract, Inert {
     using Inert::Inert;
+    void doStartAutoUpdate() override {}
     void doExitGame(const Value&) override { game.stage.popScene(); }
+    bool noOpenCDK() const override { return false; }
+    void doLogin() override {}
+    void hideButtons() override {}
+    void showLoginName(const std::string&) override {}
+    void exitCharacterCreation() override {}
 };
 
 struct InertBattle final : BattleContract, Inert {

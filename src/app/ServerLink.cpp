@@ -3,6 +3,7 @@
 #include "core/ErrorReporter.h"
 #include "engine/layout/Layouts.h"
 #include "engine/scene/Stage.h"
+#include "platform/Platform.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -22,7 +23,7 @@ ServerLink::ServerLink(Game& game) : game_(game) {
 
 CommandHost::Sender ServerLink::sender() const {
     const User& user = game_.user;
-    return {user.server ? user.server->url : "", user.uid, user.uidkey, "local"};
+    return {user.server ? user.server->url : "", user.uid, user.uidkey, game_.platform->platformName};
 }
 
 Callback ServerLink::openLoadingBox() {
@@ -35,7 +36,8 @@ void ServerLink::showNotice(const std::string& title, const std::string& text) {
 
 void ServerLink::showUpdateDemand(const std::string& text, std::optional<std::string> updatePage) {
     if (updatePage)
-        game_.alerts.yesno(_TEXT("游戏更新"), plainMessage(text), [] {});
+        game_.alerts.yesno(_TEXT("游戏更新"), plainMessage(text),
+                           [this, updatePage] { game_.platform->openUrl(*updatePage); });
     else
         game_.alerts.ok(_TEXT("游戏更新"), plainMessage(text), exitApplication());
 }

@@ -102,7 +102,8 @@ private:
         const int server = user.server.value().index;
         const Json info =
             Json::Object{{"uid", user.uid}, {"vip", user.vip}, {"server", server}, {"level", user.ulv}};
-        callSupport(method, {{"", user.uid}, {"", server}, {"", user.vip}, {"", user.uname}, {"", info.dump()}},
+        callSupport(method,
+                    {{"", user.uid}, {"", server}, {"", user.vip}, {"", user.uname}, {"", info.dump()}},
                     "(SSSSS)V");
     }
 };
