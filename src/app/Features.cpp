@@ -1,5 +1,6 @@
 #include "app/Features.h"
 
+#include "features/bag/Bag.h"
 #include "features/shell/Shell.h"
 
 namespace kestrel {
@@ -7,6 +8,7 @@ namespace kestrel {
 void installFeatures(Game& game) {
     installInertContracts(game);
     installShell(game);
+    installBag(game);
 }
 
 } // namespace kestrel

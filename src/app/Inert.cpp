@@ -1,6 +1,5 @@
 // Stand-ins for the contracts that no feature provides yet. They keep the commands of the game entry going.
 #include "app/Features.h"
-#include "contracts/bag.h"
 #include "contracts/battle.h"
 #include "contracts/chat.h"
 #include "contracts/equipment.h"
@@ -51,14 +50,6 @@ struct InertPve final : PveContract {
     void refreshBossAttempts() override {}
 };
 
-struct InertBag final : BagContract, Inert {
-    using Inert::Inert;
-    void getBag() override {
-        game.commands.sendCommand("getBag", {},
-                                  [this](const Value& reply) { game.model.inventory.fileBag(reply); });
-    }
-};
-
 struct InertEquipment final : EquipmentContract, Inert {
     using Inert::Inert;
     void getEquip(Callback onLoaded) override {
@@ -95,8 +86,6 @@ void installInertContracts(Game& game) {
     game.battle.provide<InertBattle>(game);
 
     game.pve.provide<InertPve>();
-
-    game.bag.provide<InertBag>(game);
 
     game.equipment.provide<InertEquipment>(game);
 

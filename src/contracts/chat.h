@@ -13,6 +13,9 @@ public:
     virtual void create(Node& layer) = 0;
     // Opens the window when it is closed, and closes it when it is open.
     virtual void switchWindow() = 0;
+
+    // The next switch appends the text of Hero::chatLink to the input, and clears this.
+    bool isChatFirst = false;
 };
 
 } // namespace kestrel

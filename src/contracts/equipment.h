@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Lifetime.h"
+#include "model/Records.h"
 
 namespace kestrel {
 
@@ -11,6 +12,20 @@ struct EquipUI {
     static constexpr auto name = "equipUI";
     enum class Page { equipment = 1, mount = 2 };
     Page page = Page::equipment;
+};
+
+// The overview of the hero's skills.
+struct SkillNew {
+    static constexpr auto name = "SkillNew";
+    // Sorted by the level that unlocks them; absent, the overview asks for them.
+    std::optional<std::vector<LearnedSkill>> skills = {};
+    // The skill set that is on show: a SkillSetKind, or 1 for none.
+    int setKind = 1;
+};
+
+// The mount's advancement.
+struct PetUpgrade {
+    static constexpr auto name = "PetUpgrade";
 };
 
 } // namespace route

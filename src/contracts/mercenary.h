@@ -10,6 +10,18 @@ struct PartnerUI {
     bool showEquipment = false;
 };
 
+// The medal prayer.
+struct PartnerGetPet {
+    static constexpr auto name = "PartnerGetPet";
+    // Of "getpetHtime".
+    Value reply;
+};
+
+// Makes a medal of fragments.
+struct PetHecheng {
+    static constexpr auto name = "PetHecheng";
+};
+
 // The mercenary trials.
 struct TrainPartner {
     static constexpr auto name = "TrainPartner";

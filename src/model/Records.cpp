@@ -5,6 +5,8 @@
 #include "model/ConfigData.h"
 #include "model/EquipRules.h"
 
+#include <algorithm>
+
 namespace kestrel {
 
 EquipRecord EquipRecord::from(const Value& record) {
@@ -52,6 +54,13 @@ std::vector<int> EquipRecord::artifactProps() const {
     if (isAdvEquip())
         return {advp};
     return {};
+}
+
+std::vector<int> EquipRecord::socketedGems() const {
+    constexpr int mostSockets = 8;
+    std::vector<int> gems = splitIds(gemstr);
+    gems.resize(std::clamp(sock, 0, mostSockets));
+    return gems;
 }
 
 bool EquipRecord::isSoldInBulk() const {

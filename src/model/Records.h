@@ -64,6 +64,8 @@ struct EquipRecord {
     int getSuitNumber() const { return ismain; }
     // None, one or two attribute ids.
     std::vector<int> artifactProps() const;
+    // The gem in each socket; 0 for an empty one.
+    std::vector<int> socketedGems() const;
     // Whether a sale of its whole colour takes this piece along.
     bool isSoldInBulk() const;
 };

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kestrel {
+
+struct Game;
+
+void installBag(Game& game);
+
+} // namespace kestrel
