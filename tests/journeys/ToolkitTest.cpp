@@ -1,0 +1,173 @@
+#include "contracts/shell.h"
+#include "core/Config.h"
+#include "core/ErrorReporter.h"
+#include "engine/io/DownloadDir.h"
+#include "engine/io/PackageUpdater.h"
+#include "engine/layout/Layouts.h"
+#include "tests/journeys/Journey.h"
+#include "tools/drive/Script.h"
+#include "tools/gallery/Inspection.h"
+
+namespace kestrel {
+namespace {
+
+struct Unbuilt {
+    static constexpr auto name = "Unbuilt";
+};
+
+TEST(Toolkit, ARouteWithoutAViewToastsAndChangesNothing) {
+    Driver player;
+    player.game().dialogs.showDialog(Unbuilt{});
+    EXPECT_TRUE(player.toasted("Not available yet"));
+    EXPECT_FALSE(player.game().dialogs.isShowing());
+}
+
+TEST(Toolkit, ASubDialogLeavesAndComesBackWithItsParent) {
+    Driver player;
+    DialogManager& dialogs = player.game().dialogs;
+    dialogs.showDialog(route::SoundInfo{});
+    dialogs.showSubDialog(dialogs.find(route::SoundInfo::name), route::HelpDialog{plainMessage("Inside")});
+    player.settle();
+    EXPECT_FALSE(player.canTap("btn_save"));
+
+    dialogs.closeDialog(route::SoundInfo::name);
+    EXPECT_FALSE(dialogs.isShowing());
+    dialogs.showDialog(route::SoundInfo{});
+    EXPECT_TRUE(player.sees("Inside"));
+}
+
+TEST(Toolkit, AnAlertReplacesTheOneBeforeAndALoadingBoxClosesOnlyItself) {
+    Driver player;
+    AlertManager& alerts = player.game().alerts;
+    std::vector<std::string> answers;
+    alerts.yesno("First", {}, [&] { answers.emplace_back("first"); });
+    const AlertId box = alerts.loading();
+    alerts.yesno("Second", {}, [&] { alerts.ok("Third", {}, [&] { answers.emplace_back("third"); }); });
+    alerts.closeAlert(box);
+
+    player.tap("btn_yes");
+    EXPECT_FALSE(player.isShown("btn_yes"));
+    player.tapAt(player.widget("pnl_buttons/btn_close").worldBounds().center());
+    EXPECT_THAT(answers, ElementsAre("third"));
+    EXPECT_FALSE(alerts.isShowing());
+}
+
+TEST(Toolkit, ToastsStackAndEndOnTheirOwn) {
+    Driver player;
+    MessageManager& messages = player.game().messages;
+    messages.show("Longer", UICommon::White, 2);
+    EXPECT_EQ(player.widget("toasts").worldBounds(), (Rect{{70, 480}, {500, 40}}));
+    messages.show("Second");
+    messages.show("Third");
+    EXPECT_EQ(player.widget("toasts").worldBounds(), (Rect{{70, 420}, {500, 120}}));
+    player.wait(1.7);
+    EXPECT_EQ(player.text("toasts"), "Longer");
+    player.wait(1);
+    EXPECT_FALSE(player.isShown("toasts"));
+}
+
+TEST(Toolkit, BannersTakeTurnsAndSurviveTheLossOfTheirScene) {
+    Driver player;
+    MessageManager& messages = player.game().messages;
+    for (const char* text : {"One", "Two", "Three", "Stale"})
+        messages.showSystemBroadcast(plainMessage(text));
+    player.tap("img_broadcast");
+    EXPECT_EQ(player.text("img_broadcast"), "Two");
+    player.wait(5.5);
+    EXPECT_EQ(player.text("img_broadcast"), "Three");
+
+    player.game().stage.pushScene();
+    messages.showSystemBroadcast(plainMessage("Fresh"));
+    EXPECT_EQ(player.text("img_broadcast"), "Fresh");
+}
+
+TEST(Toolkit, ASwipeGoesByItsLastStepOrElseByItsLength) {
+    Driver player;
+    std::vector<int> directions;
+    ui_add_click_listener3(player.game().stage.pushScene(),
+                           [&](int direction) { directions.push_back(direction); });
+    player.drag({100, 100}, {240, 100});
+    player.drag({300, 100}, {100, 100});
+    player.drag({100, 100}, {150, 100});
+    EXPECT_THAT(directions, ElementsAre(1, -1, 0));
+}
+
+TEST(Toolkit, CancellingTheSoundSettingsPutsBothSwitchesBack) {
+    Driver player;
+    player.game().sound.readSwitches();
+    player.game().dialogs.showDialog(route::SoundInfo{});
+    player.tap("row_sound1");
+    EXPECT_THAT(player.audio().effects, ElementsAre("main"));
+    player.tap("row_sound2");
+    player.tap("row_sound1");
+    EXPECT_THAT(player.audio().effects, IsEmpty());
+    player.tap("row_sound1");
+    player.tap("btn_cancel");
+    EXPECT_EQ(player.audio().music, "bg2");
+    EXPECT_EQ(player.engine().store.get("effect"), "1");
+}
+
+TEST(StartUp, AnOlderInstallationLosesItsDownloadsAndTheirRecords) {
+    Driver player;
+    const Path download = createDownloadDir(player.engine().dataDirectory) / "res/old.txt";
+    writeFile(download, "old");
+    player.game().config.setDownloadedVersion("1.2.3");
+    player.engine().store.set(PackageUpdater::versionKey, "1.2.3");
+    player.relaunch();
+    EXPECT_TRUE(exists(download));
+    EXPECT_EQ(player.game().config.getCurVersion(), "1.2.3");
+
+    player.engine().store.set("installedVersion", "1.1.0");
+    player.relaunch();
+    EXPECT_FALSE(exists(download));
+    EXPECT_EQ(player.game().config.getCurVersion(), "1.2.0");
+    EXPECT_EQ(player.engine().store.get(PackageUpdater::versionKey), "");
+}
+
+TEST(StartUp, AnErrorIsSentToTheServerWhoseAnswerCanEndTheApp) {
+    Driver player({.toleratesErrors = true});
+    player.login();
+    player.server().answerNext("logreport", R"([1, [3, "Please reinstall"]])");
+    player.game().errors.reportError("Broken", false);
+    player.settle();
+    EXPECT_THAT(player.sent("logreport"), ElementsAre(HasSubstr("1.2.0 Broken")));
+    EXPECT_TRUE(player.sees("Please reinstall"));
+    player.tap("btn_close");
+    EXPECT_TRUE(player.engine().quitRequested());
+}
+
+TEST(Tools, AScriptStepFailsOnWhatAPlayerCouldNotDo) {
+    Driver player;
+    player.game().dialogs.showDialog(route::SoundInfo{});
+    player.game().alerts.ok("Over it", {});
+    for (const char* step :
+         {"tap btn_save", "tap btn_nowhere", "tap checkbox#3", "type hello", "wait soon", "dance"})
+        EXPECT_ANY_THROW(runStep(player, step)) << step;
+    runStep(player, "tap btn_close");
+    runStep(player, "tap checkbox#2");
+    EXPECT_EQ(player.engine().store.get("effect"), "1");
+    EXPECT_THAT(runStep(player, "dump"), HasSubstr(R"({"name":"btn_save","kind":"button")"));
+}
+
+TEST(Tools, TheGalleryFindsWhatAPlayerWouldCallBroken) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"label": "", "literal": "Far too many words for it", "size": [90, 30]})", "overflows its box"},
+        {R"({"label": "", "literal": "One"}, {"label": "", "literal": "Two"})", "collides"},
+        {R"({"label": "", "literal": "金币"})", "not in English"},
+        {R"({"label": "", "literal": "Level {1}"})", "placeholder"},
+        {R"({"button": "btn_lost", "at": [630, 100]})", "outside the window"},
+    };
+    Driver player;
+    Stage& stage = player.game().stage;
+    for (const auto& [widgets, fault] : cases) {
+        const Json layout =
+            Json::parse(fmt::format(R"({{"panel": "", "size": "fill", "children": [{}]}})", widgets));
+        if (Node* button =
+                stage.pushScene().addChild(player.game().layouts.build(layout, "case")).find("btn_lost"))
+            button->onClick([] {});
+        EXPECT_THAT(inspect(stage, true), ElementsAre(HasSubstr(fault)));
+    }
+}
+
+} // namespace
+} // namespace kestrel
