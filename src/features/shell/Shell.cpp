@@ -1,9 +1,15 @@
 #include "features/shell/Shell.h"
 
+#include "features/shell/GameShell.h"
+
 namespace kestrel {
 
 void installShell(Game& game) {
+    game.gameUI.provide<GameShell>(game);
+    addMainUI(game);
+    addMoreDetail(game);
     addSoundInfo(game);
+    addTextDialogs(game);
 }
 
 } // namespace kestrel

@@ -1,0 +1,94 @@
+#include "features/shell/GameLoading.h"
+
+#include "contracts/bag.h"
+#include "contracts/battle.h"
+#include "contracts/chat.h"
+#include "contracts/club.h"
+#include "contracts/equipment.h"
+#include "contracts/guide.h"
+#include "contracts/mercenary.h"
+#include "engine/effects/SkeletonAnimation.h"
+#include "features/shell/GameShell.h"
+#include "features/shell/MainUI.h"
+
+namespace kestrel {
+namespace {
+
+constexpr double nextFrame = 0;
+constexpr double secondsAtFullBar = 0.5;
+constexpr int lastLevelPrompt = 6;
+constexpr int lastPowerPrompt = 2;
+
+} // namespace
+
+void GameLoading::create() {
+    loadLayout("res/ui/game-loadingNew.json");
+    ui["img_back"].add<SkeletonAnimation>("res/effects/shouye").play().dock(anchor::center);
+}
+
+void GameLoading::setPercent(double percent) {
+    constexpr Size emptyBar{18, 10};
+    constexpr double growth = 442;
+    const auto grown = static_cast<float>(growth * std::clamp(percent, 0.0, 100.0) / 100);
+    ui["bar_process"].setSize({emptyBar.width + grown, emptyBar.height});
+}
+
+void GameLoading::showStep(const std::string& text, double percent) {
+    ui.setText("lbl_msg", text);
+    setPercent(percent);
+}
+
+void GameLoading::start() {
+    showStep(_TEXT("正在初始化UI..."), 0);
+    after(nextFrame, [this] { buildScreens(); });
+}
+
+void GameLoading::buildScreens() {
+    for (const char* screen : {route::BagUI::name, route::EquipUI::name, route::BattleUI::name,
+                               route::ClubUI::name, route::ClubMember::name, route::MainUI::name})
+        game.screens.initUI(screen);
+    game.chat->create(game.gameUI->layer(Layer::chat));
+    showStep(_TEXT("正在获取背包..."), 30);
+    after(nextFrame, [this] { loadBag(); });
+    game.gameUI->refreshSuitCondition();
+}
+
+void GameLoading::loadBag() {
+    game.bag->getBag();
+    sendCommand("changeLanguage", {languageType()}, [this](const Value&) { loadEquipment(); });
+    GameShell::of(game).loadGuide();
+}
+
+void GameLoading::loadEquipment() {
+    game.equipment->getEquip(guard([this] {
+        showStep(_TEXT("正在启动游戏..."), 50);
+        after(nextFrame, [this] { startGame(); });
+    }));
+}
+
+void GameLoading::startGame() {
+    game.screens.initUI(route::PartnerUI::name);
+    game.screens.initUI(route::GvgUI::name);
+    game.equipment->loadPartners();
+    game.screens.switchTo(route::MainUI{});
+    game.battle->startNextBattle();
+    setPercent(100);
+    after(secondsAtFullBar, [this] { showAutoUI(); });
+}
+
+void GameLoading::showAutoUI() {
+    game.screens.find<MainPage>()->askEntryNotices();
+    retire();
+    startGuides();
+}
+
+// An interrupted last stage of the tutorial counts as finished.
+void GameLoading::startGuides() {
+    const User& user = game.user;
+    if (user.newPlayerGuideStage > 0 && user.newPlayerGuideStage < GuideContract::MAX_STAGE)
+        game.guide->startTutorial(game.gameUI->layer(Layer::newPlayerGuide));
+    if ((user.guideIndex > 0 && user.guideIndex <= lastLevelPrompt) || user.guideIndex2 <= lastPowerPrompt)
+        game.guide->createPrompts(game.gameUI->layer(Layer::newActivityGuide));
+}
+
+} // namespace kestrel

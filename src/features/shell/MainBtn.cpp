@@ -1,0 +1,121 @@
+#include "features/shell/MainBtn.h"
+
+#include "contracts/bag.h"
+#include "contracts/battle.h"
+#include "contracts/equipment.h"
+#include "contracts/mercenary.h"
+#include "features/shell/GuideMarks.h"
+#include "ui/Toolkit.h"
+
+namespace kestrel {
+namespace {
+
+struct Tab {
+    std::string_view button;
+    std::string_view screen;
+    std::optional<std::string_view> mark;
+};
+
+constexpr Tab tabs[] = {
+    {"btn_main", route::MainUI::name, "main"},       {"btn_equip", route::EquipUI::name, "role"},
+    {"btn_bag", route::BagUI::name, std::nullopt},   {"btn_hire", route::PartnerUI::name, "partner"},
+    {"btn_battle", route::BattleUI::name, "battle"},
+};
+
+constexpr Point markPosition{80, 80};
+
+} // namespace
+
+void BottomBar::create() {
+    loadLayout("res/ui/main_btn.json");
+    onClick("btn_main", [this] { openMainPage(); });
+    onClick("btn_equip", [this] { openCharacter(); });
+    onClick("btn_bag", [this] { openBag(); });
+    onClick("btn_hire", [this] { openMercenaries(); });
+    onClick("btn_battle", [this] { openBattle(); });
+    for (const char* dot : {"img_max_bag", "img_new_hire", "img_new_equip"})
+        addSparkle(ui[dot]);
+
+    game.screens.switched.connect(lifetime, [this] { lightCurrentButton(); });
+    game.gameUI->uinfoLoaded.connect(lifetime, [this] { checkMaxBag(); });
+    game.model.events.bagNumChanged.connect(lifetime, [this] { checkMaxBag(); });
+    game.model.events.betterPieceFound.connect(lifetime, [this](int wearer) { pointOutBetterPiece(wearer); });
+    checkMaxBag();
+}
+
+void BottomBar::openMainPage() {
+    game.screens.switchTo(route::MainUI{});
+    removeGuideIcon("main");
+}
+
+void BottomBar::openCharacter() {
+    setNewEquip(0);
+    game.screens.switchTo(route::EquipUI{});
+    removeGuideIcon("role");
+}
+
+void BottomBar::openBag() {
+    game.screens.switchTo(route::BagUI{});
+    if (auto* bag = game.screens.find<BagUI>())
+        bag->doOpenNormal();
+}
+
+void BottomBar::openMercenaries() {
+    constexpr int unlockLevel = ConfigData::cfg_playlv.partner;
+    if (game.user.ulv < unlockLevel) {
+        toast(_TEXT("人物等级{1}级开启佣兵", unlockLevel));
+        return;
+    }
+    game.screens.switchTo(route::PartnerUI{});
+    setNewPartnerEquip(0);
+    if (checkGuideIcon("partner")) {
+        removeGuideIcon("partner");
+        game.gameUI->showGuide("partner");
+    }
+}
+
+void BottomBar::openBattle() {
+    game.screens.switchTo(route::BattleUI{});
+    removeGuideIcon("battle");
+}
+
+void BottomBar::lightCurrentButton() {
+    for (const Tab& tab : tabs)
+        ui.button(tab.button).setSelected(tab.screen == game.screens.getCurUIName());
+}
+
+void BottomBar::checkMaxBag() {
+    const bool full = game.model.inventory.isFull();
+    ui.setVisible("img_max_bag", full);
+    if (full)
+        game.gameUI->setGuide("delequipnew");
+}
+
+void BottomBar::pointOutBetterPiece(int wearer) {
+    const std::string& current = game.screens.getCurUIName();
+    if (wearer == heroWearer && current != route::EquipUI::name)
+        setNewEquip(1);
+    if (wearer != heroWearer && current != route::PartnerUI::name)
+        setNewPartnerEquip(1);
+}
+
+Node* BottomBar::buttonOf(std::string_view mark) const {
+    for (const Tab& tab : tabs)
+        if (tab.mark == mark)
+            return &ui[tab.button];
+    return nullptr;
+}
+
+void BottomBar::setGuideIcon(std::string_view mark) {
+    putGuideMark(buttonOf(mark), markPosition);
+}
+
+bool BottomBar::checkGuideIcon(std::string_view mark) {
+    return hasGuideMark(buttonOf(mark));
+}
+
+void BottomBar::removeGuideIcon(std::string_view mark) {
+    removeGuideMark(buttonOf(mark));
+}
+
+} // namespace kestrel

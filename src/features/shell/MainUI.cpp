@@ -1,0 +1,166 @@
+#include "features/shell/MainUI.h"
+
+#include "contracts/arena.h"
+#include "contracts/battle.h"
+#include "contracts/chat.h"
+#include "contracts/events.h"
+#include "contracts/guide.h"
+#include "contracts/shop.h"
+#include "contracts/social.h"
+#include "core/TimeText.h"
+#include "engine/effects/SkeletonAnimation.h"
+#include "features/shell/GameShell.h"
+#include "features/shell/GuideMarks.h"
+#include "features/shell/Shell.h"
+#include "model/Amounts.h"
+#include "platform/Platform.h"
+
+#include <cmath>
+
+namespace kestrel {
+namespace {
+
+constexpr int topUpAnimationTag = 9999;
+constexpr double secondsBetweenGains = 0.5;
+
+Rgb rateColor(std::optional<double> before, double rate) {
+    constexpr Rgb steady{130, 215, 73};
+    constexpr Rgb rising{0, 255, 0};
+    constexpr Rgb falling{255, 0, 0};
+    if (!before || rate == *before)
+        return steady;
+    return rate > *before ? rising : falling;
+}
+
+Runs newcomerBonusText() {
+    constexpr float size = 20;
+    return {
+        RTE(_TEXT("新手七天福利:"), size, UICommon::White),
+        RTE(_TEXT("经验、"), size, {255, 54, 255}),
+        RTE(_TEXT("金币、"), size, {255, 204, 0}),
+        RTE(_TEXT("装备"), size, {0, 234, 255}),
+        RTE(_TEXT("掉率统统"), size, UICommon::White),
+        RTE(_TEXT("双倍"), size, {101, 233, 98}),
+        RTE("!", size, UICommon::White),
+    };
+}
+
+} // namespace
+
+void MainPage::create() {
+    loadLayout("res/ui/main-main.json");
+    buildTown();
+    wireSideControls();
+    wireOffers();
+    UICommon::loadExternalTexture(ui.image("img_role"), getUserHeadImg(game.user.ujob, game.user.usex));
+    addSparkle(ui["img_new_gift"], {});
+    game.gameUI->uinfoLoaded.connect(lifetime, [this] { refreshUinfoDisplay(); });
+    game.model.events.walletChanged.connect(lifetime, [this] { refreshUinfoDisplay(); });
+}
+
+void MainPage::wireSideControls() {
+    onClick("btn_battle", [this] { game.screens.switchTo(route::BattleUI{}); });
+    onClick("btn_more", [this] { game.dialogs.showDialog(route::MoreDetail{}); });
+    onClick("btn_helper", [this] { game.dialogs.showDialog(route::Helper{}); });
+    onClick("img_chatback", [this] { game.chat->switchWindow(); });
+    onClickRequest("btn_rank", "TopTop", {},
+                   [this](const Value& reply) { game.screens.switchTo(route::RankingUI{reply}); });
+    onClickRequest("btn_gift", "friendList", {},
+                   [this](const Value& reply) { game.dialogs.showDialog(route::Friend{reply}); });
+    onClickRequest("btn_task", "getGiftInfoNew", {}, [this](const Value& reply) {
+        game.dialogs.showDialog(route::TaskGrow{reply});
+        ui.setVisible("img_new_gift", false);
+    });
+    onClickRequest("btn_mail", "getMail", {}, [this](const Value& reply) {
+        ui.setVisible("btn_mail/img_new", false);
+        game.dialogs.showDialog(route::Mail{reply});
+    });
+    for (const char* portrait : {"img_header", "img_role"})
+        onClickRequest(portrait, "getUserSig", {},
+                       [this](const Value&) { game.dialogs.showDialog(route::PlayerInfo{}); });
+}
+
+void MainPage::wireOffers() {
+    for (const char* topUp : {"btn_pay", "btn_charge", "pnl_addcharge"})
+        onClick(topUp, [this] { game.dialogs.showDialog(route::Charge{}); });
+    ui["btn_charge"]
+        .add<SkeletonAnimation>("res/effects/recharge")
+        .play()
+        .setTag(topUpAnimationTag)
+        .dock(anchor::center);
+
+    onClick("bmf_vip", [this] { game.dialogs.showDialog(route::Vip{}); });
+    onClick("btn_mcard", [this] {
+        request("getMcardInfo", {},
+                [this](const Value& reply) { game.dialogs.showDialog(route::VipMonthcard{reply}); });
+    });
+    onClick("btn_benefits", [this] {
+        const int sign = game.platform->native.target() == TargetPlatform::ios ? 1 : 0;
+        request("Act8Info", {sign},
+                [this](const Value& reply) { game.dialogs.showDialog(route::Activity8{reply}); });
+    });
+    onClick("btn_free",
+            [this] { request("Act9Info", {}, [this](const Value& reply) { openMilestones(reply); }); });
+    onClickRequest("btn_first", "Act2Info", {},
+                   [this](const Value& reply) { game.dialogs.showDialog(route::Activity2{reply}); });
+}
+
+void MainPage::onShow(const Route&) {
+    animateTown();
+    if (!std::exchange(shownBefore_, true))
+        game.sound.playGameMusic("bg2");
+    showImg();
+    if (oldLv_ != game.user.ulv && ui["btn_free"].visible()) {
+        oldLv_ = game.user.ulv;
+        activityEffect();
+    }
+    refreshUinfoDisplay();
+}
+
+void MainPage::refreshUinfoDisplay() {
+    const User& user = game.user;
+    ui.setText("lbm_coin", user.ucoin);
+    ui.setText("lbm_zuanshi", user.ug);
+    ui.setText("lbl_username", user.uname);
+    ui.setText("lbl_lv", _TEXT("等级:{1}", user.ulv));
+    ui.setText("lbl_plv", user.ulv);
+    ui.setText("lbl_exp", _TEXT("经验：{1}/{2}", saturatingAdd(user.uexp, -user.ulvExpMin),
+                                user.ulvExpMax - user.ulvExpMin));
+    ui.bar("expbar").setPercent(user.ulv == ConfigData::getMaxLv() ? 0 : std::floor(user.expPercent()));
+    ui.setText("bmf_vip", "V" + std::to_string(user.vip));
+    paintNewcomerBonus();
+}
+
+void MainPage::paintNewcomerBonus() {
+    const Whole secondsLeft = game.user.newPlayerWelfare;
+    ui.setVisible("img_newgamer", secondsLeft != 0);
+    if (secondsLeft == 0)
+        return;
+    ui.setText("lbl_time", UICommon::timeFormatMin(static_cast<double>(secondsLeft)));
+    ui["Panel_9"].removeAllChildren();
+    UICommon::createRichText(ui["Panel_9"], newcomerBonusText());
+}
+
+void MainPage::setBattleRate(double rate) {
+    const std::optional<double> before = std::exchange(GameShell::of(game).battleWinRate, rate);
+    ui.setText("lbl_rate", _TEXT("胜率:{1}%", rate)).setColor(rateColor(before, rate));
+    if (const auto* map = game.cfg.cfg_map.find(game.user.mapid))
+        ui.setText("lbl_map", _TEXT("地图:{1}", map->mname));
+}
+
+void MainPage::battleFinish(Whole coin, Whole exp) {
+    const auto floatUp = [this](const std::string& gain) {
+        if (game.screens.getCurUIName() == Route::name)
+            game.messages.showMessageNode(ui["exp_back"], gain);
+    };
+    if (game.screens.getCurUIName() != Route::name)
+        return;
+    floatUp(_TEXT("金币+{1}", coin));
+    after(secondsBetweenGains, [floatUp, exp] { floatUp(_TEXT("经验+{1}", exp)); });
+}
+
+void addMainUI(Game& game) {
+    game.screens.add<MainPage>();
+}
+
+} // namespace kestrel

@@ -1,0 +1,46 @@
+// The more menu: the entries that have no place on the main page.
+#include "contracts/chat.h"
+#include "contracts/login.h"
+#include "contracts/shell.h"
+#include "contracts/shop.h"
+#include "contracts/social.h"
+#include "features/shell/Shell.h"
+#include "platform/Platform.h"
+#include "ui/Toolkit.h"
+
+namespace kestrel {
+namespace {
+
+class MoreDetail final : public Dialog<route::MoreDetail> {
+    using Dialog::Dialog;
+
+    void create() override {
+        loadLayout("res/ui/more-detail.json");
+        closeOnClick("btn_close");
+        onClick("btn_message", [this] { game.dialogs.showDialog(route::PlayerInfo{}); });
+        onClick("btn_tool", [this] { game.dialogs.showDialog(route::SoundInfo{}); });
+        onClick("btn_charge", [this] { game.dialogs.showDialog(route::Charge{}); });
+        onClick("btn_language", [this] { game.dialogs.showDialog(route::Language{}); });
+        onClick("btn_faq", [this] { game.platform->presentFAQS(); });
+        onClick("btn_cs", [this] { game.platform->presentConversation(); });
+        onClick("btn_logout", [this] { game.gameUI->exitGame(); });
+        onClickRequest("btn_friend", "friendList", {},
+                       [this](const Value& reply) { game.dialogs.showDialog(route::Friend{reply}); });
+        onClick("btn_fb", [this] {
+            game.dialogs.showDialog(route::Facebookbind{});
+            close();
+        });
+        onClick("btn_chat", [this] {
+            game.chat->switchWindow();
+            close();
+        });
+    }
+};
+
+} // namespace
+
+void addMoreDetail(Game& game) {
+    game.dialogs.add<MoreDetail>();
+}
+
+} // namespace kestrel

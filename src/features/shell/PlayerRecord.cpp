@@ -1,0 +1,110 @@
+// The shell's commands about the player: the record with its level hooks, the counters and the hint guides.
+#include "contracts/bag.h"
+#include "contracts/battle.h"
+#include "contracts/equipment.h"
+#include "contracts/guide.h"
+#include "contracts/mercenary.h"
+#include "core/ErrorReporter.h"
+#include "features/shell/GameShell.h"
+#include "platform/Platform.h"
+#include "ui/Toolkit.h"
+
+namespace kestrel {
+namespace {
+
+// Every mark that is not in here belongs to the bottom bar.
+constexpr std::pair<std::string_view, std::string_view> screenOfMark[] = {
+    {"shop", route::MainUI::name},          {"delequipnew", route::MainUI::name},
+    {"quickbattle", route::BattleUI::name}, {"uppartner", route::PartnerUI::name},
+    {"item", route::BagUI::name},           {"horse", route::EquipUI::name},
+    {"horseUp", route::EquipUI::name},      {"riding", route::EquipUI::name},
+};
+
+} // namespace
+
+void GameShell::fetch(const std::string& command, const Params& params, ReplyHandler onSuccess) {
+    game_.commands.sendCommand(command, params,
+                               thisLogin_.guard([onSuccess = std::move(onSuccess)](const Value& reply) {
+                                   if (reply.succeeded())
+                                       onSuccess(reply);
+                               }));
+}
+
+void GameShell::loadUinfo() {
+    fetch("getUinfo", {}, [this](const Value& reply) { onLoadUinfo(reply[3]); });
+}
+
+void GameShell::onLoadUinfo(const Value& uinfo) {
+    const LevelChange change = game_.user.applyUinfo(uinfo);
+    if (change.rowMissing)
+        game_.errors.reportError("cfg_userlv has no row for level " + std::to_string(change.newLevel));
+    if (change.changed())
+        runLevelHooks(change);
+    uinfoLoaded();
+    game_.guide->showDuePrompt();
+}
+
+void GameShell::runLevelHooks(const LevelChange& change) {
+    game_.errors.attempt([this] { game_.platform->doSubmitGameInfo(); });
+    if (!change.rose())
+        return;
+    if (change.roseTo(ConfigData::cfg_playlv.partner))
+        setGuide("partner");
+    game_.commands.sendCommand("lvrefresh");
+    game_.battle->onLvChange(change.oldLevel, change.newLevel);
+}
+
+void GameShell::onActive() {
+    if (game_.user.uid == 0)
+        return;
+    loadUinfo();
+    if (inGame())
+        game_.battle->onDeviceActive();
+}
+
+void GameShell::refreshSuitCondition() {
+    fetch("checkTzinf", {}, [this](const Value& reply) { game_.user.applySuitCondition(reply); });
+}
+
+void GameShell::discount(Callback onLoaded) {
+    fetch("discount", {}, [this, onLoaded = std::move(onLoaded)](const Value& reply) {
+        game_.user.applyDiscount(reply[2]);
+        onLoaded();
+    });
+}
+
+void GameShell::loadGuide() {
+    fetch("getGuideInfo", {}, [this](const Value& reply) {
+        for (const std::string& type : game_.user.guide.load(reply[2]))
+            setGuide(type);
+    });
+}
+
+void GameShell::setGuide(std::string_view type) {
+    const HintGuides::Plan plan = game_.user.guide.plan(type, game_.user.ulv);
+    for (const std::string& mark : plan.marks)
+        setGuideIcon(mark);
+    if (plan.showsDialog)
+        showGuide(type, false);
+}
+
+// The dialog opens before the reply, and so shows the step that is being completed.
+void GameShell::showGuide(std::string_view type, bool onlyAdvance) {
+    if (!game_.user.guide.isDue(type, game_.user.ulv))
+        return;
+    const std::string name(type);
+    fetch("viewGuide", {name}, [this, name](const Value&) { game_.user.guide.advance(name); });
+    if (!onlyAdvance)
+        game_.dialogs.showDialog(route::Guide{name});
+}
+
+void GameShell::setGuideIcon(std::string_view mark) {
+    GuideIconHost* host = mainBtn();
+    for (const auto& [name, screen] : screenOfMark)
+        if (name == mark)
+            host = dynamic_cast<GuideIconHost*>(game_.screens.find(screen));
+    if (host)
+        host->setGuideIcon(mark);
+}
+
+} // namespace kestrel

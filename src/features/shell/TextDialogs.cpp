@@ -1,0 +1,104 @@
+// The three boxes that show a scrolling text: a help topic, a report, and a report told a batch at a time.
+#include "contracts/shell.h"
+#include "features/shell/Shell.h"
+#include "ui/Toolkit.h"
+
+#include <deque>
+
+namespace kestrel {
+namespace {
+
+class HelpDialog final : public Dialog<route::HelpDialog> {
+    using Dialog::Dialog;
+
+    void create() override {
+        loadLayout("res/ui/help-main.json");
+        closeOnClick("btn_close");
+    }
+
+    void onShow(const Route& topic) override {
+        ui.richText("txt_content").setRuns(topic.runs);
+        ui.scroll("scv_help").scrollToStart();
+    }
+};
+
+template <class RouteType>
+class ReportBox : public Dialog<RouteType> {
+protected:
+    using Dialog<RouteType>::Dialog;
+    using View::ui;
+
+    void create() override {
+        this->loadLayout("res/ui/dialog-info.json");
+        this->onClick("btn_close", [this] { finish(); });
+    }
+
+    void begin(const std::string& title, const Runs& runs, const Callback& onClose) {
+        onClose_ = onClose;
+        ui.setText("lbl_title", title);
+        ui.richText("txt_content").setRuns(runs);
+        ui.scroll("sv_report").scrollToStart();
+    }
+
+    // The callback may open the box again, with another one.
+    virtual void finish() {
+        this->close();
+        if (const Callback onClose = std::exchange(onClose_, {}))
+            onClose();
+    }
+
+private:
+    Callback onClose_;
+};
+
+class InfoDialog final : public ReportBox<route::InfoDialog> {
+public:
+    explicit InfoDialog(Game& context) : ReportBox(context) {}
+
+private:
+    void onShow(const Route& report) override { begin(report.title, report.runs, report.onClose); }
+};
+
+class InfoDialogDelay final : public ReportBox<route::InfoDialogDelay> {
+public:
+    explicit InfoDialogDelay(Game& context) : ReportBox(context) {}
+
+private:
+    static constexpr double defaultDelay = 0.5;
+
+    void onShow(const Route& report) override {
+        begin(report.title, {}, report.onClose);
+        ui.setText("btn_close", report.okText.empty() ? _TEXT("确定") : report.okText);
+        waiting_.assign(report.batches.begin(), report.batches.end());
+        reveal_.every(report.delay > 0 ? report.delay : defaultDelay, [this] { revealNext(); });
+    }
+
+    void revealNext() {
+        if (waiting_.empty()) {
+            reveal_.stop();
+            return;
+        }
+        const Runs batch = std::move(waiting_.front());
+        waiting_.pop_front();
+        ui.richText("txt_content").append(batch);
+        ui.scroll("sv_report").scrollToEnd();
+    }
+
+    void finish() override {
+        reveal_.stop();
+        ReportBox::finish();
+    }
+
+    std::deque<Runs> waiting_;
+    TimerSlot reveal_{game.scheduler};
+};
+
+} // namespace
+
+void addTextDialogs(Game& game) {
+    game.dialogs.add<HelpDialog>();
+    game.dialogs.add<InfoDialog>();
+    game.dialogs.add<InfoDialogDelay>();
+}
+
+} // namespace kestrel
