@@ -1,9 +1,17 @@
 #pragma once
 
-#include "engine/base/Lifetime.h"
-#include "model/Records.h"
+#include "contracts/shell.h"
+#include "model/Hero.h"
 
 namespace kestrel {
+
+class Node;
+
+// A piece in the bag that beats the one worn in a slot of the hero or a mercenary.
+struct BetterPiece {
+    int wearer = 0; // heroWearer, or a mercenary's job
+    int slot = 0;
+};
 
 namespace route {
 
@@ -23,12 +31,49 @@ struct SkillNew {
     int setKind = 1;
 };
 
+// Chooses the skill for one slot of a set.
+struct SkillSelect {
+    static constexpr auto name = "SkillSelect";
+    SkillSetKind setKind = SkillSetKind::Idle;
+    int slot = 1;
+    std::optional<std::vector<LearnedSkill>> skills = {};
+    // What the slot holds; 0 for nothing.
+    int sid = 0;
+};
+
+// Asks about each better piece that a smelting gave, the hero's first. What is left unanswered becomes a
+// mark.
+struct NewEquipWarm {
+    static constexpr auto name = "NewEquipWarm";
+    std::vector<BetterPiece> pieces;
+    // Redraws the screen behind it.
+    Callback onClose = {};
+};
+
 // The mount's advancement.
 struct PetUpgrade {
     static constexpr auto name = "PetUpgrade";
 };
 
 } // namespace route
+
+// The character screen: game.screens.find<EquipUI>(). Its marks are "horse", "horseUp" and "riding".
+class EquipUI : public GuideIconHost {
+public:
+    virtual Node& getWeaponSlotButton() = 0;
+
+    // Slots, attributes, power and name. A change of power since the last redraw is toasted.
+    virtual void refreshUI() = 0;
+    // After a change of the mount: the whole screen, optionally with the power read again first.
+    virtual void refreshView(bool rereadPower) = 0;
+    // After a change of a skill or a set: the whole screen, with the set that is on show.
+    virtual void refreshView2() = 0;
+    // Enters the skill view, which reads the learned skills again.
+    virtual void callBackSkillView() = 0;
+
+    virtual bool checkGuideIcon(std::string_view mark) = 0;
+    virtual void removeGuideIcon(std::string_view mark) = 0;
+};
 
 // The gear of the hero and the mercenaries.
 class EquipmentContract {

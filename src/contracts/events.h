@@ -29,6 +29,20 @@ struct Activity2 {
     Value reply;
 };
 
+// The mount ranking.
+struct Activity5 {
+    static constexpr auto name = "Activity5";
+    // Of "Act5Info".
+    Value reply;
+};
+
+// The mercenary power ranking.
+struct Activity7 {
+    static constexpr auto name = "Activity7";
+    // Of "Act7Info".
+    Value reply;
+};
+
 // The store offer.
 struct Activity8 {
     static constexpr auto name = "Activity8";

@@ -1,13 +1,35 @@
 #pragma once
 
-#include "core/Value.h"
+#include "contracts/shell.h"
+#include "model/Records.h"
 
-namespace kestrel::route {
+namespace kestrel {
+
+namespace route {
 
 struct PartnerUI {
     static constexpr auto name = "partnerUI";
     // Reloads the list whatever the level.
     bool showEquipment = false;
+};
+
+// The attribute sheet of the mercenary on show.
+struct PartnerDetail {
+    static constexpr auto name = "PartnerDetail";
+};
+
+// The card of a worn medal.
+struct PartnerPetup {
+    static constexpr auto name = "PartnerPetup";
+    Whole partnerid = 0;
+    int slot = 0;
+};
+
+// Chooses a medal for a slot of the mercenary of that job.
+struct PetbagSelect {
+    static constexpr auto name = "PetbagSelect";
+    int job = 0;
+    int slot = 0;
 };
 
 // The medal prayer.
@@ -34,4 +56,20 @@ struct Petvpet {
     Value reply;
 };
 
-} // namespace kestrel::route
+} // namespace route
+
+// The mercenary screen: game.screens.find<PartnerUI>(). Its mark is "uppartner".
+class PartnerUI : public GuideIconHost {
+public:
+    // Sends "getPartner" unless the list is already loaded for the player's level.
+    virtual void loadIfStale() = 0;
+    // A change of the shown mercenary's power since the last redraw is toasted.
+    virtual void refreshView() = 0;
+    // Puts the mercenary of that job on show, with its marks.
+    virtual void bagSelect(int job) = 0;
+
+    virtual bool checkGuideIcon(std::string_view mark) = 0;
+    virtual void removeGuideIcon(std::string_view mark) = 0;
+};
+
+} // namespace kestrel

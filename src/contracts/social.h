@@ -16,6 +16,11 @@ struct Mail {
     Value reply;
 };
 
+// The hero's attribute sheet.
+struct PlayerDetail {
+    static constexpr auto name = "PlayerDetail";
+};
+
 // The player's own profile, which fetches its data itself.
 struct PlayerInfo {
     static constexpr auto name = "PlayerInfo";
