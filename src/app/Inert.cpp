@@ -4,10 +4,8 @@
 #include "contracts/chat.h"
 #include "contracts/equipment.h"
 #include "contracts/guide.h"
-#include "contracts/login.h"
 #include "contracts/pve.h"
 #include "engine/base/Error.h"
-#include "engine/scene/Stage.h"
 #include "features/battle/replay/HeroFigure.h"
 #include "features/battle/replay/ReplayContext.h"
 #include "ui/Toolkit.h"
@@ -18,17 +16,6 @@ namespace {
 struct Inert {
     explicit Inert(Game& context) : game(context) {}
     Game& game;
-};
-
-struct InertLogin final : LoginContract, Inert {
-    using Inert::Inert;
-    void doStartAutoUpdate() override {}
-    void doExitGame(const Value&) override { game.stage.popScene(); }
-    bool noOpenCDK() const override { return false; }
-    void doLogin() override {}
-    void hideButtons() override {}
-    void showLoginName(const std::string&) override {}
-    void exitCharacterCreation() override {}
 };
 
 struct InertBattle final : BattleContract, Inert {
@@ -81,8 +68,6 @@ struct InertGuide final : GuideContract {
 } // namespace
 
 void installInertContracts(Game& game) {
-    game.login.provide<InertLogin>(game);
-
     game.battle.provide<InertBattle>(game);
 
     game.pve.provide<InertPve>();

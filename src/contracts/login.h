@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Value.h"
+#include "engine/base/Lifetime.h"
 
 namespace kestrel {
 
@@ -8,8 +9,8 @@ namespace route {
 
 struct Language {
     static constexpr auto name = "Language";
-    // The first choice takes effect at once and leads to the login; a later one ends the app.
-    bool firstStart = false;
+    // Given at the first start, when the choice takes effect at once. A later choice ends the app.
+    Callback onFirstChoice;
 };
 
 // The desktop's account name and password.

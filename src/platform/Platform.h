@@ -7,6 +7,8 @@
 
 namespace kestrel {
 
+struct ExitPlan;
+
 // The one facade between the game and the device: its account, its store and its services.
 class Platform {
 public:
@@ -29,6 +31,8 @@ public:
     bool isExitNeedRelogin() { return adapter_->isExitNeedRelogin(); }
     // Before going back to the login screen: forgets the platform login where the platform wants a new one.
     void clearLoginIfExitNeedsIt();
+    // The same, then cancels every timer and logs out of the game.
+    void leaveGame(const ExitPlan& plan);
     void bindFacebookId(SocialLoginHandler onLogin) { adapter_->doBindFacebookId(std::move(onLogin)); }
 
     // Called by the native layer, with "success|id|session" or no text.
@@ -71,7 +75,6 @@ public:
 
 private:
     void showLoginId(const std::string& loginId);
-    void leaveGame();
     void leaveLoginRoad();
     void takeSwitchedAccount(const std::string& text);
 

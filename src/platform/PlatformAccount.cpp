@@ -47,7 +47,7 @@ void Platform::LoginByString(const std::string& text) {
 void Platform::switchAccount(const std::string& text) {
     if (game_.gameUI->inGame()) {
         adapter_->clearLogin();
-        return leaveGame();
+        return leaveGame({});
     }
     leaveLoginRoad();
     takeSwitchedAccount(text);
@@ -61,15 +61,15 @@ void Platform::NewSwitchAccount(const std::string& text) {
         return takeSwitchedAccount(text);
     }
     game_.alerts.ok(_TEXT("注销游戏"), plainMessage(_TEXT("切换账号成功，将返回至登录界面")), [this, text] {
-        clearLoginIfExitNeedsIt();
-        leaveGame();
+        leaveGame({});
         takeSwitchedAccount(text);
     });
 }
 
-void Platform::leaveGame() {
+void Platform::leaveGame(const ExitPlan& plan) {
+    clearLoginIfExitNeedsIt();
     game_.scheduler.unscheduleAllGlobal();
-    game_.gameUI->doExitGame();
+    game_.gameUI->doExitGame(plan);
 }
 
 void Platform::leaveLoginRoad() {

@@ -1,0 +1,69 @@
+// Links the account to a social one, unlinks it, or switches to the account that has the link already.
+// Its texts are English in every language.
+#include "contracts/login.h"
+#include "contracts/shell.h"
+#include "core/ErrorReporter.h"
+#include "features/login/Login.h"
+#include "platform/Platform.h"
+#include "ui/Toolkit.h"
+
+namespace kestrel {
+namespace {
+
+class Facebookbind final : public Dialog<route::Facebookbind> {
+    using Dialog::Dialog;
+
+    void create() override {
+        loadLayout("res/ui/facebookbind.json");
+        closeOnClick("btn_close");
+        onClick("btn_bind", [this] { game.user.binding.empty() ? logInSocially() : offerToUnbind(); });
+    }
+
+    void logInSocially() {
+        game.platform->bindFacebookId(
+            guard([this](const std::string& id, const std::string& token) { bind(id, token); }));
+    }
+
+    void bind(const std::string& id, const std::string& token) {
+        game.errors.addSecret(token);
+        sendCommand("bindFacebook", {id, token}, [this, id](const Value& reply) {
+            if (reply.succeeded()) {
+                toast("Bind Successfully");
+                game.user.binding = id;
+            } else if (const Value keys = reply[3]; keys.size() > 0 || !keys.text().empty()) {
+                offerToSwitch(keys);
+            } else {
+                toast(reply.message());
+            }
+        });
+    }
+
+    void offerToSwitch(const Value& keys) {
+        game.alerts.yesno(
+            "FaceBook Bound",
+            plainMessage("The FaceBook account has been bound,would you want to switch to the account?"),
+            guard([this, keys] { game.platform->leaveGame({.account = keys}); }), "OK",
+            guard([this] { unbind(""); }));
+    }
+
+    void offerToUnbind() {
+        confirm("Unbind", "Sure to unbind?", [this] { unbind("UnBind Successfully"); });
+    }
+
+    void unbind(const std::string& doneText) {
+        sendCommand("unbindFacebook", {}, [this, doneText](const Value& reply) {
+            if (!reply.succeeded())
+                return;
+            toast(doneText);
+            game.user.binding.clear();
+        });
+    }
+};
+
+} // namespace
+
+void addFacebookbind(Game& game) {
+    game.dialogs.add<Facebookbind>();
+}
+
+} // namespace kestrel

@@ -1,0 +1,16 @@
+#include "features/login/Login.h"
+
+#include "features/login/LoginRoad.h"
+
+namespace kestrel {
+
+void installLogin(Game& game) {
+    game.login.provide<LoginRoad>(game);
+    addChoseAccounts(game);
+    addFacebookbind(game);
+    addLanguage(game);
+    addLoginAccount(game);
+    addLoginServer(game);
+}
+
+} // namespace kestrel

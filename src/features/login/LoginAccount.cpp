@@ -1,0 +1,97 @@
+// The desktop's account name and password, which stand in for a phone's platform login.
+#include "contracts/login.h"
+#include "core/ErrorReporter.h"
+#include "engine/Engine.h"
+#include "engine/widgets/TextInput.h"
+#include "features/login/Login.h"
+#include "features/login/Routes.h"
+#include "platform/Platform.h"
+#include "ui/Toolkit.h"
+
+namespace kestrel {
+namespace {
+
+constexpr auto passwordKey = "login_password";
+
+// An earlier version kept the password among the plain settings.
+std::string savedPassword(Engine& engine) {
+    if (const std::string inTheClear = engine.store.get(passwordKey); !inTheClear.empty()) {
+        engine.credentials->set(passwordKey, inTheClear);
+        engine.store.erase(passwordKey);
+    }
+    return engine.credentials->get(passwordKey);
+}
+
+class LoginAccount final : public Dialog<route::LoginAccount> {
+    using Dialog::Dialog;
+
+    void create() override {
+        loadLayout("res/ui/login-account.json");
+        closeOnClick("btn_close");
+        onClick("btn_login", [this] { doLogin(); });
+        wireField("username", [this] { game.stage.setFocus(&password()); });
+        wireField("password", [this] { doLogin(); });
+        wireField("phone", [this] { doLogin(); });
+
+        name().setText(game.engine.store.get(loginNameKey));
+        password().setText(savedPassword(game.engine));
+        if (isFilledIn() && game.platform->adapter().login_id.empty())
+            doLogin();
+    }
+
+    void onShow(const Route&) override {
+        if (!isFilledIn())
+            game.stage.setFocus(name().text().empty() ? &name() : &password());
+    }
+
+    TextInput& name() const { return ui.input("txt_username"); }
+    TextInput& password() const { return ui.input("txt_password"); }
+    bool isFilledIn() const { return !name().text().empty() && !password().text().empty(); }
+
+    void wireField(std::string_view field, Callback onEnter) {
+        TextInput& input = ui.input(fmt::format("txt_{}", field));
+        ui[fmt::format("row_{}", field)].onClick(guard([this, &input] { game.stage.setFocus(&input); }));
+        input.onEvent(guard([onEnter = std::move(onEnter)](TextInput::Event event) {
+            if (event == TextInput::Event::submitted)
+                onEnter();
+        }));
+    }
+
+    void doLogin() {
+        if (!isFilledIn())
+            return toast(_TEXT("请输入用户名和密码"));
+        if (!game.user.server)
+            return toast(_TEXT("请选择服务器"));
+        if (std::exchange(waiting_, true))
+            return;
+
+        const auto onReply = [this, account = name().text(), secret = password().text()](const Value& reply) {
+            waiting_ = false;
+            reply.succeeded() ? onAccepted(account, secret) : toast(reply.message());
+        };
+        game.errors.addSecret(password().text());
+        game.commands.sendCommandG("loginAccount",
+                                   {game.platform->platformName, name().text(), password().text()},
+                                   guard(onReply), {.onFailure = guard([this] { waiting_ = false; })});
+    }
+
+    // The reply's uid and key are of no use: the account login that always follows brings its own.
+    void onAccepted(const std::string& account, const std::string& secret) {
+        game.engine.store.set(loginNameKey, account);
+        game.engine.credentials->set(passwordKey, secret);
+        game.platform->adapter().setLogin(account, secret);
+        game.login->showLoginName(account);
+        close();
+        game.platform->onLoginSuccess(Platform::localName);
+    }
+
+    bool waiting_ = false;
+};
+
+} // namespace
+
+void addLoginAccount(Game& game) {
+    game.dialogs.add<LoginAccount>();
+}
+
+} // namespace kestrel

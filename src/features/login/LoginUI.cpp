@@ -1,0 +1,159 @@
+#include "features/login/LoginUI.h"
+
+#include "contracts/login.h"
+#include "core/Config.h"
+#include "core/ErrorReporter.h"
+#include "engine/Engine.h"
+#include "engine/base/Strings.h"
+#include "engine/effects/SkeletonAnimation.h"
+#include "engine/widgets/TextInput.h"
+#include "features/login/Routes.h"
+#include "platform/Platform.h"
+#include "ui/Toolkit.h"
+
+namespace kestrel {
+namespace {
+
+constexpr double animationDelay = 0.2;
+constexpr double buttonLockSeconds = 2;
+constexpr std::size_t longestShownName = 14;
+constexpr int tapsBeforeTestMode = 4;
+constexpr Rgb newestColor{255, 240, 0};
+constexpr Rgb recentColor{255, 241, 197};
+
+} // namespace
+
+void LoginUI::create() {
+    loadLayout("res/ui/login.json");
+    onClick("login_button", [this] { onLoginButton(); });
+    onClick("img_select", [this] { openServerPicker(); });
+    onClick("img_isnew", [this] { switchNewestAndRecent(); });
+    onClick("img_name", [this] { switchAccount(); });
+    onClick("btn_new", [this] { getNews(); });
+    onClick("lbl_ver", [this] { onVersionTapped(); });
+
+    game.sound.playGameMusic("bg1");
+    showLoginName(game.engine.store.get(loginNameKey));
+    startAnimations();
+}
+
+void LoginUI::startAnimations() {
+    animations_ = {&ui["Panel_31"].add<SkeletonAnimation>("res/effects/shouye"),
+                   &ui["pnl_logo"].add<SkeletonAnimation>("res/effects/logo")};
+    animations_.front()->dock({0.5F, 0.5F});
+    for (SkeletonAnimation* animation : animations_)
+        animation->run(act::after(animationDelay, [animation] { animation->play(); }));
+}
+
+void LoginUI::doEnterLogin(const ServerInfo& serverInfo) {
+    ui.setText("lbl_ver", "Ver. " + game.config.getCurVersion());
+    showNotice(game, serverInfo.news);
+    if (!serverInfo.serverlist) {
+        chooseServer(std::nullopt);
+        return game.errors.reportError("invalid server list " + game.config.getServerUrl(), false);
+    }
+
+    serverList_ = *serverInfo.serverlist;
+    recent_.restore(serverList_);
+    chooseServer(serverList_.empty() ? std::nullopt : recent_.slots().front());
+    paintServerSwitch();
+
+    if (const PlatformAdapter& adapter = game.platform->adapter(); adapter.hasLogin())
+        showLoginName(adapter.login_id);
+    else
+        game.platform->doLogin();
+}
+
+void LoginUI::showLoginName(const std::string& name) {
+    const std::u32string characters = decodeUtf8(name);
+    const std::size_t cut = characters.size() - std::min(characters.size(), longestShownName);
+    ui.setText("lbl_loginname", encodeUtf8(characters.substr(cut)));
+}
+
+void LoginUI::setButtonsVisible(bool visible) {
+    ui.setVisible("pnl_allbtn", visible);
+    ui.setVisible("pnl_entering", !visible);
+}
+
+void LoginUI::lockLoginButton() {
+    constexpr int lockTag = 1;
+    Node& button = ui["login_button"].setTouchable(false);
+    button.stopAction(lockTag);
+    button.run(act::after(buttonLockSeconds, [&button] { button.setTouchable(true); }), lockTag);
+}
+
+void LoginUI::onLoginButton() {
+    for (SkeletonAnimation* animation : animations_)
+        animation->stop();
+    game.login->doLogin();
+    recent_.noteLoginButtonTapped();
+}
+
+void LoginUI::chooseServer(const std::optional<ServerEntry>& server) {
+    game.user.server = server;
+    ui.setText("lbl_serverName", server ? server->name : "");
+}
+
+void LoginUI::openServerPicker() {
+    game.dialogs.showDialog(route::LoginServer{
+        serverList_, recent_.slots(), guard([this](const ServerEntry& server) { chooseServer(server); })});
+}
+
+void LoginUI::switchNewestAndRecent() {
+    if (selectServer_) {
+        chooseServer(std::exchange(selectServer_, std::nullopt));
+    } else {
+        selectServer_ = game.user.server;
+        chooseServer(serverList_.front());
+    }
+    paintServerSwitch();
+}
+
+void LoginUI::paintServerSwitch() {
+    ui.setVisible("img_isnew", !serverList_.empty());
+    if (selectServer_)
+        ui.setText("lbl_isnew", _TEXT("最近登录:{1}", selectServer_->name)).setColor(recentColor);
+    else if (!serverList_.empty())
+        ui.setText("lbl_isnew", _TEXT("最新服:{1}", serverList_.front().name)).setColor(newestColor);
+}
+
+void LoginUI::switchAccount() {
+    if (!game.user.server || game.user.server->url.empty())
+        return toast(_TEXT("请选择服务器"));
+    game.platform->doLogout();
+}
+
+void LoginUI::getNews() {
+    if (!game.user.server)
+        return toast(_TEXT("请选择服务器"));
+    const auto onReply = [this](const std::string& text) {
+        if (const auto reply = ServerInfo::parse(text))
+            showNotice(game, reply->news);
+    };
+    game.commands.doSend(servernewsQuery(game, game.user.server->index), {}, guard(onReply));
+}
+
+// The fifth tap opens an invisible password box; each tap from then on checks what has been typed into it.
+void LoginUI::onVersionTapped() {
+    TextInput& box = ui.input("txt_password");
+    if (testClickCount_++ >= tapsBeforeTestMode) {
+        box.setVisible(true);
+        isTestMode_ = true;
+    }
+    if (!isTestMode_)
+        return;
+    testClickCount_ = 0;
+    const std::string& password = game.platform->settings.testPassword;
+    if (password.empty() || box.text() != password)
+        return;
+    isTestMode_ = false;
+    confirm(_TEXT("调试"), _TEXT("是否切换至测试服列表？"), [this] { switchToTestServers(); });
+}
+
+void LoginUI::switchToTestServers() {
+    game.config.isTest = true;
+    game.platform->doLogout();
+    game.login->doStartAutoUpdate();
+}
+
+} // namespace kestrel
