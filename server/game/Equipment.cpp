@@ -1,6 +1,7 @@
 #include "server/game/Equipment.h"
 
 #include "model/EquipRules.h"
+#include "model/UserProps.h"
 #include "server/game/Mercenaries.h"
 
 #include <algorithm>
@@ -88,6 +89,20 @@ void rollSecondaryAttributes(Visit& visit, EquipRecord& piece) {
     }
     piece.pstr = propString(rolled);
     piece.score = equipBaseScore(piece.etype, piece.lv, piece.isSuit());
+}
+
+void rollArtifact(Visit& visit, EquipRecord& piece, int attributes) {
+    constexpr int secondAttributeUnit = 1000;
+    std::vector<int> left;
+    for (const int attribute : UserProps::getGodPropsIds())
+        if (visit.tables.cfg_equip_prop.at(attribute).valuePerArtifactLevel > 0)
+            left.push_back(attribute);
+
+    piece.advlv = 1;
+    piece.advp = visit.random.pick(left);
+    std::erase(left, piece.advp);
+    if (attributes > 1)
+        piece.advp += secondAttributeUnit * visit.random.pick(left);
 }
 
 EquipRecord& putInBag(Call& call, EquipRecord piece) {

@@ -11,6 +11,8 @@ const EquipRow& equipTemplate(const ConfigData& tables, int job, int etype, int 
 EquipRecord makeEquipment(Visit& visit, int templateId);
 // One secondary attribute for each step of quality, and the piece's score.
 void rollSecondaryAttributes(Visit& visit, EquipRecord& piece);
+// Makes the piece a one-star artifact with that many different attributes, one or two.
+void rollArtifact(Visit& visit, EquipRecord& piece, int attributes = 1);
 
 // Both give the piece as the player now owns it. The second refuses when the bag is full.
 EquipRecord& putInBag(Call& call, EquipRecord piece);

@@ -40,6 +40,8 @@ struct Caption {
     float fontSize = 25;
     Point anchor = anchor::center;
     Point position;
+    // Above 0, a longer text shrinks to it.
+    float mostWidth = 0;
 };
 
 // An empty text removes the label.
@@ -50,6 +52,8 @@ void setCaption(Image& slot, const Caption& caption, std::string text) {
     if (!label)
         label = &slot.addChild(slot.make<Label>(), badgeOrder, caption.tag);
     label->setStyle({.size = caption.fontSize, .outline = {2, {0, 0, 0}}}).setText(std::move(text));
+    if (caption.mostWidth > 0)
+        label->setShrinks(true).setWidth(caption.mostWidth);
     label->setAnchor(caption.anchor).setPosition(caption.position);
 }
 
@@ -158,7 +162,7 @@ void setItemImg(const ConfigData& cfg, Image& slot, int itemid, Whole count, Ite
     loadExternalTexture(iconOf(slot), row ? fmt::format("res/item/{}.png", row->picindex) : blankPicture);
     setCaption(slot, {.tag = Tag::itemCount, .anchor = anchor::bottomRight, .position = {90, 10}},
                itemid != 0 && count > 0 ? fmt::format("x{}", count) : "");
-    setCaption(slot, {.tag = Tag::itemName, .fontSize = 20, .position = {52, -10}},
+    setCaption(slot, {.tag = Tag::itemName, .fontSize = 20, .position = {52, -10}, .mostWidth = 136},
                itemid != 0 && options.showName ? cfg.getItemName(itemid) : "");
 }
 

@@ -6,9 +6,11 @@ namespace kestrel {
 
 // One for each file in entries/.
 void addToolkitEntries(Gallery& gallery);
+void addBagEntries(Gallery& gallery);
 
 inline void addAllEntries(Gallery& gallery) {
     addToolkitEntries(gallery);
+    addBagEntries(gallery);
 }
 
 } // namespace kestrel

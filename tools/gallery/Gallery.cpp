@@ -1,6 +1,7 @@
 #include "tools/gallery/Gallery.h"
 
 #include "model/Model.h"
+#include "tools/gallery/SeasonedBag.h"
 #include "ui/MessageManager.h"
 
 namespace kestrel {
@@ -18,6 +19,7 @@ void loginSeasoned(Driver& player) {
     player.set("ug", 2'360);
     player.set("vip", 3);
     player.set("umid", 24);
+    packSeasonedBag(player, "Rowan");
     player.login("Rowan");
     player.game().messages.purgeMessages();
 }

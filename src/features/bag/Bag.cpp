@@ -66,6 +66,13 @@ private:
 
 void installBag(Game& game) {
     game.bag.provide<Bag>(game);
+    addBagUI(game);
+    addBagFilter(game);
+    addBagSellMul(game);
+    addBagSelect(game);
+    addEquipDetail(game);
+    addEquipBriefDetails(game);
+    addItemDetail(game);
 }
 
 } // namespace kestrel

@@ -1,0 +1,47 @@
+// Sells the bag's pieces by colour. Orange ones are sold only one by one.
+#include "features/bag/Bag.h"
+#include "features/bag/BagFilter.h"
+#include "ui/Toolkit.h"
+
+namespace kestrel {
+namespace {
+
+constexpr std::array qualitiesOnSale{Quality::white, Quality::green, Quality::blue, Quality::purple};
+
+class BagSellMul final : public Dialog<route::BagSellMul> {
+    using Dialog::Dialog;
+
+    void create() override {
+        loadLayout("res/ui/bag-sellmul.json");
+        for (const int star : qualitiesOnSale)
+            onClick(
+                fmt::format("btn_star_{}", star), [this, star] { sell(star); }, "coin");
+        closeOnClick("btn_close");
+    }
+
+    void onShow(const Route&) override {
+        const auto pieces = game.model.inventory.unwornPieces();
+        for (const int star : qualitiesOnSale) {
+            const auto count = std::ranges::count_if(pieces, [star](const EquipRecord* piece) {
+                return piece->star == star && !piece->isAdvEquip();
+            });
+            ui.setText(fmt::format("lbl_star_{}", star), _TEXT("{1}装备 *{2}", starToText(star), count))
+                .setColor(starToColor(star));
+        }
+    }
+
+    void sell(int star) {
+        request("sellEquipByStar", {star}, [this, star](const Value& reply) {
+            game.model.inventory.doDoSellMulti(reply, star);
+            close();
+        });
+    }
+};
+
+} // namespace
+
+void addBagSellMul(Game& game) {
+    game.dialogs.add<BagSellMul>();
+}
+
+} // namespace kestrel

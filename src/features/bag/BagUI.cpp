@@ -1,0 +1,176 @@
+// The bag screen: the unworn equipment on one tab, the items on the other.
+#include "contracts/bag.h"
+#include "contracts/forge.h"
+#include "contracts/shell.h"
+#include "features/bag/Bag.h"
+#include "features/bag/BagFilter.h"
+#include "model/BagRules.h"
+#include "ui/SlotPainters.h"
+#include "ui/Toolkit.h"
+
+#include <set>
+
+namespace kestrel {
+namespace {
+
+// The ids up to this one are currencies, but for two materials.
+constexpr int lastCurrencyId = 10;
+
+bool isListedItem(int itemid) {
+    return itemid > lastCurrencyId || itemid == ItemId::strengtheningStone ||
+           itemid == ItemId::artifactFragment;
+}
+
+auto preciousness(const EquipRecord* piece) {
+    return std::tuple(piece->isAdvEquip(), piece->isGemEquip(), piece->uplv, piece->star, piece->ceid,
+                      piece->score);
+}
+
+class BagScreen final : public Screen<route::BagUI>, public BagUI, public GuideIconHost {
+    using Screen::Screen;
+
+    enum class Tab { equipment, items };
+
+    void create() override {
+        loadLayout("res/ui/bag.json");
+        grid().setRowTemplate(loadPart("res/ui/bag-item.json"));
+        onClick("btn_equip", [this] { showTab(Tab::equipment); });
+        onClick("btn_item", [this] { showItemTab(); });
+        onClick("btn_filter", [this] { chooseFilter(); });
+        onClick("btn_sellmul", [this] { game.dialogs.showDialog(route::BagSellMul{}); });
+        onClick("btn_ronglian", [this] { goSmelting(); });
+        onClick("btn_buycap", [this] { offerCapacity(); });
+        game.model.events.bagChanged.connect(lifetime, [this] { setNeedRefresh(); });
+    }
+
+    void onShow(const Route&) override { refreshUI(); }
+
+    void doOpenNormal() override { setFilter(PieceFilter::all()); }
+
+    void showItemTab() override {
+        UICommon::deleteGuidIcon(ui["btn_item"]);
+        showTab(Tab::items);
+    }
+
+    void setGuideIcon(std::string_view mark) override {
+        if (mark == "item")
+            UICommon::showGuidIcon(ui["btn_item"]);
+    }
+
+    ListView& grid() const { return ui.list("scv_equipList"); }
+
+    void showTab(Tab tab) {
+        tab_ = tab;
+        startAtTop();
+    }
+
+    void setFilter(PieceFilter filter) {
+        filter_ = std::move(filter);
+        startAtTop();
+    }
+
+    void chooseFilter() {
+        game.dialogs.showDialog(
+            route::BagFilter{guard([this](const PieceFilter& filter) { setFilter(filter); })});
+    }
+
+    void startAtTop() {
+        grid().removeAllChildren();
+        grid().scrollToStart();
+        refreshUI();
+    }
+
+    // Changes come in bursts. Loot that arrives while the player browses leaves the list where it is.
+    void setNeedRefresh() {
+        if (isShown() && !std::exchange(needRefresh_, true))
+            after(0, [this] { refreshUI(); });
+    }
+
+    void refreshUI() {
+        needRefresh_ = false;
+        const bool equipment = tab_ == Tab::equipment;
+        ui.selectTab({"btn_equip", "btn_item"}, equipment ? "btn_equip" : "btn_item");
+        ui.setVisible("pnl_tools", equipment);
+        ui.setVisible("pnl_actions", equipment);
+        equipment ? listPieces() : listItems();
+        ui.setVisible("pnl_empty", grid().rowCount() == 0);
+    }
+
+    void listPieces() {
+        std::vector<const EquipRecord*> pieces = game.model.inventory.unwornPieces();
+        std::erase_if(pieces, [this](const EquipRecord* piece) { return !filter_.passes(*piece); });
+        std::ranges::stable_sort(pieces, std::greater{}, preciousness);
+        std::vector<Whole> eids;
+        for (const EquipRecord* piece : pieces)
+            eids.push_back(piece->eid);
+
+        grid().showRows(std::move(eids), [this](Node& cell, Whole eid) { setItemInfo(cell, eid); });
+        ui.setText("lbl_filtername", filter_.label);
+        ui.setText("bag_capacity", fmt::format("{}/{}", pieces.size(), game.user.bag));
+        ui.setVisible("lbl_full", game.model.inventory.isFull());
+        if (MainBtn* bar = game.gameUI->mainBtn())
+            bar->checkMaxBag();
+    }
+
+    void setItemInfo(Node& cell, Whole eid) {
+        cell.setName(fmt::format("cell_equip_{}", eid));
+        UICommon::setEquipImg(game.cfg, cell.get<Image>("item_img"), game.user.findEquip(eid));
+        onClick(cell, [this, eid] {
+            if (const EquipRecord* piece = game.user.findEquip(eid))
+                game.dialogs.showDialog(route::EquipDetail{.equip = *piece});
+        });
+    }
+
+    void listItems() {
+        const Inventory& inventory = game.model.inventory;
+        // Stones can be owned without an entry in the bag.
+        std::set<int> owned{ItemId::strengtheningStone};
+        for (const auto& [itemid, count] : game.user.userItems)
+            owned.insert(itemid);
+        std::erase_if(
+            owned, [&](int itemid) { return !isListedItem(itemid) || inventory.getItemCount(itemid) <= 0; });
+
+        grid().showRows(std::vector(owned.begin(), owned.end()), [this](Node& cell, int itemid) {
+            cell.setName(fmt::format("cell_item_{}", itemid));
+            UICommon::setItemImg(game.cfg, cell.get<Image>("item_img"), itemid,
+                                 game.model.inventory.getItemCount(itemid));
+            onClick(cell, [this, itemid] { game.dialogs.showDialog(route::ItemDetail{itemid, true}); });
+        });
+    }
+
+    void goSmelting() {
+        constexpr auto hint = "delequipnew";
+        game.screens.switchTo(route::EquipRonglian{});
+        if (auto* main = game.screens.find<MainUI>(); main && main->checkGuideIcon(hint)) {
+            main->removeGuideIcon(hint);
+            game.gameUI->showGuide(hint);
+        }
+    }
+
+    void offerCapacity() {
+        const int purchasesLeft = std::max(0, BagCapacity::most - game.user.bag) / BagCapacity::perPurchase;
+        confirm(_TEXT("购买背包"),
+                _TEXT("购买一次可以增加10个背包空间，需要花费 100 钻石，您还可以购买 {1} 次", purchasesLeft),
+                [this] { buyCapacity(); });
+    }
+
+    void buyCapacity() {
+        request("buyBag", {}, [this](const Value& reply) {
+            game.user.bag = reply[2]["bag"].integer();
+            game.gameUI->loadUinfo();
+            refreshUI();
+        });
+    }
+
+    Tab tab_ = Tab::equipment;
+    PieceFilter filter_ = PieceFilter::all();
+    bool needRefresh_ = false;
+};
+
+} // namespace
+
+void addBagUI(Game& game) {
+    game.screens.add<BagScreen>();
+}
+
+} // namespace kestrel

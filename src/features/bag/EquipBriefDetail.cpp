@@ -1,0 +1,90 @@
+// The two cards of a template: what a piece will be like before the player has it.
+#include "features/bag/Bag.h"
+#include "features/bag/Purchases.h"
+#include "model/Descriptions.h"
+#include "ui/Details.h"
+#include "ui/SlotPainters.h"
+#include "ui/Toolkit.h"
+
+namespace kestrel {
+namespace {
+
+constexpr auto cardLayout = "res/ui/shop_equip.json";
+
+int shownQuality(int star) {
+    return star == UICommon::shopArtifactStar ? Quality::orange : star;
+}
+
+std::string mainAttribute(const ConfigData& cfg, const EquipRow& row) {
+    if (row.p1 == Props::MIN_PHYSIC_DMG && row.p2 == Props::MAX_PHYSIC_DMG)
+        return _TEXT("伤害 {1} - {2}", row.p1max, row.p2min);
+    return getPropStr(cfg, row.p1, row.p1max);
+}
+
+void drawCard(const ConfigData& cfg, const WidgetDelegate& card, const EquipRow& row, int star,
+              const Runs& lastLines = {}) {
+    const Whole level = shownEquipLevel(row.lv);
+    card.image("item_img").setPicture(UICommon::qualityFrame(star, row.ismain != 0));
+    card.image("item").setPicture(UICommon::equipPicture(row.picindex));
+    card.setText("lbl_level", fmt::format("Lv:{}", level));
+
+    Runs runs{RTE(fmt::format("LV:{} {}\n", level, row.ename), 30, starToColor(star))};
+    if (row.ejob != JobId::any)
+        runs.push_back(UICommon::jobLimitLine(row.ejob));
+    runs.push_back(RTE(mainAttribute(cfg, row) + "\n", 25, UICommon::White));
+    runs.insert(runs.end(), lastLines.begin(), lastLines.end());
+    Node& panel = card["pnl_equip_props"];
+    panel.setHeight(UICommon::showDetailText(panel, std::move(runs)).textSize().height);
+}
+
+class EquipBriefDetail final : public Dialog<route::EquipBriefDetail> {
+    using Dialog::Dialog;
+
+    void create() override {
+        loadLayout(cardLayout);
+        onClick("btn_buy", [this] { buyOrClose(); });
+        closeOnClick("btn_close");
+    }
+
+    void onShow(const Route& route) override {
+        const EquipRow& row = game.cfg.cfg_equip.at(route.ceid);
+        const int star = shownQuality(route.star);
+        drawCard(game.cfg, ui, row, star, {RTE(_TEXT("随机{1}个副属性", star), 20, starToColor(star))});
+
+        offer_ = row.ismain == 0 ? route.offer : std::nullopt;
+        ui.button("btn_buy")
+            .setFace(offer_ ? "res/ui/theme/button-main.png" : "res/ui/button/btn_102.png")
+            .setTitle(offer_ ? _TEXT("购买") : _TEXT("关闭"));
+    }
+
+    void buyOrClose() {
+        if (offer_)
+            buy(game, *offer_);
+        close();
+    }
+
+    std::optional<ShopOffer> offer_;
+};
+
+class EquipRonglianBriefDetail final : public Dialog<route::EquipRonglianBriefDetail> {
+    using Dialog::Dialog;
+
+    void create() override {
+        loadLayout(cardLayout);
+        ui.setVisible("btn_buy", false);
+        closeOnClick("btn_close");
+    }
+
+    void onShow(const Route& route) override {
+        drawCard(game.cfg, ui, game.cfg.cfg_equip.at(route.ceid), shownQuality(route.star));
+    }
+};
+
+} // namespace
+
+void addEquipBriefDetails(Game& game) {
+    game.dialogs.add<EquipBriefDetail>();
+    game.dialogs.add<EquipRonglianBriefDetail>();
+}
+
+} // namespace kestrel

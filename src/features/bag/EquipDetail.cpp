@@ -1,0 +1,166 @@
+// The card of one piece, where selling, locking, re-rolling and the ways to improve it start.
+#include "contracts/bag.h"
+#include "contracts/chat.h"
+#include "contracts/forge.h"
+#include "features/bag/Bag.h"
+#include "features/bag/PieceLook.h"
+#include "model/BagRules.h"
+#include "model/Descriptions.h"
+#include "ui/Details.h"
+#include "ui/Toolkit.h"
+
+namespace kestrel {
+namespace {
+
+constexpr int firstLockableLevel = 20;
+constexpr int firstImprovableLevel = 10;
+
+class EquipDetail final : public Dialog<route::EquipDetail> {
+    using Dialog::Dialog;
+
+    void create() override {
+        loadLayout("res/ui/equip_detail.json");
+        onClick("btn_share", [this] { share(); });
+        onClick("btn_change", [this] { change(); });
+        onClick(
+            "btn_sell", [this] { sell(); }, noClickSound);
+        onClick("btn_lock", [this] { toggleLock(); });
+        onClick("btn_xilian", [this] { Xilian(); });
+        onClick("btn_up", [this] { leaveFor(route::EquipQianghua{equip().eid}); });
+        onClick("btn_sq_up", [this] { leaveFor(route::EquipTunshi{equip().eid}); });
+        onClick("btn_sq_pass", [this] { leaveFor(route::EquipChuancheng{equip().eid}); });
+        closeOnClick("btn_close");
+    }
+
+    void onShow(const Route& route) override {
+        shown_ = route;
+        ui.setVisible("pnl_own", isOwn());
+        ui.setVisible("pnl_actions", isOwn());
+        if (isOwn())
+            showButtons();
+        paint();
+        OnPropSize(describe());
+    }
+
+    bool isOwn() const { return !shown_.pvpEquipTable; }
+
+    // An own piece is read from the inventory, which every reply keeps true.
+    const EquipRecord& equip() const {
+        const EquipRecord* owned = isOwn() ? game.user.findEquip(shown_.equip.eid) : nullptr;
+        return owned ? *owned : shown_.equip;
+    }
+
+    void showButtons() const {
+        const EquipRecord& piece = equip();
+        UICommon::setGuidIcon(ui["btn_change"], shown_.isNew);
+        ui.setVisible("btn_change", piece.isEquiped());
+        ui.setVisible("btn_sell", !piece.isEquiped());
+        ui.setVisible("btn_lock", shownEquipLevel(piece.lv) >= firstLockableLevel);
+        ui.setVisible("btn_up", piece.lv > firstImprovableLevel);
+        ui.setVisible("btn_xilian", piece.star > Quality::white && piece.lv >= firstImprovableLevel);
+        ui.setVisible("pnl_artifact", piece.isAdvEquip());
+        ui.setVisible("img_free", isRerolledFree(piece));
+    }
+
+    void paint() const {
+        const EquipRecord& piece = equip();
+        paintPiece(game.cfg, ui, piece);
+        ui.setText("lbl_lock", piece.islock ? _TEXT("解除锁定") : _TEXT("装备锁定"));
+        ui.button("btn_lock")
+            .setFace(piece.islock ? "res/ui/button/btn_102.png" : "res/ui/button/btn_104.png");
+    }
+
+    Size describe() const {
+        const EquipRecord& piece = equip();
+        UICommon::EquipDetailOptions options{.showGems = true};
+        if (!isOwn()) {
+            options.minUpLv = getEquipMinUpLvPvp(*shown_.pvpEquipTable);
+            for (const auto& [slot, worn] : *shown_.pvpEquipTable)
+                if (worn.isSuit())
+                    ++options.ismainNum[worn.ismain];
+        } else if (piece.isEquiped() && !piece.isEquipedByPartner()) {
+            options.minUpLv = game.user.getEquipMinUpLv();
+        }
+        Node& panel = ui["pnl_equip_props"];
+        const Size size = UICommon::showEquipDetails(game.user, panel, piece, options);
+        panel.setHeight(size.height);
+        return size;
+    }
+
+    // The card is as high as its description; the very longest scroll.
+    void OnPropSize(Size description) const {
+        constexpr float leastHeight = 272;
+        constexpr float mostHeight = 560;
+        ui["scv_props"].setHeight(std::clamp(description.height, leastHeight, mostHeight));
+        ui.scroll("scv_props").scrollToStart();
+    }
+
+    template <class Next>
+    void leaveFor(const Next& route) {
+        close();
+        game.dialogs.showDialog(route);
+    }
+
+    void share() {
+        const EquipRecord& piece = equip();
+        game.model.hero.chatLink = {piece.eid, "[" + getEquipName(game.cfg, piece) + "]", piece.star};
+        game.chat->isChatFirst = true;
+        close();
+        game.chat->switchWindow();
+    }
+
+    void change() {
+        close();
+        if (const Callback handler = shown_.doSetEquipCallback)
+            handler();
+    }
+
+    void sell() {
+        close();
+        if (equip().islock)
+            return toast(_TEXT("装备已锁定，请解锁再出售"));
+        game.sound.playEffect("coin");
+        const auto send = [this, eid = equip().eid] {
+            sendCommandAlert("sellEquip", {eid}, [this, eid](const Value& reply) {
+                game.model.inventory.doSellEquip(eid, reply);
+            });
+        };
+        if (equip().star >= Quality::orange)
+            confirm(_TEXT("卖出装备"), _TEXT("确定卖出橙装吗？"), send);
+        else
+            send();
+    }
+
+    void toggleLock() {
+        const Whole eid = equip().eid;
+        const bool locked = !equip().islock;
+        sendCommand("lockEquip", {eid, locked ? 1 : 0},
+                    toastingRefusals(game, [this, eid, locked](const Value&) {
+                        game.model.inventory.setLocked(eid, locked);
+                        paint();
+                    }));
+    }
+
+    // Re-rolls the secondary attributes.
+    void Xilian() {
+        sendCommandAlert("resetEquip", {equip().eid}, [this](const Value& reply) {
+            game.sound.playEffect(reply.succeeded() ? "consolidate" : "mian");
+            if (!reply.succeeded())
+                return toast(_TEXT("洗练失败： ") + reply.message());
+            if (const Whole extra = reply[3].whole(); extra > 0)
+                toast(_TEXT("额外获得 {1} 点属性！", extra));
+            game.model.inventory.updateEquip(EquipRecord::from(reply[2]));
+            describe();
+        });
+    }
+
+    Route shown_;
+};
+
+} // namespace
+
+void addEquipDetail(Game& game) {
+    game.dialogs.add<EquipDetail>();
+}
+
+} // namespace kestrel

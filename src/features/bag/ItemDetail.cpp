@@ -1,0 +1,191 @@
+// The card of one item: to read, to use or to buy.
+#include "contracts/equipment.h"
+#include "contracts/forge.h"
+#include "contracts/mercenary.h"
+#include "contracts/shell.h"
+#include "features/bag/Bag.h"
+#include "features/bag/Purchases.h"
+#include "model/BagRules.h"
+#include "model/Descriptions.h"
+#include "ui/SlotPainters.h"
+#include "ui/Toolkit.h"
+
+namespace kestrel {
+namespace {
+
+constexpr int fragmentsPerMedal = 20;
+constexpr int orePerGem = 60;
+
+class ItemDetail final : public Dialog<route::ItemDetail> {
+    using Dialog::Dialog;
+
+    void create() override {
+        loadLayout("res/ui/item-detail.json");
+        closeOnClick("btn_close");
+        closeOnClick("pnl_back");
+        ui["pnl_frame"].setTouchable(true);
+    }
+
+    void onShow(const Route& route) override {
+        shown_ = route;
+        paintPicture();
+        ui.setText("lbl_name", game.cfg.getItemName(route.itemid));
+        const ItemRow* row = game.cfg.cfg_item.find(route.itemid);
+        ui.richText("pnl_info").setRuns(plainMessage(row ? row->desc : ""));
+
+        ui.setVisible("pnl_actions", route.showBtn || isOnSale());
+        for (const NodePtr& button : ui["pnl_actions"].children())
+            button->setVisible(false);
+        if (route.showBtn)
+            offerUse(route.itemid);
+        else if (isOnSale())
+            offer("btn_buy", [this] { buyGoods(); });
+    }
+
+    Inventory& inventory() const { return game.model.inventory; }
+    bool isOnSale() const { return !std::holds_alternative<std::monostate>(shown_.offer); }
+
+    void paintPicture() const {
+        UICommon::setItemImg(game.cfg, ui.image("item_img"), shown_.itemid,
+                             isOnSale() ? shown_.count : inventory().getItemCount(shown_.itemid),
+                             {.showName = false});
+    }
+
+    void offer(std::string_view button, Callback action, std::string_view sound = defaultClickSound) {
+        onClick(ui.setVisible(button, true), std::move(action), sound);
+    }
+
+    void offerUse(int itemid) {
+        if (game.cfg.cfg_gem.contains(itemid))
+            return offer("btn_gem", [this, itemid] { upgradeGem(itemid); });
+        switch (itemid) {
+        case ItemId::smallGemBag:
+        case ItemId::largeGemBag:
+            offer(
+                "btn_one", [this, itemid] { openGemBags(itemid, 1); }, "coin");
+            return offer(
+                "btn_ten", [this, itemid] { openGemBags(itemid, inventory().getItemCount(itemid)); }, "coin");
+        case ItemId::artifactFragment:
+            return offer(
+                "btn_build", [this] { composeArtifact(); }, "consolidate");
+        case ItemId::bossTicket:
+            return offer("btn_use", [this] { useBossTicket(); });
+        case ItemId::blessingOil:
+        case ItemId::strengtheningStone:
+            return offer("btn_use", [this] { goToEquipment(); });
+        case ItemId::medalFragment:
+            return offerCompound(route::PetHecheng{}, fragmentsPerMedal, _TEXT("勋章碎片不足20，无法合成"));
+        case ItemId::ore:
+            return offerCompound(route::MiningCompound{}, orePerGem, _TEXT("矿石60个，无法合成"));
+        case ItemId::mountStone:
+            return offer("btn_use", [this] { advanceMount(); });
+        case ItemId::skillBook:
+            return offer("btn_use", [this] { showSkills(); });
+        case ItemId::medalToken:
+            return offer("btn_use", [this] { prayForMedals(); });
+        default:
+            return offer("btn_close1", [this] { close(); });
+        }
+    }
+
+    template <class Next>
+    void offerCompound(Next route, int needed, const std::string& shortage) {
+        offer("btn_build", [this, route, needed, shortage] {
+            if (inventory().getItemCount(shown_.itemid) < needed)
+                return toast(shortage);
+            game.dialogs.showDialog(route);
+        });
+    }
+
+    void upgradeGem(int gem) {
+        if (game.user.ulv < ConfigData::cfg_playlv.gem)
+            return toast(_TEXT("人物等级{1}级开放宝石升级", ConfigData::cfg_playlv.gem));
+        close();
+        game.dialogs.showDialog(route::GemUp{gem});
+    }
+
+    void openGemBags(int bag, Whole count) {
+        request("openGem", {bag, count}, [this, bag](const Value& reply) {
+            constexpr double secondsApart = 0.1;
+            std::vector<MessageManager::Message> toasts;
+            for (const Value& gem : reply[2].list()) {
+                inventory().addItem(gem.integer(), 1);
+                toasts.push_back({_TEXT("获得{1}一个", game.cfg.getItemName(gem.integer()))});
+            }
+            inventory().reduceItem(bag, std::ssize(toasts));
+            game.messages.showMessageDelay(toasts, secondsApart);
+            paintPicture();
+            if (inventory().getItemCount(bag) == 0)
+                close();
+        });
+    }
+
+    void composeArtifact() {
+        sendCommandAlert("useItem", {ItemId::artifactFragment}, [this](const Value& reply) {
+            close();
+            if (!reply.succeeded()) {
+                game.alerts.ok(_TEXT("提 示"), plainMessage(reply.message()));
+                return;
+            }
+            const EquipRecord artifact = EquipRecord::from(reply[2]);
+            inventory().reduceItem(ItemId::artifactFragment, fragmentsPerArtifact);
+            inventory().addEquipToBag(artifact);
+            toast(_TEXT("获得新装备：") + getEquipName(game.cfg, artifact), UICommon::Red);
+            game.dialogs.showDialog(route::EquipDetail{.equip = artifact});
+        });
+    }
+
+    void useBossTicket() {
+        request("useItem", {ItemId::bossTicket}, [this](const Value&) {
+            ++game.user.pvb;
+            inventory().reduceItem(ItemId::bossTicket, 1);
+            toast(_TEXT("使用成功"));
+            paintPicture();
+        });
+    }
+
+    void goToEquipment() {
+        close();
+        game.screens.switchTo(route::EquipUI{});
+        if (MainBtn* bar = game.gameUI->mainBtn())
+            bar->removeGuideIcon("role");
+    }
+
+    void advanceMount() {
+        if (!game.model.hero.mountRow())
+            return toast(_TEXT("人物等级5级开启坐骑"));
+        game.dialogs.showDialog(route::PetUpgrade{});
+    }
+
+    void showSkills() {
+        sendCommandAlert("getskill", {}, [this](const Value& reply) {
+            if (game.model.hero.applyGetSkill(reply))
+                game.dialogs.showDialog(route::SkillNew{game.model.hero.optionSkill()});
+        });
+    }
+
+    void prayForMedals() {
+        request("getpetHtime", {},
+                [this](const Value& reply) { game.dialogs.showDialog(route::PartnerGetPet{reply}); });
+    }
+
+    void buyGoods() {
+        if (const auto* shop = std::get_if<ShopOffer>(&shown_.offer))
+            buy(game, *shop);
+        else if (const auto* honour = std::get_if<HonourOffer>(&shown_.offer))
+            buy(game, *honour);
+        else
+            buy(game, std::get<ClubOffer>(shown_.offer), shown_.itemid);
+        close();
+    }
+
+    Route shown_;
+};
+
+} // namespace
+
+void addItemDetail(Game& game) {
+    game.dialogs.add<ItemDetail>();
+}
+
+} // namespace kestrel

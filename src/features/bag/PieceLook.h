@@ -1,0 +1,17 @@
+#pragma once
+
+#include "model/Records.h"
+#include "ui/SlotPainters.h"
+#include "ui/WidgetDelegate.h"
+
+#include <fmt/format.h>
+
+namespace kestrel {
+
+// The slot "item_img" and the type's sign "img_type" of a card or a row.
+inline void paintPiece(const ConfigData& cfg, const WidgetDelegate& card, const EquipRecord& piece) {
+    UICommon::setEquipImg(cfg, card.image("item_img"), &piece);
+    card.image("img_type").setPicture(fmt::format("res/ui/icon/title_{:02}.png", piece.etype));
+}
+
+} // namespace kestrel
