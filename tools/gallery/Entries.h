@@ -5,10 +5,12 @@
 namespace kestrel {
 
 // One for each file in entries/.
+void addShellEntries(Gallery& gallery);
 void addToolkitEntries(Gallery& gallery);
 void addBagEntries(Gallery& gallery);
 
 inline void addAllEntries(Gallery& gallery) {
+    addShellEntries(gallery);
     addToolkitEntries(gallery);
     addBagEntries(gallery);
 }
