@@ -54,8 +54,9 @@ TEST(MainPage, EveryControlAnswersInThePlayersLanguage) {
     Driver player({.language = "zh_TW"});
     player.login();
     Game& game = player.game();
-    for (const char* control : {"btn_rank", "btn_pay", "btn_charge", "pnl_addcharge", "btn_task", "btn_gift", "btn_mail",
-                                "btn_helper", "btn_mcard", "btn_benefits", "btn_free", "bmf_vip", "img_role"}) {
+    for (const char* control :
+         {"btn_rank", "btn_pay", "btn_charge", "pnl_addcharge", "btn_task", "btn_gift", "btn_mail",
+          "btn_helper", "btn_mcard", "btn_benefits", "btn_free", "bmf_vip", "img_role"}) {
         player.toasts().clear();
         player.tap(control);
         const bool opened = game.dialogs.isShowing() || game.screens.getCurUIName() != route::MainUI::name;

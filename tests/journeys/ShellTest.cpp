@@ -22,9 +22,10 @@ TEST(GameEntry, ItsCommandsLeaveInOrderAndItEndsOnTheMainPage) {
     std::vector<std::string> sent = player.commandNames();
     sent.erase(sent.begin(), std::ranges::find(sent, "checkTzinf"));
     sent.erase(std::ranges::find(sent, "getForgeInfonew") + 1, sent.end());
-    EXPECT_THAT(sent, ElementsAre("checkTzinf", "getBag", "changeLanguage", "getGuideInfo", "getEquip", "getHorse",
-                                  "getPartner", "getGiftInfoNew", "Act9Info", "pve", "getGiftInfoNew", "getMail",
-                                  "friendReqlist", "getGiftInfoNew", "Act9Info", "getForgeInfonew"));
+    EXPECT_THAT(sent,
+                ElementsAre("checkTzinf", "getBag", "changeLanguage", "getGuideInfo", "getEquip", "getHorse",
+                            "getPartner", "getGiftInfoNew", "Act9Info", "pve", "getGiftInfoNew", "getMail",
+                            "friendReqlist", "getGiftInfoNew", "Act9Info", "getForgeInfonew"));
     EXPECT_THAT(player.sent("changeLanguage"), ElementsAre(R"(["en"])"));
     EXPECT_EQ(player.text("lbl_username"), player.game().user.uname);
     EXPECT_EQ(player.audio().music, "bg2");
@@ -147,7 +148,8 @@ TEST(PlayerRecord, ALevelWithoutARowIsReportedAndTheRestApplied) {
     Driver player({.toleratesErrors = true});
     player.login();
     player.game().user.init();
-    player.game().gameUI->onLoadUinfo(Value::parse(R"({"uid": 1, "ulv": 999, "ucoin": "42", "uexp": 5, "bag": 9})"));
+    player.game().gameUI->onLoadUinfo(
+        Value::parse(R"({"uid": 1, "ulv": 999, "ucoin": "42", "uexp": 5, "bag": 9})"));
     EXPECT_THAT(player.errors(), ElementsAre(HasSubstr("level 999")));
     EXPECT_EQ(player.text("pnl_player/lbm_coin"), "42");
     EXPECT_EQ(dynamic_cast<ProgressBar&>(player.widget("expbar")).percent(), 0);
@@ -173,8 +175,9 @@ TEST(ReportBox, ReopeningMidRevealStartsOverAtTheNewPace) {
     Driver player;
     DialogManager& dialogs = player.game().dialogs;
     std::vector<std::string> closed;
-    dialogs.showDialog(route::InfoDialogDelay{.batches = {plainMessage("a"), plainMessage("b"), plainMessage("c")},
-                                              .onClose = [&] { closed.emplace_back("first"); }});
+    dialogs.showDialog(
+        route::InfoDialogDelay{.batches = {plainMessage("a"), plainMessage("b"), plainMessage("c")},
+                               .onClose = [&] { closed.emplace_back("first"); }});
     player.wait(0.7);
     EXPECT_EQ(player.text("sv_report"), "a");
 

@@ -58,12 +58,16 @@ void addShellEntries(Gallery& gallery) {
     gallery.add("mainUI-exit", [](Driver& player) { player.back(); });
     gallery.add("MoreDetail", [](Driver& player) { player.tap("btn_more"); });
     gallery.add("SoundInfo", [](Driver& player) { player.game().dialogs.showDialog(route::SoundInfo{}); });
-    gallery.add("HelpDialog", [](Driver& player) { player.game().dialogs.showDialog(route::HelpDialog{longText(player.game())}); });
+    gallery.add("HelpDialog", [](Driver& player) {
+        player.game().dialogs.showDialog(route::HelpDialog{longText(player.game())});
+    });
     gallery.add("InfoDialog", [](Driver& player) {
-        player.game().dialogs.showDialog(route::InfoDialog{.title = _TEXT("战斗"), .runs = skillLine(player.game(), 0)});
+        player.game().dialogs.showDialog(
+            route::InfoDialog{.title = _TEXT("战斗"), .runs = skillLine(player.game(), 0)});
     });
     gallery.add("InfoDialogDelay", [](Driver& player) {
-        player.game().dialogs.showDialog(route::InfoDialogDelay{.title = _TEXT("战斗"), .batches = skillLines(player.game())});
+        player.game().dialogs.showDialog(
+            route::InfoDialogDelay{.title = _TEXT("战斗"), .batches = skillLines(player.game())});
         player.wait(6);
     });
 }
