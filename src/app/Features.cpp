@@ -1,6 +1,7 @@
 #include "app/Features.h"
 
 #include "features/bag/Bag.h"
+#include "features/battle/Battle.h"
 #include "features/login/Login.h"
 #include "features/shell/Shell.h"
 
@@ -10,6 +11,7 @@ void installFeatures(Game& game) {
     installInertContracts(game);
     installShell(game);
     installLogin(game);
+    installBattle(game);
     installBag(game);
 }
 

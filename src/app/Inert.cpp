@@ -1,13 +1,9 @@
 // Stand-ins for the contracts that no feature provides yet. They keep the commands of the game entry going.
 #include "app/Features.h"
-#include "contracts/battle.h"
 #include "contracts/chat.h"
 #include "contracts/equipment.h"
 #include "contracts/guide.h"
 #include "contracts/pve.h"
-#include "engine/base/Error.h"
-#include "features/battle/replay/HeroFigure.h"
-#include "features/battle/replay/ReplayContext.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -16,20 +12,6 @@ namespace {
 struct Inert {
     explicit Inert(Game& context) : game(context) {}
     Game& game;
-};
-
-struct InertBattle final : BattleContract, Inert {
-    using Inert::Inert;
-    ReplayContext replay{game};
-    std::shared_ptr<HeroPreview> createHeroPreview(const HeroLook& look) override {
-        return makeHeroPreview(replay, look);
-    }
-    void startNextBattle() override {
-        game.commands.sendCommand("pve", {game.user.mapid}, {}, {.noShowLoading = true});
-    }
-    void onDeviceActive() override {}
-    void onLvChange(int, int) override {}
-    GlobalFighting& overlay() override { throw Error("there is no battle overlay"); }
 };
 
 struct InertPve final : PveContract {
@@ -59,7 +41,9 @@ struct InertChat final : ChatContract {
     void switchWindow() override {}
 };
 
-struct InertGuide final : GuideContract {
+struct InertGuide final : GuideContract, Inert {
+    using Inert::Inert;
+    void showHelp(std::string_view, const View*) override { game.messages.show(_TEXT("功能暂未开放")); }
     void startTutorial(Node&) override {}
     void createPrompts(Node&) override {}
     void showDuePrompt() override {}
@@ -68,15 +52,13 @@ struct InertGuide final : GuideContract {
 } // namespace
 
 void installInertContracts(Game& game) {
-    game.battle.provide<InertBattle>(game);
-
     game.pve.provide<InertPve>();
 
     game.equipment.provide<InertEquipment>(game);
 
     game.chat.provide<InertChat>();
 
-    game.guide.provide<InertGuide>();
+    game.guide.provide<InertGuide>(game);
 }
 
 } // namespace kestrel

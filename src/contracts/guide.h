@@ -21,6 +21,7 @@ struct Helper {
 } // namespace route
 
 class Node;
+class View;
 
 // The tutorial and the feature prompts. Both forget their layers at logout.
 class GuideContract {
@@ -34,6 +35,9 @@ public:
     virtual void createPrompts(Node& layer) = 0;
     // After every player record. Does nothing unless the prompts have been created in this login.
     virtual void showDuePrompt() = 0;
+
+    // Opens a help topic such as "helpMain": on the scene, or inside the view that asks.
+    virtual void showHelp(std::string_view topic, const View* parent = nullptr) = 0;
 };
 
 } // namespace kestrel

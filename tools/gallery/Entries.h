@@ -8,11 +8,13 @@ namespace kestrel {
 void addShellEntries(Gallery& gallery);
 void addToolkitEntries(Gallery& gallery);
 void addBagEntries(Gallery& gallery);
+void addIdleEntries(Gallery& gallery);
 
 inline void addAllEntries(Gallery& gallery) {
     addShellEntries(gallery);
     addToolkitEntries(gallery);
     addBagEntries(gallery);
+    addIdleEntries(gallery);
 }
 
 } // namespace kestrel

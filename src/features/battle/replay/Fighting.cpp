@@ -111,8 +111,21 @@ std::string Fighting::getBattleBGImgPath(int mapId, std::optional<BattleType> ty
 }
 
 void Fighting::reportFailure(Game& game, const std::string& message, const BattleReply& serverData,
-                             Callback onOk) {
-    game.alerts.ok(_TEXT("很抱歉，战斗错误"), {RTE(message, 20, UICommon::White)}, std::move(onOk));
+                             Callback onGone) {
+    // Any other alert or a return to the foreground removes the alert without a word, so it is watched.
+    Scheduler& scheduler = game.scheduler;
+    const auto watch = std::make_shared<TimerHandle>();
+    const Callback goOn = [&scheduler, watch, onGone = std::move(onGone)] {
+        scheduler.unscheduleGlobal(*watch);
+        if (onGone)
+            onGone();
+    };
+    const AlertId alert =
+        game.alerts.ok(_TEXT("很抱歉，战斗错误"), {RTE(message, 20, UICommon::White)}, goOn);
+    *watch = scheduler.scheduleUpdateGlobal([&game, alert, goOn] {
+        if (!game.alerts.isShowing(alert))
+            goOn();
+    });
     game.errors.reportError(message, std::nullopt, "battleData = " + serverData.payload.dump());
 }
 

@@ -15,7 +15,7 @@ public:
     struct Callbacks {
         // Before the first units are shown.
         Callback onStart = {};
-        // Once: with the result at the end, or without one when the alert of a playback error is confirmed.
+        // Once: with the result at the end, or without one when the alert of a playback error is gone.
         std::function<void(const std::optional<ResultData>&)> onFinish = {};
         // As each stage after the first begins: 2, 3, ...
         std::function<void(int stage)> onProgress = {};
@@ -48,8 +48,9 @@ public:
 
     static std::string getBattleBGImgPath(int mapId, std::optional<BattleType> type = {});
     // Shows the battle-error alert, and reports the error with the reply.
+    // `onGone` runs once, however the alert goes away.
     static void reportFailure(Game& game, const std::string& message, const BattleReply& serverData,
-                              Callback onOk);
+                              Callback onGone);
 
 private:
     const BattleUnit* boss() const;

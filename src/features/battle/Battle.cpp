@@ -1,0 +1,64 @@
+#include "features/battle/Battle.h"
+
+#include "engine/base/Error.h"
+#include "features/battle/idle/BattlePage.h"
+#include "features/battle/replay/HeroFigure.h"
+#include "features/battle/replay/ReplayContext.h"
+#include "ui/DialogManager.h"
+
+namespace kestrel {
+namespace {
+
+// The loop and the overlay belong to the page, and so begin and end with a login.
+class BattleService final : public BattleContract {
+public:
+    explicit BattleService(Game& game) : replay(std::make_shared<ReplayContext>(game)), game_(game) {}
+
+    void startNextBattle() override { page().loop().startNextBattle(); }
+
+    void onDeviceActive() override {
+        if (BattlePage* built = findPage())
+            built->loop().onDeviceActive();
+    }
+
+    void onLvChange(int oldLevel, int newLevel) override {
+        if (BattlePage* built = findPage())
+            built->overlay().onLvChange(oldLevel, newLevel);
+    }
+
+    GlobalFighting& overlay() override { return page().overlay(); }
+
+    std::shared_ptr<HeroPreview> createHeroPreview(const HeroLook& look) override {
+        return makeHeroPreview(*replay, look);
+    }
+
+    const std::shared_ptr<ReplayContext> replay;
+
+private:
+    BattlePage* findPage() const { return game_.screens.find<BattlePage>(); }
+
+    BattlePage& page() const {
+        if (!findPage())
+            throw Error("There are no battles outside the game");
+        return *findPage();
+    }
+
+    Game& game_;
+};
+
+} // namespace
+
+std::shared_ptr<ReplayContext> replayContextOf(Game& game) {
+    return dynamic_cast<BattleService&>(*game.battle).replay;
+}
+
+void installBattle(Game& game) {
+    game.battle.provide<BattleService>(game);
+    game.screens.add<BattlePage>();
+    addBattleSet(game);
+    addBattleReport(game);
+    addBattleOfflineDetail(game);
+    addBossFall(game);
+}
+
+} // namespace kestrel
