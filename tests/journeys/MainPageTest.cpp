@@ -9,8 +9,10 @@ float townX(Driver& player) {
 }
 
 void visit(Driver& player, std::string_view building) {
-    const float middle = player.widget(building).worldBounds().center().x;
-    player.drag({middle < 320 ? 20.F : 620.F, 500}, {middle < 320 ? 620.F : 20.F, 500});
+    for (int drag = 0; drag < 2; ++drag) {
+        const float offCentre = player.widget(building).worldBounds().center().x - 320;
+        player.drag({320, 500}, {320 - std::clamp(offCentre, -300.F, 300.F), 500});
+    }
     player.tap(building);
 }
 

@@ -81,6 +81,7 @@ TEST(Shell, NothingOfThePlayerRemainsAfterLoggingOutUnderADialogAndABanner) {
     player.set("ulv", 30);
     player.set("ucoin", 7654321);
     player.set("uname", "Firstcomer");
+    player.set("ujob", JobId::mage);
     player.set("gear", 3);
     player.server().answerNext("getGiftInfoNew", R"([1, [1, []]])");
     player.server().answerNext("getGiftInfoNew", R"([1, [1, [{"gid": 80005}]]])");
@@ -104,7 +105,8 @@ TEST(Shell, NothingOfThePlayerRemainsAfterLoggingOutUnderADialogAndABanner) {
     EXPECT_FALSE(game.dialogs.isShowing());
     EXPECT_FALSE(game.gameUI->hasActivityFlag(5));
     EXPECT_FALSE(game.gameUI->mainBtn()->checkGuideIcon("battle"));
-    expectInStepWithServer(player);
+    EXPECT_LT(game.user.ucoin, 1000);
+    EXPECT_EQ(game.user.wornPiece(1), nullptr);
     game.messages.showSystemBroadcast(plainMessage("Welcome"));
     EXPECT_EQ(player.text("img_broadcast"), "Welcome");
 }
@@ -169,6 +171,43 @@ TEST(PlayerRecord, AFullBagLightsItsDotAndPointsAtTheSmithyOnce) {
     player.foreground();
     EXPECT_THAT(player.sent("viewGuide"), ElementsAre(R"(["delequipnew"])"));
     EXPECT_FALSE(player.game().screens.find<MainUI>()->checkGuideIcon("delequipnew"));
+}
+
+TEST(PlayerRecord, EachLostBossFightMovesItsHintOneStepAtMostToTheLast) {
+    Driver player;
+    player.set("ulv", 15);
+    player.login();
+    GameUI& shell = *player.game().gameUI;
+    for (int loss = 0; loss < GUIDE_BOSS_MAX_STEP + 2; ++loss) {
+        shell.setGuide("boss");
+        player.settle();
+    }
+    EXPECT_THAT(player.sent("viewGuide"), SizeIs(GUIDE_BOSS_MAX_STEP));
+    for (const char* marked : {"pnl_bar/btn_battle", "btn_equip", "btn_main", "img_shop"})
+        EXPECT_TRUE(player.isShown(std::string(marked) + "/img_new")) << marked;
+}
+
+TEST(PlayerRecord, ADiscountCallsBackOnlyWhenItIsGranted) {
+    Driver player;
+    player.login();
+    std::vector<int> factors;
+    for (const char* answer : {"[1, [1, 70]]", "[1, [0]]", "[1, [1]]"}) {
+        player.server().answerNext("discount", answer);
+        player.game().gameUI->discount([&] { factors.push_back(player.game().user.discountpic.PartnerGetPet); });
+        player.settle();
+    }
+    EXPECT_THAT(factors, ElementsAre(7, 10));
+}
+
+TEST(Shell, TheTopBarFollowsTheRecordAndEverySwitchHidesIt) {
+    Driver player;
+    player.login();
+    player.game().gameUI->setMainHeaderVisible(true);
+    player.set("ug", 4321);
+    player.foreground();
+    EXPECT_EQ(player.text("pnl_header/lbm_ug"), "4321");
+    player.tap("btn_main");
+    EXPECT_FALSE(player.isShown("pnl_header"));
 }
 
 TEST(ReportBox, ReopeningMidRevealStartsOverAtTheNewPace) {
