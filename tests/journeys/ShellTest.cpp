@@ -193,7 +193,8 @@ TEST(PlayerRecord, ADiscountCallsBackOnlyWhenItIsGranted) {
     std::vector<int> factors;
     for (const char* answer : {"[1, [1, 70]]", "[1, [0]]", "[1, [1]]"}) {
         player.server().answerNext("discount", answer);
-        player.game().gameUI->discount([&] { factors.push_back(player.game().user.discountpic.PartnerGetPet); });
+        player.game().gameUI->discount(
+            [&] { factors.push_back(player.game().user.discountpic.PartnerGetPet); });
         player.settle();
     }
     EXPECT_THAT(factors, ElementsAre(7, 10));

@@ -31,7 +31,8 @@ bool GameShell::inGame() const {
 void GameShell::exitGame() {
     const std::string farewell =
         _TEXT("主人这就走了么？Rezuz会化思念为力量的，努力替主人收获更多装备等主人回来！~~");
-    game_.alerts.yesno(_TEXT("重新登录"), plainMessage(farewell), thisLogin_.guard([this] { game_.platform->leaveGame({}); }));
+    game_.alerts.yesno(_TEXT("重新登录"), plainMessage(farewell),
+                       thisLogin_.guard([this] { game_.platform->leaveGame({}); }));
 }
 
 // Replies come in the order of sending, so by this one every earlier reply has found its screen.
