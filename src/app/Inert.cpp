@@ -17,6 +17,7 @@ struct Inert {
 struct InertPve final : PveContract {
     void createMapList(Node&) override {}
     void refreshBossAttempts() override {}
+    Node* getPkBossButton() override { return nullptr; }
 };
 
 struct InertEquipment final : EquipmentContract, Inert {

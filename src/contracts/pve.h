@@ -11,11 +11,13 @@ namespace route {
 // The elite dungeon.
 struct SkyTower {
     static constexpr auto name = "SkyTower";
+    // Of "getSysPvtOpen".
     Value reply;
 };
 
 struct WorldBoss {
     static constexpr auto name = "WorldBoss";
+    // Of "getMyBossInfo".
     Value reply;
 };
 
@@ -39,6 +41,8 @@ public:
     virtual void createMapList(Node& holder) = 0;
     // Repaints the boss attempts left.
     virtual void refreshBossAttempts() = 0;
+    // Of the newest unlocked map; null outside the game.
+    virtual Node* getPkBossButton() = 0;
 };
 
 } // namespace kestrel

@@ -3,7 +3,7 @@
 #include "contracts/pve.h"
 #include "contracts/shell.h"
 #include "core/TimeText.h"
-#include "features/battle/idle/ReportText.h"
+#include "ui/ReportText.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel::BattleOffline {

@@ -2,7 +2,7 @@
 #include "contracts/battle.h"
 #include "core/TimeText.h"
 #include "features/battle/Battle.h"
-#include "features/battle/idle/ReportText.h"
+#include "ui/ReportText.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

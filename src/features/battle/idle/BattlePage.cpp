@@ -5,9 +5,9 @@
 #include "engine/scene/Stage.h"
 #include "features/battle/Battle.h"
 #include "features/battle/idle/QuickBattle.h"
-#include "features/battle/idle/ReportText.h"
 #include "features/battle/replay/Effect.h"
 #include "features/battle/replay/ReplayContext.h"
+#include "ui/ReportText.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

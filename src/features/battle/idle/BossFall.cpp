@@ -1,8 +1,8 @@
 // A boss fight's result in words, on a strip that grows with its lines. The overlay shows its own instead.
 #include "contracts/battle.h"
 #include "features/battle/Battle.h"
-#include "features/battle/idle/ReportText.h"
 #include "model/Descriptions.h"
+#include "ui/ReportText.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

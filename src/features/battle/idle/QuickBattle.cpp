@@ -2,7 +2,7 @@
 
 #include "contracts/shell.h"
 #include "contracts/shop.h"
-#include "features/battle/idle/ReportText.h"
+#include "ui/ReportText.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

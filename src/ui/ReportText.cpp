@@ -1,4 +1,4 @@
-#include "features/battle/idle/ReportText.h"
+#include "ui/ReportText.h"
 
 #include "core/Lang.h"
 #include "model/Appearance.h"
