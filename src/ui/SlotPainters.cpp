@@ -38,6 +38,7 @@ constexpr auto plusPicture = "res/ui/icon/icon_18.png";
 struct Caption {
     int tag = 0;
     float fontSize = 25;
+    bool bold = true;
     Point anchor = anchor::center;
     Point position;
     // Above 0, a longer text shrinks to it.
@@ -51,7 +52,8 @@ void setCaption(Image& slot, const Caption& caption, std::string text) {
     auto* label = dynamic_cast<Label*>(slot.childByTag(caption.tag));
     if (!label)
         label = &slot.addChild(slot.make<Label>(), badgeOrder, caption.tag);
-    label->setStyle({.size = caption.fontSize, .outline = {2, {0, 0, 0}}}).setText(std::move(text));
+    label->setStyle({.size = caption.fontSize, .bold = caption.bold, .outline = {2, {0, 0, 0}}})
+        .setText(std::move(text));
     if (caption.mostWidth > 0)
         label->setShrinks(true).setWidth(caption.mostWidth);
     label->setAnchor(caption.anchor).setPosition(caption.position);
@@ -162,7 +164,8 @@ void setItemImg(const ConfigData& cfg, Image& slot, int itemid, Whole count, Ite
     loadExternalTexture(iconOf(slot), row ? fmt::format("res/item/{}.png", row->picindex) : blankPicture);
     setCaption(slot, {.tag = Tag::itemCount, .anchor = anchor::bottomRight, .position = {90, 10}},
                itemid != 0 && count > 0 ? fmt::format("x{}", count) : "");
-    setCaption(slot, {.tag = Tag::itemName, .fontSize = 20, .position = {52, -10}, .mostWidth = 136},
+    setCaption(slot,
+               {.tag = Tag::itemName, .fontSize = 20, .bold = false, .position = {52, -10}, .mostWidth = 136},
                itemid != 0 && options.showName ? cfg.getItemName(itemid) : "");
 }
 

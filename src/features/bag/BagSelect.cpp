@@ -129,7 +129,7 @@ class BagSelect final : public Dialog<route::BagSelect> {
     }
 
     static void showRemark(const WidgetDelegate& row, std::string text) {
-        constexpr float dimmest = 0.45F;
+        constexpr float dimmest = 0.55F;
         row.setText("lbl_remark", std::move(text))
             .setVisible(true)
             .run(act::forever(act::sequence(act::fadeTo(1, dimmest), act::fadeIn(1))));

@@ -7,6 +7,7 @@ namespace kestrel {
 namespace {
 
 constexpr int orangeSword = 11074;
+constexpr int lastSuitSword = 112041;
 constexpr int suitHelmet = 120841;
 
 template <class Test>
@@ -76,6 +77,15 @@ void addCardEntries(Gallery& gallery) {
     gallery.add("EquipDetail-plain", [](Driver& player) {
         player.game().dialogs.showDialog(route::EquipDetail{
             pieceThat(player, [](const EquipRecord& piece) { return piece.pstr.empty(); })});
+    });
+    gallery.add("EquipDetail-longest", [](Driver& player) {
+        EquipRecord piece = wornWeapon(player);
+        piece.ceid = lastSuitSword;
+        piece.ismain = player.game().cfg.cfg_equip.at(lastSuitSword).ismain;
+        piece.advp = Props::PHYSIC_DEF_INC_RATE * 1000 + Props::DMG_INC_RATE;
+        piece.luck = 3;
+        player.game().user.userEquips.at(piece.eid) = piece;
+        player.game().dialogs.showDialog(route::EquipDetail{piece});
     });
     gallery.add("EquipDetail-foreign", [](Driver& player) {
         player.game().dialogs.showDialog(
