@@ -35,10 +35,10 @@ const Role& stand(Role& role, const BattleField::Place& place, Node& layer) {
 
 } // namespace
 
-BattleField::Actor::Actor(BattleField& field, BattleUnit& unit, const Place& place, float ceiling,
+BattleField::Actor::Actor(BattleField& field, BattleUnit& unit, const Place& place,
                           std::optional<BattleType> btype)
     : role(field.context_, unit, btype), state(stand(role, place, field.layerRole_), field.layerRole_,
-                                               ceiling, field.context_.game.user.showHpMpValue == 1),
+                                               place.twoRows(), field.context_.game.user.showHpMpValue == 1),
       tips(field.layerTips_, role, state, field.context_.game.cfg) {}
 
 void BattleField::Actor::updateBars() {
@@ -83,13 +83,16 @@ Point BattleField::getBackgroundPosition(const Rect& visibleRect) {
 void BattleField::showRole(RoleList& roleList, const Rect& visibleRect, std::optional<BattleType> btype) {
     layerShadow_.removeCasters();
     actors_.clear();
+    std::vector<RoleState*> states;
     for (BattleUnit& unit : roleList) {
         const auto count = static_cast<int>(std::ranges::count(roleList, unit.side, &BattleUnit::side));
         const Place place = placeOf(unit.side, unit.id % mostUnitsASide, count, visibleRect);
-        Actor& actor = actors_.emplace_back(*this, unit, place, visibleRect.top(), btype);
+        Actor& actor = actors_.emplace_back(*this, unit, place, btype);
         layerShadow_.addCaster(actor.role);
         context_.debug.decorate(actor.role, context_.game.cfg);
+        states.push_back(&actor.state);
     }
+    RoleState::spreadOut(states, visibleRect.top());
 }
 
 BattleField::Actor* BattleField::find(int id) {

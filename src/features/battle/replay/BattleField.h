@@ -17,13 +17,14 @@ class BattleField {
 public:
     struct Place {
         Point position;
-        std::optional<float> bodyScale = {};
+        std::optional<float> bodyScale = {}; // only in a single row
+
+        bool twoRows() const { return !bodyScale; }
     };
 
     // A unit as it stands on the field.
     struct Actor {
-        Actor(BattleField& field, BattleUnit& unit, const Place& place, float ceiling,
-              std::optional<BattleType> btype);
+        Actor(BattleField& field, BattleUnit& unit, const Place& place, std::optional<BattleType> btype);
 
         void updateBars();
 

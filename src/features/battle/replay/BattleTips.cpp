@@ -3,6 +3,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/widgets/BitmapLabel.h"
 #include "engine/widgets/RichText.h"
+#include "features/battle/replay/Lettering.h"
 #include "features/battle/replay/Role.h"
 #include "features/battle/replay/RoleState.h"
 #include "model/ConfigData.h"
@@ -16,9 +17,8 @@ constexpr Rgb luckyPink{255, 54, 255};
 constexpr Rgb manaBlue{0, 0, 255};
 constexpr Point riseBy{0, 100};
 
-// Pure blue is lost against a dark edge.
 RichTextElement edged(std::string text, float size, Rgb color) {
-    return RTE2(std::move(text), size, color, {2, color == manaBlue ? UICommon::White : Rgb{21, 21, 21}});
+    return RTE2(std::move(text), size, color, edgeFor(color));
 }
 
 Action thenVanish(Action motion) {
@@ -96,9 +96,8 @@ Point BattleTips::tipPoint() const {
 
 // Over the head, and clear of the bars.
 Point BattleTips::namePoint() const {
-    constexpr float halfLine = 18;
-    const float overHead = role_.getPositionOfRectCenter().y + role_.getRealHeight() / 2 + 10;
-    return {role_.getPosition().x, std::max(overHead, state_.top() + halfLine)};
+    constexpr float halfLine = 14;
+    return {role_.getPosition().x, state_.bounds().top() + halfLine};
 }
 
 void BattleTips::showMark(DamageType type) const {
@@ -111,7 +110,7 @@ void BattleTips::showMark(DamageType type) const {
     else if (type == DamageType::LUCKY_HIT)
         grow({edged(_TEXT("幸运一击"), 22, luckyPink)}, 2);
     else if (type == DamageType::LUCKY_AND_CRITICAL_HIT)
-        grow({edged(_TEXT("幸运"), 25, luckyPink), edged(_TEXT("暴击"), 25, criticalYellow)}, 3);
+        grow({edged(spaced(_TEXT("幸运")), 25, luckyPink), edged(_TEXT("暴击"), 25, criticalYellow)}, 3);
 }
 
 Node& BattleTips::addText(Runs runs, Point point, float growth) const {

@@ -26,18 +26,22 @@ const EffectRow& ofSkill(const ConfigData& config, int skillId) {
     return *row;
 }
 
+std::vector<SpriteFrame> framesOf(const BattleSheets& sheets, const EffectRow& effect) {
+    return sheets.effect(fmt::format("effect_{:03}", effect.id))
+        .frames(effect.type == AniType::FLY ? "fly" : "hit");
+}
+
 void showSkillEffect(const BattleSheets& sheets, Node& layer, const Role& role, const EffectRow& effect,
                      const Role& target) {
     if (effect.type == AniType::COLOR)
         return;
-    const bool flies = effect.type == AniType::FLY;
-    const auto frames = sheets.effect(fmt::format("effect_{:03}", effect.id)).frames(flies ? "fly" : "hit");
+    const std::vector<SpriteFrame> frames = framesOf(sheets, effect);
     Action animation = act::animate(frames, 1 / effect.fps);
     const Point goal = target.pointOnBody({0, effect.lift});
 
     Image& sprite = layer.add<Image>(frames.front());
     sprite.setScale(effect.scale);
-    if (flies) {
+    if (effect.type == AniType::FLY) {
         const Point start = role.getPositionOfRectCenter();
         sprite.setPosition(start).setRotation(flightAngle(goal - start));
         sprite.run(act::forever(std::move(animation)));

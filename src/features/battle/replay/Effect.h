@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/graphics/Texture.h"
 #include "features/battle/replay/EffectConfig.h"
+
+#include <vector>
 
 namespace kestrel {
 
@@ -14,6 +17,7 @@ namespace Effect {
 
 // Throws for a skill without an effect that we know.
 const EffectRow& ofSkill(const ConfigData& config, int skillId);
+std::vector<SpriteFrame> framesOf(const BattleSheets& sheets, const EffectRow& effect);
 void showSkillEffect(const BattleSheets& sheets, Node& layer, const Role& role, const EffectRow& effect,
                      const Role& target);
 // The flash over the whole window that opens an idle fight.

@@ -1,8 +1,8 @@
 // The five slots that show what a battle gave.
-#include "engine/base/Strings.h"
 #include "engine/graphics/Assets.h"
 #include "engine/widgets/Label.h"
 #include "features/battle/replay/BattleField.h"
+#include "features/battle/replay/Lettering.h"
 #include "model/Appearance.h"
 #include "model/ConfigData.h"
 #include "model/Descriptions.h"
@@ -46,9 +46,8 @@ Slot itemSlot(const ConfigData& config, const RewardEntry& entry) {
     if (entry.equip)
         return pieceSlot(config, *entry.equip);
     const ItemRow* row = config.cfg_item.find(entry.itemid);
-    const std::string name = config.getItemName(entry.itemid);
     return {row ? itemPicture(row->picindex) : unknownPicture,
-            fmt::format("{}{}x{}", name, containsChinese(name) ? "" : " ", entry.count), itemColor};
+            fmt::format("{}x{}", spaced(config.getItemName(entry.itemid)), entry.count), itemColor};
 }
 
 std::vector<Slot> slotsOf(const ConfigData& config, const BattlePrize& prize) {

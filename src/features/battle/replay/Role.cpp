@@ -74,9 +74,9 @@ Point Role::getPositionOfRectCenter() const {
     return pointOnBody() + Point{10, getHorseHeight() / 6 + 20};
 }
 
-float Role::statusHeight() const {
+float Role::statusHeight(bool crowded) const {
     return ui_role.position().y + getHorseHeight() / 3 + getRealHeight() + 35 +
-           (isMaleLeader(unit) ? 40.F : 0.F);
+           (isMaleLeader(unit) && !crowded ? 40.F : 0.F);
 }
 
 } // namespace kestrel

@@ -31,8 +31,8 @@ public:
     Point pointOnBody(Point offset = {}) const;
     // Where projectiles start.
     Point getPositionOfRectCenter() const;
-    // How far above the ground the HP bar belongs.
-    float statusHeight() const;
+    // How far above the ground the HP bar belongs. The male leader's stands higher, given the room.
+    float statusHeight(bool crowded) const;
 
     // A pose lasts until the next one.
     void showIdleAnimation();

@@ -1,7 +1,7 @@
 #include "features/battle/replay/RoleState.h"
 
-#include "engine/base/Strings.h"
 #include "engine/widgets/Label.h"
+#include "features/battle/replay/Lettering.h"
 #include "features/battle/replay/Role.h"
 #include "model/ConfigData.h"
 #include "ui/Colors.h"
@@ -21,25 +21,21 @@ constexpr BarLook hpLook{"res/ui/images2/img_06.png", 10, 140, "res/ui/images2/i
 constexpr BarLook bossLook{"res/ui/images2/img_49.png", 22, 230, "res/ui/images2/img_07.png", 190};
 constexpr BarLook mpLook{"res/ui/images2/img_08.png", 10, 140, "res/ui/images2/img_09.png", 128};
 constexpr float fillBorder = 3;
-constexpr float teamBattleNarrowing = 0.72F;
+constexpr float narrowing = 0.72F;
 
 // The display lies over every body, so that no unit hides another's bars.
 constexpr int overBodies = 1;
-constexpr float headroom = 14;
+constexpr float fallenOpacity = 0.3F;
 constexpr float longestName = 186;
+constexpr float longestNarrowName = 118;
 constexpr Rgb numberColor{240, 240, 225};
 constexpr Rgb nameColor{210, 210, 210};
-constexpr Outline textEdge{2, {21, 21, 21}};
-
-float narrowing(const Role& role) {
-    return role.inTeamBattle ? teamBattleNarrowing : 1;
-}
 
 } // namespace
 
-RoleState::RoleState(const Role& role, Node& layer, float ceiling, bool showNumbers)
-    : role_(role), root_(layer.make<Node>()), buffs_(root_->addChild(layer.make<Node>(), 100)),
-      height_(std::min(role.statusHeight(), ceiling - headroom - role.getPosition().y)) {
+RoleState::RoleState(const Role& role, Node& layer, bool twoRows, bool showNumbers)
+    : role_(role), narrow_(twoRows || role.inTeamBattle), root_(layer.make<Node>()),
+      plate_(root_->add<Node>().setPosition({0, role.statusHeight(narrow_)})), buffs_(root_->add<Node>()) {
     root_->setName(fmt::format("state_{}", role.unit.id)).setPosition(role.getPosition());
     buffs_.setName("buffs");
     showHpBar(showNumbers);
@@ -50,12 +46,42 @@ RoleState::RoleState(const Role& role, Node& layer, float ceiling, bool showNumb
     layer.addChild(root_, overBodies);
 }
 
-float RoleState::top() const {
-    return root_->position().y + height_ + hpTroughHeight_ / 2;
+Rect RoleState::bounds() const {
+    Rect all;
+    for (const NodePtr& piece : plate_.children()) {
+        const Rect rect = piece->toParent().bounds({{}, piece->size()});
+        all = Rect::fromEdges(std::min(all.left(), rect.left()), std::min(all.bottom(), rect.bottom()),
+                              std::max(all.right(), rect.right()), std::max(all.top(), rect.top()));
+    }
+    return {all.origin + plate_.position() + root_->position(), all.size};
+}
+
+void RoleState::spreadOut(std::vector<RoleState*> states, float ceiling) {
+    const auto sameColumn = [](const RoleState* a, const RoleState* b) {
+        return a->bounds().left() < b->bounds().right() && b->bounds().left() < a->bounds().right();
+    };
+    std::ranges::stable_sort(states, {}, [](const RoleState* state) { return state->root_->position().y; });
+    for (auto upper = states.begin(); upper != states.end(); ++upper)
+        for (auto lower = states.begin(); lower != upper; ++lower)
+            if (sameColumn(*upper, *lower))
+                (*upper)->raise(std::max(0.F, (*lower)->bounds().top() - (*upper)->bounds().bottom()));
+
+    for (auto lower = states.rbegin(); lower != states.rend(); ++lower) {
+        float limit = ceiling;
+        for (auto upper = states.rbegin(); upper != lower; ++upper)
+            if (sameColumn(*upper, *lower))
+                limit = std::min(limit, (*upper)->bounds().bottom());
+        (*lower)->raise(std::min(0.F, limit - (*lower)->bounds().top()));
+    }
+}
+
+void RoleState::raise(float distance) {
+    plate_.setPosition(plate_.position() + Point{0, distance});
 }
 
 void RoleState::updateHpBar() {
     hp_.show(role_.unit.currentHp, role_.unit.maxHp);
+    plate_.setOpacity(role_.unit.isAlive() ? 1 : fallenOpacity);
 }
 
 void RoleState::updateMpBar() {
@@ -72,9 +98,9 @@ void RoleState::showBuffState(const ConfigData& config) {
         if (!buff)
             continue;
         const bool bad = static_cast<BuffType1>(buff->type1) == BuffType1::BAD;
-        const std::string_view gap = containsChinese(buff->bname) ? "" : " ";
-        addText(buffs_, fmt::format("[{}{}{}]", buff->bname, gap, turnsLeft), 16,
-                bad ? UICommon::Red : UICommon::Green, y);
+        const Rgb color = bad ? UICommon::Red : UICommon::Green;
+        addText(buffs_, fmt::format("[{}{}]", spaced(buff->bname), turnsLeft), 16, color, y)
+            .setStyle({.size = 16, .bold = true, .outline = edgeFor(color)});
         y += lineHeight;
     }
 }
@@ -90,42 +116,42 @@ void RoleState::Bar::show(std::int64_t current, std::int64_t maximum) const {
 void RoleState::showHpBar(bool showNumber) {
     const BarLook& look = role_.unit.isBoss ? bossLook : hpLook;
     hpTroughHeight_ =
-        addStrip(look.trough, look.troughBorder, look.troughWidth, height_).setName("hp_trough").height();
-    hp_.fill = &addStrip(look.fill, fillBorder, look.fillWidth, height_).setName("hp_fill");
+        addStrip(look.trough, look.troughBorder, look.troughWidth, 0).setName("hp_trough").height();
+    hp_.fill = &addStrip(look.fill, fillBorder, look.fillWidth, 0).setName("hp_fill");
     hp_.fullWidth = hp_.fill->width();
     if (showNumber)
-        hp_.number = &addText(*root_, "", 20, numberColor, height_ + 2);
+        hp_.number = &addText(plate_, "", 20, numberColor, 2);
     updateHpBar();
 }
 
 void RoleState::showMpBar(bool showNumber) {
     if (role_.unit.maxMp <= 0)
         return;
-    const float y = height_ - hpTroughHeight_ + 5;
+    const float y = 5 - hpTroughHeight_;
     addStrip(mpLook.trough, mpLook.troughBorder, mpLook.troughWidth, y).setOrder(-1);
     mp_.fill = &addStrip(mpLook.fill, fillBorder, mpLook.fillWidth, y).setName("mp_fill");
     mp_.fullWidth = mp_.fill->width();
     if (showNumber)
-        mp_.number = &addText(*root_, "", 18, numberColor, y);
+        mp_.number = &addText(plate_, "", 18, numberColor, y);
     updateMpBar();
 }
 
 void RoleState::showNameAndLv() {
     const BattleUnit& unit = role_.unit;
-    Label& name = addText(*root_, fmt::format("Lv.{} {}", unit.lv, unit.name), role_.inTeamBattle ? 18 : 20,
-                          nameColor, height_ - (unit.maxMp > 0 ? 35.F : 20.F));
+    Label& name = addText(plate_, fmt::format("Lv.{} {}", unit.lv, unit.name), narrow_ ? 18 : 20, nameColor,
+                          unit.maxMp > 0 ? -35 : -20);
     name.setName("name");
-    if (name.width() > longestName)
-        name.setShrinks(true).setWidth(longestName);
+    if (const float room = narrow_ ? longestNarrowName : longestName; name.width() > room)
+        name.setShrinks(true).setWidth(room);
 }
 
 Node& RoleState::addStrip(std::string_view picture, float border, float width, float y) {
-    Image& strip = root_->add<Image>(picture).setSlices(Insets{.left = border, .right = border});
-    return strip.setWidth(width * narrowing(role_)).setPosition({0, y});
+    Image& strip = plate_.add<Image>(picture).setSlices(Insets{.left = border, .right = border});
+    return strip.setWidth(width * (narrow_ ? narrowing : 1)).setPosition({0, y});
 }
 
 Label& RoleState::addText(Node& parent, std::string text, float size, Rgb color, float y) {
-    Label& label = parent.addChild(parent.make<Label>(std::move(text), size), 1).setOutline(textEdge);
+    Label& label = parent.addChild(parent.make<Label>(std::move(text), size), 1).setOutline(edgeFor(color));
     label.setColor(color).setPosition({0, y});
     return label;
 }

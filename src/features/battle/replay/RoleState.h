@@ -11,15 +11,18 @@ struct ConfigData;
 // What stands over a unit: its bars, their numbers, its name and its buffs.
 class RoleState {
 public:
-    // The role must have its frame, scale and position. The HP bar stays below `ceiling`.
-    RoleState(const Role& role, Node& layer, float ceiling, bool showNumbers);
+    // The role must have its frame, scale and position. Where a side stands in two rows, the display is
+    // narrow.
+    RoleState(const Role& role, Node& layer, bool twoRows, bool showNumbers);
     ~RoleState() { root_->removeFromParent(); }
     RoleState(const RoleState&) = delete;
     RoleState& operator=(const RoleState&) = delete;
 
     Node& root() const { return *root_; }
-    // The top of the HP bar, in the layer.
-    float top() const;
+    // Around the bars and the name, in the layer.
+    Rect bounds() const;
+    // Moves the displays up or down until none covers another and all are below `ceiling`.
+    static void spreadOut(std::vector<RoleState*> states, float ceiling);
 
     void updateHpBar();
     void updateMpBar();
@@ -37,13 +40,16 @@ private:
     void showHpBar(bool showNumber);
     void showMpBar(bool showNumber);
     void showNameAndLv();
+    void raise(float distance);
     Node& addStrip(std::string_view picture, float border, float width, float y);
     Label& addText(Node& parent, std::string text, float size, Rgb color, float y);
 
     const Role& role_;
+    bool narrow_;
     NodePtr root_;
+    // The bars and the name, with the HP bar on its origin.
+    Node& plate_;
     Node& buffs_;
-    float height_;
     float hpTroughHeight_ = 0;
     Bar hp_;
     Bar mp_;
