@@ -48,7 +48,9 @@ void readSetting(const char* variable, std::string& setting) {
 int main(int argc, char** argv) try {
     Options options;
     CLI::App command("Kestrelfall, an online idle role-playing game.");
-    command.add_option("--server-list", options.app.serverListUrl, "The address under which the server lists lie")
+    command
+        .add_option("--server-list", options.app.serverListUrl,
+                    "The address under which the server lists lie")
         ->type_name("URL")
         ->capture_default_str();
     command.add_option("--data-dir", options.dataDirectory, "The folder of settings and downloads")

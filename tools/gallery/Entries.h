@@ -6,12 +6,14 @@ namespace kestrel {
 
 // One for each file in entries/.
 void addShellEntries(Gallery& gallery);
+void addLoginEntries(Gallery& gallery);
 void addToolkitEntries(Gallery& gallery);
 void addBagEntries(Gallery& gallery);
 void addIdleEntries(Gallery& gallery);
 
 inline void addAllEntries(Gallery& gallery) {
     addShellEntries(gallery);
+    addLoginEntries(gallery);
     addToolkitEntries(gallery);
     addBagEntries(gallery);
     addIdleEntries(gallery);
