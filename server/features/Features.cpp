@@ -12,6 +12,7 @@ void addLoginCommands(Commands& commands);
 void addMapBossCommands(Commands& commands);
 void addMercenaryCommands(Commands& commands);
 void addShellCommands(Commands& commands);
+void addShopCommands(Commands& commands);
 void addSmeltingCommands(Commands& commands);
 void addWorldBossCommands(Commands& commands);
 
@@ -25,6 +26,7 @@ void addAllCommands(Commands& commands) {
     addMapBossCommands(commands);
     addMercenaryCommands(commands);
     addShellCommands(commands);
+    addShopCommands(commands);
     addSmeltingCommands(commands);
     addWorldBossCommands(commands);
 }

@@ -4,6 +4,7 @@
 #include "features/battle/Battle.h"
 #include "features/login/Login.h"
 #include "features/shell/Shell.h"
+#include "features/shop/Shop.h"
 
 namespace kestrel {
 
@@ -13,6 +14,7 @@ void installFeatures(Game& game) {
     installLogin(game);
     installBattle(game);
     installBag(game);
+    installShop(game);
 }
 
 } // namespace kestrel

@@ -12,11 +12,9 @@ class Node;
 
 using PieceHandler = std::function<void(Whole eid)>;
 
-// Goods of the equipment shop. The card that buys them credits them and takes the price.
+// Goods of the equipment shop, which does the buying.
 struct ShopOffer {
-    Whole goodsId = 0;
-    // With the goods that fill the cell next, when the server names any. Comes after the card has closed.
-    std::function<void(std::optional<Whole> nextGoodsId)> onBought;
+    std::function<void()> buy;
 };
 
 // Goods for honour. The card credits them and takes the price.

@@ -10,6 +10,11 @@ struct ShopUI {
     Value reply;
 };
 
+// Gold for diamonds.
+struct ShopBuyCoin {
+    static constexpr auto name = "ShopBuyCoin";
+};
+
 // The top-up packs.
 struct Charge {
     static constexpr auto name = "Charge";

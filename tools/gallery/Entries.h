@@ -7,6 +7,7 @@ namespace kestrel {
 // One for each file in entries/.
 void addShellEntries(Gallery& gallery);
 void addLoginEntries(Gallery& gallery);
+void addShopEntries(Gallery& gallery);
 void addToolkitEntries(Gallery& gallery);
 void addBagEntries(Gallery& gallery);
 void addIdleEntries(Gallery& gallery);
@@ -17,6 +18,7 @@ inline void addAllEntries(Gallery& gallery) {
     addToolkitEntries(gallery);
     addBagEntries(gallery);
     addIdleEntries(gallery);
+    addShopEntries(gallery);
 }
 
 } // namespace kestrel

@@ -1,6 +1,6 @@
 // The two cards of a template: what a piece will be like before the player has it.
 #include "features/bag/Bag.h"
-#include "features/bag/Purchases.h"
+#include "contracts/bag.h"
 #include "model/Descriptions.h"
 #include "ui/Details.h"
 #include "ui/SlotPainters.h"
@@ -59,7 +59,7 @@ class EquipBriefDetail final : public Dialog<route::EquipBriefDetail> {
 
     void buyOrClose() {
         if (offer_)
-            buy(game, *offer_);
+            offer_->buy();
         close();
     }
 

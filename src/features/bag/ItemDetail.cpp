@@ -171,7 +171,7 @@ class ItemDetail final : public Dialog<route::ItemDetail> {
 
     void buyGoods() {
         if (const auto* shop = std::get_if<ShopOffer>(&shown_.offer))
-            buy(game, *shop);
+            shop->buy();
         else if (const auto* honour = std::get_if<HonourOffer>(&shown_.offer))
             buy(game, *honour);
         else

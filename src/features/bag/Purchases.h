@@ -7,7 +7,6 @@ namespace kestrel {
 
 struct Game;
 
-void buy(Game& game, const ShopOffer& offer);
 void buy(Game& game, const HonourOffer& offer);
 void buy(Game& game, const ClubOffer& offer, int itemid);
 

@@ -1,0 +1,10 @@
+#include "features/shop/Shop.h"
+
+namespace kestrel {
+
+void installShop(Game& game) {
+    addShopUI(game);
+    addShopBuyCoin(game);
+}
+
+} // namespace kestrel
