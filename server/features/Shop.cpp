@@ -45,8 +45,10 @@ bool lucky(Call& call, double chance) {
 ShopGoods piece(Call& call, int star, bool forDiamonds) {
     const bool forMercenary = call.player.ulv >= call.tables.cfg_playlv.partner && call.random.chance(0.25);
     const int job = forMercenary ? call.random.between(JobId::warrior, JobId::mage) : call.player.ujob;
-    const int level = std::clamp(call.player.ulv + call.random.between(-4, 5), lowestLevelSold, ConfigData::getMaxLv());
-    const EquipRow& row = equipTemplate(call.tables, job, call.random.between(1, lastEquipType), level, std::min(star, Quality::orange));
+    const int level =
+        std::clamp(call.player.ulv + call.random.between(-4, 5), lowestLevelSold, ConfigData::getMaxLv());
+    const EquipRow& row = equipTemplate(call.tables, job, call.random.between(1, lastEquipType), level,
+                                        std::min(star, Quality::orange));
     return {.empty = false, .forDiamonds = forDiamonds, .star = star, .ceid = row.eid};
 }
 
@@ -78,7 +80,10 @@ void restock(Call& call, Stock& stock) {
     for (int place = 0; place < plainPlaces + (call.player.vip > 0 ? seniorPlaces : 0); ++place) {
         ShopGoods goods = goodsFor(call, place);
         goods.place = place;
-        goods.discount = lucky(call, 0.01) ? 1 : lucky(call, 0.08) ? 5 : lucky(call, 0.18) ? 8 : ShopGoods::fullPrice;
+        goods.discount = lucky(call, 0.01)   ? 1
+                         : lucky(call, 0.08) ? 5
+                         : lucky(call, 0.18) ? 8
+                                             : ShopGoods::fullPrice;
         stock.goods.push_back(goods.encode());
     }
 }
@@ -131,7 +136,8 @@ Json buyEquipZr(Call& call, Whole goodsId) {
     }
     receipt.set("price", *price);
     receipt.set("buytype", goods.forDiamonds ? ItemId::diamonds : ItemId::gold);
-    call.own<Custom>().spending += shopSpending(*price, goods.forDiamonds, goods.isItem ? goods.ceid : ItemId::equipment, pieceLevel);
+    call.own<Custom>().spending +=
+        shopSpending(*price, goods.forDiamonds, goods.isItem ? goods.ceid : ItemId::equipment, pieceLevel);
     return list(boughtStatus, receipt, *cell);
 }
 

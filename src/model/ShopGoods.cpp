@@ -68,14 +68,17 @@ ShopGoods ShopGoods::decode(Whole goodsId) {
             .star = terms % 10,
             .isItem = isItem,
             .ceid = isItem ? what / 10 : what,
-            .num = !isItem ? 1 : what % 10 == 0 ? 10 : what % 10};
+            .num = !isItem          ? 1
+                   : what % 10 == 0 ? 10
+                                    : what % 10};
 }
 
 Whole ShopGoods::encode() const {
     if (empty)
         return place * 1000;
     const Whole what = isItem ? ceid * 10 + num % 10 : ceid;
-    return what * 10000 + place * 1000 + (fullPrice - discount) * 100 + (forDiamonds ? diamondMark : 10) + star;
+    return what * 10000 + place * 1000 + (fullPrice - discount) * 100 + (forDiamonds ? diamondMark : 10) +
+           star;
 }
 
 std::optional<Whole> ShopGoods::price(const ConfigData& cfg, PriceRules rules, int playerLevel) const {

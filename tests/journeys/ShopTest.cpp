@@ -14,10 +14,13 @@ protected:
         player.set("ug", diamonds);
         player.login();
         // Keeps the idle loop's loot out of the sums.
-        player.waitUntil([this] { return player.game().user.ucoin > 0 && player.game().model.inventory.bagNum() > 0; }, "the first loot");
+        player.waitUntil(
+            [this] { return player.game().user.ucoin > 0 && player.game().model.inventory.bagNum() > 0; },
+            "the first loot");
         player.game().scheduler.unscheduleAllGlobal();
         player.settle();
-        player.game().screens.switchTo(route::ShopUI{Value(player.server().ask(player.account(), "getShopnew"))});
+        player.game().screens.switchTo(
+            route::ShopUI{Value(player.server().ask(player.account(), "getShopnew"))});
     }
 
     int cards() { return dynamic_cast<ListView&>(player.widget("lst_goods")).rowCount(); }
@@ -66,7 +69,8 @@ TEST_F(Shop, TheOlderFormOfAPurchaseSellsOutItsCell) {
     enter(1'000, 0);
     const int before = bagNum();
     const std::string record = Value(player.server().ask(player.account(), "getUinfo"))[3].dump();
-    player.server().answerNext("buyEquipZr", R"([1, [1, {"eid": 9001, "ceid": 11083, "etype": 1}, )" + record + "]]");
+    player.server().answerNext("buyEquipZr",
+                               R"([1, [1, {"eid": 9001, "ceid": 11083, "etype": 1}, )" + record + "]]");
     player.tap("pnl_card#1/btn_buy");
     EXPECT_EQ(bagNum(), before + 1);
     EXPECT_EQ(cards(), 8);

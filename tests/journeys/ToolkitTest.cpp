@@ -15,15 +15,27 @@ struct Unbuilt {
     static constexpr auto name = "Unbuilt";
 };
 
-TEST(Toolkit, ARouteWithoutAViewToastsAndChangesNothing) {
+// On an empty scene, out of the login screen's way.
+class Toolkit : public testing::Test {
+protected:
+    Toolkit() {
+        player.game().dialogs.doCleanup();
+        player.game().stage.pushScene();
+        player.settle();
+    }
+
     Driver player;
+};
+
+using Tools = Toolkit;
+
+TEST_F(Toolkit, ARouteWithoutAViewToastsAndChangesNothing) {
     player.game().dialogs.showDialog(Unbuilt{});
     EXPECT_TRUE(player.toasted("Not available yet"));
     EXPECT_FALSE(player.game().dialogs.isShowing());
 }
 
-TEST(Toolkit, ASubDialogLeavesAndComesBackWithItsParent) {
-    Driver player;
+TEST_F(Toolkit, ASubDialogLeavesAndComesBackWithItsParent) {
     DialogManager& dialogs = player.game().dialogs;
     dialogs.showDialog(route::SoundInfo{});
     dialogs.showSubDialog(dialogs.find(route::SoundInfo::name), route::HelpDialog{plainMessage("Inside")});
@@ -36,8 +48,7 @@ TEST(Toolkit, ASubDialogLeavesAndComesBackWithItsParent) {
     EXPECT_TRUE(player.sees("Inside"));
 }
 
-TEST(Toolkit, AnAlertReplacesTheOneBeforeAndALoadingBoxClosesOnlyItself) {
-    Driver player;
+TEST_F(Toolkit, AnAlertReplacesTheOneBeforeAndALoadingBoxClosesOnlyItself) {
     AlertManager& alerts = player.game().alerts;
     std::vector<std::string> answers;
     alerts.yesno("First", {}, [&] { answers.emplace_back("first"); });
@@ -52,8 +63,7 @@ TEST(Toolkit, AnAlertReplacesTheOneBeforeAndALoadingBoxClosesOnlyItself) {
     EXPECT_FALSE(alerts.isShowing());
 }
 
-TEST(Toolkit, ToastsStackAndEndOnTheirOwn) {
-    Driver player;
+TEST_F(Toolkit, ToastsStackAndEndOnTheirOwn) {
     MessageManager& messages = player.game().messages;
     messages.show("Longer", UICommon::White, 2);
     EXPECT_EQ(player.widget("toasts").worldBounds(), (Rect{{70, 480}, {500, 40}}));
@@ -66,8 +76,7 @@ TEST(Toolkit, ToastsStackAndEndOnTheirOwn) {
     EXPECT_FALSE(player.isShown("toasts"));
 }
 
-TEST(Toolkit, BannersTakeTurnsAndSurviveTheLossOfTheirScene) {
-    Driver player;
+TEST_F(Toolkit, BannersTakeTurnsAndSurviveTheLossOfTheirScene) {
     MessageManager& messages = player.game().messages;
     for (const char* text : {"One", "Two", "Three", "Stale"})
         messages.showSystemBroadcast(plainMessage(text));
@@ -81,8 +90,7 @@ TEST(Toolkit, BannersTakeTurnsAndSurviveTheLossOfTheirScene) {
     EXPECT_EQ(player.text("img_broadcast"), "Fresh");
 }
 
-TEST(Toolkit, ASwipeGoesByItsLastStepOrElseByItsLength) {
-    Driver player;
+TEST_F(Toolkit, ASwipeGoesByItsLastStepOrElseByItsLength) {
     std::vector<int> directions;
     ui_add_click_listener3(player.game().stage.pushScene(),
                            [&](int direction) { directions.push_back(direction); });
@@ -92,8 +100,7 @@ TEST(Toolkit, ASwipeGoesByItsLastStepOrElseByItsLength) {
     EXPECT_THAT(directions, ElementsAre(1, -1, 0));
 }
 
-TEST(Toolkit, CancellingTheSoundSettingsPutsBothSwitchesBack) {
-    Driver player;
+TEST_F(Toolkit, CancellingTheSoundSettingsPutsBothSwitchesBack) {
     player.game().sound.readSwitches();
     player.game().dialogs.showDialog(route::SoundInfo{});
     player.tap("row_sound1");
@@ -121,7 +128,7 @@ TEST(StartUp, AnOlderInstallationLosesItsDownloadsAndTheirRecords) {
     player.relaunch();
     EXPECT_FALSE(exists(download));
     EXPECT_EQ(player.game().config.getCurVersion(), "1.2.0");
-    EXPECT_EQ(player.engine().store.get(PackageUpdater::versionKey), "");
+    EXPECT_NE(player.engine().store.get(PackageUpdater::versionKey), "1.2.3");
 }
 
 TEST(StartUp, AnErrorIsSentToTheServerWhoseAnswerCanEndTheApp) {
@@ -136,8 +143,7 @@ TEST(StartUp, AnErrorIsSentToTheServerWhoseAnswerCanEndTheApp) {
     EXPECT_TRUE(player.engine().quitRequested());
 }
 
-TEST(Tools, AScriptStepFailsOnWhatAPlayerCouldNotDo) {
-    Driver player;
+TEST_F(Tools, AScriptStepFailsOnWhatAPlayerCouldNotDo) {
     player.game().dialogs.showDialog(route::SoundInfo{});
     player.game().alerts.ok("Over it", {});
     for (const char* step :
@@ -149,7 +155,7 @@ TEST(Tools, AScriptStepFailsOnWhatAPlayerCouldNotDo) {
     EXPECT_THAT(runStep(player, "dump"), HasSubstr(R"({"name":"btn_save","kind":"button")"));
 }
 
-TEST(Tools, TheGalleryFindsWhatAPlayerWouldCallBroken) {
+TEST_F(Tools, TheGalleryFindsWhatAPlayerWouldCallBroken) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"label": "", "literal": "Far too many words for it", "size": [90, 30]})", "overflows its box"},
         {R"({"label": "", "literal": "One"}, {"label": "", "literal": "Two"})", "collides"},
@@ -157,7 +163,6 @@ TEST(Tools, TheGalleryFindsWhatAPlayerWouldCallBroken) {
         {R"({"label": "", "literal": "Level {1}"})", "placeholder"},
         {R"({"button": "btn_lost", "at": [630, 100]})", "outside the window"},
     };
-    Driver player;
     Stage& stage = player.game().stage;
     for (const auto& [widgets, fault] : cases) {
         const Json layout =

@@ -10,7 +10,8 @@ namespace {
 
 TEST(ShopGoods, DecodesAGoodsId) {
     const ShopGoods gems = ShopGoods::decode(10336024);
-    EXPECT_EQ(std::tuple(gems.ceid, gems.num, gems.place, gems.discount, gems.star), std::tuple(103, 3, 6, 10, 4));
+    EXPECT_EQ(std::tuple(gems.ceid, gems.num, gems.place, gems.discount, gems.star),
+              std::tuple(103, 3, 6, 10, 4));
     EXPECT_TRUE(gems.isItem && gems.forDiamonds);
     EXPECT_EQ(gems.encode(), 10336024);
     EXPECT_EQ(ShopGoods::decode(10306024).num, 10);

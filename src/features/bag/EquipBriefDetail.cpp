@@ -1,6 +1,6 @@
 // The two cards of a template: what a piece will be like before the player has it.
-#include "features/bag/Bag.h"
 #include "contracts/bag.h"
+#include "features/bag/Bag.h"
 #include "model/Descriptions.h"
 #include "ui/Details.h"
 #include "ui/SlotPainters.h"

@@ -17,8 +17,12 @@ class ShopBuyCoin final : public Dialog<route::ShopBuyCoin> {
     void create() override {
         loadLayout("res/ui/shop_buycoin.json");
         closeOnClick("btn_close");
-        onClick("btn_buy", [this] { buy("buyCoin"); }, "coin");
-        onClick("btn_buyall", [this] { confirm(_TEXT("提示"), _TEXT("是否购买全部金币?\n"), [this] { buy("buyCoinAll"); }); }, "coin");
+        onClick(
+            "btn_buy", [this] { buy("buyCoin"); }, "coin");
+        onClick(
+            "btn_buyall",
+            [this] { confirm(_TEXT("提示"), _TEXT("是否购买全部金币?\n"), [this] { buy("buyCoinAll"); }); },
+            "coin");
     }
 
     void onShow(const Route&) override { paint(); }

@@ -27,7 +27,9 @@ const char* discountBadge(int tenths) {
 // Whether it beats what the hero, or the mercenary of its job, wears in the first slot of its type.
 bool isImprovement(const Model& model, const EquipRow& row) {
     const Whole score = equipBaseScore(row.etype, row.lv, row.ismain != 0);
-    const auto beats = [score](const EquipRecord* worn) { return score > (worn ? worn->basescore + worn->upscore : 0); };
+    const auto beats = [score](const EquipRecord* worn) {
+        return score > (worn ? worn->basescore + worn->upscore : 0);
+    };
     if (row.ejob == model.user.ujob && beats(model.user.wornPiece(row.etype)))
         return true;
     const PartnerRecord* partner = model.partners.ofJob(row.ejob);
@@ -36,13 +38,17 @@ bool isImprovement(const Model& model, const EquipRow& row) {
 
 void paintGoods(const WidgetDelegate& card, const Model& model, const ShopGoods& goods) {
     const EquipRow* row = goods.isItem ? nullptr : model.cfg.cfg_equip.find(goods.ceid);
-    card.setText("lbl_name", goods.isItem ? model.cfg.getItemName(goods.ceid) : row ? row->ename : "").setColor(starToColor(goods.star));
+    card.setText("lbl_name", goods.isItem ? model.cfg.getItemName(goods.ceid)
+                             : row        ? row->ename
+                                          : "")
+        .setColor(starToColor(goods.star));
 
     // Each kind has a slot of its own, since a painter clears only its own decorations.
     card.setVisible("item_img", goods.isItem);
     card.setVisible("equip_img", !goods.isItem);
     if (goods.isItem)
-        return UICommon::setItemImg(model.cfg, card.image("item_img"), goods.ceid, goods.num, {.showName = false, .quality = goods.star});
+        return UICommon::setItemImg(model.cfg, card.image("item_img"), goods.ceid, goods.num,
+                                    {.showName = false, .quality = goods.star});
     EquipRecord sample;
     sample.ceid = goods.ceid;
     sample.star = goods.star;
@@ -57,7 +63,9 @@ void setItemInfo(const WidgetDelegate& card, const Model& model, const ShopGoods
 
     const auto price = goods.price(model.cfg, rules, model.user.ulv);
     card.setText("txt_cost", price ? std::to_string(*price) : "");
-    card.image("img_currency").setPicture(goods.forDiamonds ? "res/ui/icon/icon_02.png" : "res/ui/theme/coin.png").setVisible(price.has_value());
+    card.image("img_currency")
+        .setPicture(goods.forDiamonds ? "res/ui/icon/icon_02.png" : "res/ui/theme/coin.png")
+        .setVisible(price.has_value());
 
     const char* badge = rules == PriceRules::old ? discountBadge(goods.discount) : nullptr;
     card.image("img_cheap").setPicture(badge ? badge : "").setVisible(badge != nullptr);

@@ -21,10 +21,13 @@ struct Receipt {
     bool inDiamonds = false;
 
     static Receipt from(const Value& record) {
-        return {RewardEntry::from(record), std::max<Whole>(0, record["price"].whole()), record["buytype"].whole() != ItemId::gold};
+        return {RewardEntry::from(record), std::max<Whole>(0, record["price"].whole()),
+                record["buytype"].whole() != ItemId::gold};
     }
 
-    double spending() const { return shopSpending(price, inDiamonds, goods.itemid, goods.equip ? goods.equip->lv : 0); }
+    double spending() const {
+        return shopSpending(price, inDiamonds, goods.itemid, goods.equip ? goods.equip->lv : 0);
+    }
 };
 
 class ShopUI final : public Screen<route::ShopUI> {
@@ -32,10 +35,12 @@ class ShopUI final : public Screen<route::ShopUI> {
 
     void create() override {
         loadLayout("res/ui/shop.json");
-        onClick("btn_buyall", [this] { confirm(_TEXT("全部购买"), _TEXT("是否购买全部商品?"), [this] { buyAll(); }); });
+        onClick("btn_buyall",
+                [this] { confirm(_TEXT("全部购买"), _TEXT("是否购买全部商品?"), [this] { buyAll(); }); });
         onClick("btn_buycoin", [this] { game.dialogs.showDialog(route::ShopBuyCoin{}); });
         onClick("btn_refresh", [this] {
-            confirm(_TEXT("刷新商店"), _TEXT("刷新商店需要{1}钻石,是否继续?", resetUg(shop_.reset + 1)), [this] { refreshItems(); });
+            confirm(_TEXT("刷新商店"), _TEXT("刷新商店需要{1}钻石,是否继续?", resetUg(shop_.reset + 1)),
+                    [this] { refreshItems(); });
         });
         game.model.events.walletChanged.connect(lifetime, [this] { paintWallet(); });
         game.gameUI->uinfoLoaded.connect(lifetime, [this] { paintWallet(); });
@@ -68,7 +73,9 @@ class ShopUI final : public Screen<route::ShopUI> {
     void showNewRate() {
         constexpr double flipSeconds = 0.3;
         ui["lbl_rate"].stopAllActions();
-        ui["lbl_rate"].run(act::sequence(act::scaleTo(flipSeconds, {1, 0}), act::call(guard([this] { paintRate(); })), act::scaleTo(flipSeconds, 1, ease::backOut)));
+        ui["lbl_rate"].run(act::sequence(act::scaleTo(flipSeconds, {1, 0}),
+                                         act::call(guard([this] { paintRate(); })),
+                                         act::scaleTo(flipSeconds, 1, ease::backOut)));
     }
 
     void draw() {
@@ -77,7 +84,8 @@ class ShopUI final : public Screen<route::ShopUI> {
         ui.button("btn_buyall").setEnabled(!forSale.empty());
         ui.list("lst_goods").showRows(forSale, [this](const WidgetDelegate& card, Whole goodsId) {
             setItemInfo(card, game.model, ShopGoods::decode(goodsId), shop_.rules);
-            onClick(card["btn_buy"], [this, goodsId] { buy(goodsId, Counter::grid); }, noClickSound);
+            onClick(
+                card["btn_buy"], [this, goodsId] { buy(goodsId, Counter::grid); }, noClickSound);
             onClick(card["pnl_goods"], [this, goodsId] { openCard(goodsId); });
         });
     }
@@ -86,9 +94,11 @@ class ShopUI final : public Screen<route::ShopUI> {
         const ShopGoods goods = ShopGoods::decode(goodsId);
         const ShopOffer offer{guard([this, goodsId] { buy(goodsId, Counter::card); })};
         if (goods.isItem)
-            game.dialogs.showDialog(route::ItemDetail{.itemid = goods.ceid, .offer = offer, .count = goods.num});
+            game.dialogs.showDialog(
+                route::ItemDetail{.itemid = goods.ceid, .offer = offer, .count = goods.num});
         else
-            game.dialogs.showDialog(route::EquipBriefDetail{.ceid = goods.ceid, .star = goods.star, .offer = offer});
+            game.dialogs.showDialog(
+                route::EquipBriefDetail{.ceid = goods.ceid, .star = goods.star, .offer = offer});
     }
 
     void buyAll() {
@@ -102,7 +112,8 @@ class ShopUI final : public Screen<route::ShopUI> {
             if (status == BuyStatus::bought) {
                 const Receipt receipt = Receipt::from(reply[2]);
                 receive(receipt.goods);
-                game.model.inventory.reduceItem(receipt.inDiamonds ? ItemId::diamonds : ItemId::gold, receipt.price);
+                game.model.inventory.reduceItem(receipt.inDiamonds ? ItemId::diamonds : ItemId::gold,
+                                                receipt.price);
                 if (counter == Counter::grid)
                     announcePayment(receipt);
                 afterPurchase(goodsId, reply[3].whole(), counter == Counter::grid ? receipt.spending() : 1);

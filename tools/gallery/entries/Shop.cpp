@@ -14,7 +14,8 @@ void openShop(Driver& player) {
 void addShopEntries(Gallery& gallery) {
     gallery.add("shopUI", openShop);
     gallery.add("shopUI-soldOut", [](Driver& player) {
-        player.game().screens.switchTo(route::ShopUI{Value::parse(R"([1, {"n": 5000, "v": 1, "goods": ""}])")});
+        player.game().screens.switchTo(
+            route::ShopUI{Value::parse(R"([1, {"n": 5000, "v": 1, "goods": ""}])")});
     });
     gallery.add("ShopBuyCoin", [](Driver& player) {
         openShop(player);
