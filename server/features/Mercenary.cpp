@@ -1,5 +1,6 @@
 // The mercenaries: who fights, and with what.
 #include "server/game/Equipment.h"
+#include "server/game/Hero.h"
 #include "server/game/Mercenaries.h"
 
 namespace kestrel::server {
@@ -22,6 +23,13 @@ Json setPartner(Call& call, Whole partnerid, int fights) {
                 propString(medalAuraProps(call.tables, call.player, call.player.partnerid)));
 }
 
+Json setPartnerEquipZr(Call& call, Whole partnerid, Whole eid, int etype, int whichSlot) {
+    const int job = mercenaryJob(call, partnerid);
+    wear(call, partnerid, eid, etype, whichSlot);
+    return done(propString(wornProps(call.tables, call.player, partnerid)), partnerid,
+                powerOf(mercenaryPanel(call.tables, call.player, job)));
+}
+
 Json discount(Call&) {
     constexpr int fullPrice = 100;
     return done(fullPrice);
@@ -32,6 +40,7 @@ Json discount(Call&) {
 void addMercenaryCommands(Commands& commands) {
     commands.add("getPartner", getPartner);
     commands.add("setPartner", setPartner);
+    commands.add("setPartnerEquipZr", setPartnerEquipZr);
     commands.add("discount", discount);
 }
 

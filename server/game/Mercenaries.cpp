@@ -15,7 +15,7 @@ int mercenaryJob(const Call& call, Whole partnerid) {
 }
 
 std::string mercenaryName(const Visit& visit, int job) {
-    constexpr std::array names{"铁卫布兰", "游侠罗温", "秘法师艾拉"};
+    constexpr std::array names{"皇家护卫", "女王大人", "精灵女孩"};
     return visit.text(names.at(job - JobId::warrior));
 }
 

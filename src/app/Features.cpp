@@ -3,6 +3,8 @@
 #include "features/bag/Bag.h"
 #include "features/battle/Battle.h"
 #include "features/login/Login.h"
+#include "features/equipment/Equipment.h"
+#include "features/mercenary/Mercenary.h"
 #include "features/shell/Shell.h"
 #include "features/shop/Shop.h"
 
@@ -15,6 +17,8 @@ void installFeatures(Game& game) {
     installBattle(game);
     installBag(game);
     installShop(game);
+    installEquipment(game);
+    installMercenary(game);
 }
 
 } // namespace kestrel

@@ -1,7 +1,6 @@
 // Stand-ins for the contracts that no feature provides yet. They keep the commands of the game entry going.
 #include "app/Features.h"
 #include "contracts/chat.h"
-#include "contracts/equipment.h"
 #include "contracts/guide.h"
 #include "contracts/pve.h"
 #include "ui/Toolkit.h"
@@ -18,23 +17,6 @@ struct InertPve final : PveContract {
     void createMapList(Node&) override {}
     void refreshBossAttempts() override {}
     Node* getPkBossButton() override { return nullptr; }
-};
-
-struct InertEquipment final : EquipmentContract, Inert {
-    using Inert::Inert;
-    void getEquip(Callback onLoaded) override {
-        game.commands.sendCommand("getEquip", {}, [this, onLoaded](const Value& reply) {
-            game.model.hero.applyGetEquip(reply);
-            game.commands.sendCommand("getHorse", {},
-                                      [this](const Value& mount) { game.model.hero.applyGetHorse(mount); });
-            onLoaded();
-        });
-    }
-    void loadPartners() override {
-        game.model.partners.beginLoad();
-        game.commands.sendCommand("getPartner", {},
-                                  [this](const Value& reply) { game.model.partners.applyList(reply); });
-    }
 };
 
 struct InertChat final : ChatContract {
@@ -54,8 +36,6 @@ struct InertGuide final : GuideContract, Inert {
 
 void installInertContracts(Game& game) {
     game.pve.provide<InertPve>();
-
-    game.equipment.provide<InertEquipment>(game);
 
     game.chat.provide<InertChat>();
 

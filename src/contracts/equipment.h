@@ -11,6 +11,7 @@ class Node;
 struct BetterPiece {
     int wearer = 0; // heroWearer, or a mercenary's job
     int slot = 0;
+    Whole eid = 0;
 };
 
 namespace route {
@@ -82,8 +83,12 @@ public:
 
     // Sends "getEquip"; its reply sends "getHorse" and calls back at once. A failure calls nothing.
     virtual void getEquip(Callback onLoaded) = 0;
-    // Sends "getPartner" unless the mercenaries are already loaded for the player's level.
-    virtual void loadPartners() = 0;
+    // Sends "getPartner" unless the mercenaries are already loaded for the player's level. With
+    // `showEquipment` it is always sent, and its reply marks a slot for each piece in the bag.
+    virtual void loadPartners(bool showEquipment = false) = 0;
+
+    // Once found ended, the mount ranking is not asked about again.
+    bool mountRankingIsOver = false;
 };
 
 } // namespace kestrel

@@ -61,8 +61,6 @@ struct Petvpet {
 // The mercenary screen: game.screens.find<PartnerUI>(). Its mark is "uppartner".
 class PartnerUI : public GuideIconHost {
 public:
-    // Sends "getPartner" unless the list is already loaded for the player's level.
-    virtual void loadIfStale() = 0;
     // A change of the shown mercenary's power since the last redraw is toasted.
     virtual void refreshView() = 0;
     // Puts the mercenary of that job on show, with its marks.

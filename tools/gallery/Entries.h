@@ -8,6 +8,7 @@ namespace kestrel {
 void addShellEntries(Gallery& gallery);
 void addLoginEntries(Gallery& gallery);
 void addShopEntries(Gallery& gallery);
+void addEquipmentEntries(Gallery& gallery);
 void addToolkitEntries(Gallery& gallery);
 void addBagEntries(Gallery& gallery);
 void addIdleEntries(Gallery& gallery);
@@ -15,6 +16,7 @@ void addIdleEntries(Gallery& gallery);
 inline void addAllEntries(Gallery& gallery) {
     addShellEntries(gallery);
     addLoginEntries(gallery);
+    addEquipmentEntries(gallery);
     addToolkitEntries(gallery);
     addBagEntries(gallery);
     addIdleEntries(gallery);

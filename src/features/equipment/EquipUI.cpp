@@ -1,0 +1,218 @@
+// The character screen: equipment, skills or mount above, and the hero's attributes below all three.
+#include "contracts/battle.h"
+#include "contracts/equipment.h"
+#include "contracts/events.h"
+#include "contracts/social.h"
+#include "features/equipment/Equipment.h"
+#include "features/equipment/MountView.h"
+#include "features/equipment/SkillView.h"
+#include "model/Appearance.h"
+#include "ui/AttributePanel.h"
+#include "ui/SlotRing.h"
+#include "ui/Toolkit.h"
+
+#include <fmt/format.h>
+
+namespace kestrel {
+namespace {
+
+constexpr UICommon::AttributeLabels heroLabels{"lbl_hp",   "lbl_mp",   "lbl_pdmg", "lbl_mdmg",
+                                               "lbl_pdef", "lbl_mdef", "lbl_cc",   "lbl_dodge"};
+constexpr int mountRankingEvent = 5;
+// Below this level, a rise in power points the player to the map boss.
+constexpr int bossHintsEndAt = 9;
+
+std::string jobPennant(int job) {
+    const int number = job == JobId::leader ? 42 : job == JobId::mage ? 41 : 40;
+    return fmt::format("res/ui/images2/img_{}.png", number);
+}
+
+Point figurePosition(int mountStage) {
+    constexpr int firstWingedStage = 9;
+    if (mountStage == 0)
+        return {320, 18};
+    return mountStage >= firstWingedStage ? Point{330, -10} : Point{330, 22};
+}
+
+class EquipScreen final : public Screen<route::EquipUI>, public EquipUI {
+public:
+    using Screen::Screen;
+
+private:
+    enum class Page { equipment, skills, mount };
+
+    void create() override {
+        loadLayout("res/ui/equip.json");
+        const Callback onChange = [this] { redraw(); };
+        slots_.emplace(game, ui["pnl_slots"]).create();
+        skills_.emplace(game, ui["skills"], onChange).create();
+        mount_.emplace(game, ui["horse"], onChange).create();
+
+        onClick("btn_equip", [this] { turnTo(Page::equipment); });
+        onClick("btn_skill", [this] { skillTabClicked(); });
+        onClick("btn_horse", [this] { mountTabClicked(); });
+        onClick("btn_more_detail", [this] { game.dialogs.showDialog(route::PlayerDetail{}); });
+        onClick("btn_activity5", [this] { openMountRanking(); });
+        game.model.events.wearDone.connect(lifetime, [this](const WearOrder& order) {
+            if (order.forHero())
+                slots_->XiLianGuid(order, paintHero());
+        });
+
+        ui.image("icon_job").setPicture(getUserJobIcon(game.user.ujob));
+        ui.image("icon_job_1").setPicture(jobPennant(game.user.ujob));
+        ui.image("img_job").setPicture(getUserImg(game.user.ujob, game.user.usex));
+        turnTo(Page::equipment);
+    }
+
+    void onShow(const Route& route) override {
+        redraw();
+        if (route.page == Route::Page::mount)
+            enterMountView();
+        else
+            turnTo(Page::equipment);
+    }
+
+    // Pages
+
+    void turnTo(Page page) {
+        page_ = page;
+        ui.button("btn_equip").setSelected(page == Page::equipment);
+        ui.button("btn_skill").setSelected(page == Page::skills);
+        ui.button("btn_horse").setSelected(page == Page::mount);
+        ui.setVisible("equips", page == Page::equipment);
+        ui.setVisible("skills", page == Page::skills);
+        ui.setVisible("horse", page == Page::mount);
+    }
+
+    void skillTabClicked() {
+        if (page_ != Page::skills)
+            callBackSkillView();
+    }
+
+    void callBackSkillView() override {
+        turnTo(Page::skills);
+        skills_->reload();
+    }
+
+    void mountTabClicked() {
+        if (page_ != Page::mount && enterMountView())
+            removeGuideIcon("horse");
+    }
+
+    bool enterMountView() {
+        if (game.user.ulv < ConfigData::cfg_playlv.horse) {
+            mount_->toastLocked();
+            return false;
+        }
+        turnTo(Page::mount);
+        mount_->reload();
+        return true;
+    }
+
+    // Drawing
+
+    void refreshUI() override { paintHero(); }
+    void refreshView2() override { redraw(); }
+
+    void refreshView(bool rereadPower) override {
+        if (!rereadPower)
+            return redraw();
+        mount_->paint();
+        sendCommand("getZhanli", {}, [this](const Value& reply) {
+            game.model.hero.applyGetZhanli(reply);
+            redraw();
+        });
+    }
+
+    void redraw() {
+        ui.setVisible("btn_activity5", game.gameUI->hasActivityFlag(mountRankingEvent));
+        skills_->paint();
+        placeFigure();
+        paintHero();
+    }
+
+    // Returns how the power has changed.
+    Whole paintHero() {
+        const User& user = game.user;
+        slots_->show(heroWearer);
+        UICommon::showPanelProps(ui, game.model.hero.getPanelPropsOfUser(), heroLabels);
+        mount_->paint();
+        ui.setText("lbl_power", _TEXT("战力:{1}", user.zhanli));
+        ui.setText("lbl_name", fmt::format("Lv.{} {}", user.ulv, user.uname));
+
+        const Whole powerChange = game.model.hero.notePower();
+        if (powerChange > 0 && user.ulv < bossHintsEndAt)
+            pointToBoss();
+        return powerChange;
+    }
+
+    void placeFigure() {
+        const User& user = game.user;
+        const int mountStage = user.OnHorse ? user.userHorse.hlv : 0;
+        Node& panel = ui["Panel_66"];
+        panel.removeAllChildren();
+        panel.addChild(game.battle->createHeroPreview({user.ujob, user.usex, mountStage}))
+            .setScale(0.6F)
+            .setPosition(figurePosition(mountStage));
+    }
+
+    void pointToBoss() {
+        if (MainBtn* bar = game.gameUI->mainBtn())
+            bar->setGuideIcon("battle");
+        if (auto* idlePage = game.screens.find<BattleUI>())
+            idlePage->showChallengeBoss();
+    }
+
+    void openMountRanking() {
+        if (game.equipment->mountRankingIsOver)
+            return toast(_TEXT("活动结束"));
+        request("Act5Info", {}, [this](const Value& reply) {
+            const double secondsLeft = reply[3].number();
+            if (secondsLeft > 0)
+                return game.dialogs.showDialog(route::Activity5{reply});
+            game.equipment->mountRankingIsOver = true;
+            toast(_TEXT("活动结束"));
+        });
+    }
+
+    // Guides
+
+    Node& getWeaponSlotButton() override { return slots_->slotButton(EquipType::weapon); }
+
+    Node* buttonOfMark(std::string_view mark) const {
+        if (mark == "horse")
+            return &ui["btn_horse"];
+        if (mark == "horseUp")
+            return &ui["btn_upgrade"];
+        return mark == "riding" ? &ui["btn_hide"] : nullptr;
+    }
+
+    void setGuideIcon(std::string_view mark) override {
+        if (Node* button = buttonOfMark(mark))
+            UICommon::showGuidIcon(*button).setPosition(
+                {button->width() * 0.9F, button->height() * (mark == "horseUp" ? 0.1F : 0.9F)});
+    }
+
+    bool checkGuideIcon(std::string_view mark) override {
+        const Node* button = buttonOfMark(mark);
+        return button && button->childByTag(UICommon::guideIconTag);
+    }
+
+    void removeGuideIcon(std::string_view mark) override {
+        if (Node* button = buttonOfMark(mark))
+            UICommon::deleteGuidIcon(*button);
+    }
+
+    Page page_ = Page::equipment;
+    std::optional<SlotRing> slots_;
+    std::optional<SkillView> skills_;
+    std::optional<MountView> mount_;
+};
+
+} // namespace
+
+void addEquipUI(Game& game) {
+    game.screens.add<EquipScreen>();
+}
+
+} // namespace kestrel

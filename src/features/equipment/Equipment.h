@@ -1,0 +1,12 @@
+#pragma once
+
+namespace kestrel {
+
+struct Game;
+
+void installEquipment(Game& game);
+
+void addEquipUI(Game& game);
+void addNewEquipWarm(Game& game);
+
+} // namespace kestrel

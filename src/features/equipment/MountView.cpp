@@ -1,0 +1,60 @@
+#include "features/equipment/MountView.h"
+
+#include "contracts/equipment.h"
+#include "ui/AttributePanel.h"
+#include "ui/Toolkit.h"
+
+#include <fmt/format.h>
+
+namespace kestrel {
+
+MountView::MountView(Game& context, Node& page, Callback redrawScreen)
+    : View(context), redrawScreen_(std::move(redrawScreen)) {
+    ui = page;
+}
+
+void MountView::create() {
+    onClick("btn_hide", [this] { SetHorse(); });
+    onClick("btn_upgrade", [this] { advance(); });
+}
+
+void MountView::reload() {
+    constexpr int mountEventFlag = 1003;
+    ui.setVisible("img_actHorse", game.gameUI->hasActivityFlag(mountEventFlag));
+    sendCommandAlert("getHorse", {}, [this](const Value& reply) {
+        game.model.hero.applyGetHorse(reply);
+        redrawScreen_();
+    });
+}
+
+void MountView::paint() {
+    if (const MountRow* row = game.model.hero.mountRow()) {
+        UICommon::loadExternalTexture(ui.image("img_horse"), fmt::format("res/riding/0{}.png", row->hlv));
+        ui.setText("lbl_hname", row->hname);
+    }
+    ui.setText("lbl_fuc", game.user.OnHorse ? _TEXT("下马") : _TEXT("上马"));
+    UICommon::showPanelProps(ui["info_back"], game.model.hero.getMountProps(), {.crit = {}, .dodge = {}});
+}
+
+void MountView::toastLocked() const {
+    toast(_TEXT("人物等级{1}级开启坐骑", ConfigData::cfg_playlv.horse));
+}
+
+void MountView::SetHorse() {
+    const bool rides = !game.user.OnHorse;
+    sendCommandAlert("setHorse", {rides ? 1 : 0}, [this, rides](const Value& reply) {
+        if (game.model.hero.applySetHorse(rides, reply))
+            redrawScreen_();
+    });
+    UICommon::deleteGuidIcon(ui["btn_hide"]);
+}
+
+void MountView::advance() {
+    if (game.model.hero.mountRow())
+        game.dialogs.showDialog(route::PetUpgrade{});
+    else
+        toastLocked();
+    UICommon::deleteGuidIcon(ui["btn_upgrade"]);
+}
+
+} // namespace kestrel

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kestrel {
+
+struct Game;
+
+void installMercenary(Game& game);
+
+} // namespace kestrel

@@ -1,0 +1,228 @@
+// The mercenary screen. It shows one mercenary: the fighting one, else the first of the list.
+#include "contracts/equipment.h"
+#include "contracts/events.h"
+#include "contracts/mercenary.h"
+#include "features/mercenary/Mercenary.h"
+#include "ui/AttributePanel.h"
+#include "ui/SlotPainters.h"
+#include "ui/SlotRing.h"
+#include "ui/Toolkit.h"
+
+#include <fmt/format.h>
+
+namespace kestrel {
+namespace {
+
+constexpr UnlockLevels unlockLevels = ConfigData::cfg_playlv;
+constexpr std::array medalSlots{1, 2, 3, 4};
+constexpr std::string_view prayerMark = "uppartner";
+
+// The badge says what the mercenary does; the button, what a tap would make it do.
+struct DutyLook {
+    const char* badge;
+    const char* state;
+    const char* button;
+    const char* icon;
+    const char* action;
+};
+
+constexpr DutyLook notOpen{"res/ui/images2/img_27.png", "--", "res/ui/button2/btn_11.png",
+                           "res/ui/images2/img_30.png", "未开放"};
+constexpr DutyLook resting{"res/ui/images2/img_27.png", "休息中", "res/ui/button2/btn_12.png",
+                           "res/ui/images2/img_29.png", "出战"};
+constexpr DutyLook fighting{"res/ui/images2/img_52.png", "出战中", "res/ui/button2/btn_13.png",
+                            "res/ui/images2/img_28.png", "休息"};
+
+class PartnerScreen final : public Screen<route::PartnerUI>, public PartnerUI {
+public:
+    using Screen::Screen;
+
+private:
+    void create() override {
+        loadLayout("res/ui/partner.json");
+        slots_.emplace(game, ui["pnl_slots"]).create();
+        for (const int slot : medalSlots)
+            onClick(medalSlot(slot), [this, slot] { petImageClicked(slot); });
+        onClick("btn_rest", [this] { setPartner(); });
+        onClick("btn_more_detail", [this] { openAttributeSheet(); });
+        onClick("btn_liehun1", [this] { openPrayer(); });
+        onClick("btn_int", [this] { openTrials(); });
+        onClick("btn_petvpet", [this] { openWar(); });
+        onClick("btn_activity7", [this] { openPowerRanking(); });
+        game.model.events.wearDone.connect(lifetime, [this](const WearOrder& order) {
+            if (!order.forHero())
+                slots_->XiLianGuid(order, paint());
+        });
+        paint();
+    }
+
+    void onShow(const Route& route) override {
+        game.equipment->loadPartners(route.showEquipment);
+        // Its pieces may have changed behind other screens. While the list loads, the last drawing stays.
+        if (shown())
+            slots_->show(shown()->mainp);
+    }
+
+    const PartnerRecord* shown() const { return game.model.partners.curPartner(); }
+    bool shownFights() const { return shown() && shown()->partnerid == game.user.partnerid; }
+
+    void bagSelect(int job) override {
+        game.model.partners.bagSelect(job);
+        game.model.marks.reveal(job);
+        paint();
+    }
+
+    // Drawing
+
+    void refreshView() override { paint(); }
+
+    // Returns how the power has changed.
+    Whole paint() {
+        const PartnerRecord* partner = shown();
+        showImg(game.model.partners.curParId());
+        ui.setVisible("equip_book_back_0", partner != nullptr);
+        ui.setText("lbl_not_open", _TEXT("{1}级开放", unlockLevels.partner)).setVisible(!partner);
+        if (partner)
+            paintPartner(*partner);
+        else
+            paintNotOpen();
+        return game.model.partners.notePower();
+    }
+
+    void showImg(int shownJob) {
+        constexpr int firstTitlePicture = 46;
+        ui.image("img_partner").setPicture(fmt::format("res/hero/Mercenary_0{}.png", shownJob));
+        ui.image("p_name").setPicture(fmt::format("res/ui/icon/icon_{}.png", firstTitlePicture + shownJob));
+        for (const int job : JobId::all)
+            ui.image(fmt::format("p_{}", job))
+                .setPicture(job == shownJob ? "res/ui/images2/img_35.png" : "res/ui/images2/img_36.png");
+    }
+
+    void paintNotOpen() {
+        ui.setText("lbl_name", "lv.-- -- [--]");
+        ui.setText("lbl_power", "--");
+        UICommon::showPanelProps(ui, std::nullopt);
+        paintDuty(notOpen);
+    }
+
+    void paintPartner(const PartnerRecord& partner) {
+        ui.setText("lbl_name", fmt::format("Lv. {} {} [{}]", game.user.ulv, partner.name,
+                                           ConfigData::getJobName(partner.mainp)));
+        ui.setText("lbl_power", _TEXT("战力:{1}", partner.zhanli));
+        UICommon::showPanelProps(ui, game.model.partners.getPanelProps(partner));
+        paintDuty(shownFights() ? fighting : resting);
+        slots_->show(partner.mainp);
+        paintMedals(partner);
+    }
+
+    void paintDuty(const DutyLook& look) {
+        ui.image("Image_31").setPicture(look.badge);
+        ui.setText("lbl_state", _TEXT(look.state));
+        ui.button("btn_rest").setFace(look.button);
+        ui.image("img_res").setPicture(look.icon);
+        ui.setText("lbl_res", _TEXT(look.action));
+    }
+
+    void paintMedals(const PartnerRecord& partner) {
+        const bool open = game.user.ulv >= unlockLevels.partner;
+        for (const int slot : medalSlots) {
+            UICommon::setPetImg(game.cfg, medalSlot(slot), medalIn(partner, slot),
+                                UICommon::PetSlotKind::Partner);
+            medalSlot(slot).setVisible(open);
+            ui.setText(fmt::format("pet_lbl_{}", slot), open ? "" : _TEXT("{1}级开放", unlockLevels.partner));
+        }
+    }
+
+    Image& medalSlot(int slot) const { return ui.image(fmt::format("pet_img_{}", slot)); }
+
+    const MedalRecord* medalIn(const PartnerRecord& partner, int slot) const {
+        const auto& worn = game.user.userPartnerSouls.get(partner.partnerid);
+        const auto found = worn.find(slot);
+        return found == worn.end() ? nullptr : &found->second;
+    }
+
+    // Buttons
+
+    void setPartner() {
+        if (!shown())
+            return;
+        const Whole partnerid = shown()->partnerid;
+        const bool fights = !shownFights();
+        sendCommandAlert("setPartner", {partnerid, fights ? 1 : 0}, [=, this](const Value& reply) {
+            if (game.model.partners.applySetPartner(partnerid, fights, reply))
+                paint();
+        });
+    }
+
+    void petImageClicked(int slot) {
+        if (!shown())
+            return;
+        if (medalIn(*shown(), slot))
+            game.dialogs.showDialog(route::PartnerPetup{shown()->partnerid, slot});
+        else
+            game.dialogs.showDialog(route::PetbagSelect{shown()->mainp, slot});
+    }
+
+    void openAttributeSheet() {
+        if (!shown())
+            return toast(_TEXT("该佣兵尚未开启,请稍候"));
+        game.dialogs.showDialog(route::PartnerDetail{});
+    }
+
+    void openPrayer() {
+        if (!shown())
+            return toast(_TEXT("正在加载，请稍候..."));
+        if (game.user.ulv < unlockLevels.soul)
+            return toast(_TEXT("人物等级{1}级开启勋章", unlockLevels.soul));
+        sendCommandAlert("getpetHtime", {}, [this](const Value& reply) {
+            removeGuideIcon(prayerMark);
+            if (!reply.succeeded())
+                return toast(reply.message());
+            game.dialogs.showDialog(route::PartnerGetPet{reply});
+        });
+    }
+
+    void openTrials() {
+        request("udailyinfo", {}, [this](const Value& reply) {
+            if (game.user.ulv < unlockLevels.partnertrain)
+                return toast(_TEXT("人物等级{1}级开启佣兵试练", unlockLevels.partnertrain));
+            game.screens.switchTo(route::TrainPartner{reply});
+        });
+    }
+
+    void openWar() {
+        if (game.user.ulv < unlockLevels.petvpet)
+            return toast(_TEXT("人物等级{1}级开启佣兵大战", unlockLevels.petvpet));
+        request("getPetWars", {}, [this](const Value& reply) { game.screens.switchTo(route::Petvpet{reply}); });
+    }
+
+    void openPowerRanking() {
+        request("Act7Info", {}, [this](const Value& reply) { game.dialogs.showDialog(route::Activity7{reply}); });
+    }
+
+    // Guides
+
+    void setGuideIcon(std::string_view mark) override {
+        if (mark == prayerMark)
+            UICommon::showGuidIcon(ui["btn_liehun1"]).setPosition({25, 25});
+    }
+
+    bool checkGuideIcon(std::string_view mark) override {
+        return mark == prayerMark && ui["btn_liehun1"].childByTag(UICommon::guideIconTag);
+    }
+
+    void removeGuideIcon(std::string_view mark) override {
+        if (mark == prayerMark)
+            UICommon::deleteGuidIcon(ui["btn_liehun1"]);
+    }
+
+    std::optional<SlotRing> slots_;
+};
+
+} // namespace
+
+void installMercenary(Game& game) {
+    game.screens.add<PartnerScreen>();
+}
+
+} // namespace kestrel

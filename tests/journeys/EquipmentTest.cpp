@@ -1,0 +1,233 @@
+#include "contracts/equipment.h"
+#include "contracts/mercenary.h"
+#include "server/game/Player.h"
+#include "tests/journeys/Dressing.h"
+
+#include <fmt/format.h>
+
+namespace kestrel {
+namespace {
+
+using namespace dressing;
+
+constexpr int whiteSword = 11010, blueSword = 11012, greenLevel15Sword = 11031;
+constexpr int whiteRing = 17010, blueRing = 17012, purpleRing = 17013, leadersHelmet = 22012;
+constexpr int weapon = EquipType::weapon;
+
+struct CharacterScreen : testing::Test {
+    Driver player;
+
+    User& user() { return player.game().user; }
+    void open() { player.tap("pnl_bar/btn_equip"); }
+    void openAtLevel(int level) {
+        player.set("ulv", level);
+        player.login();
+        open();
+    }
+    std::string powerToast(Whole before) { return fmt::format("Power {:+}", user().zhanli - before); }
+};
+
+TEST_F(CharacterScreen, ASwordIsWornReplacedAndTakenOff) {
+    openAtLevel(1);
+    EXPECT_FALSE(player.toasted("Power"));
+    const Whole first = loot(player, whiteSword), second = loot(player, blueSword);
+    const Whole naked = user().zhanli;
+    const std::string nakedDamage = player.text("lbl_pdmg");
+    const auto inBag = player.game().model.inventory.bagNum();
+
+    for (const Whole sword : {first, second}) {
+        const Whole before = user().zhanli;
+        wear(player, weapon, sword);
+        EXPECT_GT(user().zhanli, before);
+        EXPECT_EQ(player.toasts().back(), powerToast(before));
+        EXPECT_EQ(player.text("lbl_power"), fmt::format("Power: {}", user().zhanli));
+        EXPECT_NE(player.text("lbl_pdmg"), nakedDamage);
+        expectInStepWithServer(player);
+    }
+    EXPECT_TRUE(player.game().gameUI->mainBtn()->checkGuideIcon("battle"));
+
+    const Whole armed = user().zhanli;
+    takeOff(player, weapon);
+    EXPECT_EQ(user().zhanli, naked);
+    EXPECT_EQ(player.toasts().back(), powerToast(armed));
+    EXPECT_EQ(player.text("lbl_pdmg"), nakedDamage);
+    EXPECT_EQ(player.sent("setEquip2").back(), "[0,1,1]");
+    EXPECT_EQ(player.game().model.inventory.bagNum(), inBag);
+    expectInStepWithServer(player);
+}
+
+TEST_F(CharacterScreen, ABetterRingMarksTheSlotOfTheWorseOne) {
+    openAtLevel(9);
+    wear(player, EquipType::ring, loot(player, purpleRing));
+    wear(player, WearSlot::secondRing, loot(player, whiteRing));
+    player.game().model.marks.resetLogin();
+    EXPECT_FALSE(player.game().gameUI->mainBtn()->checkGuideIcon("battle"));
+
+    player.tap("btn_main");
+    loot(player, blueRing);
+    EXPECT_TRUE(player.isShown("img_new_equip"));
+    open();
+    EXPECT_TRUE(player.isShown("equip_10/img_new"));
+    EXPECT_FALSE(player.isShown("equip_7/img_new"));
+
+    player.tap("equip_10");
+    EXPECT_TRUE(player.isShown("btn_change/img_new"));
+    EXPECT_FALSE(player.isShown("equip_10/img_new"));
+}
+
+TEST_F(CharacterScreen, ABetterPieceThatLowersThePowerSuggestsRerolling) {
+    openAtLevel(15);
+    wear(player, weapon, loot(player, whiteSword));
+    const Whole better = loot(player, greenLevel15Sword);
+    // No honest roll is this bad, so the power on show is raised instead.
+    user().zhanli *= 10;
+    open();
+    wear(player, weapon, better);
+    ASSERT_TRUE(player.sees("Try re-rolling"));
+
+    player.tap("btn_yes");
+    EXPECT_TRUE(player.canTap("btn_xilian"));
+    EXPECT_THAT(player.sent("updateGuideIndex3"), SizeIs(1));
+    EXPECT_EQ(user().guideIndex3, 2);
+}
+
+TEST_F(CharacterScreen, RefusalsAreToastedAndChangeNothing) {
+    openAtLevel(5);
+    const Whole sword = loot(player, whiteSword);
+    refuseNext(player, "setEquip2");
+    wear(player, weapon, sword);
+    EXPECT_EQ(user().wornPiece(weapon), nullptr);
+
+    refuseNext(player, "getskill");
+    player.tap("btn_skill");
+    EXPECT_THAT(player.text("skill_1"), HasSubstr("Lv.1 "));
+
+    player.tap("btn_horse");
+    refuseNext(player, "setHorse");
+    player.tap("btn_hide");
+    EXPECT_EQ(player.text("lbl_fuc"), "Ride");
+    EXPECT_THAT(player.toasts(), ElementsAre(refusal, refusal, refusal));
+    expectInStepWithServer(player);
+}
+
+TEST_F(CharacterScreen, ANewcomerHasOneSkillSlotAndNoMount) {
+    openAtLevel(4);
+    player.tap("btn_horse");
+    EXPECT_TRUE(player.toasted("Mounts unlock at level 5"));
+    EXPECT_TRUE(player.isShown("equips"));
+
+    player.tap("btn_skill");
+    player.tap("btn_skill");
+    EXPECT_THAT(player.sent("getskill"), SizeIs(1));
+    EXPECT_TRUE(player.canTap("skill_1"));
+    EXPECT_FALSE(player.widget("skill_2").touchable());
+    EXPECT_EQ(player.text("skill_2/lbl_info"), "Opens at Lv.5");
+    EXPECT_EQ(player.text("skill_6/lbl_info"), "Opens at Lv.25");
+
+    user().userPvpSkill = {99999};
+    player.tap("btn_skill_3");
+    EXPECT_TRUE(player.isShown("skill_1/img_add")) << "a skill without a row is an empty slot";
+    player.tap("btn_help");
+    EXPECT_TRUE(player.sees("Stun: cannot act"));
+}
+
+TEST_F(CharacterScreen, TheHeroMountsAndDismounts) {
+    openAtLevel(5);
+    for (const char* mark : {"horse", "horseUp", "riding"})
+        player.game().gameUI->setGuideIcon(mark);
+    player.tap("btn_horse");
+    EXPECT_FALSE(player.isShown("btn_horse/img_new"));
+    EXPECT_TRUE(player.isShown("btn_hide/img_new"));
+    EXPECT_EQ(player.text("lbl_hname"), player.game().model.hero.mountRow()->hname);
+
+    player.tap("btn_hide");
+    EXPECT_EQ(player.text("lbl_fuc"), "Dismount");
+    EXPECT_TRUE(player.server().player(player.account()).riding);
+    EXPECT_FALSE(player.isShown("btn_hide/img_new"));
+    EXPECT_TRUE(player.isShown("btn_upgrade/img_new"));
+    player.tap("btn_hide");
+    EXPECT_THAT(player.sent("setHorse"), ElementsAre("[1]", "[0]"));
+
+    const Whole before = user().zhanli;
+    player.server().edit(player.account(), [](server::Player& rider) { rider.mountStage = 2; });
+    player.game().screens.find<EquipUI>()->refreshView(true);
+    player.settle();
+    EXPECT_EQ(player.toasts().back(), powerToast(before));
+}
+
+TEST_F(CharacterScreen, AnEndedMountRankingIsAskedAboutOnce) {
+    openAtLevel(5);
+    player.widget("equips").get("btn_activity5").setVisible(true);
+    player.server().answerNext("Act5Info", "[1, [1, {}, 0, 0]]");
+    player.tap("btn_activity5");
+    player.tap("btn_activity5");
+    EXPECT_THAT(player.toasts(), ElementsAre("This event has ended", "This event has ended"));
+    EXPECT_THAT(player.sent("Act5Info"), SizeIs(1));
+}
+
+TEST_F(CharacterScreen, APromptEndsWithAWearAndWhatIsLeftBecomesAMark) {
+    player.set("ulv", 15);
+    player.login();
+    const Whole sword = loot(player, blueSword), helmet = loot(player, leadersHelmet);
+    Marks& marks = player.game().model.marks;
+    marks.resetLogin();
+    int closings = 0;
+    player.game().dialogs.showDialog(route::NewEquipWarm{
+        {{JobId::mage, EquipType::ring}, {JobId::leader, EquipType::helmet, helmet}, {heroWearer, weapon, sword}},
+        [&closings] { ++closings; }});
+    player.settle();
+
+    refuseNext(player, "setEquip2");
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        ASSERT_THAT(player.text("lbl_message"), HasSubstr("your hero: Weapon"));
+        player.tap("btn_yes");
+        choose(player, sword);
+    }
+    EXPECT_THAT(player.text("lbl_message"), HasSubstr("Ranger Queen: Helmet"));
+    player.tap("btn_yes");
+    choose(player, helmet);
+    EXPECT_THAT(player.text("lbl_message"), HasSubstr("Fae Maiden: Ring"));
+
+    player.tapAt({8, 900});
+    EXPECT_EQ(closings, 1);
+    EXPECT_FALSE(player.game().dialogs.isShowing());
+    EXPECT_TRUE(marks.isShown(JobId::mage, EquipType::ring));
+    EXPECT_FALSE(marks.isNew(heroWearer, weapon) || marks.isNew(JobId::leader, EquipType::helmet));
+    expectInStepWithServer(player);
+}
+
+TEST_F(CharacterScreen, NothingPassesToTheNextCharacter) {
+    openAtLevel(20);
+    player.tap("btn_skill");
+    player.tap("btn_skill_3");
+    player.tap("btn_horse");
+    player.tap("btn_hide");
+    loot(player, blueRing);
+    loot(player, leadersHelmet);
+    Model& model = player.game().model;
+    model.hero.chatLink = EquipChatLink{.eid = 1, .text = "[Sword]"};
+    bool promptClosed = false;
+    player.game().dialogs.showDialog(route::NewEquipWarm{{{heroWearer, weapon, loot(player, blueSword)}},
+                                                         [&promptClosed] { promptClosed = true; }});
+    player.settle();
+    player.tap("btn_yes");
+
+    player.game().gameUI->doExitGame();
+    player.settle();
+    player.toasts().clear();
+    player.login("Birch");
+    open();
+    EXPECT_FALSE(player.toasted("Power"));
+    EXPECT_FALSE(player.isShown("pnl_slots/img_new"));
+    EXPECT_FALSE(model.marks.isNew(JobId::leader, EquipType::helmet));
+    EXPECT_FALSE(model.hero.optionSkill() || model.hero.chatLink || user().OnHorse || model.partners.curPartner());
+
+    wear(player, weapon, loot(player, whiteSword));
+    EXPECT_FALSE(promptClosed);
+    player.tap("btn_skill");
+    EXPECT_TRUE(dynamic_cast<Button&>(player.widget("btn_skill_2")).selected());
+    expectInStepWithServer(player);
+}
+
+} // namespace
+} // namespace kestrel

@@ -1,0 +1,119 @@
+#include "contracts/mercenary.h"
+#include "server/game/Player.h"
+#include "tests/journeys/Dressing.h"
+
+#include <fmt/format.h>
+
+namespace kestrel {
+namespace {
+
+using namespace dressing;
+
+// A warrior's first mercenary is the leader.
+constexpr int leadersWeapon = 21012, leadersBracer = 26011, magesStaff = 31011;
+
+struct MercenaryScreen : testing::Test {
+    Driver player;
+
+    void loginAtLevel15() {
+        player.set("ulv", 15);
+        player.login();
+    }
+    const PartnerRecord& shown() { return *player.game().model.partners.curPartner(); }
+};
+
+TEST_F(MercenaryScreen, AtLevel15ItIsEquippedAndSentToFight) {
+    player.set("ulv", 14);
+    player.login();
+    player.tap("btn_hire");
+    EXPECT_FALSE(player.isShown("pnl_partner"));
+
+    player.set("ulv", 15);
+    player.game().gameUI->loadUinfo();
+    player.settle();
+    const Whole weapon = loot(player, leadersWeapon), bracer = loot(player, leadersBracer);
+    player.game().screens.switchTo(route::PartnerUI{.showEquipment = true});
+    player.settle();
+    EXPECT_EQ(player.text("pnl_partner/lbl_name"), "Lv. 15 Ranger Queen [Leader]");
+    EXPECT_TRUE(player.isShown("equip_1/img_new"));
+
+    const Whole naked = shown().zhanli;
+    const std::string nakedDamage = player.text("lbl_dps");
+    wear(player, EquipType::weapon, weapon);
+    EXPECT_EQ(player.toasts().back(), fmt::format("Power +{}", shown().zhanli - naked));
+    EXPECT_NE(player.text("lbl_dps"), nakedDamage);
+    EXPECT_FALSE(player.isShown("equip_1/img_new"));
+    wear(player, WearSlot::secondBracer, bracer);
+    EXPECT_EQ(player.sent("setPartnerEquipZr").back(), fmt::format("[{},{},6,2]", shown().partnerid, bracer));
+    expectInStepWithServer(player);
+
+    player.tap("btn_rest");
+    EXPECT_EQ(player.text("btn_rest"), "Rest");
+    EXPECT_EQ(player.server().player(player.account()).partnerid, shown().partnerid);
+    player.tap("btn_rest");
+    EXPECT_EQ(player.text("btn_rest"), "Deploy");
+
+    takeOff(player, EquipType::weapon);
+    takeOff(player, WearSlot::secondBracer);
+    EXPECT_EQ(player.text("lbl_power"), fmt::format("Power: {}", naked));
+    expectInStepWithServer(player);
+}
+
+TEST_F(MercenaryScreen, RefusalsAreToastedAndChangeNothing) {
+    loginAtLevel15();
+    player.tap("btn_hire");
+    const Whole weapon = loot(player, leadersWeapon);
+    const std::string before = player.text("pnl_partner");
+
+    refuseNext(player, "setPartnerEquipZr");
+    wear(player, EquipType::weapon, weapon);
+    for (const auto& [button, command] :
+         {std::pair("btn_rest", "setPartner"), {"btn_liehun1", "getpetHtime"}, {"btn_int", "udailyinfo"}}) {
+        refuseNext(player, command);
+        player.tap(button);
+    }
+    player.tap("btn_petvpet");
+    EXPECT_THAT(player.toasts(), ElementsAre(refusal, refusal, refusal, refusal, HasSubstr("level 40")));
+    EXPECT_EQ(player.text("pnl_partner"), before);
+    EXPECT_EQ(player.game().user.partnerid, 0);
+    expectInStepWithServer(player);
+}
+
+TEST_F(MercenaryScreen, AFailedListIsAskedForAgainAndALoadedOneIsNot) {
+    refuseNext(player, "getPartner");
+    loginAtLevel15();
+    refuseNext(player, "getPartner");
+    player.tap("btn_hire");
+    EXPECT_TRUE(player.sees("Opens at Lv.15"));
+    player.tap("btn_rest");
+    player.tap("btn_more_detail");
+    EXPECT_THAT(player.sent("setPartner"), IsEmpty());
+    EXPECT_THAT(player.toasts(), ElementsAre(HasSubstr("not joined")));
+
+    player.tap("btn_hire");
+    EXPECT_TRUE(player.sees("Ranger Queen"));
+    player.tap("btn_hire");
+    EXPECT_THAT(player.sent("getPartner"), SizeIs(3));
+}
+
+TEST_F(MercenaryScreen, AnotherMercenarysMarkAndPowerWaitUntilItIsShown) {
+    loginAtLevel15();
+    player.tap("btn_hire");
+    const std::string leadersPower = player.text("lbl_power");
+    const Whole staff = loot(player, magesStaff);
+    EXPECT_FALSE(player.isShown("equip_1/img_new"));
+
+    Model& model = player.game().model;
+    const Whole naked = model.partners.ofJob(JobId::mage)->zhanli;
+    model.wardrobe.wear(JobId::mage, EquipType::weapon, staff);
+    player.settle();
+    EXPECT_EQ(player.text("lbl_power"), leadersPower);
+
+    player.game().screens.find<PartnerUI>()->bagSelect(JobId::mage);
+    EXPECT_GT(shown().zhanli, naked);
+    EXPECT_EQ(player.text("lbl_power"), fmt::format("Power: {}", shown().zhanli));
+    EXPECT_TRUE(player.isShown("equip_1/img_new"));
+}
+
+} // namespace
+} // namespace kestrel
