@@ -65,7 +65,11 @@ PropTable heroPanel(const ConfigData& tables, const Player& player) {
 }
 
 Whole heroPower(const ConfigData& tables, const Player& player) {
-    return player.ujob == 0 ? 0 : powerOf(heroPanel(tables, player));
+    if (player.ujob != 0)
+        return powerOf(heroPanel(tables, player));
+    // The client keeps this record past the creation of the hero, so it has the least that any job starts
+    // with.
+    return powerOf(UserProps::getBaseProps(JobId::leader, player.ulv));
 }
 
 Whole powerOf(const PropTable& panel) {

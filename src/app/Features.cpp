@@ -2,8 +2,8 @@
 
 #include "features/bag/Bag.h"
 #include "features/battle/Battle.h"
-#include "features/login/Login.h"
 #include "features/equipment/Equipment.h"
+#include "features/login/Login.h"
 #include "features/mercenary/Mercenary.h"
 #include "features/shell/Shell.h"
 #include "features/shop/Shop.h"

@@ -80,11 +80,11 @@ void SlotRing::canGoDetail(int slot) {
     const EquipRecord* piece = game.model.marks.worn(wearer_, slot);
     if (!piece)
         return;
-    game.dialogs.showDialog(route::EquipDetail{
-        .equip = *piece,
-        .isNew = game.model.marks.isNew(wearer_, slot),
-        .doSetEquipCallback =
-            guard([this, wearer = wearer_, slot] { game.bag->doOpenSelectEquip(wearer, slot); })});
+    game.dialogs.showDialog(route::EquipDetail{.equip = *piece,
+                                               .isNew = game.model.marks.isNew(wearer_, slot),
+                                               .doSetEquipCallback = guard([this, wearer = wearer_, slot] {
+                                                   game.bag->doOpenSelectEquip(wearer, slot);
+                                               })});
 }
 
 void SlotRing::XiLianGuid(const WearOrder& order, Whole powerChange) {

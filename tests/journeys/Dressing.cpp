@@ -15,6 +15,13 @@ void openChooser(Driver& player, int slot) {
 
 } // namespace
 
+void enterAtLevel(Driver& player, int level, const std::string& name) {
+    player.server().set(name, "ujob", JobId::warrior);
+    player.server().set(name, "ulv", level);
+    player.server().answerNext("pve", "[]");
+    player.login(name);
+}
+
 Whole loot(Driver& player, int templateId) {
     const Whole eid = player.server().giveEquipment(player.account(), templateId);
     EquipRecord piece = player.server().player(player.account()).equips.at(eid);

@@ -20,8 +20,7 @@ struct CharacterScreen : testing::Test {
     User& user() { return player.game().user; }
     void open() { player.tap("pnl_bar/btn_equip"); }
     void openAtLevel(int level) {
-        player.set("ulv", level);
-        player.login();
+        enterAtLevel(player, level);
         open();
     }
     std::string powerToast(Whole before) { return fmt::format("Power {:+}", user().zhanli - before); }
@@ -54,6 +53,13 @@ TEST_F(CharacterScreen, ASwordIsWornReplacedAndTakenOff) {
     EXPECT_EQ(player.sent("setEquip2").back(), "[0,1,1]");
     EXPECT_EQ(player.game().model.inventory.bagNum(), inBag);
     expectInStepWithServer(player);
+}
+
+TEST_F(CharacterScreen, AJustCreatedHeroHasAPowerToRiseFrom) {
+    player.login();
+    open();
+    wear(player, weapon, loot(player, whiteSword));
+    EXPECT_TRUE(player.toasted("Power +"));
 }
 
 TEST_F(CharacterScreen, ABetterRingMarksTheSlotOfTheWorseOne) {
@@ -166,15 +172,15 @@ TEST_F(CharacterScreen, AnEndedMountRankingIsAskedAboutOnce) {
 }
 
 TEST_F(CharacterScreen, APromptEndsWithAWearAndWhatIsLeftBecomesAMark) {
-    player.set("ulv", 15);
-    player.login();
+    enterAtLevel(player, 15);
     const Whole sword = loot(player, blueSword), helmet = loot(player, leadersHelmet);
     Marks& marks = player.game().model.marks;
     marks.resetLogin();
     int closings = 0;
-    player.game().dialogs.showDialog(route::NewEquipWarm{
-        {{JobId::mage, EquipType::ring}, {JobId::leader, EquipType::helmet, helmet}, {heroWearer, weapon, sword}},
-        [&closings] { ++closings; }});
+    player.game().dialogs.showDialog(route::NewEquipWarm{{{JobId::mage, EquipType::ring},
+                                                          {JobId::leader, EquipType::helmet, helmet},
+                                                          {heroWearer, weapon, sword}},
+                                                         [&closings] { ++closings; }});
     player.settle();
 
     refuseNext(player, "setEquip2");
@@ -215,12 +221,13 @@ TEST_F(CharacterScreen, NothingPassesToTheNextCharacter) {
     player.game().gameUI->doExitGame();
     player.settle();
     player.toasts().clear();
-    player.login("Birch");
+    enterAtLevel(player, 1, "Birch");
     open();
     EXPECT_FALSE(player.toasted("Power"));
     EXPECT_FALSE(player.isShown("pnl_slots/img_new"));
     EXPECT_FALSE(model.marks.isNew(JobId::leader, EquipType::helmet));
-    EXPECT_FALSE(model.hero.optionSkill() || model.hero.chatLink || user().OnHorse || model.partners.curPartner());
+    EXPECT_FALSE(model.hero.optionSkill() || model.hero.chatLink || user().OnHorse ||
+                 model.partners.curPartner());
 
     wear(player, weapon, loot(player, whiteSword));
     EXPECT_FALSE(promptClosed);

@@ -1,4 +1,5 @@
 #include "contracts/mercenary.h"
+#include "contracts/guide.h"
 #include "server/game/Player.h"
 #include "tests/journeys/Dressing.h"
 
@@ -15,16 +16,21 @@ constexpr int leadersWeapon = 21012, leadersBracer = 26011, magesStaff = 31011;
 struct MercenaryScreen : testing::Test {
     Driver player;
 
-    void loginAtLevel15() {
-        player.set("ulv", 15);
-        player.login();
+    // Past the one-shot hint that greets a player of this level.
+    void openAtLevel15() {
+        enterAtLevel(player, 15);
+        open();
+        player.toasts().clear();
+    }
+    void open() {
+        player.tap("btn_hire");
+        player.game().dialogs.closeDialog(route::Guide::name);
     }
     const PartnerRecord& shown() { return *player.game().model.partners.curPartner(); }
 };
 
 TEST_F(MercenaryScreen, AtLevel15ItIsEquippedAndSentToFight) {
-    player.set("ulv", 14);
-    player.login();
+    enterAtLevel(player, 14);
     player.tap("btn_hire");
     EXPECT_FALSE(player.isShown("pnl_partner"));
 
@@ -60,8 +66,7 @@ TEST_F(MercenaryScreen, AtLevel15ItIsEquippedAndSentToFight) {
 }
 
 TEST_F(MercenaryScreen, RefusalsAreToastedAndChangeNothing) {
-    loginAtLevel15();
-    player.tap("btn_hire");
+    openAtLevel15();
     const Whole weapon = loot(player, leadersWeapon);
     const std::string before = player.text("pnl_partner");
 
@@ -81,24 +86,24 @@ TEST_F(MercenaryScreen, RefusalsAreToastedAndChangeNothing) {
 
 TEST_F(MercenaryScreen, AFailedListIsAskedForAgainAndALoadedOneIsNot) {
     refuseNext(player, "getPartner");
-    loginAtLevel15();
+    enterAtLevel(player, 15);
     refuseNext(player, "getPartner");
-    player.tap("btn_hire");
+    open();
+    player.toasts().clear();
     EXPECT_TRUE(player.sees("Opens at Lv.15"));
     player.tap("btn_rest");
     player.tap("btn_more_detail");
     EXPECT_THAT(player.sent("setPartner"), IsEmpty());
     EXPECT_THAT(player.toasts(), ElementsAre(HasSubstr("not joined")));
 
-    player.tap("btn_hire");
+    open();
     EXPECT_TRUE(player.sees("Ranger Queen"));
-    player.tap("btn_hire");
+    open();
     EXPECT_THAT(player.sent("getPartner"), SizeIs(3));
 }
 
 TEST_F(MercenaryScreen, AnotherMercenarysMarkAndPowerWaitUntilItIsShown) {
-    loginAtLevel15();
-    player.tap("btn_hire");
+    openAtLevel15();
     const std::string leadersPower = player.text("lbl_power");
     const Whole staff = loot(player, magesStaff);
     EXPECT_FALSE(player.isShown("equip_1/img_new"));

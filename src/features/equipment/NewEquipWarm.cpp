@@ -57,9 +57,9 @@ class NewEquipWarm final : public Dialog<route::NewEquipWarm> {
             screen->bagSelect(piece.wearer);
         awaitedWear_.renew();
         game.model.events.wearDone.connect(awaitedWear_, guard([this, forHero](const WearOrder& order) {
-            if (order.forHero() == forHero)
-                askNext();
-        }));
+                                               if (order.forHero() == forHero)
+                                                   askNext();
+                                           }));
         game.bag->doOpenSelectEquip(piece.wearer, piece.slot);
         game.model.marks.clear(piece.wearer, piece.slot);
     }

@@ -60,7 +60,8 @@ void SkillView::paintSlot(int slot) {
     const SkillRow* skill = isOpen(slot) ? skillIn(slot) : nullptr;
     UICommon::loadExternalTexture(card.image("item"), skill ? fmt::format("res/skill/{}.png", skill->picindex)
                                                             : "res/equip/0.png");
-    card.setText("lbl_skill", skill ? fmt::format("Lv.{} {}", shownSkillLevel(skill->sid), skill->sname) : "");
+    card.setText("lbl_skill",
+                 skill ? fmt::format("Lv.{} {}", shownSkillLevel(skill->sid), skill->sname) : "");
     card.setText("lbl_info", _TEXT("{1}级开启", skillSlotLevels.at(slot - 1))).setVisible(!isOpen(slot));
     card.setVisible("img_closed", !isOpen(slot));
     card.setVisible("img_add", isOpen(slot) && !skill);

@@ -193,11 +193,13 @@ private:
     void openWar() {
         if (game.user.ulv < unlockLevels.petvpet)
             return toast(_TEXT("人物等级{1}级开启佣兵大战", unlockLevels.petvpet));
-        request("getPetWars", {}, [this](const Value& reply) { game.screens.switchTo(route::Petvpet{reply}); });
+        request("getPetWars", {},
+                [this](const Value& reply) { game.screens.switchTo(route::Petvpet{reply}); });
     }
 
     void openPowerRanking() {
-        request("Act7Info", {}, [this](const Value& reply) { game.dialogs.showDialog(route::Activity7{reply}); });
+        request("Act7Info", {},
+                [this](const Value& reply) { game.dialogs.showDialog(route::Activity7{reply}); });
     }
 
     // Guides

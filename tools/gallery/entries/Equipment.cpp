@@ -12,10 +12,16 @@ namespace {
 void dressMercenary(server::Call& call) {
     for (int slot = 1; slot < WearSlot::secondRing; ++slot) {
         const int type = typeOfSlot(slot);
-        const EquipRow& kind = server::equipTemplate(call.tables, JobId::leader, type, 25, Quality::orange - slot / 3);
+        const EquipRow& kind =
+            server::equipTemplate(call.tables, JobId::leader, type, 25, Quality::orange - slot / 3);
         const Whole eid = putInBag(call, makeEquipment(call, kind.eid)).eid;
         wear(call, server::mercenaryId(JobId::leader), eid, type, euserOfSlot(slot));
     }
+}
+
+void openMercenaryScreen(Driver& player) {
+    player.game().screens.switchTo(route::PartnerUI{});
+    player.settle();
 }
 
 void showMercenary(Driver& player) {
@@ -24,7 +30,7 @@ void showMercenary(Driver& player) {
     player.server().act("Rowan", dressMercenary);
     loginSeasoned(player);
     player.game().model.marks.showNewEquipTips(JobId::leader, WearSlot::secondRing);
-    player.tap("btn_hire");
+    openMercenaryScreen(player);
     player.tap("btn_rest");
 }
 
@@ -73,10 +79,10 @@ void addEquipmentEntries(Gallery& gallery) {
     gallery.add("NewEquipWarm", showPrompt);
 
     gallery.addFromLaunch("partnerUI", showMercenary);
-    gallery.add("partnerUI-resting", [](Driver& player) { player.tap("btn_hire"); });
+    gallery.add("partnerUI-resting", openMercenaryScreen);
     gallery.addFromLaunch("partnerUI-closed", [](Driver& player) {
         player.login();
-        player.game().screens.switchTo(route::PartnerUI{});
+        openMercenaryScreen(player);
     });
 }
 
