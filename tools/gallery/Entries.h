@@ -12,6 +12,7 @@ void addEquipmentEntries(Gallery& gallery);
 void addToolkitEntries(Gallery& gallery);
 void addBagEntries(Gallery& gallery);
 void addIdleEntries(Gallery& gallery);
+void addFightEntries(Gallery& gallery);
 
 inline void addAllEntries(Gallery& gallery) {
     addShellEntries(gallery);
@@ -21,6 +22,7 @@ inline void addAllEntries(Gallery& gallery) {
     addBagEntries(gallery);
     addIdleEntries(gallery);
     addShopEntries(gallery);
+    addFightEntries(gallery);
 }
 
 } // namespace kestrel
