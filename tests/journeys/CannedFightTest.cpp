@@ -22,8 +22,10 @@ TEST(CannedFight, ThePrizeIsCreditedUnlessTheLogNamesAMissingUnit) {
         if (broken)
             text.replace(text.find(bite), bite.size(), "1,21,1,14,1,85");
         std::optional<Whole> gained;
-        overlay.start2(BattleType::PVB, 1, {Value::parse(text)}, {}, [&](const auto&) { gained = game.user.ucoin - gold; });
-        player.waitUntil([&] { return overlay.hasShowResult() || game.alerts.isShowing(); }, "the fight's end");
+        overlay.start2(BattleType::PVB, 1, {Value::parse(text)}, {},
+                       [&](const auto&) { gained = game.user.ucoin - gold; });
+        player.waitUntil([&] { return overlay.hasShowResult() || game.alerts.isShowing(); },
+                         "the fight's end");
 
         EXPECT_EQ(player.sees(_TEXT("很抱歉，战斗错误")), broken);
         player.tap(broken ? player.widget("btn_close") : overlay.getResultNode());

@@ -68,6 +68,8 @@ const Node* backingOf(const Node& node) {
 
 // Toasts and float texts pass over everything.
 bool isPassing(const Node& node) {
+    if (node.parent() && node.parent()->name() == "layerTips")
+        return true;
     const Node* layer = &node;
     while (layer->parent() && layer->parent()->parent())
         layer = layer->parent();

@@ -1,10 +1,10 @@
 #include "contracts/battle.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Stage.h"
 #include "features/battle/debug/FightingSimula.h"
 #include "features/battle/debug/TestCase.h"
 #include "tools/drive/SampleFights.h"
 #include "tools/gallery/Entries.h"
-#include "engine/base/Random.h"
-#include "engine/scene/Stage.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -25,8 +25,10 @@ void oneAgainstThree(Driver& player) {
     const ConfigData& config = player.game().cfg;
     Random random(5);
     const server::Team own{hero(config, random, 40)};
-    const server::Team pack{monster(config, random, 25), monster(config, random, 25), monster(config, random, 25)};
-    watch(player, BattleType::DOTOWER, 1, reply(BattleType::DOTOWER, simulateStages(own, {pack}, config, random)), 1);
+    const server::Team pack{monster(config, random, 25), monster(config, random, 25),
+                            monster(config, random, 25)};
+    watch(player, BattleType::DOTOWER, 1,
+          reply(BattleType::DOTOWER, simulateStages(own, {pack}, config, random)), 1);
 }
 
 Gallery::Script ridersIn(BattleType type) {
@@ -44,18 +46,19 @@ void addFightEntries(Gallery& gallery) {
     gallery.add("Fight-1v3", oneAgainstThree);
     gallery.add("Fight-5v5", ridersIn(BattleType::PVP));
     gallery.add("Fight-team", ridersIn(BattleType::GVG_GREPLAY));
-    gallery.add("Fight-boss", [](Driver& player) { watch(player, BattleType::PVB, 3, FightingSimula::singleStageReply(), 3); });
-    gallery.add("Fight-stages", [](Driver& player) { watch(player, BattleType::PET, 1, FightingSimula::multiStageReply(), 9); });
+    gallery.add("Fight-boss", [](Driver& player) {
+        watch(player, BattleType::PVB, 3, FightingSimula::singleStageReply(), 3);
+    });
+    gallery.add("Fight-stages", [](Driver& player) {
+        watch(player, BattleType::PET, 1, FightingSimula::multiStageReply(), 9);
+    });
     gallery.add("Fight-checks", [](Driver& player) {
         TestCase::testParticles(player.game());
         TestCase::testDeadFrame(player.game());
         TestCase::testRoleAnimation(player.game());
         player.wait(2);
     });
-    gallery.add("Fight-transition", [](Driver& player) {
-        TestCase::testAnimation(player.game());
-        player.wait(0.27);
-    });
+    gallery.add("Fight-transition", [](Driver& player) { TestCase::testAnimation(player.game()); });
 }
 
 } // namespace kestrel

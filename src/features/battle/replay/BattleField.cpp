@@ -37,7 +37,7 @@ const Role& stand(Role& role, const BattleField::Place& place, Node& layer) {
 
 BattleField::Actor::Actor(BattleField& field, BattleUnit& unit, const Place& place,
                           std::optional<BattleType> btype)
-    : role(field.context_, unit, btype), state(stand(role, place, field.layerRole_), field.layerRole_,
+    : role(field.context_, unit, btype), state(stand(role, place, field.layerRole_), field.layerState_,
                                                place.twoRows(), field.context_.game.user.showHpMpValue == 1),
       tips(field.layerTips_, role, state, field.context_.game.cfg) {}
 
@@ -50,6 +50,7 @@ BattleField::BattleField(ReplayContext& context, Node& parent, int zorder)
     : context_(context), root_(parent.make<Node>()), layerShadow_(root_->add<ShadowLayer>()),
       layerRole_(root_->add<Node>().setName("layerRole")),
       layerEffect_(root_->add<Node>().setName("layerEffect")),
+      layerState_(root_->add<Node>().setName("layerState")),
       layerTips_(root_->add<Node>().setName("layerTips")) {
     parent.addChild(root_, zorder).setName("layerRoot");
 }

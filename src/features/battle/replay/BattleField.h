@@ -12,7 +12,8 @@ namespace kestrel {
 class ShadowLayer;
 struct EffectRow;
 
-// Everything that is drawn of one fight: shadows, units, effects and floating texts, in that order.
+// Everything that is drawn of one fight: shadows, units, effects, status displays and floating texts, in that
+// order, so that neither a body nor an effect hides a bar.
 class BattleField {
 public:
     struct Place {
@@ -59,6 +60,7 @@ private:
     ShadowLayer& layerShadow_;
     Node& layerRole_;
     Node& layerEffect_;
+    Node& layerState_;
     Node& layerTips_;
     std::list<Actor> actors_;
 };

@@ -23,8 +23,6 @@ constexpr BarLook mpLook{"res/ui/images2/img_08.png", 10, 140, "res/ui/images2/i
 constexpr float fillBorder = 3;
 constexpr float narrowing = 0.72F;
 
-// The display lies over every body, so that no unit hides another's bars.
-constexpr int overBodies = 1;
 constexpr float fallenOpacity = 0.3F;
 constexpr float longestName = 186;
 constexpr float longestNarrowName = 118;
@@ -43,7 +41,7 @@ RoleState::RoleState(const Role& role, Node& layer, bool twoRows, bool showNumbe
         showMpBar(showNumbers);
         showNameAndLv();
     }
-    layer.addChild(root_, overBodies);
+    layer.addChild(root_);
 }
 
 Rect RoleState::bounds() const {
