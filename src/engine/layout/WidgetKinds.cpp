@@ -103,6 +103,7 @@ NodePtr makeInput(Assets& assets, WidgetKeys& keys) {
     input->setFontSize(keys.number("fontSize").value_or(TextStyle{}.size))
         .setTextColor(keys.color("textColor").value_or(Rgb{}));
     input->setPlaceholder(keys.translated("placeholder").value_or(""))
+        .setPlaceholderColor(keys.color("placeholderColor"))
         .setMaxLength(keys.integer("maxLength").value_or(0));
     input->setPassword(keys.flag("password").value_or(false))
         .setMultiline(keys.flag("multiline").value_or(false));

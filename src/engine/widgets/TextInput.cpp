@@ -50,6 +50,11 @@ TextInput& TextInput::setPlaceholder(std::string placeholder) {
     return *this;
 }
 
+TextInput& TextInput::setPlaceholderColor(std::optional<Rgb> color) {
+    placeholderColor_ = color;
+    return *this;
+}
+
 TextInput& TextInput::setFontSize(float size) {
     style_.size = size;
     layOut();

@@ -20,6 +20,8 @@ public:
     const std::string& text() const { return text_; }
     TextInput& setText(std::string_view text);
     TextInput& setPlaceholder(std::string placeholder);
+    // Without one, the placeholder is the text's colour, faded.
+    TextInput& setPlaceholderColor(std::optional<Rgb> color);
     TextInput& setFontSize(float size);
     TextInput& setTextColor(Rgb color);
     // In characters; 0 is no limit.
@@ -64,6 +66,7 @@ private:
     std::u32string composition_;
     TextStyle style_;
     Rgb textColor_;
+    std::optional<Rgb> placeholderColor_;
     std::size_t maxLength_ = 0;
     bool password_ = false;
     bool multiline_ = false;

@@ -94,8 +94,8 @@ void TextInput::draw(const Painter& painter) {
     inside.clip = painter.clip.intersection(painter.transform.bounds(textArea().grown(caretWidth)));
 
     Painter text = inside;
-    text.tint = textColor_;
-    text.opacity *= showsPlaceholder() ? placeholderOpacity : 1;
+    text.tint = showsPlaceholder() ? placeholderColor_.value_or(textColor_) : textColor_;
+    text.opacity *= showsPlaceholder() && !placeholderColor_ ? placeholderOpacity : 1;
     textFrame().draw(text);
 
     drawComposition(inside);

@@ -8,7 +8,7 @@ namespace {
 
 constexpr int cardCount = 2;
 // The part of a hero's picture that a card shows.
-constexpr Rect bust{{58, 0}, {245, 320}};
+constexpr Rect bust{{58, 36}, {245, 320}};
 
 class ChoseAccounts final : public Dialog<route::ChoseAccounts> {
     using Dialog::Dialog;

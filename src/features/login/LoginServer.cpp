@@ -11,7 +11,7 @@ constexpr Size smallestList{530, 420};
 constexpr std::array columnX{140.F, 390.F};
 constexpr float rowPitch = 70;
 
-// The title keeps clear of the state's lamp at the right end.
+// The title stays on one line, clear of the state's lamp at the right end.
 void paintServer(Button& button, const std::optional<ServerEntry>& server) {
     constexpr float margin = 12;
     auto& lamp = button.get<Image>("img_state");
@@ -21,7 +21,7 @@ void paintServer(Button& button, const std::optional<ServerEntry>& server) {
     const float right = server ? lamp.position().x - lamp.width() / 2 : button.width() - margin;
     button.setTitle(server ? server->name : _TEXT("无"));
     Placement title = button.title().placement();
-    title.margin = {.left = margin, .right = button.width() - right};
+    title.margin = {.top = margin, .right = button.width() - right, .bottom = margin + 2, .left = margin};
     button.title().setPlacement(title);
 }
 
