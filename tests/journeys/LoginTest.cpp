@@ -56,9 +56,9 @@ TEST(Login, AFirstStartLeadsThroughLanguageAccountAndCreationToTheMainPage) {
     EXPECT_THAT(player.sent("setUinfoZr"), ElementsAre("[3,2]"));
     std::vector<std::string> names = player.commandNames();
     names.resize(11);
-    EXPECT_THAT(names, ElementsAre("loginAccount", "loginAccountZr", "login", "setUinfoZr", "checkTzinf",
-                                   "getBag", "changeLanguage", "getGuideInfo", "getEquip", "getHorse",
-                                   "getPartner"));
+    EXPECT_THAT(names,
+                ElementsAre("loginAccount", "loginAccountZr", "login", "setUinfoZr", "checkTzinf", "getBag",
+                            "changeLanguage", "getGuideInfo", "getEquip", "getHorse", "getPartner"));
     EXPECT_EQ(player.game().user.ujob, JobId::mage);
     EXPECT_EQ(player.game().user.usex, Sex::female);
     EXPECT_EQ(player.engine().store.get("language"), "zh_TW");
@@ -93,10 +93,8 @@ TEST(Login, AWrongPasswordIsToastedAndKeptOutOfReports) {
 
 TEST(Login, HoweverTheAutomaticLoginFailsTheButtonsComeBackAndWork) {
     const std::pair<std::string, std::string> failures[] = {
-        {"login", R"([1, [0, "Closed"]])"},
-        {"login", R"([0, "Broken"])"},
-        {"loginAccountZr", R"([1, [0, "No"]])"},
-        {"loginAccountZr", R"([1, [1, 5, {}, "id"]])"},
+        {"login", R"([1, [0, "Closed"]])"},      {"login", R"([0, "Broken"])"},
+        {"loginAccountZr", R"([1, [0, "No"]])"}, {"loginAccountZr", R"([1, [1, 5, {}, "id"]])"},
         {"loginAccountZr", R"([0, "Broken"])"},
     };
     for (const auto& [command, reply] : failures) {
@@ -128,7 +126,7 @@ TEST(Login, WithoutServersEveryButtonAsksForOne) {
         player.tap("img_select");
         player.tap("btn_server1");
 
-        EXPECT_THAT(player.toasts(), AllOf(SizeIs(3), testing::Each("Please choose a server")));
+        EXPECT_THAT(player.toasts(), testing::AllOf(SizeIs(3), testing::Each("Please choose a server")));
         EXPECT_THAT(player.errors(), SizeIs(list.isNull() ? 1 : 0));
         EXPECT_THAT(player.commands(), IsEmpty());
     }

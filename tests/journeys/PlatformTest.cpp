@@ -24,7 +24,9 @@ protected:
     }
 
     static bool android() { return GetParam() == TargetPlatform::android; }
-    static std::string either(std::string onAndroid, std::string onIos) { return android() ? onAndroid : onIos; }
+    static std::string either(std::string onAndroid, std::string onIos) {
+        return android() ? onAndroid : onIos;
+    }
     Platform& platform() { return *player.game().platform; }
 
     void platformLogin(const std::string& id) {
@@ -203,7 +205,7 @@ TEST_P(Phone, FailingAnalyticsAreReportedAndStopNothing) {
     enterGame();
     EXPECT_THAT(bridge->callsOf("setGameServer"), Not(IsEmpty()));
     EXPECT_THAT(std::exchange(player.errors(), {}),
-                AllOf(SizeIs(4), testing::Each(HasSubstr("native call error"))));
+                testing::AllOf(SizeIs(4), testing::Each(HasSubstr("native call error"))));
 }
 
 TEST_P(Phone, TheOfferOfANewAppHoldsTheStartUntilItIsAnswered) {

@@ -52,7 +52,8 @@ private:
     static std::string describe(const NativeCall& call) {
         std::string arguments;
         for (const NativeArgument& argument : call.arguments)
-            arguments += (arguments.empty() ? "" : ", ") + (argument.name.empty() ? "" : argument.name + "=") +
+            arguments += (arguments.empty() ? "" : ", ") +
+                         (argument.name.empty() ? "" : argument.name + "=") +
                          (argument.callback ? "callback" : argument.value.dump());
         return call.className.substr(call.className.rfind('/') + 1) + "(" + arguments + ")" + call.signature;
     }

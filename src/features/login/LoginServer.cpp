@@ -21,7 +21,8 @@ void paintServer(Button& button, const std::optional<ServerEntry>& server) {
     const float right = server ? lamp.position().x - lamp.width() / 2 : button.width() - margin;
     button.setTitle(server ? server->name : _TEXT("无"));
     Placement title = button.title().placement();
-    title.margin = {.top = margin, .right = button.width() - right, .bottom = margin + 2, .left = margin};
+    title.margin.left = title.margin.top = title.margin.bottom = margin;
+    title.margin.right = button.width() - right;
     button.title().setPlacement(title);
 }
 

@@ -72,14 +72,15 @@ void LoginUI::showLoginName(const std::string& name) {
 
 void LoginUI::setButtonsVisible(bool visible) {
     ui.setVisible("pnl_allbtn", visible);
-    ui.setVisible("pnl_entering", !visible);
+    ui["img_name"].setTouchable(visible);
+    ui.setVisible("lbl_entering", !visible);
 }
 
 void LoginUI::lockLoginButton() {
     constexpr int lockTag = 1;
-    Node& button = ui["login_button"].setTouchable(false);
+    Button& button = ui.button("login_button").setEnabled(false);
     button.stopAction(lockTag);
-    button.run(act::after(buttonLockSeconds, [&button] { button.setTouchable(true); }), lockTag);
+    button.run(act::after(buttonLockSeconds, [&button] { button.setEnabled(true); }), lockTag);
 }
 
 void LoginUI::onLoginButton() {
