@@ -1,5 +1,7 @@
 #include "tests/journeys/Dressing.h"
 
+#include "features/battle/Battle.h"
+#include "features/battle/replay/ReplayContext.h"
 #include "server/game/Player.h"
 
 #include <fmt/format.h>
@@ -18,7 +20,7 @@ void openChooser(Driver& player, int slot) {
 void enterAtLevel(Driver& player, int level, const std::string& name) {
     player.server().set(name, "ujob", JobId::warrior);
     player.server().set(name, "ulv", level);
-    player.server().answerNext("pve", "[]");
+    replayContextOf(player.game())->debug.DISABLE_PVE = true;
     player.login(name);
 }
 

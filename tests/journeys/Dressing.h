@@ -5,7 +5,7 @@
 // The steps that the journeys of the character screen and the mercenary screen share.
 namespace kestrel::dressing {
 
-// A warrior whose idle battles are put off, so that no loot arrives unasked.
+// A warrior who fights no idle battles, so that no loot arrives unasked.
 void enterAtLevel(Driver& player, int level, const std::string& name = "Ash");
 // A piece that drops while the player is in the game.
 Whole loot(Driver& player, int templateId);
