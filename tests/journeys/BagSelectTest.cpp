@@ -1,0 +1,96 @@
+#include "tests/journeys/BagFixture.h"
+
+namespace kestrel {
+namespace {
+
+using Chooser = BagFixture;
+
+TEST_F(Chooser, OffersWhatFitsTheSlotBestFirstAndWearsOrTakesOff) {
+    const auto ring = [](int level, int job = JobId::warrior) {
+        return kind(EquipType::ring, level, 4, job);
+    };
+    const Whole worn = give(ring(20), [](EquipRecord& piece) { piece.euser = 2; });
+    const Whole worse = give(ring(10));
+    const Whole forAnyJob = give(ring(40, JobId::mage), [](EquipRecord& piece) { piece.ejob = JobId::any; });
+    const Whole tooHigh = give(ring(45));
+    give(ring(30, JobId::mage));
+    give(sword(30, Quality::orange));
+    enter();
+
+    game().bag->doOpenSelectEquip(heroWearer, WearSlot::secondRing);
+    player.settle();
+    EXPECT_THAT(listed("equip_list"), ElementsAre(tooHigh, forAnyJob, worse));
+    EXPECT_TRUE(player.isShown(row(tooHigh) + "/img_thebest"));
+    player.tap(*game().bag->getFirstEqupButton());
+    EXPECT_TRUE(player.toasted("10 levels above"));
+
+    player.tap(row(forAnyJob) + "/btn_sell");
+    EXPECT_EQ(game().user.userEquip.get(WearSlot::secondRing), forAnyJob);
+    EXPECT_TRUE(player.isShown(cell(worn)));
+
+    game().bag->doOpenSelectEquip(heroWearer, WearSlot::secondRing);
+    player.settle();
+    player.tap("btn_dis");
+    EXPECT_EQ(game().user.wornPiece(WearSlot::secondRing), nullptr);
+    expectInStepWithServer(player);
+
+    game().bag->doOpenSelectEquip(heroWearer, EquipType::boots);
+    EXPECT_TRUE(player.isShown("lbl_message"));
+    EXPECT_EQ(game().bag->getFirstEqupButton(), nullptr);
+}
+
+TEST_F(Chooser, TicksAtMostSixAndNeverALockedPiece) {
+    const Whole locked = give(sword(5, Quality::white), lock);
+    std::vector<Whole> plain;
+    for (int level = 10; level <= 40; level += 5)
+        plain.push_back(give(sword(level, Quality::white)));
+    enter();
+    game().bag->doOpenRonglianEquip();
+    player.settle();
+    EXPECT_FALSE(player.isShown(row(locked) + "/chk_box"));
+
+    for (const Whole eid : plain)
+        player.tap(row(eid));
+    EXPECT_EQ(player.text("lbl_count"), "6/6");
+    EXPECT_FALSE(player.isShown(row(plain.back()) + "/chk_box"));
+    player.tap(row(plain.front()) + "/chk_box");
+    EXPECT_TRUE(player.isShown(row(plain.back()) + "/chk_box"));
+
+    game().bag->doOpenRonglianEquip();
+    EXPECT_EQ(player.text("lbl_count"), "0/6");
+}
+
+TEST_F(Chooser, EachPurposeHasItsOwnCandidates) {
+    constexpr int suitSword = 110841;
+    const Whole artifact = give(sword(20, Quality::orange), enchant);
+    const Whole spareArtifact = give(sword(10, Quality::orange), enchant);
+    const Whole lockedArtifact = give(sword(5, Quality::orange), [](EquipRecord& piece) {
+        enchant(piece);
+        lock(piece);
+    });
+    const Whole worn = give(sword(40, Quality::orange), putOn);
+    const Whole suit = give(suitSword);
+    const Whole orange = give(sword(45, Quality::orange));
+    const Whole helmet = give(kind(EquipType::helmet, 30, Quality::green));
+    const Whole jewelled = give(sword(5, Quality::white), [](EquipRecord& piece) { piece.gemstr = "101"; });
+    enter();
+    BagContract& bag = *game().bag;
+
+    EXPECT_THAT(bag.pickRonglianEquip(), ElementsAre(helmet, orange, suit));
+    EXPECT_THAT(bag.pickTunshi(artifact), ElementsAre(spareArtifact));
+    bag.doOpenTunshi(artifact);
+    EXPECT_THAT(listed("equip_list"), ElementsAre(lockedArtifact, spareArtifact));
+    bag.doOpenChuanchengEquip(artifact);
+    EXPECT_THAT(listed("equip_list"), testing::UnorderedElementsAre(worn, suit, orange, jewelled));
+    EXPECT_EQ(listed("equip_list").front(), worn);
+
+    Whole material = 0;
+    bag.doOpenMakeSuitOrange(suitSword, [&](Whole eid) { material = eid; });
+    player.settle();
+    EXPECT_THAT(listed("equip_list"), ElementsAre(worn));
+    player.tap("btn_sell");
+    EXPECT_EQ(material, worn);
+}
+
+} // namespace
+} // namespace kestrel

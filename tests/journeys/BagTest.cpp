@@ -1,0 +1,243 @@
+#include "tests/journeys/BagFixture.h"
+#include "tests/journeys/Dressing.h"
+
+namespace kestrel {
+namespace {
+
+class Bag : public BagFixture {
+protected:
+    void tapAll(const std::vector<std::string>& paths) {
+        for (const std::string& path : paths)
+            player.tap(path);
+    }
+};
+
+TEST_F(Bag, SellingAColourKeepsTheLockedPieceAndClearsTheFullMark) {
+    set("bag", 4);
+    const Whole kept = give(sword(20, Quality::green));
+    give(sword(10, Quality::green));
+    give(sword(15, Quality::green));
+    const Whole blue = give(sword(10, Quality::blue));
+    enter();
+    EXPECT_TRUE(player.isShown("img_max_bag"));
+
+    tapAll({cell(kept), "btn_lock"});
+    EXPECT_EQ(player.text("lbl_lock"), "Unlock");
+    player.tap("btn_close");
+    EXPECT_TRUE(player.isShown(cell(kept) + "/img_locked"));
+
+    tapAll({"btn_sellmul", "btn_star_1"});
+    EXPECT_THAT(listed("scv_equipList"), ElementsAre(blue, kept));
+    EXPECT_EQ(player.text("bag_capacity"), "2/4");
+    EXPECT_FALSE(player.isShown("img_max_bag"));
+    EXPECT_FALSE(game().dialogs.isShowing());
+    expectInStepWithServer(player);
+}
+
+TEST_F(Bag, ALockedPieceIsNotSoldAndAnOrangeOneOnlyAfterAsking) {
+    const Whole locked = give(sword(20, Quality::green), lock);
+    const Whole orange = give(sword(20, Quality::orange), [](EquipRecord& piece) { piece.luck = 2; });
+    enter();
+
+    tapAll({cell(locked), "btn_sell"});
+    EXPECT_TRUE(player.toasted("Unlock this piece"));
+    tapAll({cell(orange), "btn_sell", "btn_cancel"});
+    EXPECT_THAT(player.sent("sellEquip"), IsEmpty());
+
+    tapAll({cell(orange), "btn_sell", "btn_yes"});
+    EXPECT_THAT(listed("scv_equipList"), ElementsAre(locked));
+    EXPECT_EQ(game().model.inventory.getItemCount(ItemId::blessingOil), 2);
+    expectInStepWithServer(player);
+}
+
+TEST_F(Bag, ALateLockReplyGoesToThePieceThatWasSent) {
+    const Whole first = give(sword(20, Quality::green));
+    const Whole second = give(sword(20, Quality::blue));
+    enter();
+    player.tap(cell(first));
+
+    player.server().holdReplies();
+    player.setAwaitsReplies(false);
+    tapAll({"btn_lock", "btn_close", cell(second)});
+    player.server().releaseReplies();
+    player.setAwaitsReplies(true);
+    player.settle();
+
+    EXPECT_EQ(player.text("lbl_lock"), "Lock");
+    EXPECT_TRUE(game().user.findEquip(first)->islock);
+    expectInStepWithServer(player);
+}
+
+TEST_F(Bag, ListsThePreciousFirstAndFiltersUntilItIsOpenedAgain) {
+    const Whole plain = give(sword(10, Quality::blue));
+    const Whole higher = give(sword(20, Quality::blue));
+    const Whole purple = give(sword(5, Quality::purple));
+    const Whole strengthened = give(sword(5, Quality::white), [](EquipRecord& piece) { piece.uplv = 1; });
+    const Whole jewelled = give(sword(5, Quality::white), [](EquipRecord& piece) { piece.gemstr = "101"; });
+    const Whole artifact = give(sword(5, Quality::white), enchant);
+    give(sword(30, Quality::blue), putOn);
+    enter();
+    EXPECT_THAT(listed("scv_equipList"),
+                ElementsAre(artifact, jewelled, strengthened, purple, higher, plain));
+
+    player.tap("btn_filter");
+    EXPECT_EQ(player.text("btn_star_2"), "Blue ×2");
+    player.tap("btn_star_2");
+    EXPECT_THAT(listed("scv_equipList"), ElementsAre(higher, plain));
+    EXPECT_EQ(player.text("bag_capacity"), "2/60");
+
+    tapAll({"btn_main", "btn_bag"});
+    EXPECT_THAT(listed("scv_equipList"), SizeIs(6));
+}
+
+TEST_F(Bag, ALargeBagBuildsOnlyTheCellsAndRowsNearTheView) {
+    set("bag", 250);
+    for (int count = 0; count < 250; ++count)
+        give(sword(10, Quality::green));
+    enter();
+    EXPECT_LE(listed("scv_equipList").size(), 32);
+
+    game().bag->doOpenRonglianEquip();
+    EXPECT_LE(listed("equip_list").size(), 20);
+    auto& list = dynamic_cast<ListView&>(player.widget("equip_list"));
+    while (!list.atEnd())
+        list.scrollToEnd();
+    EXPECT_THAT(listed("equip_list"), SizeIs(250));
+}
+
+TEST_F(Bag, BuysRoom) {
+    set("bag", 200);
+    set("ug", 150);
+    enter();
+    player.tap("btn_buycap");
+    EXPECT_TRUE(player.sees("Purchases left: 5"));
+    player.tap("btn_yes");
+    EXPECT_EQ(player.text("bag_capacity"), "0/210");
+    expectInStepWithServer(player);
+}
+
+TEST_F(Bag, RerollingAWornPieceShowsItsNewAttributesAndWearsItAgain) {
+    const Whole worn = give(sword(20, Quality::orange), putOn);
+    enter();
+    game().dialogs.showDialog(route::EquipDetail{*game().user.findEquip(worn)});
+    const std::string before = player.text("pnl_equip_props");
+    EXPECT_FALSE(player.isShown("btn_sell"));
+    player.forgetCommands();
+
+    player.tap("btn_xilian");
+    EXPECT_NE(player.text("pnl_equip_props"), before);
+    EXPECT_THAT(player.sent("setEquip2"), SizeIs(1));
+    EXPECT_EQ(game().user.findEquip(worn)->pstr, player.server().player(account).equips.at(worn).pstr);
+}
+
+TEST_F(Bag, GemBagsOpenFromTheirCardUntilNoneIsLeft) {
+    set("item:12", 8);
+    set("item:7", 5);
+    enter();
+    player.tap("btn_item");
+    EXPECT_FALSE(player.isShown("cell_item_7"));
+
+    tapAll({"cell_item_12", "btn_one"});
+    EXPECT_THAT(player.text("pnl_frame/item_img"), HasSubstr("x7"));
+    player.toasts().clear();
+    player.tap("btn_ten");
+    player.wait(1);
+
+    EXPECT_THAT(player.sent("openGem"), ElementsAre("[12,1]", "[12,7]"));
+    EXPECT_THAT(player.toasts(), testing::AllOf(SizeIs(7), testing::Each(HasSubstr("Got a Lv.1"))));
+    EXPECT_FALSE(game().dialogs.isShowing());
+    EXPECT_FALSE(player.isShown("cell_item_12"));
+    expectInStepWithServer(player);
+}
+
+TEST_F(Bag, ShardsMakeAnArtifactAndATicketABossChallenge) {
+    set("item:4", 19);
+    set("item:11", 1);
+    enter();
+    tapAll({"btn_item", "cell_item_11", "btn_use", "btn_close"});
+    EXPECT_EQ(game().user.pvb, player.server().player(account).pvb);
+
+    tapAll({"cell_item_4", "btn_build"});
+    EXPECT_TRUE(player.sees("1-star artifact"));
+    tapAll({"btn_close", "cell_item_4", "btn_build"});
+    EXPECT_TRUE(player.sees("Not enough"));
+    EXPECT_FALSE(game().dialogs.isShowing());
+    expectInStepWithServer(player);
+}
+
+TEST_F(Bag, ItemsThatCannotBeUsedYetSaySoAndKeepTheirCard) {
+    set("ulv", 29);
+    const std::map<int, std::pair<std::string, std::string>> cases{{101, {"btn_gem", "level 30"}},
+                                                                   {55, {"btn_build", "20 Medal Shards"}},
+                                                                   {56, {"btn_build", "60 Ore"}}};
+    enter();
+    for (const auto& [item, attempt] : cases) {
+        game().dialogs.showDialog(route::ItemDetail{item, true});
+        player.settle();
+        player.tap(attempt.first);
+        EXPECT_TRUE(player.toasted(attempt.second)) << item;
+        EXPECT_TRUE(game().dialogs.isShowing("ItemDetail"));
+    }
+}
+
+TEST_F(Bag, ARefusalIsToastedAndChangesNothing) {
+    const Whole piece = give(sword(20, Quality::green));
+    set("item:11", 1);
+    set("item:12", 1);
+    enter();
+    const std::vector<std::pair<std::string, std::vector<std::string>>> attempts{
+        {"lockEquip", {cell(piece), "btn_lock", "btn_close"}},
+        {"resetEquip", {cell(piece), "btn_xilian", "btn_close"}},
+        {"sellEquip", {cell(piece), "btn_sell"}},
+        {"sellEquipByStar", {"btn_sellmul", "btn_star_1", "btn_close"}},
+        {"buyBag", {"btn_buycap", "btn_yes"}},
+        {"openGem", {"btn_item", "cell_item_12", "btn_one", "btn_close"}},
+        {"useItem", {"cell_item_11", "btn_use", "btn_close"}}};
+
+    for (const auto& [command, taps] : attempts) {
+        SCOPED_TRACE(command);
+        player.toasts().clear();
+        dressing::refuseNext(player, command);
+        tapAll(taps);
+        EXPECT_TRUE(player.toasted(dressing::refusal));
+        expectInStepWithServer(player);
+    }
+}
+
+TEST_F(Bag, ATemplateCardBuysUnlessItShowsASuit) {
+    constexpr int suitSword = 110841;
+    enter();
+    std::vector<int> bought;
+    for (const int ceid : {suitSword, sword(5, Quality::white)}) {
+        game().dialogs.showDialog(
+            route::EquipBriefDetail{ceid, 0, ShopOffer{[&] { bought.push_back(ceid); }}});
+        player.settle();
+        EXPECT_EQ(player.text("btn_buy"), ceid == suitSword ? "Close" : "Buy");
+        player.tap("btn_buy");
+        EXPECT_FALSE(game().dialogs.isShowing());
+    }
+    EXPECT_THAT(bought, ElementsAre(sword(5, Quality::white)));
+}
+
+TEST_F(Bag, AnExchangeIsAppliedAfterItsCardHasClosed) {
+    set("item:7", 40);
+    enter();
+    Whole told = 0;
+    const auto buy = [&](const auto& offer, const std::string& command, const std::string& payload) {
+        answerNext(command, payload);
+        game().dialogs.showDialog(route::ItemDetail{.itemid = ItemId::skillBook, .offer = offer});
+        player.settle();
+        player.tap("btn_buy");
+    };
+
+    buy(HonourOffer{5, [&](Whole id) { told = id; }}, "buyHonorShop",
+        R"([1, {"itemid": 15, "count": 1, "price": 30, "buyeid": 5}])");
+    buy(ClubOffer{9}, "buyClub", R"([1, {"itemid": 15, "count": 2}])");
+    EXPECT_EQ(told, 5);
+    EXPECT_THAT(player.sent("buyClub"), ElementsAre("[15,9]"));
+    EXPECT_EQ(game().user.userItems.get(ItemId::honour), 10);
+    EXPECT_EQ(game().user.userItems.get(ItemId::skillBook), 3);
+}
+
+} // namespace
+} // namespace kestrel
