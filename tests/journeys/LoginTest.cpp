@@ -1,7 +1,7 @@
 #include "contracts/login.h"
 #include "contracts/shell.h"
 #include "core/ErrorReporter.h"
-#include "engine/widgets/TextInput.h"
+#include "engine/io/DownloadDir.h"
 #include "features/login/RecentServers.h"
 #include "tests/journeys/Journey.h"
 
@@ -109,6 +109,15 @@ TEST(Login, HoweverTheAutomaticLoginFailsTheButtonsComeBackAndWork) {
         EXPECT_FALSE(player.canTap("login_button"));
         player.waitFor("btn_start");
     }
+}
+
+TEST(Login, BrokenGameDataStopsTheRoadBeforeTheGameLogin) {
+    Driver player({.toleratesErrors = true});
+    writeFile(createDownloadDir(player.engine().dataDirectory) / ConfigData::dataFileName(), "{");
+    signIn(player);
+    player.wait(5);
+    EXPECT_THAT(player.errors(), SizeIs(1));
+    EXPECT_THAT(player.sent("login"), IsEmpty());
 }
 
 TEST(Login, WithoutServersEveryButtonAsksForOne) {

@@ -222,6 +222,14 @@ TEST_P(Phone, TheOfferOfANewAppHoldsTheStartUntilItIsAnswered) {
     player.waitFor("pnl_login");
 }
 
+TEST_P(Phone, AServerThatFindsTheAppTooOldOffersItsUpdatePage) {
+    player.server().answerNext("loginAccountZr", R"([3, "Too old", "https://example.org/app"])");
+    platformLogin("ash");
+    player.waitFor("btn_yes");
+    player.tap("btn_yes");
+    EXPECT_THAT(bridge->callsOf("openUrl"), ElementsAre(HasSubstr("https://example.org/app")));
+}
+
 TEST_P(Phone, OnlyAndroidRemembersTheRatingAndHasItsOwnExitQuestion) {
     platform().rateApp();
     if (android())
