@@ -1,6 +1,7 @@
 #include "server/PracticeServer.h"
 
 #include "engine/base/Error.h"
+#include "server/chat/ChatServer.h"
 #include "server/frame/Realm.h"
 #include "server/game/Accounts.h"
 #include "server/game/Cheats.h"
@@ -17,6 +18,7 @@ struct PracticeServer::Parts {
         : logging(options.logCommands),
           realm(options.dataDir, options.package, clock, options.seed,
                 options.cheapPasswordHashes ? HashStrength::cheapForTests : HashStrength::full),
+          chat(realm, clock, options.greetsInChat),
           listener(options.port, [this](const HttpRequest& request) { return answer(request); }) {}
 
     HttpResponse answer(const HttpRequest& request) {
@@ -51,13 +53,14 @@ struct PracticeServer::Parts {
     Realm realm;
     ServerList serverList;
     Gate gate;
+    ChatServer chat;
     // Last, so that its threads end before anything they use.
     HttpListener listener;
 };
 
 PracticeServer::PracticeServer(const Clock& clock, const ServerOptions& options)
     : parts_(std::make_unique<Parts>(clock, options)) {
-    parts_->serverList.announce(url());
+    parts_->serverList.announce(url(), fmt::format("127.0.0.1:{}", chat().port()));
 }
 
 PracticeServer::~PracticeServer() {
@@ -70,6 +73,10 @@ std::string PracticeServer::url() const {
 
 int PracticeServer::port() const {
     return parts_->listener.port();
+}
+
+ChatServer& PracticeServer::chat() {
+    return parts_->chat;
 }
 
 void PracticeServer::set(const std::string& account, const std::string& key, const std::string& value) {

@@ -11,6 +11,7 @@
 namespace kestrel::server {
 
 class Call;
+class ChatServer;
 struct Player;
 
 struct ServerOptions {
@@ -22,6 +23,8 @@ struct ServerOptions {
     bool cheapPasswordHashes = false;
     // The log grows for as long as the server runs.
     bool logCommands = true;
+    // Whoever signs in to the chat gets a welcome banner and a few lines of small talk.
+    bool greetsInChat = false;
     Path package = installedPackage();
 };
 
@@ -36,9 +39,9 @@ struct LoggedCommand {
 // A command's parameter list, given as JSON, with its secrets masked.
 std::string maskedParameters(const std::string& name, const std::string& parameterText);
 
-// The server list and the game server on one loopback port, from construction to destruction.
-// Every operation is thread-safe. All but url() are back doors for tools and tests; none is reachable
-// over the network.
+// The server list and the game server on one loopback port and the chat server on another, from construction
+// to destruction. Every operation is thread-safe. All but url() are back doors for tools and tests; none is
+// reachable over the network.
 class PracticeServer {
 public:
     explicit PracticeServer(const Clock& clock, const ServerOptions& options = {});
@@ -47,6 +50,7 @@ public:
     // The base under which the server-list paths lie: "http://127.0.0.1:PORT".
     std::string url() const;
     int port() const;
+    ChatServer& chat();
 
     // These act on an account's first character, and make the account if it is new; its first login then
     // sets the password. `set` takes the keys of server/game/Cheats.h and throws on any other.

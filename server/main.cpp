@@ -45,8 +45,11 @@ void serveUntilSignalled(const server::ServerOptions& options) {
 } // namespace
 
 int main(int argc, char** argv) try {
-    server::ServerOptions options{
-        .dataDir = defaultDataDir(), .port = defaultPort, .seed = Random::freshSeed(), .logCommands = false};
+    server::ServerOptions options{.dataDir = defaultDataDir(),
+                                  .port = defaultPort,
+                                  .seed = Random::freshSeed(),
+                                  .logCommands = false,
+                                  .greetsInChat = true};
 
     CLI::App app(
         "Kestrelfall's practice server. Its first line of output is the address to give the client.");

@@ -5,6 +5,7 @@ namespace kestrel::server {
 // Each is defined in its feature's file.
 void addBagCommands(Commands& commands);
 void addCharacterCommands(Commands& commands);
+void addChatCommands(Commands& commands);
 void addEliteDungeonCommands(Commands& commands);
 void addGuideCommands(Commands& commands);
 void addIdleCommands(Commands& commands);
@@ -19,6 +20,7 @@ void addWorldBossCommands(Commands& commands);
 void addAllCommands(Commands& commands) {
     addBagCommands(commands);
     addCharacterCommands(commands);
+    addChatCommands(commands);
     addEliteDungeonCommands(commands);
     addGuideCommands(commands);
     addIdleCommands(commands);

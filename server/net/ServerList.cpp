@@ -18,12 +18,12 @@ constexpr auto notice =
 
 } // namespace
 
-void ServerList::announce(const std::string& baseUrl) {
+void ServerList::announce(const std::string& baseUrl, const std::string& chatAddress) {
     const Json entry = Json::Object{{"index", std::to_string(serverIndex)},
                                     {"name", "Kestrel Vale"},
                                     {"url", baseUrl + commandPath},
                                     {"state", 1},
-                                    {"chatserver", ""}};
+                                    {"chatserver", chatAddress}};
     const std::scoped_lock lock(mutex_);
     baseUrl_ = baseUrl;
     information_ = Json::Object{{"serverlist", Json::Array{entry}}, {"news", notice}, {"payurl", ""}};

@@ -15,7 +15,7 @@ public:
     static constexpr int serverIndex = 1;
 
     // Lists one game server, whose commands go to `baseUrl` + commandPath.
-    void announce(const std::string& baseUrl);
+    void announce(const std::string& baseUrl, const std::string& chatAddress);
     void edit(const std::function<void(Json& information)>& change);
     void offerPackage(std::string version, std::string zip);
 

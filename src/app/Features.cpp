@@ -2,6 +2,7 @@
 
 #include "features/bag/Bag.h"
 #include "features/battle/Battle.h"
+#include "features/chat/Chat.h"
 #include "features/equipment/Equipment.h"
 #include "features/login/Login.h"
 #include "features/mercenary/Mercenary.h"
@@ -13,6 +14,7 @@ namespace kestrel {
 void installFeatures(Game& game) {
     installInertContracts(game);
     installShell(game);
+    installChat(game);
     installLogin(game);
     installBattle(game);
     installBag(game);

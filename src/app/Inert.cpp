@@ -1,6 +1,5 @@
 // Stand-ins for the contracts that no feature provides yet. They keep the commands of the game entry going.
 #include "app/Features.h"
-#include "contracts/chat.h"
 #include "contracts/guide.h"
 #include "contracts/pve.h"
 #include "ui/Toolkit.h"
@@ -19,11 +18,6 @@ struct InertPve final : PveContract {
     Node* getPkBossButton() override { return nullptr; }
 };
 
-struct InertChat final : ChatContract {
-    void create(Node&) override {}
-    void switchWindow() override {}
-};
-
 struct InertGuide final : GuideContract, Inert {
     using Inert::Inert;
     void showHelp(std::string_view, const View*) override { game.messages.show(_TEXT("功能暂未开放")); }
@@ -36,8 +30,6 @@ struct InertGuide final : GuideContract, Inert {
 
 void installInertContracts(Game& game) {
     game.pve.provide<InertPve>();
-
-    game.chat.provide<InertChat>();
 
     game.guide.provide<InertGuide>(game);
 }

@@ -17,3 +17,18 @@ struct CvcMember {
 };
 
 } // namespace kestrel::route
+
+namespace kestrel {
+
+// The dialog of the palace theft.
+class CvcSteal {
+public:
+    static constexpr auto dialogName = "CvcSteal";
+
+    virtual ~CvcSteal() = default;
+
+    // Fetches and replays the attacks on the player.
+    virtual void revealRealTimeList() = 0;
+};
+
+} // namespace kestrel

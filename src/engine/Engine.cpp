@@ -13,8 +13,9 @@ Engine::Engine(const Clock& frameClock, EngineOptions options)
       credentials(options.headless ? std::make_unique<MemoryCredentialStore>()
                                    : makeSecretServiceStore(dataDirectory)),
       audio(options.headless ? std::make_unique<SilentAudio>() : makeDeviceAudio(files)),
-      http(options.http ? std::move(options.http) : makeHttpClient()), assets(files, random), stage(assets),
-      timers(stage), lastTick_(clock.steady()), lastPurge_(lastTick_) {}
+      http(options.http ? std::move(options.http) : makeHttpClient()),
+      openSocket(std::move(options.openSocket)), assets(files, random), stage(assets), timers(stage),
+      lastTick_(clock.steady()), lastPurge_(lastTick_) {}
 
 void Engine::tick() {
     const double now = clock.steady();

@@ -7,6 +7,7 @@
 #include "engine/io/HttpClient.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/io/SearchPath.h"
+#include "engine/io/TcpSocket.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Timers.h"
 
@@ -20,6 +21,7 @@ struct EngineOptions {
     bool headless = false;
     // The real client when null.
     std::unique_ptr<HttpClient> http;
+    SocketOpener openSocket;
 };
 
 // All that outlives a restart of the game. It has no window: a host or a test feeds the stage and calls
@@ -44,6 +46,7 @@ public:
     const std::unique_ptr<CredentialStore> credentials;
     const std::unique_ptr<Audio> audio;
     const std::unique_ptr<HttpClient> http;
+    const SocketOpener openSocket;
     Assets assets;
     Stage stage;
     Timers timers;

@@ -6,6 +6,7 @@
 #include "engine/base/Error.h"
 #include "model/User.h"
 #include "tools/drive/DriverParts.h"
+#include "tools/drive/LockstepSocket.h"
 #include "tools/drive/RecordingHttp.h"
 #include "ui/MessageManager.h"
 
@@ -52,10 +53,13 @@ void Driver::launch() {
         options_.wrapHttp ? options_.wrapHttp(makeHttpClient()) : makeHttpClient();
     if (options_.logsCommands)
         http = std::make_unique<RecordingHttp>(std::move(http), commands_);
-    client_ = std::make_unique<Client>(world_->clock, EngineOptions{.dataDirectory = options_.dataDir,
-                                                                    .seed = options_.seed,
-                                                                    .headless = true,
-                                                                    .http = std::move(http)});
+    client_ = std::make_unique<Client>(
+        world_->clock,
+        EngineOptions{.dataDirectory = options_.dataDir,
+                      .seed = options_.seed,
+                      .headless = true,
+                      .http = std::move(http),
+                      .openSocket = world_->server ? lockstepWith(server().chat()) : SocketOpener()});
 
     // Only at the first launch: after that the language is the player's to change.
     if (const std::string language = std::exchange(options_.language, {}); !language.empty())

@@ -9,6 +9,7 @@ void addShellEntries(Gallery& gallery);
 void addLoginEntries(Gallery& gallery);
 void addShopEntries(Gallery& gallery);
 void addEquipmentEntries(Gallery& gallery);
+void addChatEntries(Gallery& gallery);
 void addToolkitEntries(Gallery& gallery);
 void addBagEntries(Gallery& gallery);
 void addIdleEntries(Gallery& gallery);
@@ -18,6 +19,7 @@ inline void addAllEntries(Gallery& gallery) {
     addShellEntries(gallery);
     addLoginEntries(gallery);
     addEquipmentEntries(gallery);
+    addChatEntries(gallery);
     addToolkitEntries(gallery);
     addBagEntries(gallery);
     addIdleEntries(gallery);

@@ -1,7 +1,5 @@
 #include "engine/io/TcpClient.h"
 
-#include "engine/io/TcpSocket.h"
-
 namespace kestrel {
 
 namespace {
@@ -15,14 +13,15 @@ void notify(std::function<void(Args...)> listener, std::type_identity_t<Args>...
 
 } // namespace
 
-TcpClient::TcpClient(const Clock& clock, std::string host, int port, Events events)
-    : clock_(clock), host_(std::move(host)), port_(port), events_(std::move(events)) {}
+TcpClient::TcpClient(const Clock& clock, std::string host, int port, Events events, SocketOpener open)
+    : clock_(clock), host_(std::move(host)), port_(port), events_(std::move(events)), open_(std::move(open)) {
+}
 
 TcpClient::~TcpClient() = default;
 
 void TcpClient::connect() {
     attempt_.renew();
-    socket_ = std::make_unique<TcpSocket>(host_, port_);
+    socket_ = open_ ? open_(host_, port_) : std::make_unique<TcpSocket>(host_, port_);
     state_ = State::connecting;
     deadline_ = clock_.steady() + connectSeconds;
 }
@@ -34,6 +33,11 @@ void TcpClient::close() {
     socket_.reset();
     state_ = State::closed;
     notify(events_.onClose);
+}
+
+void TcpClient::abandon() {
+    if (connected())
+        giveUp(events_.onClosed);
 }
 
 void TcpClient::poll() {

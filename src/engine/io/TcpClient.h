@@ -2,13 +2,12 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Lifetime.h"
+#include "engine/io/TcpSocket.h"
 
 #include <string>
 #include <string_view>
 
 namespace kestrel {
-
-class TcpSocket;
 
 // A connection that never blocks and keeps coming back. Its owner calls poll() every `pollSeconds`; events
 // are raised from there and from close(). A listener may close or destroy the client.
@@ -28,7 +27,7 @@ public:
         std::function<void(std::string_view bytes)> onData;
     };
 
-    TcpClient(const Clock& clock, std::string host, int port, Events events);
+    TcpClient(const Clock& clock, std::string host, int port, Events events, SocketOpener open = {});
     // Raises no event.
     ~TcpClient();
 
@@ -36,6 +35,8 @@ public:
     void connect();
     // No new attempt follows.
     void close();
+    // Treats the connection as lost, for a peer that has stopped making sense.
+    void abandon();
     void poll();
 
     bool connected() const { return state_ == State::connected; }
@@ -53,6 +54,7 @@ private:
     std::string host_;
     int port_;
     Events events_;
+    SocketOpener open_;
     State state_ = State::closed;
     double deadline_ = 0;
     std::unique_ptr<TcpSocket> socket_;

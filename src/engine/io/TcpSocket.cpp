@@ -84,6 +84,11 @@ bool TcpSocket::pollConnect() {
     return state_->connected;
 }
 
+int TcpSocket::localPort() const {
+    asio::error_code notConnected;
+    return state_->socket.local_endpoint(notConnected).port();
+}
+
 void TcpSocket::write(std::string_view bytes) {
     if (state_->backlog.size() + bytes.size() > largestBacklog)
         state_->broken = true;
@@ -106,6 +111,12 @@ std::string TcpSocket::read() {
     while (state_->goesOnAfter(failure) && bytes.size() < largestRead)
         bytes.append(chunk.data(), state_->socket.read_some(asio::buffer(chunk), failure));
     return bytes;
+}
+
+void TcpSocket::close() {
+    asio::error_code ignored;
+    state_->socket.close(ignored);
+    state_->broken = true;
 }
 
 bool TcpSocket::broken() const {

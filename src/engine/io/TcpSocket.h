@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,21 +11,29 @@ namespace kestrel {
 class TcpSocket {
 public:
     TcpSocket(const std::string& host, int port);
-    ~TcpSocket();
+    virtual ~TcpSocket();
 
     // Moves the attempt along; true once it has succeeded.
-    bool pollConnect();
+    virtual bool pollConnect();
+    // Of this end, once connected.
+    int localPort() const;
 
-    void write(std::string_view bytes);
+    virtual void write(std::string_view bytes);
     void flush();
     // What has arrived, up to a megabyte.
-    std::string read();
+    virtual std::string read();
     // The peer has closed, has stopped reading for good, or cannot be reached.
     bool broken() const;
+
+protected:
+    void close();
 
 private:
     struct State;
     std::unique_ptr<State> state_;
 };
+
+// Lets a tool put its own kind of socket under a connection. Empty stands for the plain one.
+using SocketOpener = std::function<std::unique_ptr<TcpSocket>(const std::string& host, int port)>;
 
 } // namespace kestrel

@@ -2,11 +2,11 @@
 
 #include "contracts/shell.h"
 #include "core/Config.h"
-#include "core/NoticeText.h"
 #include "engine/base/Log.h"
 #include "engine/io/HttpClient.h"
 #include "platform/Platform.h"
 #include "ui/DialogManager.h"
+#include "ui/NoticeRuns.h"
 
 namespace kestrel {
 namespace {
@@ -35,14 +35,7 @@ ServerInfo readServerInfo(const Value& record) {
 }
 
 Runs readNotice(const std::string& news) try {
-    Runs runs;
-    for (const NoticeRun& run : parseNoticeText(news)) {
-        const auto size = static_cast<float>(run.size);
-        runs.push_back(run.outline ? RTE2(run.text, size, run.colour,
-                                          {static_cast<float>(run.outline->size), run.outline->colour})
-                                   : RTE(run.text, size, run.colour));
-    }
-    return runs;
+    return noticeRuns(parseNoticeText(news));
 } catch (const std::exception& error) {
     debugLog("The server's notice is unreadable: {}", error.what());
     return {};

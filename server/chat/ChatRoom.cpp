@@ -1,0 +1,158 @@
+#include "server/chat/ChatRoom.h"
+
+#include "engine/base/ChatHandshake.h"
+#include "engine/base/Error.h"
+#include "server/frame/Realm.h"
+#include "server/game/Rivals.h"
+
+namespace kestrel::server {
+namespace {
+
+constexpr std::size_t mostKept = 20;
+constexpr int signInAccepted = 1;
+
+// A sign-in names no language, so these have only one. The colour reads on the banner and on parchment.
+constexpr auto welcome = R"({RTE("Welcome to Kestrel Vale. Good hunting!", 25, rgb(214, 106, 8))})";
+constexpr std::array smallTalk{
+    "Any tips for the first boss? He keeps flattening me.",
+    "Wear your best drops and try again. Power is everything.",
+    "And smelt your spares rather than sell them!",
+};
+constexpr Whole smallTalkSecondsApart = 70;
+
+template <class Message>
+void keep(std::deque<Message>& messages, Message message) {
+    messages.push_back(std::move(message));
+    if (messages.size() > mostKept)
+        messages.pop_front();
+}
+
+} // namespace
+
+ChatRoom::ChatRoom(Realm& realm, const Clock& clock, bool greets, Send send)
+    : realm_(realm), clock_(clock), greets_(greets), send_(std::move(send)) {}
+
+void ChatRoom::hear(int connection, std::string_view message) {
+    FieldReader fields(message);
+    const auto id = static_cast<Heard>(fields.integer());
+    if (id == Heard::signIn)
+        return signIn(connection, fields);
+
+    if (!members_.contains(connection))
+        throw Error("A chat message came before the sign-in");
+    Member& member = members_.at(connection);
+    switch (id) {
+    case Heard::text:
+        return relay(Told::text, member, fields);
+    case Heard::voice:
+        return relay(Told::voice, member, fields);
+    case Heard::gameMethod:
+        return relay(Told::gameMethod, member, fields);
+    case Heard::clubChange:
+    case Heard::countryChange:
+        member = lookUp(member.speaker.uid).value();
+        return;
+    default:
+        throw Error("No chat message has the id {}", static_cast<int>(id));
+    }
+}
+
+std::optional<ChatRoom::Member> ChatRoom::lookUp(Whole uid) const {
+    std::optional<Member> member;
+    realm_.transact([&](Visit& visit) {
+        if (const Player& player = visit.store.open<Player>(uid); player.uid != 0)
+            member = {{uid, player.uname, player.sex}, visit.store.open<Standing>(uid)};
+    });
+    return member;
+}
+
+void ChatRoom::signIn(int connection, FieldReader fields) {
+    const Whole uid = fields.integer();
+    const std::optional<Member> member = fields.integer() == chatHandshake() ? lookUp(uid) : std::nullopt;
+    if (!member)
+        throw Error("A chat sign-in was refused");
+    const Whole clubSeenUntil = fields.integer();
+
+    members_[connection] = *member;
+    const auto& [club, country, post, emperor] = member->standing;
+    send_(connection, chatFrame(Told::signedIn, signInAccepted, uid, club, country, post, emperor));
+    if (greets_)
+        greet(connection);
+    catchUp(connection, *member, clubSeenUntil);
+}
+
+void ChatRoom::catchUp(int connection, const Member& member, Whole clubSeenUntil) {
+    for (const Kept& message : clubHistory_[member.standing.club])
+        if (message.time > clubSeenUntil)
+            tellLate(connection, message);
+    if (const auto waiting = undelivered_.extract(member.speaker.uid))
+        for (const Kept& message : waiting.mapped())
+            tellLate(connection, message);
+}
+
+void ChatRoom::greet(int connection) const {
+    std::vector<Portrait> talkers;
+    realm_.transact([&](Visit& visit) { talkers = rivals(visit.tables); });
+    Whole time = now() - std::ssize(smallTalk) * smallTalkSecondsApart;
+    for (const char* line : smallTalk) {
+        const Json body =
+            Json::Object{{"channel", "world"}, {"content", Json::Array{Json::Object{{"msg", line}}}}};
+        tellLate(connection,
+                 {Told::text, {talkers.back().uid, talkers.back().uname, talkers.back().sex}, body, time});
+        talkers.pop_back();
+        time += smallTalkSecondsApart;
+    }
+    send_(connection, chatFrame(Told::broadcast, welcome));
+}
+
+void ChatRoom::relay(Told id, const Member& sender, FieldReader fields) {
+    if (fields.integer() != sender.speaker.uid)
+        throw Error("A chat message bears another player's id");
+    Json body = Json::parse(fields.text());
+    // Only the server may add these.
+    body.erase("ts");
+    body.erase("address");
+
+    const std::string frame = spokenFrame(id, sender.speaker, body.dump());
+    const auto tellPlayer = [&](Whole uid) {
+        return tell(frame, [uid](const Member& member) { return member.speaker.uid == uid; });
+    };
+    if (id == Told::gameMethod) {
+        tellPlayer(body.at("muid").whole());
+        return;
+    }
+
+    const std::string& channel = body.at("channel").string();
+    const int club = sender.standing.club;
+    if (channel == "world") {
+        tellAll(frame);
+    } else if (channel == "club" && club != 0) {
+        tell(frame, [club](const Member& member) { return member.standing.club == club; });
+        keep(clubHistory_[club], {id, sender.speaker, body, now()});
+    } else if (channel == "friend") {
+        if (const Whole to = body.at("touid").whole(); tellPlayer(to) == 0 && lookUp(to))
+            keep(undelivered_[to], {id, sender.speaker, body, now()});
+    }
+}
+
+void ChatRoom::tellAll(std::string_view frame) const {
+    tell(frame, [](const Member&) { return true; });
+}
+
+int ChatRoom::tell(std::string_view frame, const std::function<bool(const Member&)>& hears) const {
+    int hearers = 0;
+    for (const auto& [connection, member] : members_) {
+        if (hears(member)) {
+            send_(connection, frame);
+            ++hearers;
+        }
+    }
+    return hearers;
+}
+
+void ChatRoom::tellLate(int connection, Kept message) const {
+    message.body.set("ts", message.time);
+    send_(connection, spokenFrame(message.id, message.speaker, message.body.dump()));
+}
+
+} // namespace kestrel::server

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/base/Clock.h"
+#include "server/chat/Standing.h"
+#include "server/chat/Wire.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+
+namespace kestrel::server {
+
+class Realm;
+
+// Who is signed in, and who hears what. It knows connections only by number, and belongs to one thread.
+class ChatRoom {
+public:
+    using Send = std::function<void(int connection, std::string_view frame)>;
+
+    ChatRoom(Realm& realm, const Clock& clock, bool greets, Send send);
+
+    // A message id and its fields. Throws when the connection deserves to be closed.
+    void hear(int connection, std::string_view message);
+    void leave(int connection) { members_.erase(connection); }
+    void tellAll(std::string_view frame) const;
+
+private:
+    struct Member {
+        Speaker speaker;
+        Standing standing;
+    };
+
+    // A message for those who were away.
+    struct Kept {
+        Told id;
+        Speaker speaker;
+        Json body;
+        Whole time;
+    };
+
+    std::optional<Member> lookUp(Whole uid) const;
+    void signIn(int connection, FieldReader fields);
+    void catchUp(int connection, const Member& member, Whole clubSeenUntil);
+    void greet(int connection) const;
+    void relay(Told id, const Member& sender, FieldReader fields);
+    // Gives the number of those who heard it.
+    int tell(std::string_view frame, const std::function<bool(const Member&)>& hears) const;
+    void tellLate(int connection, Kept message) const;
+    Whole now() const { return static_cast<Whole>(clock_.wall()); }
+
+    Realm& realm_;
+    const Clock& clock_;
+    const bool greets_;
+    const Send send_;
+    std::map<int, Member> members_;
+    std::map<int, std::deque<Kept>> clubHistory_;
+    std::map<Whole, std::deque<Kept>> undelivered_;
+};
+
+} // namespace kestrel::server

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/base/Clock.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace kestrel::server {
+
+class Realm;
+
+// The chat's listener, on a free loopback port and a thread of its own. Every operation is thread-safe, and
+// has taken effect when it returns. All but port() are back doors for tools and tests.
+class ChatServer {
+public:
+    // In bytes.
+    struct Traffic {
+        std::size_t handled = 0;
+        std::size_t sent = 0;
+    };
+
+    ChatServer(Realm& realm, const Clock& clock, bool greets);
+    ~ChatServer();
+
+    int port() const;
+
+    // A list of runs, such as {RTE("Hello", 25, rgb(255, 204, 0))}, to all who are signed in.
+    void broadcast(const std::string& runs);
+    // The same for any bytes; Wire.h makes frames.
+    void sendToAll(const std::string& bytes);
+    void dropConnections();
+
+    // Of the connection from that port, for as long as it is open.
+    std::optional<Traffic> traffic(int clientPort) const;
+
+private:
+    struct Listener;
+    std::unique_ptr<Listener> listener_;
+};
+
+} // namespace kestrel::server

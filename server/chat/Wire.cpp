@@ -1,0 +1,56 @@
+#include "server/chat/Wire.h"
+
+#include "engine/base/Error.h"
+
+namespace kestrel::server {
+namespace {
+
+constexpr std::size_t integerBytes = 4;
+constexpr std::size_t countBytes = 2;
+
+std::uint32_t decode(std::string_view bytes) {
+    std::uint32_t value = 0;
+    for (const unsigned char byte : bytes)
+        value = value * 256 + byte;
+    return value;
+}
+
+std::string encode(std::uint64_t value, std::size_t byteCount) {
+    std::string bytes(byteCount, '\0');
+    for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte, value /= 256)
+        *byte = static_cast<char>(value % 256);
+    return bytes;
+}
+
+} // namespace
+
+std::int32_t FieldReader::integer() {
+    return static_cast<std::int32_t>(decode(take(integerBytes)));
+}
+
+std::string_view FieldReader::text() {
+    return take(decode(take(countBytes)));
+}
+
+std::string_view FieldReader::take(std::size_t count) {
+    if (count > rest_.size())
+        throw Error("A chat frame ends before its fields do");
+    return std::exchange(rest_, rest_.substr(count)).substr(0, count);
+}
+
+std::string chatField(Whole integer) {
+    return encode(static_cast<std::uint64_t>(integer), integerBytes);
+}
+
+std::string chatField(std::string_view text) {
+    if (text.size() > UINT16_MAX)
+        throw Error("A text of {} bytes does not fit into a chat frame", text.size());
+    return encode(text.size(), countBytes).append(text);
+}
+
+std::string spokenFrame(Told id, const Speaker& speaker, std::string_view body) {
+    return id == Told::voice ? chatFrame(id, speaker.uid, speaker.sex, speaker.name, body)
+                             : chatFrame(id, speaker.uid, speaker.name, body, speaker.sex);
+}
+
+} // namespace kestrel::server

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kestrel {
+
+struct Game;
+
+void installChat(Game& game);
+
+} // namespace kestrel

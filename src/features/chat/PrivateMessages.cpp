@@ -1,0 +1,45 @@
+#include "features/chat/PrivateMessages.h"
+
+#include "ui/View.h"
+
+namespace kestrel {
+namespace {
+
+constexpr std::size_t mostWaiting = 200;
+
+} // namespace
+
+void PrivateMessages::receive(const ChatMessage& message) {
+    waiting_.push_back({message.senderId, message.name, message.sex, message.myUid, message.touid,
+                        message.text, message.ts});
+    if (waiting_.size() > mostWaiting)
+        waiting_.pop_front();
+
+    if (const auto& inbox = game_.chat->friends; inbox && !inbox->isLoaded())
+        fetchFriends();
+    else
+        deliver();
+}
+
+void PrivateMessages::deliver() {
+    if (const auto& inbox = game_.chat->friends; inbox && inbox->isLoaded())
+        for (const PrivateMessage& message : std::exchange(waiting_, {}))
+            inbox->getNewFriendMsg(message);
+}
+
+void PrivateMessages::fetchFriends() {
+    if (std::exchange(fetching_, true))
+        return;
+    const ReplyHandler load = toastingRefusals(game_, [this](const Value& reply) {
+        game_.chat->friends->load(reply[2]);
+        deliver();
+    });
+    const auto onReply = [this, load](const Value& reply) {
+        fetching_ = false;
+        load(reply);
+    };
+    game_.commands.sendCommand("friendList", {}, lifetime_.guard(onReply),
+                               {.onFailure = lifetime_.guard([this] { fetching_ = false; })});
+}
+
+} // namespace kestrel

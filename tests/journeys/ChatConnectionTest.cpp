@@ -1,0 +1,195 @@
+#include "contracts/shell.h"
+#include "engine/base/ChatHandshake.h"
+#include "engine/io/TcpSocket.h"
+#include "server/chat/Standing.h"
+#include "server/frame/Call.h"
+#include "tests/journeys/ChatJourney.h"
+
+namespace kestrel::chatting {
+namespace {
+
+using server::chatField;
+using server::Told;
+
+void putInClub(Driver& player, const std::string& account, int club) {
+    player.server().act(account, [club](server::Call& call) { call.own<server::Standing>().club = club; });
+}
+
+struct Inbox final : FriendInbox {
+    bool isLoaded() const override { return loaded; }
+    void load(const Value&) override { loaded = true; }
+    void getNewFriendMsg(const PrivateMessage& message) override { messages.push_back(message); }
+
+    bool loaded = false;
+    std::vector<PrivateMessage> messages;
+};
+
+TEST(ChatConnection, SignsInAgainFiveSecondsAfterADropAndShowsABroadcast) {
+    Driver player;
+    enterChat(player);
+    hear(player, textFrame("never finished").substr(0, 20));
+    player.server().chat().dropConnections();
+    player.settle();
+    EXPECT_THAT(player.text(worldLog), HasSubstr("Reconnecting"));
+    say(player, "anyone?");
+    EXPECT_TRUE(player.toasted("Chat is off"));
+
+    player.wait(4);
+    EXPECT_FALSE(player.game().chat->connected());
+    player.wait(0.6);
+    player.server().chat().broadcast(R"({RTE("The boss wakes", 25, rgb(255, 0, 0))})");
+    player.settle();
+    EXPECT_THAT(player.text("img_broadcast"), HasSubstr("The boss wakes"));
+    EXPECT_THAT(player.text(worldLog), HasSubstr("The boss wakes"));
+
+    player.tap("Button_send");
+    EXPECT_THAT(player.text(worldLog), HasSubstr("anyone?"));
+}
+
+TEST(ChatConnection, FramesSplitAtEveryByteOrGluedTogetherReadTheSame) {
+    Driver player;
+    enterChat(player);
+    const std::string frames = textFrame("one") + textFrame("二");
+    for (const char byte : frames) {
+        player.server().chat().sendToAll({byte});
+        player.frame(0.05);
+    }
+    hear(player, frames);
+    for (int bubble = 1; bubble <= 4; ++bubble)
+        EXPECT_EQ(player.text(fmt::format("img_bubble#{}", bubble)), bubble % 2 == 1 ? "one" : "二");
+    EXPECT_FALSE(player.isShown("img_bubble#5"));
+}
+
+TEST(ChatConnection, SurvivesHostileFramesAndFields) {
+    Driver player({.toleratesErrors = true});
+    enterChat(player);
+    const std::string overlongField = chatFrame(Told::text, 1, -1);
+    hear(player, chatFrame(Told{77}, "secret") + overlongField + spokenFrame(Told::text, wren, "secret") +
+                     textFrame("{1} %s {RTE('x')}", {{"chid", 9999}, {"countryId", 1009}}) +
+                     textFrame("last", {{"countryId", 1002}, {"countryMemberClass", 5}}));
+    EXPECT_THAT(player.errors(), ElementsAre(HasSubstr(": 77"), HasSubstr("1022 is malformed")));
+    EXPECT_THAT(player.errors(), Not(Contains(HasSubstr("secret"))));
+    EXPECT_EQ(player.text("img_bubble#1"), "{1} %s {RTE('x')}");
+    EXPECT_THAT(player.text("txt_record#3"), testing::StartsWith("Wren:"));
+    EXPECT_THAT(player.text("txt_record#4"),
+                testing::StartsWith("[" + UICommon::countryName(1002) + "]Wren:"));
+
+    hear(player, chatField(-1));
+    EXPECT_FALSE(player.game().chat->connected());
+    player.wait(5.2);
+    for (int id = 2000; id < 2100; ++id)
+        player.server().chat().sendToAll(chatFrame(Told{id}));
+    hear(player, textFrame("back again"));
+    EXPECT_TRUE(player.sees("back again"));
+    EXPECT_LE(player.errors().size(), 32U);
+}
+
+TEST(ChatConnection, AMalformedAddressIsAConnectFailure) {
+    Driver player;
+    enterChat(player);
+    for (const char* address : {"", "127.0.0.1", ":", "127.0.0.1:port", "127.0.0.1:99999999999", "a:1:2"}) {
+        player.game().user.server->chatserver = address;
+        player.game().chat->create(player.game().gameUI->layer(Layer::chat));
+        player.game().chat->switchWindow();
+        player.wait(3.2);
+        EXPECT_THAT(player.text(worldLog), HasSubstr("Reconnecting")) << address;
+    }
+}
+
+TEST(ChatConnection, StaysOffUntilSwitchedOn) {
+    Driver player;
+    player.engine().store.set(chatSwitchKey, "0");
+    enterChat(player);
+    EXPECT_TRUE(player.sees("Chat is off"));
+    EXPECT_FALSE(player.game().chat->connected());
+
+    player.game().chat->chatSetup(true);
+    player.settle();
+    EXPECT_TRUE(player.game().chat->connected());
+    player.game().chat->chatSetup(false);
+    player.wait(10);
+    EXPECT_FALSE(player.game().chat->connected());
+    EXPECT_FALSE(player.sees("Reconnecting"));
+}
+
+TEST(ChatConnection, ClubTalkReachesOnlyTheClubAndWaitsForThoseAway) {
+    Driver ash, outsider(ash, {}), latecomer(ash, {});
+    putInClub(ash, "Ash", 7);
+    putInClub(ash, "Cole", 7);
+    enterChat(ash);
+    enterChat(outsider, "Bree");
+    outsider.tap("Button_clubChat");
+    EXPECT_TRUE(outsider.toasted("not in a club"));
+    // Claiming a club is not being in it.
+    outsider.game().chat->updateClub(7);
+
+    ash.tap("Button_clubChat");
+    say(ash, "raid at six");
+    EXPECT_THAT(ash.text(clubLog), HasSubstr("raid at six"));
+    EXPECT_FALSE(outsider.sees("raid at six"));
+    ash.game().chat->updateClub(0);
+    EXPECT_THAT(ash.text(worldLog), HasSubstr("[Club]"));
+
+    enterChat(latecomer, "Cole");
+    EXPECT_THAT(latecomer.text("txt_record#3"), testing::AllOf(HasSubstr("raid at six"), HasSubstr("ago]")));
+    ash.server().chat().dropConnections();
+    ash.wait(6);
+    EXPECT_FALSE(latecomer.isShown("img_bubble#2"));
+}
+
+TEST(ChatConnection, APrivateMessageOutlivesAFailedFriendList) {
+    Driver ash, bree(ash, {});
+    const auto inbox = std::make_shared<Inbox>();
+    bree.game().chat->friends = inbox;
+    enterChat(ash);
+    enterChat(bree, "Bree");
+
+    const auto whisper = [&](const std::string& text, const std::string& friendList) {
+        ash.server().answerNext("friendList", "[1, " + friendList + "]");
+        ash.game().chat->sendPrivateMsg(bree.game().user.uid, text);
+        ash.settle();
+    };
+    whisper("psst", R"([0, "Try later"])");
+    EXPECT_TRUE(bree.toasted("Try later"));
+    whisper("hello?", "[1, {}]");
+
+    ASSERT_THAT(inbox->messages, SizeIs(2));
+    EXPECT_EQ(inbox->messages[0].text, "psst");
+    EXPECT_EQ(inbox->messages[0].senderId, ash.game().user.uid);
+    EXPECT_FALSE(bree.sees("psst"));
+}
+
+TEST(ChatConnection, AGameMethodReachesOnlyThePlayerConcerned) {
+    Driver ash, bree(ash, {});
+    ash.login();
+    bree.login("Bree");
+    ash.game().chat->sendSteal(bree.game().user.uid);
+    ash.settle();
+    EXPECT_TRUE(bree.game().chat->gameMethod.contains("steal"));
+    EXPECT_THAT(ash.game().chat->gameMethod, IsEmpty());
+}
+
+TEST(ChatConnection, TheServerHangsUpOnImpostors) {
+    Driver player;
+    player.login();
+    const Whole uid = player.game().user.uid;
+    const auto frame = [](int id, const auto&... fields) { return chatFrame(Told{id}, fields...); };
+    const std::string signIn = frame(4, uid, chatHandshake(), 0);
+    const auto hangsUpOn = [&](const std::string& bytes) {
+        const auto socket = player.engine().openSocket("127.0.0.1", player.server().chat().port());
+        socket->pollConnect();
+        socket->write(bytes);
+        socket->read();
+        return socket->broken();
+    };
+    const auto body = R"({"channel": "club"})";
+    EXPECT_FALSE(hangsUpOn(signIn + frame(16, uid, body)));
+    for (const std::string& bytes :
+         {frame(4, uid, chatHandshake() ^ 1, 0), frame(4, 99'999, chatHandshake(), 0), frame(16, uid, body),
+          signIn + frame(16, uid + 1, body), signIn + frame(16, uid, "["), chatField(-1), chatField(0)})
+        EXPECT_TRUE(hangsUpOn(bytes)) << testing::PrintToString(bytes.size());
+    EXPECT_TRUE(player.game().chat->connected());
+}
+
+} // namespace
+} // namespace kestrel::chatting
