@@ -14,9 +14,9 @@ constexpr int signInAccepted = 1;
 // A sign-in names no language, so these have only one. The colour reads on the banner and on parchment.
 constexpr auto welcome = R"({RTE("Welcome to Kestrel Vale. Good hunting!", 25, rgb(214, 106, 8))})";
 constexpr std::array smallTalk{
-    "Any tips for the first boss? He keeps flattening me.",
-    "Wear your best drops and try again. Power is everything.",
-    "And smelt your spares rather than sell them!",
+    "Any tips for the first boss?",
+    "Wear your best drops first.",
+    "And smelt the spares!",
 };
 constexpr Whole smallTalkSecondsApart = 70;
 
