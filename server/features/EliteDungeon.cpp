@@ -1,4 +1,5 @@
 // Three ladders of floor bosses. A floor's id is its difficulty * 1000 + its number.
+#include "model/battle/BossPrices.h"
 #include "server/game/Fighters.h"
 #include "server/game/Loot.h"
 #include "server/game/Rivals.h"
@@ -157,17 +158,13 @@ Json pvtQuickAll(Call& call) {
     return done(Record{{"log", log}});
 }
 
-int resetPrice(int resetsToday) {
-    return resetsToday < 3 ? (resetsToday + 1) * 50 : (resetsToday + 1) * 100 - 200;
-}
-
 Json refreshpvt(Call& call) {
     auto& today = call.ownToday<DungeonDay>();
     if (today.sweeps <= today.resets)
         call.refuse("请先扫荡，再重置");
     if (today.resets >= call.vip().pvt)
         call.refuse("今天不能再购买了，提升VIP等级可购买更多");
-    charge(call, ItemId::diamonds, resetPrice(today.resets++));
+    charge(call, ItemId::diamonds, dungeonResetPrice(today.resets++));
     today.done.clear();
     return done();
 }

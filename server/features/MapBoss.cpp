@@ -1,4 +1,5 @@
 // The boss of each map: the challenge that opens the next map, sweeps, and bought attempts.
+#include "model/battle/BossPrices.h"
 #include "server/game/Fighters.h"
 #include "server/game/Hero.h"
 #include "server/game/Loot.h"
@@ -59,15 +60,11 @@ Json pvbQuick(Call& call, int mapId) {
     return done(record);
 }
 
-int attemptPrice(int boughtToday) {
-    return boughtToday < 2 ? 50 : boughtToday < 5 ? 100 : boughtToday < 10 ? 150 : 250;
-}
-
 Json buyPvb(Call& call) {
     int& bought = call.player.today.pvbbuy;
     if (bought >= call.vip().buypvb)
         call.refuse("今天不能再购买了，提升VIP等级可购买更多");
-    charge(call, ItemId::diamonds, attemptPrice(bought++));
+    charge(call, ItemId::diamonds, bossAttemptPrice(bought++));
     ++call.player.pvb;
     return done(playerRecord(call));
 }

@@ -1,11 +1,14 @@
 #include "app/Features.h"
 
+#include "features/arena/Arena.h"
 #include "features/bag/Bag.h"
 #include "features/battle/Battle.h"
 #include "features/chat/Chat.h"
+#include "features/country/Country.h"
 #include "features/equipment/Equipment.h"
 #include "features/login/Login.h"
 #include "features/mercenary/Mercenary.h"
+#include "features/pve/Pve.h"
 #include "features/shell/Shell.h"
 #include "features/shop/Shop.h"
 
@@ -17,6 +20,9 @@ void installFeatures(Game& game) {
     installChat(game);
     installLogin(game);
     installBattle(game);
+    installPve(game);
+    installArena(game);
+    installCountry(game);
     installBag(game);
     installShop(game);
     installEquipment(game);

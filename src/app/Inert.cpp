@@ -1,7 +1,6 @@
 // Stand-ins for the contracts that no feature provides yet. They keep the commands of the game entry going.
 #include "app/Features.h"
 #include "contracts/guide.h"
-#include "contracts/pve.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -10,12 +9,6 @@ namespace {
 struct Inert {
     explicit Inert(Game& context) : game(context) {}
     Game& game;
-};
-
-struct InertPve final : PveContract {
-    void createMapList(Node&) override {}
-    void refreshBossAttempts() override {}
-    Node* getPkBossButton() override { return nullptr; }
 };
 
 struct InertGuide final : GuideContract, Inert {
@@ -29,8 +22,6 @@ struct InertGuide final : GuideContract, Inert {
 } // namespace
 
 void installInertContracts(Game& game) {
-    game.pve.provide<InertPve>();
-
     game.guide.provide<InertGuide>(game);
 }
 

@@ -16,6 +16,14 @@ struct RankingUI {
     Value reply;
 };
 
+// A top list, whose command the opener has sent.
+struct PvpRank {
+    static constexpr auto name = "PvpRank";
+    enum class Kind { worldboss };
+    Kind kind = Kind::worldboss;
+    Value reply;
+};
+
 struct DarkTower {
     static constexpr auto name = "DarkTower";
     // Shows the introduction.

@@ -2,7 +2,11 @@
 
 #include "core/Value.h"
 
-namespace kestrel::route {
+namespace kestrel {
+
+enum class EventReplayKind { worldBossKills = 6 };
+
+namespace route {
 
 // The choice of a country.
 struct CvcUI {
@@ -16,9 +20,14 @@ struct CvcMember {
     Value reply;
 };
 
-} // namespace kestrel::route
+// The recorded battles of an event, each of which can be replayed.
+struct CvcReplay {
+    static constexpr auto name = "CvcReplay";
+    Value list;
+    EventReplayKind kind = EventReplayKind::worldBossKills;
+};
 
-namespace kestrel {
+} // namespace route
 
 // The dialog of the palace theft.
 class CvcSteal {

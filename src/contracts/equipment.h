@@ -51,6 +51,15 @@ struct NewEquipWarm {
     Callback onClose = {};
 };
 
+// Opened by UICommon::tryActiveSuit. Closing it calls neither handler.
+struct EquipSuitActivate {
+    static constexpr auto name = "EquipSuitActivate";
+    Callback onActivate;
+    Callback onFight;
+    int level = 0;
+    std::string suitName;
+};
+
 // The mount's advancement.
 struct PetUpgrade {
     static constexpr auto name = "PetUpgrade";

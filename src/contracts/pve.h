@@ -43,6 +43,8 @@ public:
     virtual void refreshBossAttempts() = 0;
     // Of the newest unlocked map; null outside the game.
     virtual Node* getPkBossButton() = 0;
+    // Offers one more boss attempt for diamonds.
+    virtual void buyMopNum() = 0;
 };
 
 } // namespace kestrel

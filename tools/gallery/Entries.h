@@ -12,6 +12,7 @@ void addEquipmentEntries(Gallery& gallery);
 void addChatEntries(Gallery& gallery);
 void addToolkitEntries(Gallery& gallery);
 void addBagEntries(Gallery& gallery);
+void addPveEntries(Gallery& gallery);
 void addIdleEntries(Gallery& gallery);
 void addFightEntries(Gallery& gallery);
 
@@ -23,6 +24,7 @@ inline void addAllEntries(Gallery& gallery) {
     addToolkitEntries(gallery);
     addBagEntries(gallery);
     addIdleEntries(gallery);
+    addPveEntries(gallery);
     addShopEntries(gallery);
     addFightEntries(gallery);
 }

@@ -84,6 +84,7 @@ private:
 void installEquipment(Game& game) {
     game.equipment.provide<Equipment>(game);
     addEquipUI(game);
+    addEquipSuitActivate(game);
     addNewEquipWarm(game);
 }
 

@@ -1,6 +1,7 @@
 // The three boxes that show a scrolling text: a help topic, a report, and a report told a batch at a time.
 #include "contracts/shell.h"
 #include "features/shell/Shell.h"
+#include "ui/ReportBox.h"
 #include "ui/Toolkit.h"
 
 #include <deque>
@@ -20,35 +21,6 @@ class HelpDialog final : public Dialog<route::HelpDialog> {
         ui.richText("txt_content").setRuns(topic.runs);
         ui.scroll("scv_help").scrollToStart();
     }
-};
-
-template <class RouteType>
-class ReportBox : public Dialog<RouteType> {
-protected:
-    using Dialog<RouteType>::Dialog;
-    using View::ui;
-
-    void create() override {
-        this->loadLayout("res/ui/dialog-info.json");
-        this->onClick("btn_close", [this] { finish(); });
-    }
-
-    void begin(const std::string& title, const Runs& runs, const Callback& onClose) {
-        onClose_ = onClose;
-        ui.setText("lbl_title", title);
-        ui.richText("txt_content").setRuns(runs);
-        ui.scroll("sv_report").scrollToStart();
-    }
-
-    // The callback may open the box again, with another one.
-    virtual void finish() {
-        this->close();
-        if (const Callback onClose = std::exchange(onClose_, {}))
-            onClose();
-    }
-
-private:
-    Callback onClose_;
 };
 
 class InfoDialog final : public ReportBox<route::InfoDialog> {

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace kestrel {
+
+struct Game;
+
+// One for each view, at the end of its source file.
+void addPvpRank(Game& game);
+
+inline void installArena(Game& game) {
+    addPvpRank(game);
+}
+
+} // namespace kestrel

@@ -1,0 +1,86 @@
+// Lists recorded battles, and replays them above itself.
+#include "contracts/battle.h"
+#include "contracts/country.h"
+#include "features/country/Country.h"
+#include "ui/ReportText.h"
+#include "ui/Toolkit.h"
+
+#include <ctime>
+
+namespace kestrel {
+namespace {
+
+struct BossKill {
+    std::string uname;
+    int ujob = 0;
+    int sex = 0;
+    std::time_t ts = 0;
+    int bossid = 0;
+    Whole logid = 0;
+
+    static BossKill from(const Value& entry) {
+        const Value slayer = entry["uinfo"];
+        return {slayer["uname"].text(), slayer["ujob"].integer(),  slayer["sex"].integer(),
+                entry["ts"].whole(),    entry["bossid"].integer(), entry["logid"].whole()};
+    }
+};
+
+std::string localDate(std::time_t time) {
+    std::tm date{};
+    if (!localtime_r(&time, &date))
+        return {};
+    return _TEXT("{1}年{2}月{3}日", Whole{date.tm_year} + 1900, date.tm_mon + 1, date.tm_mday);
+}
+
+Runs describe(const BossKill& kill) {
+    ReportText text{.size = 22};
+    text.add(kill.uname + " ").add(localDate(kill.ts), UICommon::Green);
+    text.say("击杀了").add(ConfigData::cfg_worldboss_name[kill.bossid], UICommon::Orange);
+    text.say(",获得了").say("Vexar勇士称号", UICommon::ZrBlue2);
+    return text.say("和").say("1000声望", UICommon::Green).runs;
+}
+
+class CvcReplay final : public Dialog<route::CvcReplay> {
+    using Dialog::Dialog;
+
+    void create() override {
+        loadLayout("res/ui/pvp_replay_list.json");
+        ui.list("list").setRowTemplate(loadPart("res/ui/pvp_replay_item.json"));
+        closeOnClick("btn_close");
+    }
+
+    void onShow(const Route& records) override {
+        root().setVisible(true);
+        ui.setText("lbl_title", _TEXT("Vexar勇士记录"));
+        const auto kills = records.list.listOf(BossKill::from);
+        ui.setVisible("pnl_empty", kills.empty());
+        ui.list("list").showRows(kills, [this](Node& row, const BossKill& kill) { paintKill(row, kill); });
+        ui.list("list").scrollToStart();
+    }
+
+    void paintKill(const WidgetDelegate& row, const BossKill& kill) {
+        row.image("img_icon").setPicture(getUserHeadImg(kill.ujob, kill.sex));
+        row.image("icon_job").setPicture(getUserJobIcon(kill.ujob));
+        row.richText("pnl_info1").setRuns(describe(kill));
+        onClick(row["btn_replay"], [this, logid = kill.logid] { replay(BattleType::PVWB_REPLAY, logid); });
+    }
+
+    void replay(BattleType type, Whole logid) {
+        game.battle->overlay().start({.type = type, .mapId = game.user.mapid, .index = logid},
+                                     guard([this] { giveWay(true); }),
+                                     guard([this](const std::optional<ResultData>&) { giveWay(false); }));
+    }
+
+    void giveWay(bool toReplay) {
+        game.battle->overlay().setLocalZOrder(toReplay ? ZORDER::DIALOG + 1 : ZORDER::LAYER_FIGHTING);
+        root().setVisible(!toReplay);
+    }
+};
+
+} // namespace
+
+void addCvcReplay(Game& game) {
+    game.dialogs.add<CvcReplay>();
+}
+
+} // namespace kestrel

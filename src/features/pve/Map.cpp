@@ -1,0 +1,133 @@
+#include "features/pve/Map.h"
+
+#include "contracts/battle.h"
+#include "features/pve/MapItem.h"
+#include "platform/Platform.h"
+#include "ui/SuitActivation.h"
+#include "ui/Toolkit.h"
+
+namespace kestrel {
+namespace {
+
+constexpr std::array mapsThatAskForRating{21, 41};
+
+} // namespace
+
+void Map::create() {
+    loadLayout("res/ui/battle_map.json");
+    ui.list("map_list").setRowTemplate(loadPart("res/ui/map_item.json"));
+    game.gameUI->uinfoLoaded.connect(lifetime, [this] {
+        if (!game.battle->overlay().isRunning())
+            draw();
+    });
+}
+
+void Map::draw() {
+    refreshAttempts();
+    if (maxmap_ == game.user.umid || unlocking_)
+        return;
+    setInitData();
+    ui.list("map_list").scrollToStart();
+}
+
+void Map::refreshAttempts() {
+    ui.setText("lbl_left", std::max(game.user.pvb, 0));
+}
+
+Node& Map::getPkBossButton() {
+    return itemOf(std::clamp(maxmap_, 1, topMap())).get("btn_pkBoss");
+}
+
+int Map::topMap() const {
+    return std::clamp(maxmap_, 0, game.cfg.getMaxPveMapId() - 1) + 1;
+}
+
+Node& Map::itemOf(int mapId) {
+    return ui.list("map_list").row(topMap() - mapId);
+}
+
+void Map::setInitData() {
+    unlocking_ = false;
+    maxmap_ = game.user.umid;
+    refreshAttempts();
+    paintItems();
+}
+
+void Map::paintItems() {
+    ui.list("map_list").showRows(topMap(), [this](Node& item, int index) {
+        setItemInfo(item, topMap() - index);
+    });
+}
+
+void Map::setItemInfo(const WidgetDelegate& item, int mapId) {
+    const MapLook look = mapId < maxmap_    ? MapLook::beaten
+                         : mapId == maxmap_ ? MapLook::newest
+                                            : MapLook::locked;
+    paintMapItem(item, game.cfg, mapId, look);
+    if (!unlocking_ || look == MapLook::beaten)
+        paintWayOnward(item, look);
+    item.setVisible("img_cur", mapId == game.user.mapid && look != MapLook::locked);
+
+    onClick(item["img_map"], [this, mapId] { select(mapId); });
+    item["img_map"].setTouchable(look != MapLook::locked);
+    onClick(item["btn_pkBoss"], [this, mapId] {
+        if (mapId < game.user.umid)
+            VIPpkBoss(mapId);
+        else
+            pkBoss(mapId);
+    });
+}
+
+void Map::select(int mapId) {
+    BattleUI* page = game.screens.find<BattleUI>();
+    if (page && mapId != game.user.mapid)
+        page->resetStatistics();
+    game.user.mapid = mapId;
+    game.screens.switchTo(route::BattleUI{});
+    paintItems();
+}
+
+void Map::pkBoss(int mapId) {
+    UICommon::tryActiveSuit(game, guard([this, mapId](bool) {
+                                game.battle->overlay().start(
+                                    {.type = BattleType::PVB, .mapId = mapId},
+                                    guard([this] { --game.user.pvb; }),
+                                    guard([this, mapId](const std::optional<ResultData>& outcome) {
+                                        finishChallenge(mapId, outcome);
+                                    }));
+                            }));
+}
+
+void Map::finishChallenge(int mapId, const std::optional<ResultData>& outcome) {
+    if (BattleUI* page = game.screens.find<BattleUI>())
+        page->hideChallengeBoss();
+    if (!outcome)
+        return;
+    if (outcome->result != BattleResult::win) {
+        game.gameUI->setGuide("boss");
+        return;
+    }
+    if (std::ranges::count(mapsThatAskForRating, mapId) > 0)
+        game.platform->rateApp();
+    if (const int newMapId = outcome->newMapId.value_or(0); newMapId > maxmap_)
+        advance(mapId, newMapId);
+    else
+        refreshAttempts();
+}
+
+void Map::advance(int beatenMap, int newMapId) {
+    game.user.umid = newMapId;
+    game.user.mapid = std::min(newMapId, game.cfg.getMaxPveMapId());
+    if (MainUI* mainPage = game.screens.find<MainUI>())
+        mainPage->widget("img_new_gift").setVisible(true);
+
+    if (beatenMap != maxmap_ || beatenMap >= topMap()) {
+        setInitData();
+        return;
+    }
+    unlocking_ = true;
+    paintItems();
+    after(playUnlocking(itemOf(beatenMap), itemOf(beatenMap + 1)), [this] { setInitData(); });
+}
+
+} // namespace kestrel

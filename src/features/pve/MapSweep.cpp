@@ -1,0 +1,67 @@
+// Sweeping a beaten boss, and buying the attempts for it.
+#include "contracts/pve.h"
+#include "contracts/shell.h"
+#include "features/pve/Map.h"
+#include "features/pve/SweepReports.h"
+#include "model/battle/BossPrices.h"
+#include "model/battle/CreditPrize.h"
+#include "ui/Toolkit.h"
+
+namespace kestrel {
+namespace {
+
+Runs purchaseQuestion(const User& user, const ConfigData& cfg) {
+    constexpr Rgb noteColor{152, 84, 162};
+    constexpr float noteSize = 20;
+    const int left = std::max(cfg.cfg_vip.at(user.vip).buypvb - user.pvbbuy, 0);
+    Runs question = plainMessage(_TEXT("今天第{1}次购买扫荡BOSS次数将花费{2}钻石，确定？", user.pvbbuy + 1,
+                                       bossAttemptPrice(user.pvbbuy)));
+    question.push_back(RTE(_TEXT("(您是VIP{1}，今天还可以购买{2}次，", user.vip, left), noteSize, noteColor));
+    question.push_back(RTE(_TEXT("每天早上6点重置次数)"), noteSize, noteColor));
+    return question;
+}
+
+} // namespace
+
+void Map::VIPpkBoss(int mapId) {
+    if (game.user.pvb <= 0)
+        buyMopNum(mapId);
+    else
+        request("pvbQuick", {mapId}, [this](const Value& reply) { getGift(reply[2]); });
+}
+
+void Map::buyMopNum(std::optional<int> mapId) {
+    const auto buy = [this, mapId] {
+        request("buyPvb", {}, [this, mapId](const Value& reply) {
+            if (mapId)
+                sweepWithBoughtAttempt(*mapId);
+            else
+                game.gameUI->onLoadUinfo(reply[2]);
+        });
+    };
+    game.alerts.yesno(_TEXT("购买扫荡次数"), purchaseQuestion(game.user, game.cfg), guard(buy));
+}
+
+void Map::sweepWithBoughtAttempt(int mapId) {
+    ++game.user.pvbbuy;
+    request("pvbQuick", {mapId}, [this](const Value& reply) {
+        ++game.user.pvb;
+        game.gameUI->loadUinfo();
+        getGift(reply[2]);
+    });
+}
+
+void Map::getGift(const Value& record) {
+    const BossSweep sweep = BossSweep::from(record);
+    Inventory& inventory = game.model.inventory;
+    creditPrize(inventory, sweep.prize);
+    if (sweep.chest.box != 0 && sweep.chest.opened()) {
+        inventory.reduceItem(sweep.chest.key(), 1);
+        inventory.addItem(sweep.chest.boxitem, sweep.chest.boxcount);
+    }
+    --game.user.pvb;
+    refreshAttempts();
+    game.dialogs.showDialog(route::InfoDialogBattleOffline{_TEXT("扫荡BOSS"), sweep.report(game.cfg)});
+}
+
+} // namespace kestrel

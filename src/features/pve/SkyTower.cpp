@@ -1,0 +1,224 @@
+// The elite dungeon: three ladders of floor bosses, shown one floor at a time.
+#include "contracts/guide.h"
+#include "contracts/pve.h"
+#include "core/TimeText.h"
+#include "features/pve/BossScreen.h"
+#include "features/pve/Pve.h"
+#include "features/pve/SweepReports.h"
+#include "features/pve/TowerFloors.h"
+#include "model/battle/BossPrices.h"
+#include "model/battle/CreditPrize.h"
+
+namespace kestrel {
+namespace {
+
+std::string difficultyButton(int difficulty) {
+    return fmt::format("btn_difficulty_{}", difficulty);
+}
+
+class SkyTower final : public BossScreen<route::SkyTower> {
+    using BossScreen::BossScreen;
+
+    void create() override {
+        loadLayout("res/ui/sky-tower.json");
+        onClick("btn_help", [this] { game.guide->showHelp("helpTower"); });
+        onClick("btn_left", [this] { leftSkyBoss(); });
+        onClick("btn_right", [this] { rightSkyBoss(); });
+        onClick("btn_began", [this] { fight({.type = BattleType::PVT, .mapId = tid_}); });
+        onClick("btn_saodang", [this] { progress_.canSweep() ? offerSweep() : offerReset(); });
+        for (int difficulty = 1; difficulty <= towerDifficulties; ++difficulty)
+            onClick(difficultyButton(difficulty), [this, difficulty] { switchDifficulty(difficulty); });
+        every(1, [this] { countDown(); });
+    }
+
+    void onShow(const Route& opening) override {
+        highestDifficulty_ = opening.reply[2].integer();
+        closedText_ = opening.reply[3].text();
+        getTowerInfo();
+    }
+
+    void getTowerInfo() {
+        getRank();
+        getMyInfo();
+    }
+
+    void getRank() {
+        request("getPvtRank", {}, [this](const Value& reply) {
+            firstClearers_.clear();
+            for (const Value& entry : reply[2].list())
+                firstClearers_[entry["tid"].integer()] = entry["uname"].text();
+        });
+    }
+
+    void getMyInfo() {
+        request("getMyPvtInfo", {}, [this](const Value& reply) {
+            progress_ = TowerProgress::from(reply[2]);
+            paintSweepButton(progress_.canSweep());
+            if (tid_ == 0)
+                goToFrontier(startingDifficulty());
+            setBossInfo();
+            for (int difficulty = 1; difficulty <= highestDifficulty_ && difficulty <= towerDifficulties;
+                 ++difficulty)
+                if (isPlayable(difficulty))
+                    ui.setVisible(fmt::format("Img_lock{}", difficulty), false);
+        });
+    }
+
+    bool isPlayable(int difficulty) const {
+        return progress_.isOpen(difficulty) && topFloor(game.cfg, difficulty) != 0;
+    }
+
+    int startingDifficulty() const {
+        int difficulty = towerDifficulties;
+        while (difficulty > 1 && !isPlayable(difficulty))
+            --difficulty;
+        return difficulty;
+    }
+
+    void goToFrontier(int difficulty) {
+        tlv_ = difficulty;
+        tid_ = std::min(progress_.frontier(difficulty), topFloor(game.cfg, difficulty));
+    }
+
+    void switchDifficulty(int difficulty) {
+        if (topFloor(game.cfg, difficulty) == 0)
+            return toast(_TEXT("暂未开启"));
+        if (difficulty > highestDifficulty_)
+            return toast(closedText_);
+        if (!progress_.isOpen(difficulty))
+            return toast(_TEXT("您尚未开启本难度"));
+        goToFrontier(difficulty);
+        setBossInfo();
+    }
+
+    void leftSkyBoss() {
+        if (floorNumberOf(tid_) <= 1)
+            return toast(_TEXT("没有比当前Boss更低的Boss了"));
+        --tid_;
+        setBossInfo();
+    }
+
+    void rightSkyBoss() {
+        if (floorNumberOf(tid_) >= floorsPerDifficulty)
+            return toast(_TEXT("你已经看到了人生的巅峰(￣д￣;)"));
+        ++tid_;
+        setBossInfo();
+    }
+
+    void setBossInfo() {
+        if (const TowerRow* floor = game.cfg.cfg_tower.find(tid_))
+            paintFloor(*floor);
+        ui.setVisible("btn_left", floorNumberOf(tid_) > 1);
+        ui.setVisible("btn_right", tid_ != 0 && floorNumberOf(tid_) < floorsPerDifficulty);
+        for (int difficulty = 1; difficulty <= towerDifficulties; ++difficulty)
+            ui.button(difficultyButton(difficulty)).setSelected(difficulty == tlv_);
+    }
+
+    void paintFloor(const TowerRow& floor) {
+        const bool locked = tid_ > progress_.frontier(tlv_);
+        const bool open = !locked && !progress_.checkIsOver(tid_);
+        ui.setVisible("btn_began", open);
+        ui.setText("lbl_over", _TEXT(locked ? "需先挑战上层" : "今日已挑战")).setVisible(!open);
+
+        ui.setText("lbl_bosszhanli", _TEXT("BOSS战力:{1}", floor.zhanli));
+        ui.setText("Label_name", _TEXT("{1}层首领", floorNumberOf(tid_)));
+        ui.setText("lbl_bossname", floor.name);
+        ui.setText("lbl_char", floor.tips);
+        ui.setText("lbl_skill", skillText(game.cfg, floor));
+        ui.setText("lbl_award", awardText(game.cfg, floor));
+        ui.setText("lbl_name", firstClearers_[tid_]);
+        ui.setText("lbl_flood", _TEXT("{1} 第{2}层", difficultyText(floor.tlv), floorNumberOf(tid_)));
+    }
+
+    void countDown() {
+        const bool waiting = progress_.wait >= 0;
+        ui.setText("lbl_time",
+                   waiting ? UICommon::timeFormatNumber(static_cast<double>(progress_.wait--)) : "");
+        ui.setVisible("pnl_time", waiting);
+    }
+
+    void finishFight(bool won) override {
+        if (won && tid_ == progress_.frontier(tlv_) && floorNumberOf(tid_) < floorsPerDifficulty)
+            rightSkyBoss();
+        getTowerInfo();
+    }
+
+    void paintSweepButton(bool sweeps) {
+        ui.button("btn_saodang")
+            .setFace(sweeps ? "res/ui/button/btn_110.png" : "res/ui/button/btn_111.png")
+            .setTitle(_TEXT(sweeps ? "扫荡" : "重置"));
+    }
+
+    void offerSweep() {
+        confirm(_TEXT("精英副本扫荡"), _TEXT("扫荡所有的首领,是否继续?"), [this] { saodangAll(); });
+    }
+
+    void offerReset() {
+        const int resets = progress_.resets;
+        if (resets >= game.cfg.cfg_vip.at(game.user.vip).pvt)
+            return toast(_TEXT("vip不足，请前往充值提高vip等级"));
+        if (game.user.vip == 0)
+            return;
+        confirm(_TEXT("精英副本扫荡"),
+                _TEXT("重置精英副本消耗{1}钻石,\n当前已重置次数{2}", dungeonResetPrice(resets), resets),
+                [this] { reset(); });
+    }
+
+    void reset() {
+        sendCommand("refreshpvt", {}, toastingRefusals(game, [this](const Value&) {
+                        paintSweepButton(true);
+                        getMyInfo();
+                    }));
+    }
+
+    void saodangAll() {
+        showReport({});
+        sendCommandAlert("pvtQuickAll", {}, [this](const Value& reply) {
+            after(0, [this, reply] {
+                if (reply.succeeded())
+                    onSaodangAll(reply[2]["log"].listOf(FloorSweep::from));
+                else
+                    showReport({plainMessage(reply.message() + "\n")});
+                getTowerInfo();
+                // Experience, gold, stones and diamonds come with the record.
+                if (reply.succeeded())
+                    game.gameUI->loadUinfo();
+            });
+        });
+    }
+
+    void onSaodangAll(const std::vector<FloorSweep>& floors) {
+        std::vector<Runs> batches;
+        for (const FloorSweep& floor : floors) {
+            creditPrize(game.model.inventory,
+                        {.equip = floor.prize.equip, .items = floor.knownItems(game.cfg)});
+            batches.push_back(floor.report(game.cfg));
+        }
+        batches.push_back(plainMessage(_TEXT("so easy~\n")));
+        showReport(std::move(batches), _TEXT("懒得看了"));
+    }
+
+    void showReport(std::vector<Runs> batches, std::string okText = {}) {
+        batches.insert(batches.begin(), plainMessage(_TEXT("正在扫荡中,请稍了个后...\n")));
+        game.dialogs.closeDialog(route::InfoDialogDelay::name);
+        game.dialogs.showDialog(route::InfoDialogDelay{
+            .title = _TEXT("精英副本扫荡"), .batches = std::move(batches), .okText = std::move(okText)});
+    }
+
+    // What the server has opened, and what it says of the rest.
+    int highestDifficulty_ = 1;
+    std::string closedText_;
+    // The floor and the difficulty on show; no floor until the first progress arrives.
+    int tid_ = 0;
+    int tlv_ = 1;
+    TowerProgress progress_;
+    std::map<int, std::string> firstClearers_;
+};
+
+} // namespace
+
+void addSkyTower(Game& game) {
+    game.screens.add<SkyTower>();
+}
+
+} // namespace kestrel
