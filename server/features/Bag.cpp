@@ -1,5 +1,6 @@
 // What the player carries.
 #include "model/BagRules.h"
+#include "model/ForgeRules.h"
 #include "server/game/Equipment.h"
 #include "server/game/Wallet.h"
 
@@ -35,7 +36,8 @@ Json buyBag(Call& call) {
 }
 
 SalePrice sell(Call& call, const EquipRecord& piece) {
-    const SalePrice price = salePrice(call.tables.cfg_equip.at(piece.ceid));
+    SalePrice price = salePrice(call.tables.cfg_equip.at(piece.ceid));
+    price.stones += stonesSpentOn(call.tables, piece);
     grant(call, ItemId::gold, price.gold);
     grant(call, ItemId::strengtheningStone, price.stones);
     call.player.equips.erase(piece.eid);
@@ -105,9 +107,7 @@ Json openGem(Call& call, int itemId, int count) {
 
 Json composeArtifact(Call& call) {
     charge(call, ItemId::artifactFragment, fragmentsPerArtifact);
-    const EquipRow& kind = equipTemplate(call.tables, call.player.ujob, call.random.pick(EquipType::all),
-                                         call.player.ulv, Quality::orange);
-    EquipRecord piece = makeEquipment(call, kind.eid);
+    EquipRecord piece = makeOrangeForHero(call);
     rollArtifact(call, piece);
     return done(putInBagIfRoom(call, std::move(piece)));
 }

@@ -15,6 +15,7 @@ void addMercenaryCommands(Commands& commands);
 void addShellCommands(Commands& commands);
 void addShopCommands(Commands& commands);
 void addSmeltingCommands(Commands& commands);
+void addStrengtheningCommands(Commands& commands);
 void addWorldBossCommands(Commands& commands);
 
 void addAllCommands(Commands& commands) {
@@ -30,6 +31,7 @@ void addAllCommands(Commands& commands) {
     addShellCommands(commands);
     addShopCommands(commands);
     addSmeltingCommands(commands);
+    addStrengtheningCommands(commands);
     addWorldBossCommands(commands);
 }
 

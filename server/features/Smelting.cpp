@@ -1,8 +1,31 @@
 // Smelting and forging.
-#include "server/frame/Call.h"
+#include "model/EquipRules.h"
+#include "model/ForgeRules.h"
+#include "server/game/Equipment.h"
+#include "server/game/Wallet.h"
 
 namespace kestrel::server {
 namespace {
+
+// By quality: the chance of coming out of the furnace one better, or for orange as an artifact.
+constexpr std::array recastChance{0.3, 0.22, 0.14, 0.08, 0.1};
+constexpr std::array suitStones{ItemId::redSuitStone, ItemId::yellowSuitStone, ItemId::blueSuitStone};
+
+// An orange piece and an artifact, new every day.
+struct ForgeOffers {
+    static constexpr auto kind = "forgeOffers";
+    std::vector<EquipRecord> pieces;
+};
+
+void describe(Archive& field, ForgeOffers& offers) {
+    field("pieces", offers.pieces);
+}
+
+struct Yield {
+    Whole points = 0;
+    std::vector<EquipRecord> recast;
+    ZeroMap<int, Whole> items;
+};
 
 // The one material that this player can make from smelting points.
 int ownMaterial(const Player& player) {
@@ -14,10 +37,89 @@ Json getForgeInfonew(Call& call) {
         {"forgepoint", call.player.forgepoint}, {"forgets", call.now}, {"itemid", ownMaterial(call.player)}});
 }
 
+Json getForgeEquip(Call& call) {
+    std::vector<EquipRecord>& offers = call.ownToday<ForgeOffers>().pieces;
+    if (offers.empty()) {
+        offers = {makeOrangeForHero(call), makeOrangeForHero(call)};
+        rollArtifact(call, offers.back());
+    }
+    return done(offers);
+}
+
+// Nobody trades materials on this server.
+Json getChangeLog(Call&) {
+    return done(list());
+}
+
+EquipRecord takeForSmelting(Call& call, Whole eid) {
+    EquipRecord piece = ownedPiece(call, eid);
+    if (piece.isEquiped())
+        call.refuse("该装备正在使用中");
+    if (piece.islock)
+        call.refuse("装备已锁定");
+    if (piece.isAdvEquip() || piece.isGemEquip())
+        call.refuse("神器和镶有宝石的装备不能熔炼");
+    call.player.equips.erase(eid);
+    return piece;
+}
+
+EquipRecord recast(Call& call, const EquipRecord& piece) {
+    const int star = std::min(piece.star + 1, Quality::orange);
+    EquipRecord better =
+        makeEquipment(call, equipTemplate(call.tables, piece.ejob, piece.etype, piece.lv, star).eid);
+    if (piece.isOrangeEquip())
+        rollArtifact(call, better);
+    return putInBag(call, std::move(better));
+}
+
+// A suit piece gives back half of its stones; another orange piece leaves a shard and a few.
+void meltDown(Call& call, const EquipRecord& piece, Yield& yield) {
+    constexpr int mostSuitStones = 3;
+    yield.points += getRonglianValue(piece.star);
+    if (const auto* recipe = call.tables.cfg_tz.find(piece.ceid)) {
+        yield.items[ItemId::redSuitStone] += recipe->red / 2;
+        yield.items[ItemId::yellowSuitStone] += recipe->yellow / 2;
+        yield.items[ItemId::blueSuitStone] += recipe->blue / 2;
+    } else if (piece.isOrangeEquip()) {
+        ++yield.items[ItemId::artifactFragment];
+        const int stone = call.random.pick(suitStones);
+        yield.items[stone] += call.random.between(1, mostSuitStones);
+    }
+}
+
+Json delEquipnew(Call& call, std::vector<Whole> eids) {
+    if (eids.empty() || std::ssize(eids) > furnaceSlots)
+        call.refuse("每次可以熔炼1到{1}件装备", furnaceSlots);
+
+    Yield yield;
+    for (const Whole eid : eids) {
+        const EquipRecord piece = takeForSmelting(call, eid);
+        yield.items[ItemId::strengtheningStone] += stonesSpentOn(call.tables, piece);
+        yield.items[ItemId::blessingOil] += piece.luck;
+        if (!piece.isSuit() && call.random.chance(recastChance.at(piece.star)))
+            yield.recast.push_back(recast(call, piece));
+        else
+            meltDown(call, piece, yield);
+    }
+
+    call.player.forgepoint += yield.points;
+    for (const auto& [item, count] : yield.items)
+        grant(call, item, count);
+    const auto& items = yield.items;
+    const auto entry = [](const EquipRecord& piece) { return list(ItemId::equipment, piece); };
+    return done(yield.points, listOf(yield.recast, entry), items.get(ItemId::strengtheningStone),
+                items.get(ItemId::redSuitStone), items.get(ItemId::yellowSuitStone),
+                items.get(ItemId::blueSuitStone), items.get(ItemId::artifactFragment),
+                items.get(ItemId::blessingOil));
+}
+
 } // namespace
 
 void addSmeltingCommands(Commands& commands) {
     commands.add("getForgeInfonew", getForgeInfonew);
+    commands.add("getForgeEquip", getForgeEquip);
+    commands.add("getChangeLog", getChangeLog);
+    commands.add("delEquipnew", delEquipnew);
 }
 
 } // namespace kestrel::server

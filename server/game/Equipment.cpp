@@ -73,6 +73,12 @@ EquipRecord makeEquipment(Visit& visit, int templateId) {
     return piece;
 }
 
+EquipRecord makeOrangeForHero(Call& call) {
+    const EquipRow& kind = equipTemplate(call.tables, call.player.ujob, call.random.pick(EquipType::all),
+                                         call.player.ulv, Quality::orange);
+    return makeEquipment(call, kind.eid);
+}
+
 void rollSecondaryAttributes(Visit& visit, EquipRecord& piece) {
     std::vector<const PropRow*> left;
     for (const PropRow& attribute : visit.tables.cfg_equip_prop)

@@ -9,6 +9,8 @@ const EquipRow& equipTemplate(const ConfigData& tables, int job, int etype, int 
 
 // A new, unworn piece with an id of its own. It belongs to nobody until it is put into a bag.
 EquipRecord makeEquipment(Visit& visit, int templateId);
+// The same, of a random type, for the hero's job and level.
+EquipRecord makeOrangeForHero(Call& call);
 // One secondary attribute for each step of quality, and the piece's score.
 void rollSecondaryAttributes(Visit& visit, EquipRecord& piece);
 // Makes the piece a one-star artifact with that many different attributes, one or two.

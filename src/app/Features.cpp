@@ -6,6 +6,7 @@
 #include "features/chat/Chat.h"
 #include "features/country/Country.h"
 #include "features/equipment/Equipment.h"
+#include "features/forge/Forge.h"
 #include "features/login/Login.h"
 #include "features/mercenary/Mercenary.h"
 #include "features/pve/Pve.h"
@@ -24,6 +25,7 @@ void installFeatures(Game& game) {
     installArena(game);
     installCountry(game);
     installBag(game);
+    installForge(game);
     installShop(game);
     installEquipment(game);
     installMercenary(game);

@@ -2,7 +2,8 @@
 
 #include "core/Value.h"
 
-namespace kestrel::route {
+namespace kestrel {
+namespace route {
 
 // The club finder.
 struct ClubUI {
@@ -28,4 +29,15 @@ struct GvgDetail {
     static constexpr auto name = "gvgDetail";
 };
 
-} // namespace kestrel::route
+} // namespace route
+
+// The club finder: game.screens.find<ClubUI>().
+class ClubUI {
+public:
+    virtual ~ClubUI() = default;
+
+    // Loads the membership unless it is known, so that the club's skills count.
+    virtual void hasClub() = 0;
+};
+
+} // namespace kestrel

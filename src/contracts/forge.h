@@ -1,16 +1,47 @@
 #pragma once
 
-#include "core/Numbers.h"
+#include "model/Records.h"
 
-#include <vector>
+namespace kestrel {
 
-namespace kestrel::route {
+// The player's standing at the furnace.
+struct ForgeInfo {
+    Whole forgepoint = 0; // smelting points
+    double forgets = 0;   // the record is current until a minute after this time
+    int itemid = 0;       // the one forging material that the player can make
+};
+
+namespace route {
 
 // Smelting.
 struct EquipRonglian {
     static constexpr auto name = "EquipRonglian";
     // The pieces ticked in the chooser, which may be none.
     std::optional<std::vector<Whole>> materials = {};
+    // Goes on to the forging of an artifact.
+    bool isGo = false;
+};
+
+// Smelting in a dialog, which nothing opens.
+struct EquipRonglianDialog {
+    static constexpr auto name = "EquipRonglianDialog";
+    std::vector<Whole> materials = {};
+};
+
+// Forges one of the two pieces on offer.
+struct EquipRonglianDazao {
+    static constexpr auto name = "EquipRonglianDazao";
+    bool artifactTab = false;
+};
+
+// The forging materials that other players have traded to this one.
+struct EquipRonglianChangeRecord {
+    static constexpr auto name = "EquipRonglianChangeRecord";
+};
+
+// The suit pieces that the hero can forge.
+struct EquipSuitSelect {
+    static constexpr auto name = "EquipSuitSelect";
 };
 
 // Strengthening.
@@ -47,4 +78,20 @@ struct MiningCompound {
     static constexpr auto name = "miningCompound";
 };
 
-} // namespace kestrel::route
+} // namespace route
+
+// The smelting screen, whose records the forging dialog reads and rewrites.
+class EquipRonglian {
+public:
+    virtual ~EquipRonglian() = default;
+
+    // Shows the points of forgeInfo, and mirrors them in the player record.
+    virtual void refreshFrogePoint() = 0;
+
+    // Absent until the first reply.
+    std::optional<ForgeInfo> forgeInfo;
+    // On offer for forging: an orange piece and an artifact.
+    std::vector<EquipRecord> dazaoequips;
+};
+
+} // namespace kestrel

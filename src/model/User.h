@@ -26,10 +26,11 @@ public:
 
     const ConfigData& cfg;
 
-    // These three outlive a logout.
+    // These outlive a logout.
     std::optional<ServerEntry> server;
     std::string uidkey;
-    std::string binding; // the social account bound to this one
+    std::string binding;      // the social account bound to this one
+    bool isHasEffects = true; // whether a smelting shows its fire
 
     // Forgets the player.
     void init() { static_cast<PlayerState&>(*this) = {}; }

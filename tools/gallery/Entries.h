@@ -13,6 +13,7 @@ void addChatEntries(Gallery& gallery);
 void addToolkitEntries(Gallery& gallery);
 void addBagEntries(Gallery& gallery);
 void addPveEntries(Gallery& gallery);
+void addForgeEntries(Gallery& gallery);
 void addIdleEntries(Gallery& gallery);
 void addFightEntries(Gallery& gallery);
 
@@ -23,6 +24,7 @@ inline void addAllEntries(Gallery& gallery) {
     addChatEntries(gallery);
     addToolkitEntries(gallery);
     addBagEntries(gallery);
+    addForgeEntries(gallery);
     addIdleEntries(gallery);
     addPveEntries(gallery);
     addShopEntries(gallery);

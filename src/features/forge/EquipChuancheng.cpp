@@ -1,0 +1,94 @@
+// Inheritance: an artifact's attribute passes to a plain piece of the same type, for gold.
+#include "contracts/bag.h"
+#include "contracts/club.h"
+#include "contracts/forge.h"
+#include "contracts/guide.h"
+#include "contracts/shell.h"
+#include "features/forge/Forge.h"
+#include "model/Descriptions.h"
+#include "model/ForgeRules.h"
+#include "ui/SlotPainters.h"
+#include "ui/Toolkit.h"
+
+namespace kestrel {
+namespace {
+
+std::string inheritedAttributes(const ConfigData& cfg, const EquipRecord& artifact) {
+    const auto line = [&](int attribute) {
+        return getPropStr(cfg, attribute,
+                          cfg.cfg_equip_prop.at(attribute).valuePerArtifactLevel * artifact.advlv);
+    };
+    const std::vector<int> attributes = artifact.artifactProps();
+    return _TEXT("传承属性：{1}{2}", line(attributes.at(0)),
+                 attributes.size() > 1 ? "\n" + line(attributes[1]) : "");
+}
+
+class EquipChuancheng final : public Dialog<route::EquipChuancheng> {
+    using Dialog::Dialog;
+
+    void create() override {
+        loadLayout("res/ui/equip-chuancheng.json");
+        onClick("item_img_main", [this] { chooseHeir(); });
+        onClick(
+            "btn_do", [this] { doChuancheng(); }, noClickSound);
+        onClick("btn_help", [this] { game.guide->showHelp("helpChuancheng", this); });
+        closeOnClick("btn_close");
+        if (auto* club = game.screens.find<ClubUI>())
+            club->hasClub();
+    }
+
+    void onShow(const Route& route) override {
+        shown_ = route;
+        const EquipRecord& artifact = game.user.userEquips.at(route.artifact);
+        const EquipRecord* heir = game.user.findEquip(route.target);
+        UICommon::setEquipImg(game.cfg, ui.image("item_img_0"), &artifact);
+        UICommon::setEquipImg(game.cfg, ui.image("item_img_main"), heir);
+        ui.setText("lbl_adv", inheritedAttributes(game.cfg, artifact));
+
+        const int discount = game.user.offsetByClubSkill(ClubDiscount::inheritance);
+        coinCost_ = heir ? inheritancePrice(game.cfg, artifact, *heir, discount) : 0;
+        ui.setText("lbl_coin", heir ? _TEXT("需要金币：{1} (当前拥有 {2})", coinCost_, game.user.ucoin)
+                                    : _TEXT("需要金币：--"));
+        showGlow(heir != nullptr);
+    }
+
+    void showGlow(bool shown) const {
+        Node& glow = ui.setVisible("img_light", shown).setOpacity(1);
+        glow.stopAllActions();
+        if (shown)
+            glow.run(act::forever(act::sequence(act::fadeOut(1), act::fadeIn(1))));
+    }
+
+    void chooseHeir() {
+        close();
+        game.bag->doOpenChuanchengEquip(shown_.artifact);
+    }
+
+    void doChuancheng() {
+        if (!game.user.findEquip(shown_.target))
+            return toast(_TEXT("请选择要传承到哪件装备"));
+        const Params pair{shown_.artifact, shown_.target};
+        sendCommandAlert("transAdvp", pair, [this, price = coinCost_](const Value& reply) {
+            close();
+            game.sound.playEffect(reply.succeeded() ? "consolidate" : "main");
+            if (!reply.succeeded())
+                return toast(_TEXT("传承失败： ") + reply.message());
+            toast(_TEXT("传承成功！"));
+            game.model.inventory.updateEquip(EquipRecord::from(reply[2]));
+            game.model.inventory.updateEquip(EquipRecord::from(reply[3]));
+            game.model.inventory.addUserCoin(-price);
+            game.gameUI->loadUinfo();
+        });
+    }
+
+    Route shown_;
+    Whole coinCost_ = 0;
+};
+
+} // namespace
+
+void addEquipChuancheng(Game& game) {
+    game.dialogs.add<EquipChuancheng>();
+}
+
+} // namespace kestrel

@@ -1,0 +1,108 @@
+// Strengthens one piece, a level at a time, for stones and gold.
+#include "contracts/forge.h"
+#include "contracts/guide.h"
+#include "contracts/shell.h"
+#include "features/forge/Forge.h"
+#include "model/ForgeRules.h"
+#include "ui/Details.h"
+#include "ui/SlotPainters.h"
+#include "ui/Toolkit.h"
+
+namespace kestrel {
+namespace {
+
+constexpr Rgb spentColor{255, 255, 0};
+
+class EquipQianghua final : public Dialog<route::EquipQianghua> {
+    using Dialog::Dialog;
+
+    void create() override {
+        loadLayout("res/ui/equip-qianghua.json");
+        onClick(
+            "btn_enforce", [this] { strengthen(); }, noClickSound);
+        onClick("btn_help", [this] { game.guide->showHelp("helpQianghua", this); });
+        closeOnClick("btn_close");
+
+        const auto followWallet = [this] {
+            if (isShown())
+                showPrice();
+        };
+        game.model.events.walletChanged.connect(lifetime, followWallet);
+        game.gameUI->uinfoLoaded.connect(lifetime, followWallet);
+    }
+
+    void onShow(const Route& route) override {
+        eid_ = route.eid;
+        paint();
+    }
+
+    const EquipRecord& equip() const { return game.user.userEquips.at(eid_); }
+
+    std::optional<StrengtheningStep> nextStep() const {
+        return nextStrengthening(game.cfg, equip(), game.user.offsetByClubSkill(ClubDiscount::strengthening));
+    }
+
+    void paint() const {
+        UICommon::setEquipImg(game.cfg, ui.image("item_img"), &equip());
+        Node& panel = ui["pnl_equip_props"];
+        const Size text =
+            UICommon::showEquipDetails(game.user, panel, equip(), {.showSuit = false, .showArtifact = false});
+        panel.setHeight(text.height);
+        showPrice();
+    }
+
+    void showPrice() const {
+        const std::optional<StrengtheningStep> step = nextStep();
+        ui.setText("lbl_msg", step ? _TEXT("下一级强化 主属性 +{1}%", step->percent)
+                                   : _TEXT("已强化到装备的最高强化等级"));
+        ui.setText("btn_enforce", step ? _TEXT("强化") : _TEXT("无法强化"));
+        ui.setVisible("pnl_price", step.has_value());
+        if (!step)
+            return;
+        const Whole gold = game.user.ucoin;
+        const Whole stones = game.model.inventory.getItemCount(ItemId::strengtheningStone);
+        ui.setText("lbl_coin", _TEXT("需要金币：{1}  (当前拥有{2})", step->gold, gold))
+            .setColor(gold >= step->gold ? UICommon::White : UICommon::Red);
+        ui.setText("lbl_jinghua", _TEXT("需要强化石：{1}  (当前拥有{2})", step->stones, stones))
+            .setColor(stones >= step->stones ? UICommon::White : UICommon::Red);
+    }
+
+    // A shortage only reddens the price: the server decides.
+    void strengthen() {
+        constexpr Rgb khaki{240, 230, 140};
+        const std::optional<StrengtheningStep> step = nextStep();
+        if (!step)
+            return toast(_TEXT("已强化到最高等级,无法再强化"));
+        if (step->stones == 0 || step->gold == 0)
+            return game.messages.showMessageNode(ui["btn_enforce"], _TEXT("当前装备无法强化"), khaki, 25);
+
+        sendCommandAlert("upEquip", {eid_}, [this, price = *step](const Value& reply) {
+            game.sound.playEffect(reply.succeeded() ? "consolidate" : "main");
+            if (reply.succeeded())
+                onStrengthened(EquipRecord::from(reply[2]), price);
+            else
+                toast(_TEXT("强化失败： ") + reply.message());
+        });
+    }
+
+    void onStrengthened(EquipRecord piece, const StrengtheningStep& price) {
+        toast(_TEXT("强化成功！"));
+        toast(_TEXT("金币-") + std::to_string(price.gold), spentColor);
+        toast(_TEXT("强化石-") + std::to_string(price.stones), spentColor);
+        game.model.inventory.addUserJinghua(-price.stones);
+        game.model.inventory.addUserCoin(-price.gold);
+        game.gameUI->loadUinfo();
+        game.model.inventory.updateEquip(std::move(piece));
+        paint();
+    }
+
+    Whole eid_ = 0;
+};
+
+} // namespace
+
+void addEquipQianghua(Game& game) {
+    game.dialogs.add<EquipQianghua>();
+}
+
+} // namespace kestrel

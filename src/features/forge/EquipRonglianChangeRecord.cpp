@@ -1,0 +1,62 @@
+// Lists the forging materials that other players have traded to this one.
+#include "contracts/forge.h"
+#include "contracts/guide.h"
+#include "features/forge/Forge.h"
+#include "ui/Toolkit.h"
+
+namespace kestrel {
+namespace {
+
+struct ExchangeLogEntry {
+    std::string uname;
+    int ujob = 0;
+    int sex = 0;
+    int changeid = 0; // the material received
+
+    static ExchangeLogEntry from(const Value& record) {
+        return {record["uname"].text(), record["ujob"].integer(), record["sex"].integer(),
+                record["changeid"].integer()};
+    }
+};
+
+class EquipRonglianChangeRecord final : public Dialog<route::EquipRonglianChangeRecord> {
+    using Dialog::Dialog;
+
+    void create() override {
+        loadLayout("res/ui/Club_skill.json");
+        ui.setText("lbl_title", _TEXT("交换记录"));
+        ui.list("list_skill").setRowTemplate(loadPart("res/ui/equip-ronglian-record-item.json"));
+        onClick("btn_help", [this] { game.guide->showHelp("helpDaZao", this); });
+        closeOnClick("btn_close");
+        closeOnClick("btn_close1");
+    }
+
+    void onShow(const Route&) override {
+        request("getChangeLog", {},
+                [this](const Value& reply) { refreshUI(reply[2].listOf(ExchangeLogEntry::from)); });
+    }
+
+    void refreshUI(const std::vector<ExchangeLogEntry>& entries) const {
+        ListView& list = ui.list("list_skill");
+        list.removeAllChildren();
+        list.showRows(entries, [this](Node& row, const ExchangeLogEntry& entry) { setItemInfo(row, entry); });
+        ui.setVisible("pnl_empty", entries.empty());
+    }
+
+    void setItemInfo(const WidgetDelegate& row, const ExchangeLogEntry& entry) const {
+        constexpr float size = 25;
+        UICommon::loadExternalTexture(row.image("img_header"), getUserHeadImg(entry.ujob, entry.sex));
+        row.richText("pnl_record")
+            .setRuns({RTE(entry.uname, size, UICommon::ZrOrange3),
+                      RTE(_TEXT("交换给你了1个"), size, UICommon::White),
+                      RTE(game.cfg.getItemName(entry.changeid), size, UICommon::ZrBlue3)});
+    }
+};
+
+} // namespace
+
+void addEquipRonglianChangeRecord(Game& game) {
+    game.dialogs.add<EquipRonglianChangeRecord>();
+}
+
+} // namespace kestrel

@@ -1,0 +1,13 @@
+#include "features/forge/Forge.h"
+
+namespace kestrel {
+
+void installForge(Game& game) {
+    addEquipQianghua(game);
+    addEquipChuancheng(game);
+    addEquipRonglian(game);
+    addEquipRonglianDialog(game);
+    addEquipRonglianChangeRecord(game);
+}
+
+} // namespace kestrel

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace kestrel {
+
+struct Game;
+
+void installForge(Game& game);
+
+// One for each view, at the end of its source file.
+void addEquipQianghua(Game& game);
+void addEquipChuancheng(Game& game);
+void addEquipRonglian(Game& game);
+void addEquipRonglianDialog(Game& game);
+void addEquipRonglianChangeRecord(Game& game);
+
+} // namespace kestrel

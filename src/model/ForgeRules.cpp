@@ -1,0 +1,55 @@
+#include "model/ForgeRules.h"
+
+#include "model/ConfigData.h"
+#include "model/EquipRules.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kestrel {
+namespace {
+
+Whole discounted(double gold, int discount) {
+    return toWhole(std::floor(gold * (1 - discount / 10000.0)));
+}
+
+int templateLevel(const ConfigData& cfg, const EquipRecord& piece) {
+    return cfg.cfg_equip.at(piece.ceid).lv;
+}
+
+int levelRoundedDown(const ConfigData& cfg, const EquipRecord& piece) {
+    const int level = templateLevel(cfg, piece);
+    return std::max(level - level % 5, 1);
+}
+
+} // namespace
+
+std::optional<StrengtheningStep> nextStrengthening(const ConfigData& cfg, const EquipRecord& piece,
+                                                   int discount) {
+    constexpr int levelsPerStep = 10;
+    constexpr double goldPerStone = 2000;
+    const int level = templateLevel(cfg, piece);
+    if (piece.uplv >= shownEquipLevel(level) / levelsPerStep)
+        return std::nullopt;
+    const EquipUpInfo step = getEquipUpInfo(piece.uplv, level, piece.etype);
+    return StrengtheningStep{.stones = step.stones,
+                             .gold = discounted(static_cast<double>(step.stones) * goldPerStone, discount),
+                             .percent = step.percent};
+}
+
+Whole stonesSpentOn(const ConfigData& cfg, const EquipRecord& piece) {
+    Whole stones = 0;
+    for (int uplv = 0; uplv < piece.uplv; ++uplv)
+        stones += getEquipUpInfo(uplv, templateLevel(cfg, piece), piece.etype).stones;
+    return stones;
+}
+
+Whole inheritancePrice(const ConfigData& cfg, const EquipRecord& artifact, const EquipRecord& heir,
+                       int discount) {
+    const double base = artifact.isAdv2Equip() ? 50000 : 25000;
+    const double step = artifact.isAdv2Equip() ? 10000 : 5000;
+    const int rise = std::max(levelRoundedDown(cfg, heir) - levelRoundedDown(cfg, artifact), 0);
+    return discounted(base + step * rise * static_cast<double>(artifact.advexp), discount);
+}
+
+} // namespace kestrel

@@ -1,0 +1,79 @@
+#include "contracts/forge.h"
+#include "tools/gallery/Entries.h"
+#include "ui/Toolkit.h"
+
+namespace kestrel {
+namespace {
+
+// The best unworn piece of a type, among the artifacts or among the others.
+Whole spare(Driver& player, int etype, bool artifact) {
+    const EquipRecord* best = nullptr;
+    for (const EquipRecord* piece : player.game().model.inventory.unwornPieces())
+        if (piece->etype == etype && piece->isAdvEquip() == artifact && (!best || piece->star > best->star))
+            best = piece;
+    if (!best)
+        throw Error("The seasoned player has no such piece");
+    return best->eid;
+}
+
+template <class Route>
+void open(Driver& player, const Route& route) {
+    player.game().dialogs.showDialog(route);
+    player.settle();
+}
+
+void addUpgrades(Gallery& gallery) {
+    gallery.add("EquipQianghua", [](Driver& player) {
+        open(player, route::EquipQianghua{spare(player, EquipType::weapon, false)});
+    });
+    gallery.add("EquipQianghua-cap", [](Driver& player) {
+        open(player, route::EquipQianghua{player.game().user.userEquip.get(EquipType::weapon)});
+    });
+    gallery.add("EquipQianghua-short", [](Driver& player) {
+        player.game().user.ucoin = 4'200;
+        open(player, route::EquipQianghua{spare(player, EquipType::weapon, true)});
+    });
+    gallery.add("EquipChuancheng", [](Driver& player) {
+        open(player, route::EquipChuancheng{spare(player, EquipType::ring, true),
+                                            spare(player, EquipType::ring, false)});
+    });
+    gallery.add("EquipChuancheng-unchosen", [](Driver& player) {
+        open(player, route::EquipChuancheng{spare(player, EquipType::weapon, true)});
+    });
+}
+
+void addFurnaces(Gallery& gallery) {
+    gallery.add("EquipRonglian", [](Driver& player) {
+        player.set("forgepoint", 1'340);
+        player.tap("img_ronglian");
+        player.tap("item_img_1");
+    });
+    gallery.add("EquipRonglian-burning", [](Driver& player) {
+        player.tap("img_ronglian");
+        player.tap("btn_ronglian");
+    });
+    gallery.add("EquipRonglianDialog", [](Driver& player) {
+        open(player, route::EquipRonglianDialog{});
+        player.tap("btn_auto_select");
+    });
+    gallery.add("EquipRonglianChangeRecord", [](Driver& player) {
+        player.server().answerNext("getChangeLog", R"([1, [1, [
+            {"uname": "Isolde", "ujob": 3, "sex": 2, "changeid": 61},
+            {"uname": "Brannock", "ujob": 2, "sex": 1, "changeid": 63},
+            {"uname": "Wren of the Vale", "ujob": 1, "sex": 2, "changeid": 63},
+            {"uname": "Tobias", "ujob": 1, "sex": 1, "changeid": 61},
+            {"uname": "Maeve", "ujob": 2, "sex": 2, "changeid": 61}]]])");
+        open(player, route::EquipRonglianChangeRecord{});
+    });
+    gallery.add("EquipRonglianChangeRecord-empty",
+                [](Driver& player) { open(player, route::EquipRonglianChangeRecord{}); });
+}
+
+} // namespace
+
+void addForgeEntries(Gallery& gallery) {
+    addUpgrades(gallery);
+    addFurnaces(gallery);
+}
+
+} // namespace kestrel
