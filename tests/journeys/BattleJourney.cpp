@@ -1,14 +1,16 @@
 #include "tests/journeys/BattleJourney.h"
 
+#include "core/Config.h"
 #include "engine/base/Strings.h"
 #include "features/battle/Battle.h"
 #include "features/battle/replay/ReplayContext.h"
+#include "model/battle/RoleAnimationConfig.h"
 
 namespace kestrel {
 
 std::string ScriptedBattle::payload() const {
     const std::string hero = fmt::format(R"({{"name":"Ash","job":1,"sex":1,"lv":3,"hp":90,"mp":9,"picindex":{}}})",
-                                         breaksAtStart ? 0 : 1);
+                                         breaksAtStart ? 0 : *RoleAnimationConfig::getHeroAniIndex(1, 1));
     const char* boss = R"({"name":"Gnash","lv":4,"hp":500,"isboss":1,"picindex":10501})";
     const std::string blow = fmt::format(R"([{{"log":["1,10,11,{},1,5"]}}])", breaksInPlay ? 24 : 20);
     const std::string stage = fmt::format("{},[[{}],[{}]],[{}]", static_cast<int>(result), hero,
@@ -27,6 +29,7 @@ Whole stonesOf(Driver& player) {
 void loginResting(Driver& player) {
     replayContextOf(player.game())->debug.DISABLE_PVE = true;
     player.login();
+    player.game().config.isTest = false;
     player.tap("btn_battle");
 }
 

@@ -32,7 +32,7 @@ struct ScriptedBattle {
 
 Whole stonesOf(Driver& player);
 
-// Logs in with an idle loop that asks for nothing until startIdling().
+// Logs in with an idle loop that asks for nothing until startIdling(), and without the crash screen.
 void loginResting(Driver& player);
 void startIdling(Driver& player);
 

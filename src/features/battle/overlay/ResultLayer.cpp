@@ -13,6 +13,7 @@ constexpr std::array advicePictures{"res/ui/images2/img_97.png", "res/ui/images2
 
 void ResultLayer::create() {
     loadLayout("res/ui/battle_result.json");
+    ui.setVisible("Image_result", false);
     onClick(root(), onTap_);
     hide();
 }
