@@ -173,6 +173,7 @@ bool Inventory::doDoSellMulti(const Value& reply, int star) {
     std::erase_if(user_.userEquips, [star](const auto& owned) {
         return owned.second.star == star && owned.second.isSoldInBulk();
     });
+    events_.soldInBulk(star);
     piecesChanged();
     return true;
 }

@@ -24,6 +24,8 @@ struct ModelEvents {
     // Items or pieces. Comes many times in a row: note it, and redraw once.
     Signal<> bagChanged;
     Signal<> bagNumChanged;
+    // With the quality of which the server sold every piece that may go in bulk.
+    Signal<int> soldInBulk;
     Signal<> marksChanged;
     // A better piece is worth pointing out from other screens. Carries the wearer.
     Signal<int> betterPieceFound;

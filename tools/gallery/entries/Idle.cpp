@@ -1,4 +1,5 @@
 #include "contracts/battle.h"
+#include "features/battle/idle/BattleOffline.h"
 #include "tools/gallery/Entries.h"
 #include "ui/Toolkit.h"
 
@@ -44,6 +45,11 @@ void showOfflineReport(Driver& player) {
     player.relaunch(eightHours);
     player.login(player.account());
     player.waitFor("btn_check");
+}
+
+void showWrittenReport(Driver& player) {
+    const Value reply(player.server().ask(player.account(), "pvequick", {player.game().user.mapid}));
+    BattleOffline::show(player.game(), true, OfflineReport::from(reply[2]["log"]), {{31, 14, 5}, {32}});
 }
 
 void refuseQuickBattle(Driver& player) {
@@ -121,6 +127,7 @@ void addIdleEntries(Gallery& gallery) {
     gallery.add("BattleReport", showOfflineReport);
     gallery.add("BattleReport-quick", showQuickReport);
     gallery.add("BattleOfflineDetail", thenTap(showOfflineReport, "btn_check"));
+    gallery.add("InfoDialogBattleOffline-quickBattle", showWrittenReport);
     gallery.add("BossFall", showBossFall);
     gallery.add("BossFall-fled", [](Driver& player) {
         player.game().dialogs.showDialog(route::BossFall{BattleResult::draw});

@@ -30,6 +30,7 @@ IdleLoop::IdleLoop(ReplayContext& replay, Page& page)
     : replay_(replay), game_(replay.game), page_(page), battleTimer_(game_.scheduler),
       nextStep_(game_.scheduler), foregroundCheck_(game_.scheduler) {
     battleTimer_.every(1, [this] { restOnError([this] { onBattleTimer(); }); });
+    game_.model.events.soldInBulk.connect(lifetime_, [this](int quality) { qualitiesSoldMeanwhile_.insert(quality); });
 }
 
 void IdleLoop::startNextBattle() {
@@ -111,6 +112,7 @@ void IdleLoop::showReport(const BattleReply& reply, bool quick) {
 
 void IdleLoop::startNormalBattle(const BattleReply& reply) {
     fightingStartTime_ = std::floor(game_.getSystemTime());
+    qualitiesSoldMeanwhile_.clear();
     page_.showBattleOpening();
     nextStep_.after(replayStartDelay, [this, reply] { startFighting(reply); });
 }
@@ -155,7 +157,10 @@ void IdleLoop::finishBattle(const std::optional<ResultData>& result) {
     nextStep_.stop();
 }
 
-void IdleLoop::updateGameUI(const BattlePrize& prize) {
+void IdleLoop::updateGameUI(BattlePrize prize) {
+    std::erase_if(prize.equip, [this](const EquipDrop& drop) {
+        return drop.piece.isSoldInBulk() && qualitiesSoldMeanwhile_.contains(drop.piece.star);
+    });
     creditPrize(game_.model.inventory, prize);
     game_.gameUI->loadUinfo();
     if (auto* mainPage = game_.screens.find<MainUI>())

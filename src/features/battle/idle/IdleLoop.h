@@ -53,7 +53,7 @@ private:
 
     void onFightingFinish(const std::optional<ResultData>& result, double delay);
     void finishBattle(const std::optional<ResultData>& result);
-    void updateGameUI(const BattlePrize& prize);
+    void updateGameUI(BattlePrize prize);
     void updateBattleStatisticsData();
 
     ReplayContext& replay_;
@@ -68,6 +68,8 @@ private:
     BattleReply battleData_;
     std::optional<StatisticsData> battleStatisticsData_;
     std::unique_ptr<Fighting> fighting_;
+    // The server has put a battle's drops into the bag before the replay starts, so a bulk sale takes them too.
+    std::set<int> qualitiesSoldMeanwhile_;
 
     TimerSlot battleTimer_;
     // The delayed start or finish of the current battle.
