@@ -23,12 +23,15 @@ protected:
     Whole prizesCredited() { return (stonesOf(player) - stonesAtFirst) / ScriptedBattle::stones; }
 
     GlobalFighting::OnFinish noteFinish() {
-        return [this](const std::optional<ResultData>& result) { calls.push_back(result ? "result" : "no result"); };
+        return [this](const std::optional<ResultData>& result) {
+            calls.push_back(result ? "result" : "no result");
+        };
     }
 
     void play(BattleType type, ScriptedBattle battle = {}, int mapId = 1) {
         battle.type = commandName(type);
-        overlay().start2(type, mapId, battle.reply(), [this] { calls.push_back("start"); }, noteFinish());
+        overlay().start2(
+            type, mapId, battle.reply(), [this] { calls.push_back("start"); }, noteFinish());
     }
 
     void awaitResult() {
@@ -159,7 +162,8 @@ TEST_F(BattleOverlayTest, AReplyWithoutABattleOnlyToasts) {
     enter();
     const auto ask = [this](BattleType type, const char* body) {
         player.server().answerNext(std::string(commandName(type)), body);
-        overlay().start({.type = type}, [this] { calls.push_back("start"); }, noteFinish());
+        overlay().start(
+            {.type = type}, [this] { calls.push_back("start"); }, noteFinish());
         player.wait(0.2);
     };
     player.toasts().clear();
@@ -169,7 +173,8 @@ TEST_F(BattleOverlayTest, AReplyWithoutABattleOnlyToasts) {
     EXPECT_THAT(calls, IsEmpty());
     ask(PVSTEALREPLAY, R"([1,[0,"Gone"]])");
     EXPECT_THAT(calls, ElementsAre("no result"));
-    EXPECT_THAT(player.toasts(), ElementsAre("No", "A battle error occurred", HasSubstr("could not be loaded")));
+    EXPECT_THAT(player.toasts(),
+                ElementsAre("No", "A battle error occurred", HasSubstr("could not be loaded")));
     EXPECT_THROW(overlay().start({.type = PVB}, {}, {}), Error);
     expectClosed();
 }

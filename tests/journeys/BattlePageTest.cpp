@@ -25,7 +25,8 @@ TEST(BattlePage, TheWinsNeededAndTheQuickBattlesPrice) {
     for (const auto& [rate, wins] : std::map<double, int>{
              {-1e300, 19}, {0, 19}, {50, 14}, {75, 9}, {90, 6}, {99, 1}, {99.5, 1}, {100, 0}, {1e300, 0}})
         EXPECT_EQ(winsToFullRate(rate), wins) << rate;
-    for (const auto& [used, price] : std::map<int, int>{{0, 0}, {1, 10}, {2, 10}, {3, 30}, {5, 30}, {6, 80}, {9, 80}})
+    for (const auto& [used, price] :
+         std::map<int, int>{{0, 0}, {1, 10}, {2, 10}, {3, 30}, {5, 30}, {6, 80}, {9, 80}})
         EXPECT_EQ(quickBattlePrice(used), price) << used;
 }
 
@@ -204,7 +205,8 @@ TEST(BattleReport, TheWrittenReportCreditsItsLootAndCountsShutChestsBestFirst) {
     loginResting(player);
     Game& game = player.game();
     const Whole gold = game.user.ucoin;
-    BattleOffline::show(game, false, reportOf(R"({"addcoin":40,"adds1":3})"), {{32}, {31, 14, 5}, {33}, {32}});
+    BattleOffline::show(game, false, reportOf(R"({"addcoin":40,"adds1":3})"),
+                        {{32}, {31, 14, 5}, {33}, {32}});
 
     EXPECT_EQ(game.user.ucoin, gold + 40);
     EXPECT_EQ(game.model.inventory.getItemCount(21), 1);
@@ -218,7 +220,8 @@ TEST(BattleReport, TheWrittenReportCreditsItsLootAndCountsShutChestsBestFirst) {
 TEST(BossFall, OnlyAWinShowsAndCreditsItsPieces) {
     Driver player;
     loginResting(player);
-    const BattlePrize prize = BattlePrize::fromLog(Value::parse(R"([1,0,0,5,6,[[1,{"eid":901,"ceid":11010}]]])"));
+    const BattlePrize prize =
+        BattlePrize::fromLog(Value::parse(R"([1,0,0,5,6,[[1,{"eid":901,"ceid":11010}]]])"));
     player.game().dialogs.showDialog(route::BossFall{BattleResult::draw, prize});
     EXPECT_EQ(player.text("Panel_42"), "The boss fled");
     EXPECT_EQ(player.widget("Image_2").height(), 60);

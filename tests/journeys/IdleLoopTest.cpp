@@ -80,10 +80,11 @@ TEST(IdleLoop, EveryFailedRequestEndsInACountdownAndTheNextBattle) {
     };
     const std::string network = "Network error. Retrying in";
     const std::string error = "Battle error. Resting a moment...";
-    for (const Case& test : {Case{nullptr, network, 30}, Case{"<html>", network, 30}, Case{"", error, 10},
-                             Case{R"([0,"Broken"])", error, 10}, Case{"[7]", error, 10}, Case{"[]", error, 10},
-                             Case{R"([1,[0,"Not yet"]])", "Not yet", 10}, Case{"[1,[0]]", "", 10},
-                             Case{R"([1,[1,{"type":"pvequick"}]])", "Searching for enemies", 5}}) {
+    for (const Case& test :
+         {Case{nullptr, network, 30}, Case{"<html>", network, 30}, Case{"", error, 10},
+          Case{R"([0,"Broken"])", error, 10}, Case{"[7]", error, 10}, Case{"[]", error, 10},
+          Case{R"([1,[0,"Not yet"]])", "Not yet", 10}, Case{"[1,[0]]", "", 10},
+          Case{R"([1,[1,{"type":"pvequick"}]])", "Searching for enemies", 5}}) {
         SCOPED_TRACE(test.body ? test.body : "down");
         Driver player;
         loginResting(player);
@@ -168,7 +169,8 @@ TEST(IdleLoop, AfterABattleErrorItGoesOnHoweverTheAlertGoesAway) {
         [](Driver& player) { player.game().commands.sendCommandAlert("getUinfo"); },
         [](Driver& player) { player.game().alerts.ok("Another", {}); },
         [](Driver& player) { player.foreground(); }};
-    for (const ScriptedBattle& broken : {ScriptedBattle{.breaksInPlay = true}, ScriptedBattle{.breaksAtStart = true}}) {
+    for (const ScriptedBattle& broken :
+         {ScriptedBattle{.breaksInPlay = true}, ScriptedBattle{.breaksAtStart = true}}) {
         for (const auto& removeAlert : ways) {
             Driver player({.toleratesErrors = true});
             loginResting(player);
@@ -202,7 +204,8 @@ TEST(IdleLoop, AnErrorInTheFinishKeepsTheLootAndEndsTheReplay) {
 TEST(IdleLoop, APieceAmongThePrizeItemsEntersTheBag) {
     Driver player;
     loginResting(player);
-    const char* items = R"([{"itemid":14,"count":2},{"itemid":6,"count":{"eid":901,"ceid":11010,"etype":1}}])";
+    const char* items =
+        R"([{"itemid":14,"count":2},{"itemid":6,"count":{"eid":901,"ceid":11010,"etype":1}}])";
     player.server().answerNext("pve", ScriptedBattle{.items = items}.body());
     startIdling(player);
     awaitBattleEnd(player);

@@ -49,7 +49,7 @@ void showOfflineReport(Driver& player) {
 
 void showWrittenReport(Driver& player) {
     const Value reply(player.server().ask(player.account(), "pvequick", {player.game().user.mapid}));
-    BattleOffline::show(player.game(), true, OfflineReport::from(reply[2]["log"]), {{31, 14, 5}, {32}});
+    BattleOffline::show(player.game(), true, OfflineReport::from(reply[2]["log"]));
 }
 
 void refuseQuickBattle(Driver& player) {

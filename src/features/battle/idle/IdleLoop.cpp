@@ -30,7 +30,8 @@ IdleLoop::IdleLoop(ReplayContext& replay, Page& page)
     : replay_(replay), game_(replay.game), page_(page), battleTimer_(game_.scheduler),
       nextStep_(game_.scheduler), foregroundCheck_(game_.scheduler) {
     battleTimer_.every(1, [this] { restOnError([this] { onBattleTimer(); }); });
-    game_.model.events.soldInBulk.connect(lifetime_, [this](int quality) { qualitiesSoldMeanwhile_.insert(quality); });
+    game_.model.events.soldInBulk.connect(lifetime_,
+                                          [this](int quality) { qualitiesSoldMeanwhile_.insert(quality); });
 }
 
 void IdleLoop::startNextBattle() {

@@ -68,7 +68,8 @@ private:
     BattleReply battleData_;
     std::optional<StatisticsData> battleStatisticsData_;
     std::unique_ptr<Fighting> fighting_;
-    // The server has put a battle's drops into the bag before the replay starts, so a bulk sale takes them too.
+    // The server has put a battle's drops into the bag before the replay starts, so a bulk sale takes them
+    // too.
     std::set<int> qualitiesSoldMeanwhile_;
 
     TimerSlot battleTimer_;

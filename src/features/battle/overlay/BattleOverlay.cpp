@@ -101,6 +101,7 @@ void BattleOverlay::play(int mapId, const BattleReply& reply, const Callback& on
     callbacks.onProgress = [this](int stage) { showStage(stage); };
 
     page_.showScenery(fight_->type, mapId);
+    replay_.debug.decorateBackground(page_.root().get("Image_map"));
     fight_->fighting = std::make_unique<Fighting>(replay_, *rootLayer_);
     Fighting& fighting = *fight_->fighting;
     fighting.start(page_.visibleRect(), reply, std::move(callbacks));

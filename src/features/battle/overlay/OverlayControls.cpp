@@ -78,7 +78,7 @@ void BattleOverlay::quickResult() {
 }
 
 void BattleOverlay::toggleChat() const {
-    game_.gameUI->layer(Layer::chat).setOrder(rootLayer_->order() + 1);
+    game_.chat->setLocalZOrder(rootLayer_->order() + 1);
     game_.chat->switchWindow();
 }
 
