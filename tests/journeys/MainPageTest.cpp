@@ -11,6 +11,9 @@ float townX(Driver& player) {
 void visit(Driver& player, std::string_view building) {
     for (int drag = 0; drag < 2; ++drag) {
         const float offCentre = player.widget(building).worldBounds().center().x - 320;
+        // So short a drag would be a tap on whatever stands there.
+        if (std::abs(offCentre) < 100)
+            break;
         player.drag({320, 500}, {320 - std::clamp(offCentre, -300.F, 300.F), 500});
     }
     player.tap(building);
