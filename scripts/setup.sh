@@ -1,5 +1,8 @@
 # Sourced by ./play and ./test, from the project's root.
 
+# For fuzzing and clang-tidy; the fuzz preset names it too. Debian's default, 14, lacks parts of C++20.
+clang_version=22
+
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }

@@ -144,8 +144,8 @@ void PackageUpdater::settleRecords() {
     const Path stamp = settings_.downloadDir / stampName;
     if (fs::is_regular_file(stamp) && readFile(stamp) == downloaded)
         store_.set(versionKey, downloaded);
-    store_.erase(downloadedKey);
     discardStaging(settings_.downloadDir);
+    store_.erase(downloadedKey);
 }
 
 void PackageUpdater::fail(const Failure& failure) {

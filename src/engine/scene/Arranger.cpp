@@ -5,6 +5,9 @@ namespace {
 
 using Line = std::vector<Node*>;
 
+constexpr int mostPasses = 8;
+constexpr float longest = 1e7;
+
 Rect inside(const Rect& rect, const Insets& insets) {
     return Rect::fromEdges(rect.left() + insets.left, rect.bottom() + insets.bottom,
                            rect.right() - insets.right, rect.top() - insets.top);
@@ -12,6 +15,11 @@ Rect inside(const Rect& rect, const Insets& insets) {
 
 Size around(Size size, const Insets& insets) {
     return {size.width + insets.left + insets.right, size.height + insets.top + insets.bottom};
+}
+
+// Negative gaps and shares of shares can add up to anything, NaN included.
+float bounded(float length) {
+    return length > 0 ? std::min(length, longest) : 0;
 }
 
 Size scaledSize(const Node& node) {
@@ -68,19 +76,37 @@ void Arranger::arrangeChildren(Node& parent) {
         return;
     const Size before = parent.size_;
     parent.arranging_ = true;
+    int passes = 0;
+    while (passes < mostPasses && arrangeOnce(parent))
+        ++passes;
+    if (passes == mostPasses) {
+        // It wraps children that grow or shrink with it, without end: it keeps the size it had.
+        parent.size_ = before;
+        parent.givenWidth_ = parent.givenHeight_ = true;
+        arrangeOnce(parent);
+    }
+    parent.arranging_ = false;
+    if (parent.size_ != before) {
+        parent.sizeChanged();
+        parent.rearrange();
+        if (parent.parent_)
+            parent.parent_->childResized();
+    }
+}
+
+// Whether that changed the parent's size, which its children may depend on.
+bool Arranger::arrangeOnce(Node& parent) {
+    const Size before = parent.size_;
     if (parent.flow_)
         flow(parent);
     for (const NodePtr& child : std::vector(parent.children_))
         if (!parent.flow_ || child->placement_.floating)
             place(*child, room(parent));
-    parent.arranging_ = false;
-    if (parent.size_ != before)
-        parent.resize(parent.size_);
+    return parent.size_ != before;
 }
 
 void Arranger::giveSize(Node& node, std::optional<float> width, std::optional<float> height) {
-    const Size size{std::max(0.F, width.value_or(node.width())),
-                    std::max(0.F, height.value_or(node.height()))};
+    const Size size{bounded(width.value_or(node.width())), bounded(height.value_or(node.height()))};
     const bool newlyGiven = (width && !node.givenWidth_) || (height && !node.givenHeight_);
     node.givenWidth_ |= width.has_value();
     node.givenHeight_ |= height.has_value();
@@ -160,8 +186,8 @@ void Arranger::flow(Node& parent) {
     }
 
     const Size padded = around(needed, parent.padding_);
-    parent.size_ = {flow.wrapsWidth && !parent.givenWidth_ ? padded.width : parent.width(),
-                    flow.wrapsHeight && !parent.givenHeight_ ? padded.height : parent.height()};
+    parent.size_ = {flow.wrapsWidth && !parent.givenWidth_ ? bounded(padded.width) : parent.width(),
+                    flow.wrapsHeight && !parent.givenHeight_ ? bounded(padded.height) : parent.height()};
     const Rect all = room(parent);
     if (flow.direction != Flow::Direction::grid)
         return placeLine(lines.front(), flow, all);

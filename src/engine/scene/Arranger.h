@@ -18,6 +18,7 @@ private:
     static void stretch(Node& child, std::optional<float> width, std::optional<float> height);
     static void moveBox(Node& child, Point bottomLeft);
     static void place(Node& child, const Rect& room);
+    static bool arrangeOnce(Node& parent);
     static void flow(Node& parent);
     static void shareRoom(const Line& line, const Flow& flow, Size room);
     static void placeLine(const Line& line, const Flow& flow, const Rect& room);

@@ -40,6 +40,16 @@ TEST_F(Layout, FollowsTheWindowHeight) {
     EXPECT_EQ(bounds("body").size.height, 956);
 }
 
+TEST_F(Layout, MeasuresThatCannotBeMetStillComeToRest) {
+    const std::pair<const char*, Size> cases[] = {
+        {R"({"column": "", "width": "50%", "gap": -99, "children": [{"panel": ""}, {"panel": ""}]})",
+         {320, 0}},
+        {R"({"column": "", "children": [{"panel": "", "size": 9}, {"panel": "", "width": "200%"}]})", {9, 9}},
+    };
+    for (const auto& [text, size] : cases)
+        EXPECT_EQ(load(text).size(), size) << text;
+}
+
 TEST_F(Layout, AColumnGrowsWithAWrappingLabelAndStaysCentred) {
     load(
         R"({"column": "frame", "width": 200, "children": [{"label": "text", "width": "fill", "literal": "a"}]})");
