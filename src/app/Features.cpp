@@ -7,6 +7,7 @@
 #include "features/country/Country.h"
 #include "features/equipment/Equipment.h"
 #include "features/forge/Forge.h"
+#include "features/guide/Guide.h"
 #include "features/login/Login.h"
 #include "features/mercenary/Mercenary.h"
 #include "features/pve/Pve.h"
@@ -16,7 +17,6 @@
 namespace kestrel {
 
 void installFeatures(Game& game) {
-    installInertContracts(game);
     installShell(game);
     installChat(game);
     installLogin(game);
@@ -26,6 +26,7 @@ void installFeatures(Game& game) {
     installCountry(game);
     installBag(game);
     installForge(game);
+    installGuide(game);
     installShop(game);
     installEquipment(game);
     installMercenary(game);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "contracts/HelpTopic.h"
+#include "engine/base/Lifetime.h"
+
 #include <string>
 
 namespace kestrel {
@@ -13,6 +16,12 @@ struct Guide {
     std::string type;
 };
 
+// The introduction to idle play, for a player without a character.
+struct NewGuide {
+    static constexpr auto name = "NewGuide";
+    Callback onClose;
+};
+
 // The daily checklist.
 struct Helper {
     static constexpr auto name = "Helper";
@@ -23,7 +32,7 @@ struct Helper {
 class Node;
 class View;
 
-// The tutorial and the feature prompts. Both forget their layers at logout.
+// The tutorial, the feature prompts and the help. The first two forget their layers at logout.
 class GuideContract {
 public:
     static constexpr int MAX_STAGE = 3;
@@ -36,8 +45,8 @@ public:
     // After every player record. Does nothing unless the prompts have been created in this login.
     virtual void showDuePrompt() = 0;
 
-    // Opens a help topic such as "helpMain": on the scene, or inside the view that asks.
-    virtual void showHelp(std::string_view topic, const View* parent = nullptr) = 0;
+    // Opens a help topic: on the scene, or inside the view that asks.
+    virtual void showHelp(HelpTopic topic, const View* parent = nullptr) = 0;
 };
 
 } // namespace kestrel

@@ -1,5 +1,4 @@
 #include "contracts/mercenary.h"
-#include "contracts/guide.h"
 #include "server/game/Player.h"
 #include "tests/journeys/Dressing.h"
 
@@ -16,16 +15,12 @@ constexpr int leadersWeapon = 21012, leadersBracer = 26011, magesStaff = 31011;
 struct MercenaryScreen : testing::Test {
     Driver player;
 
-    // Past the one-shot hint that greets a player of this level.
     void openAtLevel15() {
         enterAtLevel(player, 15);
         open();
         player.toasts().clear();
     }
-    void open() {
-        player.tap("btn_hire");
-        player.game().dialogs.closeDialog(route::Guide::name);
-    }
+    void open() { player.tap("btn_hire"); }
     const PartnerRecord& shown() { return *player.game().model.partners.curPartner(); }
 };
 

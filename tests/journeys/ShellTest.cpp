@@ -124,7 +124,7 @@ TEST(Shell, TwoLogoutsLeaveOnceAndALateRecordIsDropped) {
 }
 
 TEST(PlayerRecord, OnlyARiseInLevelRunsTheHooks) {
-    Driver player;
+    Driver player({.showsTips = true});
     player.set("ulv", 14);
     player.login();
     MainBtn& bar = *player.game().gameUI->mainBtn();
@@ -158,7 +158,7 @@ TEST(PlayerRecord, ALevelWithoutARowIsReportedAndTheRestApplied) {
 }
 
 TEST(PlayerRecord, AFullBagLightsItsDotAndPointsAtTheSmithyOnce) {
-    Driver player;
+    Driver player({.showsTips = true});
     player.set("equip", 11010);
     player.login();
     EXPECT_FALSE(player.isShown("img_max_bag"));
@@ -174,7 +174,7 @@ TEST(PlayerRecord, AFullBagLightsItsDotAndPointsAtTheSmithyOnce) {
 }
 
 TEST(PlayerRecord, EachLostBossFightMovesItsHintOneStepAtMostToTheLast) {
-    Driver player;
+    Driver player({.showsTips = true});
     player.set("ulv", 15);
     player.login();
     GameUI& shell = *player.game().gameUI;

@@ -4,7 +4,9 @@
 #include "core/ErrorReporter.h"
 #include "core/SetLang.h"
 #include "engine/base/Error.h"
+#include "model/HintGuides.h"
 #include "model/User.h"
+#include "server/game/Player.h"
 #include "tools/drive/DriverParts.h"
 #include "tools/drive/LockstepSocket.h"
 #include "tools/drive/RecordingHttp.h"
@@ -171,8 +173,13 @@ void Driver::set(const std::string& key, const std::string& value) {
 void Driver::login(const std::string& name) {
     constexpr int finishedTutorial = 4;
     account_ = name;
-    if (options_.skipsTutorial && world_->server)
+    if (world_->server && options_.skipsTutorial)
         server().set(name, "guide", finishedTutorial);
+    if (world_->server && options_.skipsTutorial && !options_.showsTips)
+        server().edit(name, [](server::Player& character) {
+            for (auto& [type, step] : character.hints)
+                step = type == "boss" ? GUIDE_BOSS_MAX_STEP : 1;
+        });
     for (const auto& [key, value] : std::exchange(pendingSettings_, {}))
         server().set(name, key, value);
     walkThroughLogin();

@@ -22,8 +22,10 @@ struct DriverOptions {
     std::string language = "en";
     Size size{640, 960};
     std::uint64_t seed = 1;
-    // login() marks the tutorial and the prompts as done first.
+    // login() marks the tutorial and the one-shot tips as done first.
     bool skipsTutorial = true;
+    // Leaves the tips to be seen, even though the tutorial is skipped.
+    bool showsTips = false;
     // Otherwise every step throws once an error has been reported.
     bool toleratesErrors = false;
     // The log of commands grows for as long as the driver runs.

@@ -14,6 +14,7 @@ void addToolkitEntries(Gallery& gallery);
 void addBagEntries(Gallery& gallery);
 void addPveEntries(Gallery& gallery);
 void addForgeEntries(Gallery& gallery);
+void addGuideEntries(Gallery& gallery);
 void addIdleEntries(Gallery& gallery);
 void addFightEntries(Gallery& gallery);
 
@@ -25,6 +26,7 @@ inline void addAllEntries(Gallery& gallery) {
     addToolkitEntries(gallery);
     addBagEntries(gallery);
     addForgeEntries(gallery);
+    addGuideEntries(gallery);
     addIdleEntries(gallery);
     addPveEntries(gallery);
     addShopEntries(gallery);

@@ -1,7 +1,7 @@
 #include "features/equipment/SkillView.h"
 
 #include "contracts/equipment.h"
-#include "features/equipment/SkillHelp.h"
+#include "contracts/guide.h"
 #include "ui/Toolkit.h"
 
 #include <fmt/format.h>
@@ -34,7 +34,7 @@ void SkillView::create() {
     onClick("btn_skill_1", [this] {
         game.dialogs.showDialog(route::SkillNew{game.model.hero.optionSkill(), static_cast<int>(shownSet_)});
     });
-    onClick("btn_help", [this] { game.dialogs.showDialog(route::HelpDialog{helpSkill()}); });
+    onClick("btn_help", [this] { game.guide->showHelp(HelpTopic::helpSkill); });
 }
 
 void SkillView::reload() {

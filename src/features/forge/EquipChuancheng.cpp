@@ -31,7 +31,7 @@ class EquipChuancheng final : public Dialog<route::EquipChuancheng> {
         onClick("item_img_main", [this] { chooseHeir(); });
         onClick(
             "btn_do", [this] { doChuancheng(); }, noClickSound);
-        onClick("btn_help", [this] { game.guide->showHelp("helpChuancheng", this); });
+        onClick("btn_help", [this] { game.guide->showHelp(HelpTopic::helpChuancheng, this); });
         closeOnClick("btn_close");
         if (auto* club = game.screens.find<ClubUI>())
             club->hasClub();

@@ -51,7 +51,7 @@ class SmeltingScreen final : public Screen<route::EquipRonglian>, public EquipRo
         onClick("btn_ronglian", [this] { doRonglian(); });
         onClick("btn_newequip", [this] { openForging({}); });
         onClick("btn_newsuit", [this] { openSuits(); });
-        onClick("btn_help", [this] { game.guide->showHelp("helpRonglian"); });
+        onClick("btn_help", [this] { game.guide->showHelp(HelpTopic::helpRonglian); });
         onClick("checkbox", [this] { game.user.isHasEffects = ui.checkBox("checkbox").checked(); });
         ui.checkBox("checkbox").setChecked(game.user.isHasEffects);
         ui.setText("lbl_ronglian", game.user.ronglian);

@@ -21,7 +21,7 @@ class SkyTower final : public BossScreen<route::SkyTower> {
 
     void create() override {
         loadLayout("res/ui/sky-tower.json");
-        onClick("btn_help", [this] { game.guide->showHelp("helpTower"); });
+        onClick("btn_help", [this] { game.guide->showHelp(HelpTopic::helpTower); });
         onClick("btn_left", [this] { leftSkyBoss(); });
         onClick("btn_right", [this] { rightSkyBoss(); });
         onClick("btn_began", [this] { fight({.type = BattleType::PVT, .mapId = tid_}); });

@@ -52,7 +52,7 @@ void BattlePage::onLoginOut() {
 }
 
 void BattlePage::wireButtons() {
-    onClick("Button_help", [this] { game.guide->showHelp("helpMain"); });
+    onClick("Button_help", [this] { game.guide->showHelp(HelpTopic::helpMain); });
     onClick("Button_battleData", [this] { toggleStatistics(); });
     onClick("Button_battleSwitchMap", [this] { toggleMapList(); });
     onClick("Button_quickBattle", [this] { quickBattle(); });

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace kestrel {
+
+class Node;
+
+// The plain hand points up and left; the rotated one down and left.
+enum class Hand { plain, rotated };
+
+// Taps the target's centre, sending out a wave each time, until it is removed.
+void showPointingHand(Node& target, Hand kind = Hand::plain);
+void removePointingHand(Node& target);
+
+} // namespace kestrel
