@@ -5,7 +5,11 @@
 namespace kestrel {
 
 TimerHandle Scheduler::schedule(double interval, std::function<void(TimerHandle)> callback) {
-    return *handles_.insert(timers_.schedule(interval, std::move(callback))).first;
+    auto unlessHeld = [this, callback = std::move(callback)](TimerHandle handle) {
+        if (!held_.contains(handle))
+            callback(handle);
+    };
+    return *handles_.insert(timers_.schedule(interval, std::move(unlessHeld))).first;
 }
 
 TimerHandle Scheduler::scheduleGlobal(Callback listener, double interval) {
@@ -38,6 +42,7 @@ void Scheduler::unscheduleGlobal(TimerHandle handle) {
 }
 
 void Scheduler::unscheduleAllGlobal() {
+    held_.clear();
     for (const TimerHandle handle : std::exchange(handles_, {}))
         timers_.cancel(handle);
 }

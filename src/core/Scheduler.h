@@ -24,6 +24,9 @@ public:
                                        Callback onComplete = {});
     void unscheduleGlobal(TimerHandle handle);
     void unscheduleAllGlobal();
+    // The timers that exist now stay silent until they are released; later ones run as usual.
+    void holdAllGlobal() { held_ = handles_; }
+    void releaseAllGlobal() { held_.clear(); }
     bool isScheduled(TimerHandle handle) const { return handles_.contains(handle); }
 
     // Pauses while the node is out of the running scene, and ends with its actions.
@@ -34,6 +37,7 @@ private:
 
     Timers& timers_;
     std::set<TimerHandle> handles_;
+    std::set<TimerHandle> held_;
 };
 
 // Holds at most one global timer: giving it another, or destroying it, cancels the one before.

@@ -31,7 +31,7 @@ public:
     bool isExitNeedRelogin() { return adapter_->isExitNeedRelogin(); }
     // Before going back to the login screen: forgets the platform login where the platform wants a new one.
     void clearLoginIfExitNeedsIt();
-    // The same, then cancels every timer and logs out of the game.
+    // The same, then logs out of the game.
     void leaveGame(const ExitPlan& plan);
     void bindFacebookId(SocialLoginHandler onLogin) { adapter_->doBindFacebookId(std::move(onLogin)); }
 

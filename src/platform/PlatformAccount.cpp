@@ -68,7 +68,6 @@ void Platform::NewSwitchAccount(const std::string& text) {
 
 void Platform::leaveGame(const ExitPlan& plan) {
     clearLoginIfExitNeedsIt();
-    game_.scheduler.unscheduleAllGlobal();
     game_.gameUI->doExitGame(plan);
 }
 

@@ -123,6 +123,25 @@ TEST(Shell, TwoLogoutsLeaveOnceAndALateRecordIsDropped) {
     EXPECT_NE(player.game().user.uid, 7);
 }
 
+TEST(Shell, TimersRestWhileALogoutIsPendingAndGoOnWhenItFails) {
+    Driver player;
+    player.login();
+    player.server().answerNext("logout", R"([0, "Try again"])");
+    player.server().holdReplies();
+    player.setAwaitsReplies(false);
+    player.back();
+    player.forgetCommands();
+    player.tap("btn_yes");
+    player.wait(60);
+    EXPECT_THAT(player.commandNames(), ElementsAre("logout"));
+
+    player.server().releaseReplies();
+    player.setAwaitsReplies(true);
+    player.waitUntil([&] { return player.sees("Try again"); }, "the server's error");
+    player.waitUntil([&] { return player.sent("pve").size() >= 2; }, "the idle battles", 120);
+    logOut(player);
+}
+
 TEST(PlayerRecord, OnlyARiseInLevelRunsTheHooks) {
     Driver player({.showsTips = true});
     player.set("ulv", 14);

@@ -35,12 +35,16 @@ void GameShell::exitGame() {
                        thisLogin_.guard([this] { game_.platform->leaveGame({}); }));
 }
 
-// Replies come in the order of sending, so by this one every earlier reply has found its screen.
+// Replies come in the order of sending, so by this one every earlier reply has found its screen. The timers
+// must send nothing after it, but when it fails the game goes on, and needs them back.
 void GameShell::doExitGame(const ExitPlan& plan) {
-    game_.commands.sendCommand("logout", {}, thisLogin_.guard([this, plan](const Value&) {
+    const auto onReply = [this, plan](const Value&) {
         tearDown();
         leave(plan);
-    }));
+    };
+    game_.scheduler.holdAllGlobal();
+    game_.commands.sendCommand("logout", {}, thisLogin_.guard(onReply),
+                               {.onFailure = thisLogin_.guard([this] { game_.scheduler.releaseAllGlobal(); })});
 }
 
 void GameShell::tearDown() {
