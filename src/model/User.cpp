@@ -52,8 +52,8 @@ double User::expPercent() const {
     if (ulvExpMax <= ulvExpMin)
         return 0;
     const auto start = static_cast<double>(ulvExpMin);
-    const double share = (static_cast<double>(uexp) - start) / (static_cast<double>(ulvExpMax) - start);
-    return std::clamp(share * 100, 0.0, 100.0);
+    const double span = static_cast<double>(ulvExpMax) - start;
+    return std::clamp(100 * (static_cast<double>(uexp) - start) / span, 0.0, 100.0);
 }
 
 int User::offsetByClubSkill(int slot) const {
