@@ -40,7 +40,7 @@ struct App::Services {
 };
 
 App::App(Engine& engine, const AppOptions& options) {
-    prepareResources(engine);
+    prepareResources(engine, options.platform.bridge.get());
     services_ = std::make_unique<Services>(engine, options);
     Game& game = services_->game;
 

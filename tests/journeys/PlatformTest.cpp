@@ -100,6 +100,39 @@ TEST_P(Phone, ThePlatformLoginLeadsIntoTheGameAndTheNewHeroIsSubmitted) {
     EXPECT_EQ(submitted["login_id"].present(), android());
 }
 
+TEST_P(Phone, OnlyIosHasItsOldDownloadsDeletedNatively) {
+    player.relaunch();
+    EXPECT_THAT(bridge->callsOf("deleteTmpDir"), SizeIs(android() ? 0 : 1));
+}
+
+TEST_P(Phone, OnlyAndroidHasSupportViewsAndASocialLogin) {
+    enterGame();
+    player.tap("btn_more");
+    player.tap("btn_faq");
+    player.tap("btn_cs");
+    for (const char* method : {"presentFAQS", "presentConversation"})
+        EXPECT_THAT(bridge->callsOf(method), SizeIs(android() ? 1 : 0)) << method;
+
+    player.tap("btn_fb");
+    EXPECT_FALSE(player.isShown("btn_faq"));
+    player.tap("btn_bind");
+    if (android()) {
+        EXPECT_THAT(bridge->callsOf("presentFAQS"),
+                    ElementsAre(StartsWith(fmt::format(R"(HelpshiftHelper("{}", "1", "0", )", player.game().user.uid))));
+        bridge->answer("PlatformFacebookLogin", "success|77|token");
+        player.settle();
+    }
+    EXPECT_EQ(player.game().user.binding, either("77", "1234"));
+}
+
+TEST_P(Phone, TheUserCentreAndTheClipboardAreTheNativeLayers) {
+    bridge->results["PlatformIsNeedShowUserCenter"] = 1;
+    bridge->results["getClipText"] = "GIFT";
+    platform().showUserCenter();
+    EXPECT_THAT(bridge->callsOf("PlatformShowUserCenter"), ElementsAre(either("MyPlatform()()V", "MyPlatform()")));
+    EXPECT_EQ(platform().getClipText(), "GIFT");
+}
+
 TEST_P(Phone, AFailedPlatformLoginStartsAgainButACancelledOneWaits) {
     if (android()) {
         bridge->answer("PlatformLogin", "error");
