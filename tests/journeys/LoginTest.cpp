@@ -2,6 +2,7 @@
 #include "contracts/shell.h"
 #include "core/ErrorReporter.h"
 #include "engine/io/DownloadDir.h"
+#include "features/login/GameData.h"
 #include "features/login/RecentServers.h"
 #include "tests/journeys/Journey.h"
 
@@ -78,6 +79,31 @@ TEST(Login, ASavedAccountLogsInByItselfAndItsPasswordLeavesTheSettings) {
     player.waitFor("pnl_main");
     EXPECT_EQ(player.game().user.uid, uid);
     EXPECT_EQ(player.engine().store.get("login_password"), "");
+}
+
+TEST(Login, WithoutAKeyringTheReturningPlayerOnlyTypesThePasswordAndEnter) {
+    Driver player;
+    player.login();
+    const Whole uid = player.game().user.uid;
+    player.relaunch();
+    player.type("practice");
+    player.engine().stage.pressKey(Key::enter);
+    player.waitFor("pnl_main");
+    EXPECT_EQ(player.game().user.uid, uid);
+}
+
+TEST(GameData, ADeveloperCanLoadAWorkingCopyAndExportIt) {
+    SearchPath files(installedPackage());
+    const TemporaryFolder work;
+    files.addSearchPath(work.path(), true);
+    Json lists = Json::parse(files.read(ConfigData::dataFileName()));
+    lists.set("cfg_item", Json::Array{Json::Object{{"itemid", "3"}, {"name", "Pebble"}}});
+    writeFile(work.path() / (ConfigData::dataFileName() + ".json"), lists.dump());
+
+    ConfigData cfg;
+    loadCfgData(cfg, files, DataSource::jsonAndExport);
+    EXPECT_EQ(cfg.getItemName(3), "Pebble");
+    EXPECT_THAT(files.read(ConfigData::dataFileName() + ".new"), HasSubstr(R"(["name"] = "Pebble")"));
 }
 
 TEST(Login, AWrongPasswordIsToastedAndKeptOutOfReports) {

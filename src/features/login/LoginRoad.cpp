@@ -3,6 +3,7 @@
 #include "contracts/shell.h"
 #include "core/ErrorReporter.h"
 #include "engine/Engine.h"
+#include "features/login/GameData.h"
 #include "platform/Platform.h"
 #include "ui/Toolkit.h"
 
@@ -17,12 +18,6 @@ void dismiss(Game& game, const std::shared_ptr<View>& view) {
         return;
     view->retire();
     game.scheduler.performWithDelayGlobal([view] {}, 0);
-}
-
-bool loadGameData(Game& game) {
-    return game.cfg.cfgInited || game.errors.attempt([&game] {
-        game.cfg.loadCfgData(game.engine.files.read(ConfigData::dataFileName()));
-    });
 }
 
 } // namespace
@@ -103,7 +98,7 @@ void LoginRoad::doLogin(const Value& account) {
     else
         game_.platform->adapter().doGameLogin(attempt_.guard(onAccount), game_.user.server->index,
                                               attempt_.guard([this] { stop(); }));
-    if (!loadGameData(game_))
+    if (!game_.errors.attempt([this] { loadCfgData(game_.cfg, game_.engine.files); }))
         stop();
 }
 
