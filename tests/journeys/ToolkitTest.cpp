@@ -7,6 +7,7 @@
 #include "tests/journeys/Journey.h"
 #include "tools/drive/Script.h"
 #include "tools/gallery/Inspection.h"
+#include "ui/DrawParticleSys.h"
 
 namespace kestrel {
 namespace {
@@ -90,6 +91,19 @@ TEST_F(Toolkit, BannersTakeTurnsAndSurviveTheLossOfTheirScene) {
     EXPECT_EQ(player.text("img_broadcast"), "Fresh");
 }
 
+TEST_F(Toolkit, AnEmitterStartsAtTheCentreAndLeavesWhenDone) {
+    Stage& stage = player.game().stage;
+    EXPECT_EQ(DrawParticleSys::newEmitter(stage, ""), nullptr);
+    const auto burst = DrawParticleSys::newEmitter(stage, "fireworks");
+    const auto endless = DrawParticleSys::newEmitter(stage, "fireworks", {.duration = ParticleRecipe::endless});
+    stage.scene().addChild(burst);
+    stage.scene().addChild(endless);
+    EXPECT_EQ(burst->position(), stage.gameSize().center());
+    player.wait(3);
+    EXPECT_FALSE(burst->isShown());
+    EXPECT_TRUE(endless->isShown());
+}
+
 TEST_F(Toolkit, ASwipeGoesByItsLastStepOrElseByItsLength) {
     std::vector<int> directions;
     ui_add_click_listener3(player.game().stage.pushScene(),
@@ -147,12 +161,24 @@ TEST_F(Tools, AScriptStepFailsOnWhatAPlayerCouldNotDo) {
     player.game().dialogs.showDialog(route::SoundInfo{});
     player.game().alerts.ok("Over it", {});
     for (const char* step :
-         {"tap btn_save", "tap btn_nowhere", "tap checkbox#3", "type hello", "wait soon", "dance"})
+         {"tap btn_save", "tap btn_nowhere", "tap checkbox#3", "type hello", "wait soon", "wait -1", "dance"})
         EXPECT_ANY_THROW(runStep(player, step)) << step;
     runStep(player, "tap btn_close");
     runStep(player, "tap checkbox#2");
     EXPECT_EQ(player.engine().store.get("effect"), "1");
     EXPECT_THAT(runStep(player, "dump"), HasSubstr(R"({"name":"btn_save","kind":"button")"));
+}
+
+TEST(Script, SetsValuesBeforeAndAfterALoginAndChangesThePlayer) {
+    Driver player({.skipsTutorial = false});
+    for (const char* step : {"set ulv 12", "login Ash", "set ug 345"})
+        runStep(player, step);
+    EXPECT_EQ(player.text("lbl_plv"), "12");
+    EXPECT_EQ(player.text("lbm_zuanshi"), "345");
+    runStep(player, "login Birch");
+    EXPECT_EQ(player.text("lbl_plv"), "1");
+    EXPECT_THAT(runStep(player, "commands"), HasSubstr(R"(loginAccount ["local","Birch","***"])"));
+    EXPECT_ANY_THROW(runStep(player, "login Far-too-long-for-a-name"));
 }
 
 TEST_F(Tools, TheGalleryFindsWhatAPlayerWouldCallBroken) {

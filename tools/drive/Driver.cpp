@@ -164,7 +164,7 @@ void Driver::waitFor(std::string_view path, double mostSeconds) {
 }
 
 void Driver::set(const std::string& key, const std::string& value) {
-    if (game().user.uid == 0)
+    if (world_->server && game().user.uid == 0)
         pendingSettings_.emplace_back(key, value);
     else
         server().set(account_, key, value);

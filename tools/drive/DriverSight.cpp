@@ -62,6 +62,7 @@ bool Driver::toasted(std::string_view text) {
 void Driver::shot(const Path& file) {
     DrawList list;
     engine().stage.paint(list);
+    std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
     savePng(render(list), file);
     frame(0);
 }

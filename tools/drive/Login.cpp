@@ -1,6 +1,7 @@
 // The driver's way through the login screens, from a launch or from a logout.
 #include "contracts/login.h"
 #include "contracts/shell.h"
+#include "engine/base/Error.h"
 #include "engine/scene/Stage.h"
 #include "tools/drive/Driver.h"
 #include "ui/DialogManager.h"
@@ -27,6 +28,8 @@ void enterAccount(Driver& player) {
         player.tap("img_name");
     }
     player.fillIn("txt_username", player.account());
+    if (player.text("txt_username") != player.account())
+        throw Error("The name {} does not fit into the account dialog", player.account());
     player.fillIn("pnl_password/txt_password", password);
     player.tap("btn_login");
     closeNotice(player);

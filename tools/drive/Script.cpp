@@ -1,5 +1,6 @@
 #include "tools/drive/Script.h"
 
+#include "contracts/shell.h"
 #include "engine/base/Error.h"
 #include "engine/base/Strings.h"
 
@@ -25,6 +26,7 @@ struct Line {
 struct Step {
     std::string_view name;
     std::string_view arguments;
+    std::string_view meaning;
     void (*run)(Line&);
 };
 
@@ -33,20 +35,44 @@ void printCommands(Line& line) {
         line.output += fmt::format("{} {}\n", name, parameters);
 }
 
+void logIn(Line& line) {
+    if (line.player.game().gameUI->inGame()) {
+        line.player.back();
+        line.player.tap("btn_yes");
+    }
+    line.player.login(line.rest);
+}
+
+void letTimePass(Line& line) {
+    if (line.number(0) < 0)
+        throw Error("Time only goes forward");
+    line.player.wait(line.number(0));
+}
+
+// The client hears of it as it would of any change: by reloading the player record.
+void setValue(Line& line) {
+    Driver& player = line.player;
+    player.set(line.words[0], line.words[1]);
+    if (player.game().gameUI->inGame()) {
+        player.game().gameUI->loadUinfo();
+        player.settle();
+    }
+}
+
 constexpr Step steps[] = {
-    {"login", "NAME", [](Line& line) { line.player.login(line.rest); }},
-    {"tap", "NAME", [](Line& line) { line.player.tap(line.rest); }},
-    {"tap-at", "X Y", [](Line& line) { line.player.tapAt(line.point(0)); }},
-    {"drag", "X1 Y1 X2 Y2", [](Line& line) { line.player.drag(line.point(0), line.point(2)); }},
-    {"type", "TEXT", [](Line& line) { line.player.type(line.rest); }},
-    {"back", "", [](Line& line) { line.player.back(); }},
-    {"background", "", [](Line& line) { line.player.background(); }},
-    {"foreground", "", [](Line& line) { line.player.foreground(); }},
-    {"wait", "SECONDS", [](Line& line) { line.player.wait(line.number(0)); }},
-    {"set", "KEY VALUE", [](Line& line) { line.player.set(line.words[0], line.words[1]); }},
-    {"shot", "FILE", [](Line& line) { line.player.shot(line.rest); }},
-    {"dump", "", [](Line& line) { line.output = line.player.dump().dump() + "\n"; }},
-    {"commands", "", printCommands},
+    {"login", "NAME", "to the main page, creating a warrior if need be", logIn},
+    {"tap", "NAME", "or PARENT/NAME; NAME#2 is the second match", [](Line& line) { line.player.tap(line.rest); }},
+    {"tap-at", "X Y", "", [](Line& line) { line.player.tapAt(line.point(0)); }},
+    {"drag", "X1 Y1 X2 Y2", "", [](Line& line) { line.player.drag(line.point(0), line.point(2)); }},
+    {"type", "TEXT", "into the input that has the focus", [](Line& line) { line.player.type(line.rest); }},
+    {"back", "", "the back key", [](Line& line) { line.player.back(); }},
+    {"background", "", "", [](Line& line) { line.player.background(); }},
+    {"foreground", "", "", [](Line& line) { line.player.foreground(); }},
+    {"wait", "SECONDS", "of game time", letTimePass},
+    {"set", "KEY VALUE", "ulv, ucoin, ug, vip, umid, guide, ...; before login also item:ID, equip", setValue},
+    {"shot", "FILE", "a PNG of the window", [](Line& line) { line.player.shot(line.rest); }},
+    {"dump", "", "the visible widgets, as JSON", [](Line& line) { line.output = line.player.dump().dump() + "\n"; }},
+    {"commands", "", "every command sent so far", printCommands},
 };
 
 } // namespace
@@ -54,7 +80,7 @@ constexpr Step steps[] = {
 std::string scriptHelp() {
     std::string help = "Steps, one a line (points count from the game area's bottom left):\n";
     for (const Step& step : steps)
-        help += fmt::format("  {} {}\n", step.name, step.arguments);
+        help += fmt::format("  {:<28}{}\n", fmt::format("{} {}", step.name, step.arguments), step.meaning);
     return help;
 }
 

@@ -1,3 +1,5 @@
+#include "core/Numbers.h"
+#include "engine/Engine.h"
 #include "engine/base/ParseSize.h"
 #include "engine/base/Strings.h"
 #include "tools/drive/Script.h"
@@ -10,10 +12,7 @@ namespace {
 
 using namespace kestrel;
 
-int play(const DriverOptions& options, const std::string& scriptFile) {
-    const std::string script =
-        scriptFile == "-" ? std::string(std::istreambuf_iterator<char>(std::cin), {}) : readFile(scriptFile);
-    Driver player(options);
+int play(Driver& player, const std::string& script) {
     int number = 0;
     for (const std::string& line : split(script, '\n')) {
         ++number;
@@ -28,6 +27,19 @@ int play(const DriverOptions& options, const std::string& scriptFile) {
     return EXIT_SUCCESS;
 }
 
+// Kept data holds times of the virtual clock, which therefore goes on where the last run left it.
+int play(const DriverOptions& options, const std::string& scriptFile) {
+    const std::string script =
+        scriptFile == "-" ? std::string(std::istreambuf_iterator<char>(std::cin), {}) : readFile(scriptFile);
+    Driver player(options);
+    const Path clockFile = player.engine().dataDirectory / "virtual-clock";
+    if (exists(clockFile))
+        player.clock().jumpWall(toNumber(readFile(clockFile)) - VirtualClock::defaultStart);
+    const int outcome = play(player, script);
+    writeFile(clockFile, numberText(player.clock().wall()));
+    return outcome;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -39,9 +51,9 @@ int main(int argc, char** argv) {
     command.add_option("--server-list", options.app.serverListUrl,
                        "Play on this server, not on a practice server of its own");
     command.add_option("--data-dir", options.dataDir, "Keep the data here; otherwise it is fresh");
-    command.add_option("--lang", options.language)->check(CLI::IsMember({"en", "zh_TW"}));
+    command.add_option("--lang", options.language, "The language")->check(CLI::IsMember({"en", "zh_TW"}));
     command.add_option("--size", size, "The window, as WxH");
-    command.add_option("--seed", options.seed);
+    command.add_option("--seed", options.seed, "Of the client's and the server's dice");
     command.add_option("SCRIPT", script, "\"-\" reads standard input")->required();
     command.footer(scriptHelp());
     CLI11_PARSE(command, argc, argv);

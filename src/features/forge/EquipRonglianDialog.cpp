@@ -1,7 +1,7 @@
 // Smelting in a dialog. It fills its slots only when asked, and marks better pieces instead of offering them.
 #include "contracts/bag.h"
 #include "contracts/guide.h"
-#include "engine/effects/ParticleSystem.h"
+#include "ui/DrawParticleSys.h"
 #include "features/forge/Forge.h"
 #include "features/forge/Furnace.h"
 #include "model/Amounts.h"
@@ -71,9 +71,8 @@ class EquipRonglianDialog final : public Dialog<route::EquipRonglianDialog> {
         if (!isShown())
             return;
         const Node& picture = ui["Panel_3_0/Image_3"];
-        ParticleSystem& sparks = root().add<ParticleSystem>("res/particles/fireworks.plist");
-        sparks.setRemovesWhenDone(true).setName("fireworks");
-        sparks.setPosition(root().toLocal(picture.toWorld(picture.size().center())));
+        const Point centre = root().toLocal(picture.toWorld(picture.size().center()));
+        root().addChild(DrawParticleSys::newEmitter(game.stage, "fireworks", {.position = centre})).setName("fireworks");
     }
 
     std::optional<Furnace> furnace_;
