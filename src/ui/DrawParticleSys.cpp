@@ -5,7 +5,8 @@
 
 namespace kestrel::DrawParticleSys {
 
-std::shared_ptr<ParticleSystem> newEmitter(Stage& stage, std::string_view name, const EmitterOptions& options) {
+std::shared_ptr<ParticleSystem> newEmitter(Stage& stage, std::string_view name,
+                                           const EmitterOptions& options) {
     if (name.empty()) {
         debugLog("Particle name should not be nil!");
         return nullptr;

@@ -21,7 +21,8 @@ struct EmitterOptions {
 };
 
 // The emitter of "res/particles/<name>.plist", not yet added to any parent. Null for an empty name.
-std::shared_ptr<ParticleSystem> newEmitter(Stage& stage, std::string_view name, const EmitterOptions& options = {});
+std::shared_ptr<ParticleSystem> newEmitter(Stage& stage, std::string_view name,
+                                           const EmitterOptions& options = {});
 
 } // namespace DrawParticleSys
 } // namespace kestrel

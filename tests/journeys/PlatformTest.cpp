@@ -118,7 +118,8 @@ TEST_P(Phone, OnlyAndroidHasSupportViewsAndASocialLogin) {
     player.tap("btn_bind");
     if (android()) {
         EXPECT_THAT(bridge->callsOf("presentFAQS"),
-                    ElementsAre(StartsWith(fmt::format(R"(HelpshiftHelper("{}", "1", "0", )", player.game().user.uid))));
+                    ElementsAre(StartsWith(
+                        fmt::format(R"(HelpshiftHelper("{}", "1", "0", )", player.game().user.uid))));
         bridge->answer("PlatformFacebookLogin", "success|77|token");
         player.settle();
     }
@@ -129,7 +130,8 @@ TEST_P(Phone, TheUserCentreAndTheClipboardAreTheNativeLayers) {
     bridge->results["PlatformIsNeedShowUserCenter"] = 1;
     bridge->results["getClipText"] = "GIFT";
     platform().showUserCenter();
-    EXPECT_THAT(bridge->callsOf("PlatformShowUserCenter"), ElementsAre(either("MyPlatform()()V", "MyPlatform()")));
+    EXPECT_THAT(bridge->callsOf("PlatformShowUserCenter"),
+                ElementsAre(either("MyPlatform()()V", "MyPlatform()")));
     EXPECT_EQ(platform().getClipText(), "GIFT");
 }
 

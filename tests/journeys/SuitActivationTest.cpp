@@ -60,7 +60,7 @@ TEST_F(SuitActivation, EachAnswerCallsBackAsTheCountersAllow) {
         EXPECT_EQ(answers, question.answers);
         EXPECT_THAT(player.sent("activeTz"), SizeIs(question.activations));
     }
-    EXPECT_TRUE(player.toasted("No suit activations left"));
+    EXPECT_TRUE(player.toasted("No set activations left"));
 }
 
 } // namespace

@@ -95,7 +95,8 @@ TEST_F(Toolkit, AnEmitterStartsAtTheCentreAndLeavesWhenDone) {
     Stage& stage = player.game().stage;
     EXPECT_EQ(DrawParticleSys::newEmitter(stage, ""), nullptr);
     const auto burst = DrawParticleSys::newEmitter(stage, "fireworks");
-    const auto endless = DrawParticleSys::newEmitter(stage, "fireworks", {.duration = ParticleRecipe::endless});
+    const auto endless =
+        DrawParticleSys::newEmitter(stage, "fireworks", {.duration = ParticleRecipe::endless});
     stage.scene().addChild(burst);
     stage.scene().addChild(endless);
     EXPECT_EQ(burst->position(), stage.gameSize().center());

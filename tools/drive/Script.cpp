@@ -61,7 +61,8 @@ void setValue(Line& line) {
 
 constexpr Step steps[] = {
     {"login", "NAME", "to the main page, creating a warrior if need be", logIn},
-    {"tap", "NAME", "or PARENT/NAME; NAME#2 is the second match", [](Line& line) { line.player.tap(line.rest); }},
+    {"tap", "NAME", "or PARENT/NAME; NAME#2 is the second match",
+     [](Line& line) { line.player.tap(line.rest); }},
     {"tap-at", "X Y", "", [](Line& line) { line.player.tapAt(line.point(0)); }},
     {"drag", "X1 Y1 X2 Y2", "", [](Line& line) { line.player.drag(line.point(0), line.point(2)); }},
     {"type", "TEXT", "into the input that has the focus", [](Line& line) { line.player.type(line.rest); }},
@@ -71,7 +72,8 @@ constexpr Step steps[] = {
     {"wait", "SECONDS", "of game time", letTimePass},
     {"set", "KEY VALUE", "ulv, ucoin, ug, vip, umid, guide, ...; before login also item:ID, equip", setValue},
     {"shot", "FILE", "a PNG of the window", [](Line& line) { line.player.shot(line.rest); }},
-    {"dump", "", "the visible widgets, as JSON", [](Line& line) { line.output = line.player.dump().dump() + "\n"; }},
+    {"dump", "", "the visible widgets, as JSON",
+     [](Line& line) { line.output = line.player.dump().dump() + "\n"; }},
     {"commands", "", "every command sent so far", printCommands},
 };
 

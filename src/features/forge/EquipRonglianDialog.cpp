@@ -1,11 +1,11 @@
 // Smelting in a dialog. It fills its slots only when asked, and marks better pieces instead of offering them.
 #include "contracts/bag.h"
 #include "contracts/guide.h"
-#include "ui/DrawParticleSys.h"
 #include "features/forge/Forge.h"
 #include "features/forge/Furnace.h"
 #include "model/Amounts.h"
 #include "model/Descriptions.h"
+#include "ui/DrawParticleSys.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -72,7 +72,9 @@ class EquipRonglianDialog final : public Dialog<route::EquipRonglianDialog> {
             return;
         const Node& picture = ui["Panel_3_0/Image_3"];
         const Point centre = root().toLocal(picture.toWorld(picture.size().center()));
-        root().addChild(DrawParticleSys::newEmitter(game.stage, "fireworks", {.position = centre})).setName("fireworks");
+        root()
+            .addChild(DrawParticleSys::newEmitter(game.stage, "fireworks", {.position = centre}))
+            .setName("fireworks");
     }
 
     std::optional<Furnace> furnace_;

@@ -43,8 +43,9 @@ void GameShell::doExitGame(const ExitPlan& plan) {
         leave(plan);
     };
     game_.scheduler.holdAllGlobal();
-    game_.commands.sendCommand("logout", {}, thisLogin_.guard(onReply),
-                               {.onFailure = thisLogin_.guard([this] { game_.scheduler.releaseAllGlobal(); })});
+    game_.commands.sendCommand(
+        "logout", {}, thisLogin_.guard(onReply),
+        {.onFailure = thisLogin_.guard([this] { game_.scheduler.releaseAllGlobal(); })});
 }
 
 void GameShell::tearDown() {

@@ -64,6 +64,10 @@ void addLoginEntries(Gallery& gallery) {
     });
     gallery.addFromLaunch("loginUI-entering", signIn);
     gallery.addFromLaunch("LoginAccount", [](Driver& player) { player.waitFor("btn_login"); });
+    gallery.addFromLaunch("loginUI-notice", [](Driver& player) {
+        player.waitFor("btn_login");
+        player.game().dialogs.closeDialog(route::LoginAccount::name);
+    });
     gallery.addFromLaunch("LoginServer", showServers);
     gallery.addFromLaunch("ChoseAccounts", showCharacters);
     gallery.addFromLaunch("ChooseJobUI", [](Driver& player) {

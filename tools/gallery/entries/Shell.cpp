@@ -30,6 +30,7 @@ void showEveryDot(Driver& player) {
     for (const char* mark : {"shop", "delequipnew", "battle"})
         game.gameUI->setGuideIcon(mark);
     game.gameUI->mainBtn()->setNewEquip(1);
+    game.gameUI->mainBtn()->setNewPartnerEquip(1);
     MainUI& page = *game.screens.find<MainUI>();
     for (const char* dot : {"img_new_gift", "img_new_friend", "img_new_activety", "btn_mail/img_new"})
         page.widget(dot).setVisible(true);
@@ -37,6 +38,16 @@ void showEveryDot(Driver& player) {
     page.setBattleRate(87);
     page.battleFinish(1250, 340);
     player.wait(0.3);
+}
+
+void logInWithLongestNumbers(Driver& player) {
+    player.set("ujob", JobId::leader);
+    player.set("uname", "Wolframhammer");
+    player.set("ulv", 100);
+    player.set("vip", 15);
+    player.set("ucoin", 98'765'432'100);
+    player.set("ug", 9'876'543);
+    player.login();
 }
 
 void showLoading(Driver& player) {
@@ -52,6 +63,11 @@ void addShellEntries(Gallery& gallery) {
     gallery.addFromLaunch("GameLoading", showLoading);
     gallery.add("mainUI", [](Driver&) {});
     gallery.addFromLaunch("mainUI-newcomer", [](Driver& player) { player.login(); });
+    gallery.addFromLaunch("mainUI-veteran", logInWithLongestNumbers);
+    gallery.addFromLaunch("MainHeader", [](Driver& player) {
+        logInWithLongestNumbers(player);
+        player.tap("img_shop");
+    });
     gallery.add("mainUI-dots", showEveryDot);
     gallery.add("mainUI-west", [](Driver& player) { player.drag({100, 500}, {600, 500}); });
     gallery.add("mainUI-east", [](Driver& player) { player.drag({600, 500}, {100, 500}); });

@@ -33,18 +33,16 @@ void showCrash(Driver& player) {
 
 void addToolkitEntries(Gallery& gallery) {
     gallery.addFromLaunch("Theme", showThemeSample);
-    gallery.addFromLaunch("Crash", showCrash);
-    gallery.addFromLaunch("Alert-ok",
-                          [](Driver& player) { player.game().alerts.ok(_TEXT("网络错误"), longMessage()); });
-    gallery.addFromLaunch("Alert-yesno", [](Driver& player) {
-        player.game().alerts.yesno(_TEXT("游戏更新"), longMessage(), {});
-    });
-    gallery.addFromLaunch("Alert-yesnook", [](Driver& player) {
+    gallery.add("Crash", showCrash);
+    gallery.add("Alert-ok",
+                [](Driver& player) { player.game().alerts.ok(_TEXT("网络错误"), longMessage()); });
+    gallery.add("Alert-yesno",
+                [](Driver& player) { player.game().alerts.yesno(_TEXT("游戏更新"), longMessage(), {}); });
+    gallery.add("Alert-yesnook", [](Driver& player) {
         player.game().alerts.yesnook(_TEXT("游戏更新"), longMessage(), {}, {}, {}, {}, _TEXT("关闭"), {});
     });
-    gallery.addFromLaunch("Alert-message",
-                          [](Driver& player) { player.game().alerts.message(true, longMessage()); });
-    gallery.addFromLaunch("Alert-loading", [](Driver& player) {
+    gallery.add("Alert-message", [](Driver& player) { player.game().alerts.message(true, longMessage()); });
+    gallery.add("Alert-loading", [](Driver& player) {
         player.game().alerts.loading();
         player.wait(1.2);
     });
