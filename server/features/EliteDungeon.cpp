@@ -5,6 +5,9 @@
 #include "server/game/Rivals.h"
 #include "server/game/Wallet.h"
 
+#include <cstdlib>
+#include <utility>
+
 namespace kestrel::server {
 namespace {
 
@@ -13,17 +16,20 @@ constexpr int floorsEach = 12;
 constexpr int idsPerDifficulty = 1000;
 constexpr Whole waitAfterLoss = 5 * 60;
 constexpr Whole priceOfWait = 20;
+constexpr Whole secondsToAgree = 10;
 constexpr int firstClearFactor = 3;
 
 struct Climb {
     static constexpr auto kind = "dungeonClimb";
     int floorsBeaten = 0; // counted through all difficulties
     Whole lostAt = 0;
+    Whole toldPriceAt = 0;
 };
 
 void describe(Archive& field, Climb& climb) {
     field("floorsBeaten", climb.floorsBeaten);
     field("lostAt", climb.lostAt);
+    field("toldPriceAt", climb.toldPriceAt);
 }
 
 struct DungeonDay {
@@ -122,8 +128,13 @@ Json pvt(Call& call, int floorId) {
         call.refuse("请先战胜上一层的首领");
     if (call.ownToday<DungeonDay>().done.contains(floorId))
         call.refuse("今天已经战胜过这位首领");
-    if (secondsToWait(call, climb) > 0)
+    // The client asks no question here, so the first try only names the price. A refusal would forget that.
+    if (secondsToWait(call, climb) > 0) {
+        if (std::abs(call.now - std::exchange(climb.toldPriceAt, call.now)) > secondsToAgree)
+            return list(0, call.text("再次点击挑战，将花费{1}钻石结束等待", priceOfWait));
         charge(call, ItemId::diamonds, priceOfWait);
+        climb.toldPriceAt = 0;
+    }
 
     const Fighter boss =
         bossFighter(call.tables, {floor->name, floor->pic, floor->lv, floor->zhanli, floor->skill});

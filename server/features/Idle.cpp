@@ -1,4 +1,5 @@
 // The idle loop: one battle after another, the hours away, and quick battles.
+#include "model/battle/BossPrices.h"
 #include "server/game/Equipment.h"
 #include "server/game/Fighters.h"
 #include "server/game/Loot.h"
@@ -143,10 +144,6 @@ Json pve(Call& call, int mapId) {
         return report(call, "rework", lastMap, std::min(away, longestAbsence));
     }
     return battle(call, map);
-}
-
-int quickBattlePrice(int usedToday) {
-    return usedToday == 0 ? 0 : usedToday <= 2 ? 10 : usedToday <= 5 ? 30 : 80;
 }
 
 Json pvequick(Call& call, int mapId) {

@@ -5,13 +5,27 @@
 #include "server/game/Loot.h"
 #include "server/game/Wallet.h"
 
+#include <algorithm>
+
 namespace kestrel::server {
 namespace {
 
 constexpr Whole firstWinDiamonds = 5;
-constexpr int mapsPerRegion = 5;
+constexpr int mapsPerMilestone = 5;
 constexpr int skippingVipLevel = 7;
 constexpr Whole priceOfSkipping = 5;
+
+// A sweep may come upon one of these, which opens only to a player who has its key.
+struct Chest {
+    int id;
+    int key;
+    double chance;
+    int content;
+    Whole count;
+};
+
+constexpr std::array chests{Chest{31, 21, 0.2, ItemId::smallGemBag, 2}, Chest{32, 22, 0.1, ItemId::largeGemBag, 1},
+                            Chest{33, 23, 0.05, ItemId::artifactFragment, 3}};
 
 void requireAttempt(const Call& call) {
     if (call.player.pvb <= 0)
@@ -23,8 +37,11 @@ Loot firstWinLoot(Call& call, int mapId) {
         call.player.titles.insert(Title::lastMapWon);
     Loot loot = bossLoot(call, mapId);
     loot.diamonds = firstWinDiamonds;
-    if (mapId % mapsPerRegion == 0)
-        loot.items[ItemId::mountStone] = mapId / mapsPerRegion;
+    if (mapId % mapsPerMilestone == 0) {
+        const int milestone = mapId / mapsPerMilestone;
+        loot.items[ItemId::mountStone] = milestone;
+        loot.items[chests.at((milestone - 1) % chests.size()).key] = 1;
+    }
     return loot;
 }
 
@@ -46,6 +63,19 @@ Json pvb(Call& call, int mapId) {
     return done(singleStageRecord("pvb", fight, collect(call, firstWinLoot(call, mapId)).prize, player.umid));
 }
 
+void lookForChest(Call& call, Json& record) {
+    const auto* chest = std::ranges::find_if(chests, [&call](const Chest& kind) { return call.random.chance(kind.chance); });
+    const bool found = chest != chests.end();
+    const bool opens = found && owned(call.player, chest->key) > 0;
+    if (opens) {
+        charge(call, chest->key, 1);
+        grant(call, chest->content, chest->count);
+    }
+    record.set("box", found ? chest->id : 0);
+    record.set("boxitem", opens ? chest->content : 0);
+    record.set("boxcount", opens ? chest->count : 0);
+}
+
 Json pvbQuick(Call& call, int mapId) {
     if (!call.tables.cfg_boss.contains(mapId) || mapId >= call.player.umid)
         call.refuse("只能扫荡已经战胜的BOSS");
@@ -55,8 +85,7 @@ Json pvbQuick(Call& call, int mapId) {
     const FightOutcome unseen{.result = BattleResult::win, .log = list(BattleResult::win, list(), list())};
     Json record =
         singleStageRecord("pvb", unseen, collect(call, bossLoot(call, mapId)).prize, call.player.nowmid);
-    for (const char* chestField : {"box", "boxitem", "boxcount"})
-        record.set(chestField, 0);
+    lookForChest(call, record);
     return done(record);
 }
 

@@ -11,7 +11,9 @@ namespace {
 constexpr int openingLevel = 35;
 constexpr std::size_t rankingLength = 20;
 constexpr Whole slayerPrestige = 1000;
+constexpr int levelsPerGrade = 5;
 constexpr int demonPicture = 10537;
+constexpr std::array demonSkills{40401, 40701};
 
 constexpr std::array gradeNames{"一阶鬼王", "二阶鬼王", "三阶鬼王", "四阶鬼王", "五阶鬼王",
                                 "六阶鬼王", "七阶鬼王", "八阶鬼王", "九阶鬼王", "十阶鬼王"};
@@ -53,10 +55,10 @@ void describe(Archive& field, Replay& replay) {
     field("record", replay.record);
 }
 
-// Twice the match of the map boss of its level.
+// As strong as the map boss of its level.
 Boss bossOfGrade(const Visit& visit, int grade) {
-    const BossRow& peer = visit.tables.cfg_boss.at(40 + 5 * grade);
-    return {visit.text(gradeNames.at(grade - 1)), demonPicture, peer.lv, 2 * peer.zhanli, peer.skill};
+    const BossRow& peer = visit.tables.cfg_boss.at(openingLevel + levelsPerGrade * grade);
+    return {visit.text(gradeNames.at(grade - 1)), demonPicture, peer.lv, peer.zhanli, {demonSkills.begin(), demonSkills.end()}};
 }
 
 struct Standing {
@@ -64,15 +66,14 @@ struct Standing {
     Whole damage = 0;
 };
 
-// Damage grows with how hard a fighter hits and how long it lasts, so with the square of its power.
-Whole rivalDamage(const Portrait& rival, const Boss& boss) {
-    return rival.zhanli * rival.zhanli / boss.power;
-}
-
 std::vector<Standing> standings(Call& call) {
     std::vector<Standing> all;
-    for (const Portrait& rival : rivals(call.tables))
-        all.push_back({rival, rivalDamage(rival, bossOfGrade(call, 1))});
+    // The best rival has all but slain the first boss, and the others trail by their power.
+    const std::vector<Portrait> field = rivals(call.tables);
+    const double nearKill = 0.97 * worldBossFighter(call.tables, bossOfGrade(call, 1)).panel.get(Props::MAX_HP);
+    const double damagePerPower = nearKill / static_cast<double>(field.front().zhanli);
+    for (const Portrait& rival : field)
+        all.push_back({rival, toWhole(damagePerPower * static_cast<double>(rival.zhanli))});
     for (const auto& [uid, damage] : call.store.open<Siege>().bestDamageByPlayer)
         all.push_back({portraitOf(call.tables, call.store.open<Player>(uid)), damage});
     std::ranges::stable_sort(all, std::greater(), &Standing::damage);
@@ -126,7 +127,7 @@ Json pvWb(Call& call) {
 
     const Boss boss = bossOfGrade(call, siege.grade());
     const FightOutcome fight =
-        simulateFight(bossParty(call), {bossFighter(call.tables, boss)}, call.tables, call.random);
+        simulateFight(bossParty(call), {worldBossFighter(call.tables, boss)}, call.tables, call.random);
     Loot loot = fight.result == BattleResult::win ? slay(call, boss, fight) : Loot{};
     Whole& best = siege.bestDamageByPlayer[call.player.uid];
     loot.gold += std::max<Whole>(0, fight.damageDealt - best);

@@ -18,6 +18,7 @@ struct Build {
 };
 
 constexpr Build bossBuild{.hp = 0.62, .attack = 0.055};
+constexpr Build worldBossBuild{.hp = 0.85, .attack = 0.024};
 // Of a whole pack, however many share it.
 constexpr Build packBuild{.hp = 0.36, .attack = 0.036};
 
@@ -31,6 +32,15 @@ PropTable monsterPanel(const ConfigData& tables, int level, double power, Build 
                           {Props::MAGIC_DEF, scale / 12},         {Props::CC_LEVEL, scale / 10},
                           {Props::DODGE_LEVEL, scale / 16}};
     return UserProps::getPanelProps(tables, level, {props});
+}
+
+Fighter fighterOf(const ConfigData& tables, const Boss& boss, Build build) {
+    return {.name = boss.name,
+            .lv = boss.level,
+            .picindex = boss.picture,
+            .isBoss = true,
+            .panel = monsterPanel(tables, boss.level, static_cast<double>(boss.power), build),
+            .skills = boss.skills};
 }
 
 int largestPack(const MapRow& map) {
@@ -115,12 +125,11 @@ double monstersPerBattle(const MapRow& map) {
 }
 
 Fighter bossFighter(const ConfigData& tables, const Boss& boss) {
-    return {.name = boss.name,
-            .lv = boss.level,
-            .picindex = boss.picture,
-            .isBoss = true,
-            .panel = monsterPanel(tables, boss.level, static_cast<double>(boss.power), bossBuild),
-            .skills = boss.skills};
+    return fighterOf(tables, boss, bossBuild);
+}
+
+Fighter worldBossFighter(const ConfigData& tables, const Boss& boss) {
+    return fighterOf(tables, boss, worldBossBuild);
 }
 
 } // namespace kestrel::server

@@ -2,7 +2,7 @@
 #include "contracts/pve.h"
 #include "features/battle/idle/BattleOffline.h"
 #include "features/battle/idle/IdleHints.h"
-#include "features/battle/idle/QuickBattle.h"
+#include "model/battle/BossPrices.h"
 #include "server/game/Player.h"
 #include "tests/journeys/BattleJourney.h"
 
@@ -148,7 +148,7 @@ TEST(BattlePage, QuickBattlesAreReportedDuringAFightUntilDiamondsOrUsesRunOut) {
     player.tap("btn_cancel");
     player.server().edit(player.account(), [](server::Player& stored) { stored.today.pvequick = 99; });
     quickBattle();
-    EXPECT_TRUE(player.sees("Next, at VIP2"));
+    EXPECT_TRUE(player.sees("At VIP2"));
     player.tap("btn_cancel");
 
     player.set("vip", 15);

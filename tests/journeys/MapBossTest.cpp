@@ -108,7 +108,7 @@ TEST(MapBoss, TheLastAttemptSweepsAndTheNextIsBought) {
     expectInStepWithServer(player);
 
     player.tap("btn_pkBoss#2");
-    EXPECT_TRUE(player.sees("no. 1 costs 50 diamonds"));
+    EXPECT_TRUE(player.sees("#1 for 50 diamonds"));
     player.tap("btn_yes");
     EXPECT_THAT(player.sent("pvbQuick"), ElementsAre("[9]", "[9]"));
     EXPECT_EQ(player.game().user.ug, 70);

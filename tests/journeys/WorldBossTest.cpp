@@ -7,7 +7,7 @@ namespace {
 
 TEST(WorldBoss, ANewBestIsFoundInTheRanking) {
     Driver player;
-    setUpChampion(player, 42);
+    setUpChampion(player, 35);
     player.login();
     openWorldBoss(player);
     EXPECT_EQ(player.text("lbl_historyharm"), "0");

@@ -1,3 +1,4 @@
+#include "model/battle/OfflineReport.h"
 #include "tests/server/TestRealm.h"
 
 namespace kestrel::server {
@@ -49,6 +50,23 @@ TEST(MapBoss, ASweepNeedsABeatenBossAndAnAttemptWhichAVipMayBuy) {
     EXPECT_EQ(realm.player().pvb, 0);
 }
 
+TEST(MapBoss, ASweepsChestOpensOnlyWhileItsKeysLast) {
+    constexpr int bronzeKey = 21;
+    TestRealm realm;
+    realm.set("umid", 3);
+    realm.server.act(realm.account, [](Call& call) { grant(call, bronzeKey, 1); });
+    std::vector<FoundChest> chests;
+    for (int sweep = 0; sweep < 40; ++sweep) {
+        realm.set("pvb", 1);
+        if (const auto chest = FoundChest::from(realm.ask("pvbQuick", 2)[2]); chest.key() == bronzeKey)
+            chests.push_back(chest);
+    }
+    ASSERT_GT(chests.size(), 1);
+    EXPECT_EQ(std::ranges::count_if(chests, &FoundChest::opened), 1);
+    EXPECT_EQ(owned(realm.player(), chests.front().boxitem), chests.front().boxcount);
+    EXPECT_EQ(owned(realm.player(), bronzeKey), 0);
+}
+
 TEST(MapBoss, SkippingAFightCostsAVipFiveDiamonds) {
     TestRealm realm;
     EXPECT_TRUE(realm.refuses("pay5"));
@@ -91,8 +109,15 @@ TEST(EliteDungeon, AfterALossTheNextTryWaitsFiveMinutesOrCostsDiamonds) {
     realm.set("ug", 20);
     realm.fight("pvt", 1001);
     EXPECT_EQ(realm.ask("getMyPvtInfo")[2]["pvtleft"].integer(), 300);
+    for (int forgottenTry = 0; forgottenTry < 2; ++forgottenTry) {
+        realm.clock.advance(60);
+        EXPECT_THAT(realm.ask("pvt", 1001).message(), testing::HasSubstr("20 diamonds"));
+    }
+    EXPECT_EQ(realm.player().ug, 20);
     realm.fight("pvt", 1001);
-    EXPECT_TRUE(realm.refuses("pvt", 1001));
+    EXPECT_EQ(realm.player().ug, 0);
+    EXPECT_TRUE(realm.refuses("pvt", 1001)) << "the price is named again";
+    EXPECT_TRUE(realm.refuses("pvt", 1001)) << "and cannot be paid";
     realm.clock.advance(300);
     EXPECT_TRUE(realm.ask("pvt", 1001).succeeded());
 }
@@ -110,7 +135,7 @@ TEST(WorldBoss, TheBestDamageRanksAmongTheRivalsAndAKillIsRecorded) {
     EXPECT_EQ(row["uid"].whole(), realm.player().uid);
     EXPECT_EQ(row["score"].whole(), mine["score"].whole());
 
-    realm.setUpChampion();
+    realm.setUpHero(50, Quality::orange);
     EXPECT_EQ(realm.fight("pvWb").resultData.result, BattleResult::win);
     EXPECT_EQ(realm.ask("getMyBossInfo")[3]["id"].integer(), 2);
     const Value kill = realm.ask("getPvwbList")[2][1];

@@ -45,13 +45,8 @@ INSTANTIATE_TEST_SUITE_P(EachJob, Pace, testing::ValuesIn(JobId::all));
 
 TEST(LongGame, AWeekOfThreeVisitsADayOpensEveryModeAndLeavesMostOfTheWorldAhead) {
     SimulatedPlayer hero;
-    for (int visit = 0; visit < 7 * 3; ++visit) {
-        for (int round = 0; round < 5; ++round) {
-            hero.playOneRound();
-            hero.strengthen();
-        }
-        hero.clock.advance(8 * secondsPerHour);
-    }
+    for (int visit = 0; visit < 7 * 3; ++visit)
+        hero.visitAndLeave();
     const Player player = hero.player();
     EXPECT_GE(player.ulv, 40);
     EXPECT_LE(player.ulv, 65);

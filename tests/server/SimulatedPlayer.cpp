@@ -1,6 +1,7 @@
 #include "tests/server/SimulatedPlayer.h"
 
 #include "model/EquipRules.h"
+#include "model/ForgeRules.h"
 #include "server/game/Equipment.h"
 #include "server/game/Hero.h"
 #include "server/game/Mercenaries.h"
@@ -26,8 +27,9 @@ void sellWhatIsNotWorn(Call& call) {
     std::erase_if(call.player.equips, [&call](const auto& entry) {
         if (entry.second.isEquiped())
             return false;
-        grant(call, ItemId::strengtheningStone,
-              salePrice(call.tables.cfg_equip.at(entry.second.ceid)).stones);
+        const SalePrice price = salePrice(call.tables.cfg_equip.at(entry.second.ceid));
+        grant(call, ItemId::gold, price.gold);
+        grant(call, ItemId::strengtheningStone, price.stones);
         return true;
     });
 }
@@ -72,18 +74,22 @@ void SimulatedPlayer::wearTheBest() {
 }
 
 void SimulatedPlayer::strengthen() {
-    server.act(account, [](Call& call) {
-        const auto cost = [](const auto& entry) {
-            return getEquipUpInfo(entry.second.uplv, entry.second.lv, entry.second.etype).stones;
-        };
-        for (;;) {
-            const auto cheapest = std::ranges::min_element(call.player.equips, {}, cost);
-            if (cost(*cheapest) > owned(call.player, ItemId::strengtheningStone))
-                return;
-            charge(call, ItemId::strengtheningStone, cost(*cheapest));
-            ++cheapest->second.uplv;
-        }
-    });
+    const auto cost = [](const auto& entry) {
+        const auto step = nextStrengthening(tables(), entry.second);
+        return step ? step->stones : std::numeric_limits<Whole>::max();
+    };
+    for (bool paid = true; paid;) {
+        const Player now = player();
+        paid = ask("upEquip", std::ranges::min_element(now.equips, {}, cost)->first).succeeded();
+    }
+}
+
+void SimulatedPlayer::visitAndLeave() {
+    for (int round = 0; round < 5; ++round) {
+        playOneRound();
+        strengthen();
+    }
+    clock.advance(8 * secondsPerHour);
 }
 
 void SimulatedPlayer::challengeBosses() {

@@ -15,8 +15,10 @@ public:
     // Gives the minutes played so far.
     double playUntilLevel(int level);
     void wearTheBest();
-    // Spends every stone, cheapest step first.
+    // Cheapest step first, until the stones or the gold run out.
     void strengthen();
+    // A few rounds with strengthening, and then eight hours away.
+    void visitAndLeave();
 
     int battles = 0;
     int battlesWon = 0;

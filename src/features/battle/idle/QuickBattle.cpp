@@ -2,6 +2,7 @@
 
 #include "contracts/shell.h"
 #include "contracts/shop.h"
+#include "model/battle/BossPrices.h"
 #include "ui/ReportText.h"
 #include "ui/Toolkit.h"
 
@@ -53,17 +54,6 @@ void explainRefusal(Game& game, Refusal reason) {
 }
 
 } // namespace
-
-int quickBattlePrice(int usedToday) {
-    struct Tier {
-        int fromUses;
-        int price;
-    };
-    for (const Tier tier : {Tier{6, 80}, Tier{3, 30}, Tier{1, 10}})
-        if (usedToday >= tier.fromUses)
-            return tier.price;
-    return 0;
-}
 
 void offerQuickBattle(Game& game, std::function<void(const BattleReply&)> onReport) {
     const auto onReply = [&game, onReport = std::move(onReport)](const Value& reply) {

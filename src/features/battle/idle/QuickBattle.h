@@ -8,9 +8,6 @@ namespace kestrel {
 
 struct Game;
 
-// In diamonds.
-int quickBattlePrice(int usedToday);
-
 // Offers two hours of battles at once. `onReport` gets the reply of a granted one; refusals are explained
 // here.
 void offerQuickBattle(Game& game, std::function<void(const BattleReply&)> onReport);
