@@ -266,6 +266,24 @@ TEST(BattleField, PlacesEachSide) {
     EXPECT_TRUE(area.contains(BattleField::placeOf(SIDE_ENEMY, 9, 10, area).position));
 }
 
+TEST_F(Replay, InARowOfThreeNoBarCoversABodyAndNoNumberComesToRestOnABar) {
+    Random random(5);
+    const server::Team pack(3, SampleFights::monster(game.cfg, random, 25));
+    const server::Team own{SampleFights::hero(game.cfg, random, 25)};
+    start(SampleFights::reply(BattleType::PVE, server::simulateStages(own, {pack}, game.cfg, random)));
+    const auto actor = [&](int id) -> BattleField::Actor& { return *fight->field().find(id); };
+    EXPECT_EQ(actor(22).role.getPosition(), BattleField::placeOf(SIDE_ENEMY, 2, 3, area).position);
+    for (const int id : {21, 22})
+        EXPECT_LE(actor(id).state.bounds().top(), actor(id - 1).role.getPosition().y + 1);
+
+    for (const int id : {10, 20, 21, 22})
+        actor(id).tips.showDamageTips(12345, DamageType::NORMAL);
+    player.wait(0.9);
+    for (const NodePtr& number : layer("layerTips").children())
+        for (const int id : {10, 20, 21, 22})
+            EXPECT_TRUE(number->worldBounds().grown(-1).intersection(actor(id).state.bounds()).empty()) << id;
+}
+
 TEST_F(Replay, FiveRidersASideStandInTwoRowsWithShadowsAndBarsInView) {
     Random random(1);
     const server::Team own = SampleFights::riders(game.cfg, random);

@@ -1,8 +1,10 @@
 #include "contracts/battle.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Stage.h"
+#include "features/battle/Battle.h"
 #include "features/battle/debug/FightingSimula.h"
 #include "features/battle/debug/TestCase.h"
+#include "features/battle/replay/ReplayContext.h"
 #include "tools/drive/SampleFights.h"
 #include "tools/gallery/Entries.h"
 #include "ui/Toolkit.h"
@@ -40,6 +42,16 @@ Gallery::Script ridersIn(BattleType type) {
     };
 }
 
+void showDebugAids(Driver& player) {
+    BattleDebug& debug = replayContextOf(player.game())->debug;
+    debug.enableHeroDebug = debug.enableHoreseDebug = debug.enableMonsterDebug = true;
+    debug.enableDrawSpriteRect = debug.enableDrawBattleFieldRect = debug.enableDrawBattleBgRect = true;
+    player.login();
+    player.tap("btn_battle");
+    player.waitFor("role_10");
+    player.wait(0.6);
+}
+
 } // namespace
 
 void addFightEntries(Gallery& gallery) {
@@ -52,6 +64,7 @@ void addFightEntries(Gallery& gallery) {
     gallery.add("Fight-stages", [](Driver& player) {
         watch(player, BattleType::PET, 1, FightingSimula::multiStageReply(), 9);
     });
+    gallery.addFromLaunch("Fight-debug", showDebugAids);
     gallery.add("Fight-checks", [](Driver& player) {
         TestCase::testParticles(player.game());
         TestCase::testDeadFrame(player.game());

@@ -1,6 +1,7 @@
 #include "features/battle/debug/BattleDebug.h"
 
 #include "engine/scene/Stage.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TextInput.h"
 #include "features/battle/replay/BattleField.h"
@@ -98,11 +99,8 @@ void BattleDebug::decorateField(Node& field, const Rect& visibleRect) {
     if (!enableMonsterDebug)
         return;
     TextInput& box = field.add<TextInput>().setText(_TEXT("输入怪物id"));
-    box.setSize({240, 48}).setPosition(visibleRect.center());
-    box.onEvent([this, &box](TextInput::Event event) {
-        if (event == TextInput::Event::submitted)
-            changeMonsterIndex(toInt(toWhole(box.text())));
-    });
+    box.setName("input_monster").setSize({240, 48}).setPosition(visibleRect.center());
+    box.onEvent([this, &box](TextInput::Event) { changeMonsterIndex(toInt(toWhole(box.text()))); });
 }
 
 void BattleDebug::decorateBackground(Node& background) const {
@@ -142,7 +140,9 @@ void BattleDebug::showMountButtons(Node& page) {
                     .setPosition({page.width() / 2, page.height() - 200});
     Label& number = row.add<Label>(fmt::format("horse: {}", horse_)).setOutline({2});
     const auto addButton = [&](const std::string& caption, int step) {
-        row.add<Label>(caption).setOutline({2}).setPosition({step * 150, 0}).onClick([this, step, &number] {
+        Button& button = row.add<Button>("res/ui/button2/btn_01.png").setTitle(caption);
+        button.setName(step > 0 ? "btn_nextMount" : "btn_previousMount").setPosition({step * 160, 0});
+        button.onClick([this, step, &number] {
             constexpr int mounts = RoleAnimationConfig::mountCount;
             number.stage()->setTimeScale(1);
             changeHorse((horse_ + step + mounts - 1) % mounts + 1);

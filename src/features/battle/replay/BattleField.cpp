@@ -19,6 +19,9 @@ constexpr Point moreUnits[mostUnitsASide] = {{backRow, 5.0 / 6},  {backRow, 0.5}
                                              {frontRow, 1.0 / 6}, {frontRow, 5.0 / 6}, {middleRow, 7.0 / 12},
                                              {middleRow, 1.0 / 4}};
 
+// The top of the field, which a single row leaves to the hint line and the names of skills.
+constexpr float skyHeight = 56;
+
 // Poses and places a role, ready for its status display to measure it.
 const Role& stand(Role& role, const BattleField::Place& place, Node& layer) {
     role.showIdleFrame();
@@ -44,6 +47,11 @@ BattleField::Actor::Actor(BattleField& field, BattleUnit& unit, const Place& pla
 void BattleField::Actor::updateBars() {
     state.updateHpBar();
     state.updateMpBar();
+}
+
+void BattleField::Actor::stepBack(float distance) {
+    role.setPosition(role.getPosition() + Point{0, distance});
+    state.root().setPosition(role.getPosition());
 }
 
 BattleField::BattleField(ReplayContext& context, Node& parent, int zorder)
@@ -93,7 +101,32 @@ void BattleField::showRole(RoleList& roleList, const Rect& visibleRect, std::opt
         context_.debug.decorate(actor.role, context_.game.cfg);
         states.push_back(&actor.state);
     }
-    RoleState::spreadOut(states, visibleRect.top());
+    for (const Side side : {SIDE_PLAYER, SIDE_ENEMY})
+        openUpRow(side, visibleRect.top() - skyHeight);
+    RoleState::spreadOut(states, visibleRect.top() + headroom_);
+}
+
+// In a single row, each unit steps back until the bars of the one in front no longer cover it. Where the
+// ground is too short for that, they share what there is.
+void BattleField::openUpRow(Side side, float ceiling) {
+    struct Step {
+        Actor* actor;
+        float distance;
+    };
+    std::vector<Step> steps;
+    for (auto actor = actors_.rbegin(); actor != actors_.rend(); ++actor) {
+        if (actor->role.unit.side != side || actor->state.narrow())
+            continue;
+        const float barsInFront =
+            steps.empty() ? 0 : steps.back().actor->state.bounds().top() + steps.back().distance;
+        steps.push_back({&*actor, std::max(0.F, barsInFront - actor->role.getPosition().y)});
+    }
+    if (steps.empty())
+        return;
+    const float room = ceiling - steps.back().actor->state.bounds().top();
+    const float share = steps.back().distance > 0 ? std::clamp(room / steps.back().distance, 0.F, 1.F) : 1;
+    for (const auto& [actor, distance] : steps)
+        actor->stepBack(std::round(distance * share));
 }
 
 BattleField::Actor* BattleField::find(int id) {

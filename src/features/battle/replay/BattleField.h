@@ -28,6 +28,7 @@ public:
         Actor(BattleField& field, BattleUnit& unit, const Place& place, std::optional<BattleType> btype);
 
         void updateBars();
+        void stepBack(float distance);
 
         Role role;
         RoleState state;
@@ -47,6 +48,8 @@ public:
     static void showPrize(const ConfigData& config, const BattlePrize& prize, Node& panel);
 
     Node& root() const { return *root_; }
+    // How far the bars of the rearmost units may reach above the field, where nothing covers them there.
+    void setHeadroom(float headroom) { headroom_ = headroom; }
     // Replaces the units on the field. The list must stay as long as they are shown.
     void showRole(RoleList& roleList, const Rect& visibleRect, std::optional<BattleType> btype);
     // Null when the field has no such unit.
@@ -55,6 +58,8 @@ public:
     void hideAllAliveEnemy();
 
 private:
+    void openUpRow(Side side, float ceiling);
+
     ReplayContext& context_;
     NodePtr root_;
     ShadowLayer& layerShadow_;
@@ -63,6 +68,7 @@ private:
     Node& layerState_;
     Node& layerTips_;
     std::list<Actor> actors_;
+    float headroom_ = 0;
 };
 
 } // namespace kestrel

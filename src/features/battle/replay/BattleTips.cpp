@@ -15,7 +15,8 @@ namespace {
 constexpr Rgb criticalYellow{255, 255, 0};
 constexpr Rgb luckyPink{255, 54, 255};
 constexpr Rgb manaBlue{0, 0, 255};
-constexpr Point riseBy{0, 100};
+constexpr float riseHeight = 100;
+constexpr double sidestepSeconds = 0.25;
 
 RichTextElement edged(std::string text, float size, Rgb color) {
     return RTE2(std::move(text), size, color, edgeFor(color));
@@ -55,20 +56,15 @@ void BattleTips::showDamageTips(Whole damage, DamageType type) const {
     if (text.empty())
         return;
     showMark(type);
-    place(layer_.add<BitmapLabel>(fontOf(type), std::move(text)), tipPoint())
-        .run(thenVanish(act::moveBy(1, riseBy, ease::sineOut)));
+    rise(place(layer_.add<BitmapLabel>(fontOf(type), std::move(text)), tipPoint()), ease::sineOut);
 }
 
 void BattleTips::showHpTips(Whole value, std::string_view prefix) const {
-    addText({edged(fmt::format("{}HP{:+}", prefix, value), 30, value < 0 ? UICommon::Red : UICommon::Green)},
-            tipPoint())
-        .run(thenVanish(act::moveBy(1, riseBy)));
+    showChange(fmt::format("{}HP{:+}", prefix, value), value < 0 ? UICommon::Red : UICommon::Green);
 }
 
 void BattleTips::showMpTips(Whole value, std::string_view reason) const {
-    addText({edged(fmt::format("{}MP{:+}", reason, value), 30, value < 0 ? UICommon::Red : manaBlue)},
-            tipPoint())
-        .run(thenVanish(act::moveBy(1, riseBy)));
+    showChange(fmt::format("{}MP{:+}", reason, value), value < 0 ? UICommon::Red : manaBlue);
 }
 
 void BattleTips::showCantFightTips(int buffId) const {
@@ -98,6 +94,29 @@ Point BattleTips::tipPoint() const {
 Point BattleTips::namePoint() const {
     constexpr float halfLine = 14;
     return {role_.getPosition().x, state_.bounds().top() + halfLine};
+}
+
+void BattleTips::showChange(std::string text, Rgb color) const {
+    rise(addText({edged(std::move(text), 30, color)}, tipPoint()));
+}
+
+// The unit's bars lie in the way up. The text passes them on the side of the open field, or, where the
+// neighbours leave no room for that, stops under them.
+void BattleTips::rise(Node& text, Easing easing) const {
+    const Rect bars = state_.bounds();
+    const Point start = text.position();
+    float height = riseHeight;
+    if (state_.narrow()) {
+        const float ceiling = bars.bottom() - text.height() / 2;
+        const float lowest = std::min(start.y, ceiling - riseHeight / 4);
+        text.setPosition({start.x, lowest});
+        height = std::min(height, ceiling - lowest);
+    } else {
+        const float half = text.width() / 2;
+        const float beside = role_.unit.isPlayerSide() ? bars.right() + half : bars.left() - half;
+        text.run(act::moveBy(sidestepSeconds, {beside - start.x, 0}, ease::sineOut));
+    }
+    text.run(thenVanish(act::moveBy(1, {0, height}, std::move(easing))));
 }
 
 void BattleTips::showMark(DamageType type) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Numbers.h"
+#include "engine/scene/Action.h"
 #include "engine/widgets/RichTextElement.h"
 #include "model/battle/BattleTerms.h"
 
@@ -27,6 +28,8 @@ public:
 private:
     Point tipPoint() const;
     Point namePoint() const;
+    void showChange(std::string text, Rgb color) const;
+    void rise(Node& text, Easing easing = {}) const;
     void showMark(DamageType type) const;
     Node& addText(Runs runs, Point point, float growth = 1) const;
     Node& place(Node& text, Point point, float growth = 1) const;

@@ -24,7 +24,7 @@ constexpr float fillBorder = 3;
 constexpr float narrowing = 0.72F;
 
 constexpr float fallenOpacity = 0.3F;
-constexpr float longestName = 186;
+constexpr float longestName = 196;
 constexpr float longestNarrowName = 118;
 constexpr Rgb numberColor{240, 240, 225};
 constexpr Rgb nameColor{210, 210, 210};
@@ -90,15 +90,17 @@ void RoleState::updateMpBar() {
 void RoleState::showBuffState(const ConfigData& config) {
     constexpr float lineHeight = 20;
     buffs_.removeAllChildren();
-    float y = role_.inTeamBattle ? 30 : 60;
+    // Over a small unit a long list starts lower, so that it ends under the name.
+    const float room = bounds().bottom() - root_->position().y;
+    const float listHeight = lineHeight * static_cast<float>(role_.unit.buff.size());
+    float y = std::min(role_.inTeamBattle ? 30.F : 60.F, room - listHeight + lineHeight / 2);
     for (const auto& [buffId, turnsLeft] : role_.unit.buff) {
         const BuffRow* buff = config.cfg_buff.find(buffId);
         if (!buff)
             continue;
         const bool bad = static_cast<BuffType1>(buff->type1) == BuffType1::BAD;
-        const Rgb color = bad ? UICommon::Red : UICommon::Green;
-        addText(buffs_, fmt::format("[{}{}]", spaced(buff->bname), turnsLeft), 16, color, y)
-            .setStyle({.size = 16, .bold = true, .outline = edgeFor(color)});
+        addText(buffs_, fmt::format("[{}{}]", spaced(buff->bname), turnsLeft), 16,
+                bad ? UICommon::Red : UICommon::Green, y);
         y += lineHeight;
     }
 }
@@ -149,7 +151,8 @@ Node& RoleState::addStrip(std::string_view picture, float border, float width, f
 }
 
 Label& RoleState::addText(Node& parent, std::string text, float size, Rgb color, float y) {
-    Label& label = parent.addChild(parent.make<Label>(std::move(text), size), 1).setOutline(edgeFor(color));
+    Label& label = parent.addChild(parent.make<Label>(std::move(text), size), 1);
+    label.setStyle({.size = size, .bold = true, .outline = edgeFor(color)});
     label.setColor(color).setPosition({0, y});
     return label;
 }
