@@ -24,7 +24,8 @@ struct Chest {
     Whole count;
 };
 
-constexpr std::array chests{Chest{31, 21, 0.2, ItemId::smallGemBag, 2}, Chest{32, 22, 0.1, ItemId::largeGemBag, 1},
+constexpr std::array chests{Chest{31, 21, 0.2, ItemId::smallGemBag, 2},
+                            Chest{32, 22, 0.1, ItemId::largeGemBag, 1},
                             Chest{33, 23, 0.05, ItemId::artifactFragment, 3}};
 
 void requireAttempt(const Call& call) {
@@ -64,7 +65,8 @@ Json pvb(Call& call, int mapId) {
 }
 
 void lookForChest(Call& call, Json& record) {
-    const auto* chest = std::ranges::find_if(chests, [&call](const Chest& kind) { return call.random.chance(kind.chance); });
+    const auto* chest =
+        std::ranges::find_if(chests, [&call](const Chest& kind) { return call.random.chance(kind.chance); });
     const bool found = chest != chests.end();
     const bool opens = found && owned(call.player, chest->key) > 0;
     if (opens) {

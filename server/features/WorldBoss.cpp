@@ -58,7 +58,11 @@ void describe(Archive& field, Replay& replay) {
 // As strong as the map boss of its level.
 Boss bossOfGrade(const Visit& visit, int grade) {
     const BossRow& peer = visit.tables.cfg_boss.at(openingLevel + levelsPerGrade * grade);
-    return {visit.text(gradeNames.at(grade - 1)), demonPicture, peer.lv, peer.zhanli, {demonSkills.begin(), demonSkills.end()}};
+    return {visit.text(gradeNames.at(grade - 1)),
+            demonPicture,
+            peer.lv,
+            peer.zhanli,
+            {demonSkills.begin(), demonSkills.end()}};
 }
 
 struct Standing {
@@ -70,7 +74,8 @@ std::vector<Standing> standings(Call& call) {
     std::vector<Standing> all;
     // The best rival has all but slain the first boss, and the others trail by their power.
     const std::vector<Portrait> field = rivals(call.tables);
-    const double nearKill = 0.97 * worldBossFighter(call.tables, bossOfGrade(call, 1)).panel.get(Props::MAX_HP);
+    const double nearKill =
+        0.97 * worldBossFighter(call.tables, bossOfGrade(call, 1)).panel.get(Props::MAX_HP);
     const double damagePerPower = nearKill / static_cast<double>(field.front().zhanli);
     for (const Portrait& rival : field)
         all.push_back({rival, toWhole(damagePerPower * static_cast<double>(rival.zhanli))});

@@ -25,7 +25,8 @@ struct Boss {
 };
 
 Fighter bossFighter(const ConfigData& tables, const Boss& boss);
-// Far tougher and gentler than a boss of its power, so that a weak party too lasts long enough to leave a mark.
+// Far tougher and gentler than a boss of its power, so that a weak party too lasts long enough to leave a
+// mark.
 Fighter worldBossFighter(const ConfigData& tables, const Boss& boss);
 
 } // namespace kestrel::server

@@ -135,7 +135,7 @@ TEST(WorldBoss, TheBestDamageRanksAmongTheRivalsAndAKillIsRecorded) {
     EXPECT_EQ(row["uid"].whole(), realm.player().uid);
     EXPECT_EQ(row["score"].whole(), mine["score"].whole());
 
-    realm.setUpHero(50, Quality::orange);
+    realm.setUpHero(60, Quality::orange);
     EXPECT_EQ(realm.fight("pvWb").resultData.result, BattleResult::win);
     EXPECT_EQ(realm.ask("getMyBossInfo")[3]["id"].integer(), 2);
     const Value kill = realm.ask("getPvwbList")[2][1];

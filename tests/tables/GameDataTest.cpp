@@ -76,8 +76,8 @@ TEST_F(GameData, HasEveryRowOnceUnderItsId) {
 }
 
 TEST_F(GameData, HasTheItemsThatScreensNameById) {
-    for (const int id : {1,  2,  3,  4,  5,  7,  8,  10, 11, 12, 13, 14, 15, 16, 17, 18,
-                         21, 22, 23, 31, 32, 33, 41, 42, 43, 51, 52, 53, 54, 55, 56, 60, 61, 62, 63})
+    for (const int id : {1,  2,  3,  4,  5,  7,  8,  10, 11, 12, 13, 14, 15, 16, 17, 18, 21, 22,
+                         23, 31, 32, 33, 41, 42, 43, 51, 52, 53, 54, 55, 56, 60, 61, 62, 63})
         EXPECT_TRUE(cfg.cfg_item.contains(id)) << id;
     for (const GemRow& gem : cfg.cfg_gem) {
         EXPECT_EQ(cfg.cfg_item.at(gem.itemid).desc,
