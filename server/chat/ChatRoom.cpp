@@ -66,9 +66,11 @@ std::optional<ChatRoom::Member> ChatRoom::lookUp(Whole uid) const {
     return member;
 }
 
+// The sign-in carries no secret of the player's own, so at least nobody can speak for one who is away.
 void ChatRoom::signIn(int connection, FieldReader fields) {
     const Whole uid = fields.integer();
-    const std::optional<Member> member = fields.integer() == chatHandshake() ? lookUp(uid) : std::nullopt;
+    const bool admitted = fields.integer() == chatHandshake() && realm_.isOnline(uid);
+    const std::optional<Member> member = admitted ? lookUp(uid) : std::nullopt;
     if (!member)
         throw Error("A chat sign-in was refused");
     const Whole clubSeenUntil = fields.integer();

@@ -11,6 +11,8 @@ namespace {
 enum class EnvelopeCode { serverError = 0, success = 1 };
 
 constexpr auto mask = "***";
+// A running client asks for its next idle battle far more often.
+constexpr Whole onlineSeconds = 600;
 
 Json::Array parseParameters(const std::string& text) {
     // The parser's own message may quote a password.
@@ -41,7 +43,14 @@ Json Realm::answer(const Form& form) {
     try {
         if ((form["cmd"] != "c" && form["cmd"] != "g") || form["func"].empty())
             throw Error("The request is no command");
-        const auto identify = [&form](Visit& visit) { return checkedSender(visit, form); };
+        const auto identify = [&](Visit& visit) {
+            const Whole uid = checkedSender(visit, form);
+            if (form["func"] == "logout")
+                lastHeardFrom_.erase(uid);
+            else
+                lastHeardFrom_[uid] = visit.now;
+            return uid;
+        };
         return list(EnvelopeCode::success,
                     payloadOf(form["func"], parseParameters(form["param"]), form["lang"], identify));
     } catch (const std::exception& fault) {
@@ -60,6 +69,12 @@ void Realm::transact(const std::function<void(Visit&)>& work, std::string_view l
     Visit visit{store, random_, content, content.tables(), static_cast<Whole>(clock_.wall()), hashStrength_};
     work(visit);
     store.commit();
+}
+
+bool Realm::isOnline(Whole uid) {
+    const std::scoped_lock lock(mutex_);
+    const auto heard = lastHeardFrom_.find(uid);
+    return heard != lastHeardFrom_.end() && static_cast<Whole>(clock_.wall()) - heard->second <= onlineSeconds;
 }
 
 std::string maskedParameters(const std::string& name, const std::string& parameterText) {

@@ -5,6 +5,7 @@
 #include "server/frame/Database.h"
 #include "server/net/HttpListener.h"
 
+#include <map>
 #include <mutex>
 
 namespace kestrel::server {
@@ -20,6 +21,8 @@ public:
     Json answerAs(Whole uid, const std::string& command, const Json::Array& parameters);
     // Commits what `work` changed, unless it throws.
     void transact(const std::function<void(Visit&)>& work, std::string_view language = "en");
+    // Whether the player has lately sent a command with a valid key, and has not logged out since.
+    bool isOnline(Whole uid);
 
 private:
     using Identify = std::function<Whole(Visit&)>;
@@ -35,6 +38,7 @@ private:
     std::mutex mutex_;
     Database database_;
     Random random_;
+    std::map<Whole, Whole> lastHeardFrom_;
 };
 
 } // namespace kestrel::server

@@ -1,8 +1,10 @@
 #include "contracts/shell.h"
 #include "engine/base/ChatHandshake.h"
 #include "engine/io/TcpSocket.h"
+#include "features/chat/ChatProtocol.h"
 #include "server/chat/Standing.h"
 #include "server/frame/Call.h"
+#include "server/game/Player.h"
 #include "tests/journeys/ChatJourney.h"
 
 namespace kestrel::chatting {
@@ -159,6 +161,38 @@ TEST(ChatConnection, APrivateMessageOutlivesAFailedFriendList) {
     EXPECT_FALSE(bree.sees("psst"));
 }
 
+TEST(ChatConnection, APrivateMessageWaitsForOneWhoIsAwayAndComesOnce) {
+    Driver ash, bree(ash, {});
+    const auto inbox = std::make_shared<Inbox>();
+    inbox->loaded = true;
+    bree.game().chat->friends = inbox;
+    ash.login();
+    ash.game().chat->sendPrivateMsg(ash.server().player("Bree").uid, "see you");
+    bree.login("Bree");
+    ash.server().chat().dropConnections();
+    ash.wait(6);
+
+    ASSERT_THAT(inbox->messages, SizeIs(1));
+    EXPECT_EQ(inbox->messages[0].text, "see you");
+    EXPECT_GT(inbox->messages[0].ts, 0);
+}
+
+TEST(ChatConnection, AChangeOfCountryShowsInTheNextMessageAndMakesTheServerLookAgain) {
+    Driver ash, bree(ash, {});
+    putInClub(bree, "Bree", 7);
+    enterChat(ash);
+    enterChat(bree, "Bree");
+    // That club talk reaches Ash afterwards shows that the notice got through.
+    putInClub(ash, "Ash", 7);
+    ash.game().chat->updateCvc(1002, CountryPost::king);
+    say(ash, "kneel");
+    EXPECT_THAT(bree.text(worldLog), HasSubstr("[King of " + UICommon::countryName(1002) + "]"));
+
+    bree.tap("Button_clubChat");
+    say(bree, "never");
+    EXPECT_TRUE(ash.sees("never"));
+}
+
 TEST(ChatConnection, AGameMethodReachesOnlyThePlayerConcerned) {
     Driver ash, bree(ash, {});
     ash.login();
@@ -189,6 +223,19 @@ TEST(ChatConnection, TheServerHangsUpOnImpostors) {
           signIn + frame(16, uid + 1, body), signIn + frame(16, uid, "["), chatField(-1), chatField(0)})
         EXPECT_TRUE(hangsUpOn(bytes)) << testing::PrintToString(bytes.size());
     EXPECT_TRUE(player.game().chat->connected());
+
+    const auto signInOf = [&](const std::string& account) {
+        return frame(4, player.server().player(account).uid, chatHandshake(), 0);
+    };
+    EXPECT_TRUE(hangsUpOn(signInOf("NeverCame")));
+    player.game().gameUI->doExitGame();
+    player.settle();
+    EXPECT_TRUE(hangsUpOn(signIn));
+
+    player.login();
+    EXPECT_FALSE(hangsUpOn(signIn));
+    player.relaunch(3600);
+    EXPECT_TRUE(hangsUpOn(signIn));
 }
 
 } // namespace
