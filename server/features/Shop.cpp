@@ -1,4 +1,4 @@
-// The equipment shop, restocked each day, and gold for diamonds.
+// The equipment shop, restocked each day and when sold out, and gold for diamonds.
 #include "model/ShopGoods.h"
 #include "server/game/Equipment.h"
 #include "server/game/Hero.h"
@@ -90,7 +90,7 @@ void restock(Call& call, Stock& stock) {
 
 Stock& todaysStock(Call& call) {
     Stock& stock = call.ownToday<Stock>();
-    if (stock.goods.empty())
+    if (std::ranges::all_of(stock.goods, [](Whole id) { return ShopGoods::decode(id).empty; }))
         restock(call, stock);
     return stock;
 }

@@ -48,12 +48,22 @@ TEST_F(Shop, BuyingEverythingAndRefreshingKeepsInStepWithTheServer) {
     expectInStepWithServer(player);
 }
 
+TEST_F(Shop, ASoldOutShopHasNewStockAtTheNextVisit) {
+    enter(5'000'000, 9'000);
+    player.tap("btn_buyall");
+    player.tap("btn_yes");
+    ASSERT_EQ(cards(), 0);
+    player.tap("btn_main");
+    player.tap("img_shop");
+    EXPECT_EQ(cards(), 9);
+}
+
 TEST_F(Shop, ACardBuysAtThePriceShownAndTheLastCellCanBeReached) {
     enter(5'000'000, 0);
     dynamic_cast<ListView&>(player.widget("lst_goods")).scrollToEnd();
     const Whole gold = player.game().user.ucoin;
     const Whole price = toWhole(player.text("pnl_card#9/txt_cost"));
-    player.tap("pnl_card#9/pnl_goods");
+    player.tap("pnl_card#9/item");
     player.tap("pnl_frame/btn_buy");
     EXPECT_EQ(player.game().user.ucoin, gold - price);
     EXPECT_EQ(cards(), 8);

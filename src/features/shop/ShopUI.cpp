@@ -86,7 +86,7 @@ class ShopUI final : public Screen<route::ShopUI> {
             setItemInfo(card, game.model, ShopGoods::decode(goodsId), shop_.rules);
             onClick(
                 card["btn_buy"], [this, goodsId] { buy(goodsId, Counter::grid); }, noClickSound);
-            onClick(card["pnl_goods"], [this, goodsId] { openCard(goodsId); });
+            onClick(card["item"], [this, goodsId] { openCard(goodsId); });
         });
     }
 
