@@ -74,7 +74,8 @@ void Realm::transact(const std::function<void(Visit&)>& work, std::string_view l
 bool Realm::isOnline(Whole uid) {
     const std::scoped_lock lock(mutex_);
     const auto heard = lastHeardFrom_.find(uid);
-    return heard != lastHeardFrom_.end() && static_cast<Whole>(clock_.wall()) - heard->second <= onlineSeconds;
+    return heard != lastHeardFrom_.end() &&
+           static_cast<Whole>(clock_.wall()) - heard->second <= onlineSeconds;
 }
 
 std::string maskedParameters(const std::string& name, const std::string& parameterText) {

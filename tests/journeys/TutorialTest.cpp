@@ -1,8 +1,9 @@
 #include "tools/drive/Tutorial.h"
 #include "contracts/shell.h"
+#include "core/Config.h"
 #include "engine/scene/Stage.h"
 #include "server/game/Player.h"
-#include "tests/journeys/Journey.h"
+#include "tests/journeys/BattleJourney.h"
 #include "tools/drive/WidgetSearch.h"
 
 namespace kestrel {
@@ -44,6 +45,7 @@ struct Tutorial : testing::Test {
 
 TEST_F(Tutorial, TenPressesArmANewHeroAndNothingElseCanBeTapped) {
     player.login();
+    EXPECT_EQ(player.text("lbl_username"), "Warrior");
     for (int press = 0; press < allPresses; ++press) {
         SCOPED_TRACE(press);
         awaitTutorialTarget(player, press);
@@ -131,6 +133,18 @@ TEST_F(Tutorial, ABossFightThatNeverStartsEndsIt) {
     player.server().set(player.account(), "pvb", 0);
     player.tap("btn_pkBoss");
     player.game().alerts.closeAlert();
+    expectFreeToPlay();
+}
+
+TEST_F(Tutorial, ABossFightThatBreaksOffEndsIt) {
+    pressUpTo(fightResultPress - 1);
+    player.game().config.isTest = false;
+    player.server().answerNext("pvb", ScriptedBattle{.type = "pvb", .breaksInPlay = true}.body());
+    player.tap("btn_pkBoss");
+    ASSERT_TRUE(player.isShown("Label_wait"));
+    player.waitUntil([this] { return player.game().alerts.isShowing(); }, "the fight's failure");
+    player.wait(3);
+    player.tap("btn_close");
     expectFreeToPlay();
 }
 

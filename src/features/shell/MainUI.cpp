@@ -121,7 +121,8 @@ void MainPage::refreshUinfoDisplay() {
     const User& user = game.user;
     ui.setText("lbm_coin", user.ucoin);
     ui.setText("lbm_zuanshi", user.ug);
-    ui.setText("lbl_username", user.uname);
+    // A new hero's name comes only with the next player record.
+    ui.setText("lbl_username", user.uname.empty() ? ConfigData::getJobName(user.ujob) : user.uname);
     ui.setText("lbl_lv", _TEXT("等级:{1}", user.ulv));
     ui.setText("lbl_plv", user.ulv);
     ui.setText("lbl_exp", _TEXT("经验：{1}/{2}", saturatingAdd(user.uexp, -user.ulvExpMin),
