@@ -1,6 +1,5 @@
 #include "contracts/bag.h"
 #include "contracts/shell.h"
-#include "server/game/Equipment.h"
 #include "tests/journeys/Dressing.h"
 
 #include <fmt/format.h>
@@ -13,7 +12,7 @@ using namespace dressing;
 constexpr int level30Sword = 11062, orangeLevel20Sword = 11044;
 constexpr Whole purse = 2'000'000;
 
-struct Anvil : testing::Test {
+struct Anvil : Journey {
     Anvil() {
         player.set("ucoin", purse);
         player.set("item:3", 100);
@@ -21,33 +20,26 @@ struct Anvil : testing::Test {
         enterAtLevel(player, 30);
     }
 
-    User& user() { return player.game().user; }
     void openCard(Whole eid) {
-        player.game().dialogs.showDialog(route::EquipDetail{*user().findEquip(eid)});
+        game().dialogs.showDialog(route::EquipDetail{*user().findEquip(eid)});
         player.settle();
     }
     Whole lootArtifact() {
-        const Whole eid = loot(player, orangeLevel20Sword);
-        player.server().act(player.account(), [&](server::Call& call) {
-            EquipRecord& piece = ownedPiece(call, eid);
-            rollArtifact(call, piece);
+        return give(player, orangeLevel20Sword, [](EquipRecord& piece) {
+            enchant(piece);
             piece.advlv = 2;
             piece.advexp = 3;
         });
-        player.game().model.inventory.updateEquip(player.server().player(player.account()).equips.at(eid));
-        return eid;
     }
     void chooseHeir(Whole eid) {
         player.tap("item_img_main");
-        player.tap(fmt::format("row_equip_{}", eid));
+        player.tap(row(eid));
         player.tap("btn_ok");
     }
-
-    Driver player;
 };
 
 TEST_F(Anvil, AWornWeaponIsStrengthenedToItsCapAtThePricesShown) {
-    const Whole sword = loot(player, level30Sword);
+    const Whole sword = give(player, level30Sword);
     player.tap("pnl_bar/btn_equip");
     wear(player, EquipType::weapon, sword);
     player.tap("equip_1");
@@ -74,9 +66,9 @@ TEST_F(Anvil, AWornWeaponIsStrengthenedToItsCapAtThePricesShown) {
 }
 
 TEST_F(Anvil, AShortageIsShownInRedAndRefusedByTheServer) {
-    const Whole sword = loot(player, level30Sword);
+    const Whole sword = give(player, level30Sword);
     player.set("ucoin", 149'999);
-    player.game().gameUI->loadUinfo();
+    game().gameUI->loadUinfo();
     openCard(sword);
     player.tap("btn_up");
     EXPECT_EQ(player.widget("lbl_coin").color(), UICommon::Red);
@@ -85,12 +77,12 @@ TEST_F(Anvil, AShortageIsShownInRedAndRefusedByTheServer) {
     player.tap("btn_enforce");
     EXPECT_TRUE(player.toasted("Strengthening failed: "));
     EXPECT_EQ(user().findEquip(sword)->uplv, 0);
-    EXPECT_EQ(player.game().model.inventory.getItemCount(ItemId::strengtheningStone), 400);
+    EXPECT_EQ(game().model.inventory.getItemCount(ItemId::strengtheningStone), 400);
     expectInStepWithServer(player);
 }
 
 TEST_F(Anvil, AnArtifactPassesItsAttributeToThePieceTicked) {
-    const Whole artifact = lootArtifact(), heir = loot(player, level30Sword);
+    const Whole artifact = lootArtifact(), heir = give(player, level30Sword);
     const int attribute = user().findEquip(artifact)->advp;
     openCard(artifact);
     player.tap("btn_sq_pass");
@@ -101,7 +93,7 @@ TEST_F(Anvil, AnArtifactPassesItsAttributeToThePieceTicked) {
     chooseHeir(heir);
     EXPECT_EQ(player.text("lbl_coin"), "Gold: 175000  (you have 2000000)");
     player.tap("btn_do");
-    EXPECT_FALSE(player.game().dialogs.isShowing());
+    EXPECT_FALSE(game().dialogs.isShowing());
     EXPECT_EQ(user().ucoin, purse - 175'000);
     EXPECT_FALSE(user().findEquip(artifact)->isAdvEquip());
     EXPECT_EQ(user().findEquip(heir)->advp, attribute);
@@ -110,14 +102,14 @@ TEST_F(Anvil, AnArtifactPassesItsAttributeToThePieceTicked) {
 }
 
 TEST_F(Anvil, ARefusedInheritanceChangesNothing) {
-    const Whole artifact = lootArtifact(), heir = loot(player, level30Sword);
+    const Whole artifact = lootArtifact(), heir = give(player, level30Sword);
     openCard(artifact);
     player.tap("btn_sq_pass");
     chooseHeir(heir);
     refuseNext(player, "transAdvp");
     player.tap("btn_do");
     EXPECT_TRUE(player.toasted("Inheritance failed: Not today"));
-    EXPECT_FALSE(player.game().dialogs.isShowing());
+    EXPECT_FALSE(game().dialogs.isShowing());
     expectInStepWithServer(player);
 }
 

@@ -1,23 +1,24 @@
-#include "tests/journeys/BagFixture.h"
+#include "contracts/bag.h"
 #include "tests/journeys/Dressing.h"
 
 namespace kestrel {
 namespace {
 
-class Bag : public BagFixture {
-protected:
-    void tapAll(const std::vector<std::string>& paths) {
-        for (const std::string& path : paths)
-            player.tap(path);
+using namespace dressing;
+
+struct Bag : Journey {
+    void enter(int level = 30) {
+        enterAtLevel(player, level);
+        player.tap("btn_bag");
     }
 };
 
 TEST_F(Bag, SellingAColourKeepsTheLockedPieceAndClearsTheFullMark) {
-    set("bag", 4);
-    const Whole kept = give(sword(20, Quality::green));
-    give(sword(10, Quality::green));
-    give(sword(15, Quality::green));
-    const Whole blue = give(sword(10, Quality::blue));
+    player.set("bag", 4);
+    const Whole kept = give(player, sword(20, Quality::green));
+    give(player, sword(10, Quality::green));
+    give(player, sword(15, Quality::green));
+    const Whole blue = give(player, sword(10, Quality::blue));
     enter();
     EXPECT_TRUE(player.isShown("img_max_bag"));
 
@@ -27,7 +28,7 @@ TEST_F(Bag, SellingAColourKeepsTheLockedPieceAndClearsTheFullMark) {
     EXPECT_TRUE(player.isShown(cell(kept) + "/img_locked"));
 
     tapAll({"btn_sellmul", "btn_star_1"});
-    EXPECT_THAT(listed("scv_equipList"), ElementsAre(blue, kept));
+    EXPECT_THAT(listed(player, "scv_equipList"), ElementsAre(blue, kept));
     EXPECT_EQ(player.text("bag_capacity"), "2/4");
     EXPECT_FALSE(player.isShown("img_max_bag"));
     EXPECT_FALSE(game().dialogs.isShowing());
@@ -35,8 +36,8 @@ TEST_F(Bag, SellingAColourKeepsTheLockedPieceAndClearsTheFullMark) {
 }
 
 TEST_F(Bag, ALockedPieceIsNotSoldAndAnOrangeOneOnlyAfterAsking) {
-    const Whole locked = give(sword(20, Quality::green), lock);
-    const Whole orange = give(sword(20, Quality::orange), [](EquipRecord& piece) { piece.luck = 2; });
+    const Whole locked = give(player, sword(20, Quality::green), lock);
+    const Whole orange = give(player, sword(20, Quality::orange), [](EquipRecord& piece) { piece.luck = 2; });
     enter();
 
     tapAll({cell(locked), "btn_sell"});
@@ -45,14 +46,14 @@ TEST_F(Bag, ALockedPieceIsNotSoldAndAnOrangeOneOnlyAfterAsking) {
     EXPECT_THAT(player.sent("sellEquip"), IsEmpty());
 
     tapAll({cell(orange), "btn_sell", "btn_yes"});
-    EXPECT_THAT(listed("scv_equipList"), ElementsAre(locked));
+    EXPECT_THAT(listed(player, "scv_equipList"), ElementsAre(locked));
     EXPECT_EQ(game().model.inventory.getItemCount(ItemId::blessingOil), 2);
     expectInStepWithServer(player);
 }
 
 TEST_F(Bag, ALateLockReplyGoesToThePieceThatWasSent) {
-    const Whole first = give(sword(20, Quality::green));
-    const Whole second = give(sword(20, Quality::blue));
+    const Whole first = give(player, sword(20, Quality::green));
+    const Whole second = give(player, sword(20, Quality::blue));
     enter();
     player.tap(cell(first));
 
@@ -64,50 +65,50 @@ TEST_F(Bag, ALateLockReplyGoesToThePieceThatWasSent) {
     player.settle();
 
     EXPECT_EQ(player.text("lbl_lock"), "Lock");
-    EXPECT_TRUE(game().user.findEquip(first)->islock);
+    EXPECT_TRUE(user().findEquip(first)->islock);
     expectInStepWithServer(player);
 }
 
 TEST_F(Bag, ListsThePreciousFirstAndFiltersUntilItIsOpenedAgain) {
-    const Whole plain = give(sword(10, Quality::blue));
-    const Whole higher = give(sword(20, Quality::blue));
-    const Whole purple = give(sword(5, Quality::purple));
-    const Whole strengthened = give(sword(5, Quality::white), [](EquipRecord& piece) { piece.uplv = 1; });
-    const Whole jewelled = give(sword(5, Quality::white), [](EquipRecord& piece) { piece.gemstr = "101"; });
-    const Whole artifact = give(sword(5, Quality::white), enchant);
-    give(sword(30, Quality::blue), putOn);
+    const Whole plain = give(player, sword(10, Quality::blue));
+    const Whole higher = give(player, sword(20, Quality::blue));
+    const Whole purple = give(player, sword(5, Quality::purple));
+    const Whole strengthened = give(player, sword(5, Quality::white), [](EquipRecord& piece) { piece.uplv = 1; });
+    const Whole jewelled = give(player, sword(5, Quality::white), [](EquipRecord& piece) { piece.gemstr = "101"; });
+    const Whole artifact = give(player, sword(5, Quality::white), enchant);
+    give(player, sword(30, Quality::blue), putOn);
     enter();
-    EXPECT_THAT(listed("scv_equipList"),
+    EXPECT_THAT(listed(player, "scv_equipList"),
                 ElementsAre(artifact, jewelled, strengthened, purple, higher, plain));
 
     player.tap("btn_filter");
     EXPECT_EQ(player.text("btn_star_2"), "Blue ×2");
     player.tap("btn_star_2");
-    EXPECT_THAT(listed("scv_equipList"), ElementsAre(higher, plain));
+    EXPECT_THAT(listed(player, "scv_equipList"), ElementsAre(higher, plain));
     EXPECT_EQ(player.text("bag_capacity"), "2/60");
 
     tapAll({"btn_main", "btn_bag"});
-    EXPECT_THAT(listed("scv_equipList"), SizeIs(6));
+    EXPECT_THAT(listed(player, "scv_equipList"), SizeIs(6));
 }
 
 TEST_F(Bag, ALargeBagBuildsOnlyTheCellsAndRowsNearTheView) {
-    set("bag", 250);
+    player.set("bag", 250);
     for (int count = 0; count < 250; ++count)
-        give(sword(10, Quality::green));
+        give(player, sword(10, Quality::green));
     enter();
-    EXPECT_LE(listed("scv_equipList").size(), 32);
+    EXPECT_LE(listed(player, "scv_equipList").size(), 32);
 
     game().bag->doOpenRonglianEquip();
-    EXPECT_LE(listed("equip_list").size(), 20);
+    EXPECT_LE(listed(player, "equip_list").size(), 20);
     auto& list = dynamic_cast<ListView&>(player.widget("equip_list"));
     while (!list.atEnd())
         list.scrollToEnd();
-    EXPECT_THAT(listed("equip_list"), SizeIs(250));
+    EXPECT_THAT(listed(player, "equip_list"), SizeIs(250));
 }
 
 TEST_F(Bag, BuysRoom) {
-    set("bag", 200);
-    set("ug", 150);
+    player.set("bag", 200);
+    player.set("ug", 150);
     enter();
     player.tap("btn_buycap");
     EXPECT_TRUE(player.sees("Purchases left: 5"));
@@ -117,9 +118,9 @@ TEST_F(Bag, BuysRoom) {
 }
 
 TEST_F(Bag, RerollingAWornPieceShowsItsNewAttributesAndWearsItAgain) {
-    const Whole worn = give(sword(20, Quality::orange), putOn);
+    const Whole worn = give(player, sword(20, Quality::orange), putOn);
     enter();
-    game().dialogs.showDialog(route::EquipDetail{*game().user.findEquip(worn)});
+    game().dialogs.showDialog(route::EquipDetail{*user().findEquip(worn)});
     const std::string before = player.text("pnl_equip_props");
     EXPECT_FALSE(player.isShown("btn_sell"));
     player.forgetCommands();
@@ -127,12 +128,12 @@ TEST_F(Bag, RerollingAWornPieceShowsItsNewAttributesAndWearsItAgain) {
     player.tap("btn_xilian");
     EXPECT_NE(player.text("pnl_equip_props"), before);
     EXPECT_THAT(player.sent("setEquip2"), SizeIs(1));
-    EXPECT_EQ(game().user.findEquip(worn)->pstr, player.server().player(account).equips.at(worn).pstr);
+    EXPECT_EQ(user().findEquip(worn)->pstr, stored().equips.at(worn).pstr);
 }
 
 TEST_F(Bag, GemBagsOpenFromTheirCardUntilNoneIsLeft) {
-    set("item:12", 8);
-    set("item:7", 5);
+    player.set("item:12", 8);
+    player.set("item:7", 5);
     enter();
     player.tap("btn_item");
     EXPECT_FALSE(player.isShown("cell_item_7"));
@@ -151,11 +152,11 @@ TEST_F(Bag, GemBagsOpenFromTheirCardUntilNoneIsLeft) {
 }
 
 TEST_F(Bag, ShardsMakeAnArtifactAndATicketABossChallenge) {
-    set("item:4", 19);
-    set("item:11", 1);
+    player.set("item:4", 19);
+    player.set("item:11", 1);
     enter();
     tapAll({"btn_item", "cell_item_11", "btn_use", "btn_close"});
-    EXPECT_EQ(game().user.pvb, player.server().player(account).pvb);
+    EXPECT_EQ(user().pvb, stored().pvb);
 
     tapAll({"cell_item_4", "btn_build"});
     EXPECT_TRUE(player.sees("1-star artifact"));
@@ -166,11 +167,10 @@ TEST_F(Bag, ShardsMakeAnArtifactAndATicketABossChallenge) {
 }
 
 TEST_F(Bag, ItemsThatCannotBeUsedYetSaySoAndKeepTheirCard) {
-    set("ulv", 29);
     const std::map<int, std::pair<std::string, std::string>> cases{{101, {"btn_gem", "level 30"}},
                                                                    {55, {"btn_build", "20 Medal Shards"}},
                                                                    {56, {"btn_build", "60 Ore"}}};
-    enter();
+    enter(29);
     for (const auto& [item, attempt] : cases) {
         game().dialogs.showDialog(route::ItemDetail{item, true});
         player.settle();
@@ -181,9 +181,9 @@ TEST_F(Bag, ItemsThatCannotBeUsedYetSaySoAndKeepTheirCard) {
 }
 
 TEST_F(Bag, ARefusalIsToastedAndChangesNothing) {
-    const Whole piece = give(sword(20, Quality::green));
-    set("item:11", 1);
-    set("item:12", 1);
+    const Whole piece = give(player, sword(20, Quality::green));
+    player.set("item:11", 1);
+    player.set("item:12", 1);
     enter();
     const std::vector<std::pair<std::string, std::vector<std::string>>> attempts{
         {"lockEquip", {cell(piece), "btn_lock", "btn_close"}},
@@ -197,9 +197,9 @@ TEST_F(Bag, ARefusalIsToastedAndChangesNothing) {
     for (const auto& [command, taps] : attempts) {
         SCOPED_TRACE(command);
         player.toasts().clear();
-        dressing::refuseNext(player, command);
+        refuseNext(player, command);
         tapAll(taps);
-        EXPECT_TRUE(player.toasted(dressing::refusal));
+        EXPECT_TRUE(player.toasted(refusal));
         expectInStepWithServer(player);
     }
 }
@@ -220,11 +220,11 @@ TEST_F(Bag, ATemplateCardBuysUnlessItShowsASuit) {
 }
 
 TEST_F(Bag, AnExchangeIsAppliedAfterItsCardHasClosed) {
-    set("item:7", 40);
+    player.set("item:7", 40);
     enter();
     Whole told = 0;
     const auto buy = [&](const auto& offer, const std::string& command, const std::string& payload) {
-        answerNext(command, payload);
+        answerNext(player, command, payload);
         game().dialogs.showDialog(route::ItemDetail{.itemid = ItemId::skillBook, .offer = offer});
         player.settle();
         player.tap("btn_buy");
@@ -235,8 +235,8 @@ TEST_F(Bag, AnExchangeIsAppliedAfterItsCardHasClosed) {
     buy(ClubOffer{9}, "buyClub", R"([1, {"itemid": 15, "count": 2}])");
     EXPECT_EQ(told, 5);
     EXPECT_THAT(player.sent("buyClub"), ElementsAre("[15,9]"));
-    EXPECT_EQ(game().user.userItems.get(ItemId::honour), 10);
-    EXPECT_EQ(game().user.userItems.get(ItemId::skillBook), 3);
+    EXPECT_EQ(user().userItems.get(ItemId::honour), 10);
+    EXPECT_EQ(user().userItems.get(ItemId::skillBook), 3);
 }
 
 } // namespace

@@ -29,7 +29,7 @@ Whole stonesOf(Driver& player) {
 }
 
 void loginResting(Driver& player) {
-    replayContextOf(player.game())->debug.DISABLE_PVE = true;
+    pauseIdleLoop(player);
     player.login();
     player.game().config.isTest = false;
     player.tap("btn_battle");

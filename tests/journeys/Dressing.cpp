@@ -1,9 +1,5 @@
 #include "tests/journeys/Dressing.h"
 
-#include "features/battle/Battle.h"
-#include "features/battle/replay/ReplayContext.h"
-#include "server/game/Player.h"
-
 #include <fmt/format.h>
 
 namespace kestrel::dressing {
@@ -17,23 +13,36 @@ void openChooser(Driver& player, int slot) {
 
 } // namespace
 
-void enterAtLevel(Driver& player, int level, const std::string& name) {
-    player.server().set(name, "ujob", JobId::warrior);
-    player.server().set(name, "ulv", level);
-    replayContextOf(player.game())->debug.DISABLE_PVE = true;
-    player.login(name);
+void lock(EquipRecord& piece) {
+    piece.islock = true;
 }
 
-Whole loot(Driver& player, int templateId) {
-    const Whole eid = player.server().giveEquipment(player.account(), templateId);
-    EquipRecord piece = player.server().player(player.account()).equips.at(eid);
-    piece.updateEquipInfo();
-    player.game().model.inventory.addEquipToBag(piece);
-    return eid;
+void putOn(EquipRecord& piece) {
+    piece.euser = 1;
+}
+
+void enchant(EquipRecord& piece) {
+    piece.advp = Props::DMG_INC_RATE;
+    piece.advlv = 1;
+}
+
+std::string cell(Whole eid) {
+    return fmt::format("cell_equip_{}", eid);
+}
+
+std::string row(Whole eid) {
+    return fmt::format("row_equip_{}", eid);
+}
+
+std::vector<Whole> listed(Driver& player, std::string_view list) {
+    std::vector<Whole> eids;
+    for (const NodePtr& entry : dynamic_cast<ListView&>(player.widget(list)).content().children())
+        eids.push_back(toWhole(entry->name().substr(entry->name().rfind('_') + 1)));
+    return eids;
 }
 
 void choose(Driver& player, Whole eid) {
-    player.tap(fmt::format("row_equip_{}/btn_sell", eid));
+    player.tap(row(eid) + "/btn_sell");
 }
 
 void wear(Driver& player, int slot, Whole eid) {
@@ -44,10 +53,6 @@ void wear(Driver& player, int slot, Whole eid) {
 void takeOff(Driver& player, int slot) {
     openChooser(player, slot);
     player.tap("btn_dis");
-}
-
-void refuseNext(Driver& player, const std::string& command) {
-    player.server().answerNext(command, fmt::format(R"([1, [0, "{}"]])", refusal));
 }
 
 } // namespace kestrel::dressing

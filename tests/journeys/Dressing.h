@@ -2,20 +2,28 @@
 
 #include "tests/journeys/Journey.h"
 
-// The steps that the journeys of the character screen and the mercenary screen share.
+// The steps that the journeys of the bag, the wearers' screens and the smithy share.
 namespace kestrel::dressing {
 
-// A warrior who fights no idle battles, so that no loot arrives unasked.
-void enterAtLevel(Driver& player, int level, const std::string& name = "Ash");
-// A piece that drops while the player is in the game.
-Whole loot(Driver& player, int templateId);
+constexpr int sword(int level, int star) {
+    return equipKind(EquipType::weapon, level, star);
+}
+
+// Changes for give().
+void lock(EquipRecord& piece);
+void putOn(EquipRecord& piece);
+void enchant(EquipRecord& piece);
+
+// A piece's cell in the bag and its row in the chooser.
+std::string cell(Whole eid);
+std::string row(Whole eid);
+// The pieces of the cells or rows that a list has built.
+std::vector<Whole> listed(Driver& player, std::string_view list);
+
 // In the open chooser.
 void choose(Driver& player, Whole eid);
 // From the screen that shows the slot, whether it is empty or not.
 void wear(Driver& player, int slot, Whole eid);
 void takeOff(Driver& player, int slot);
-
-inline constexpr auto refusal = "Not today";
-void refuseNext(Driver& player, const std::string& command);
 
 } // namespace kestrel::dressing

@@ -1,18 +1,16 @@
-#include "features/battle/Battle.h"
-#include "features/battle/replay/ReplayContext.h"
 #include "tests/journeys/Journey.h"
 #include "tools/drive/BossFights.h"
 
 namespace kestrel {
 namespace {
 
-class EliteDungeon : public testing::Test {
+class EliteDungeon : public Journey {
 protected:
     void SetUp() override {
         setUpChampion(player, 60);
         player.set("vip", 2);
         player.set("ug", 100);
-        replayContextOf(player.game())->debug.DISABLE_PVE = true;
+        pauseIdleLoop(player);
         player.login();
     }
 
@@ -21,8 +19,6 @@ protected:
         player.tap("btn_yes");
         player.waitUntil([this] { return player.sees("So easy"); }, "the end of the report", 5);
     }
-
-    Driver player;
 };
 
 TEST_F(EliteDungeon, FloorsAreWonSweptAndReset) {

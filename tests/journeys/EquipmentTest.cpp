@@ -1,6 +1,5 @@
 #include "contracts/equipment.h"
 #include "contracts/mercenary.h"
-#include "server/game/Player.h"
 #include "tests/journeys/Dressing.h"
 
 #include <fmt/format.h>
@@ -14,10 +13,7 @@ constexpr int whiteSword = 11010, blueSword = 11012, greenLevel15Sword = 11031;
 constexpr int whiteRing = 17010, blueRing = 17012, purpleRing = 17013, leadersHelmet = 22012;
 constexpr int weapon = EquipType::weapon;
 
-struct CharacterScreen : testing::Test {
-    Driver player;
-
-    User& user() { return player.game().user; }
+struct CharacterScreen : Journey {
     void open() { player.tap("pnl_bar/btn_equip"); }
     void openAtLevel(int level) {
         enterAtLevel(player, level);
@@ -29,10 +25,10 @@ struct CharacterScreen : testing::Test {
 TEST_F(CharacterScreen, ASwordIsWornReplacedAndTakenOff) {
     openAtLevel(1);
     EXPECT_FALSE(player.toasted("Power"));
-    const Whole first = loot(player, whiteSword), second = loot(player, blueSword);
+    const Whole first = give(player, whiteSword), second = give(player, blueSword);
     const Whole naked = user().zhanli;
     const std::string nakedDamage = player.text("lbl_pdmg");
-    const auto inBag = player.game().model.inventory.bagNum();
+    const auto inBag = game().model.inventory.bagNum();
 
     for (const Whole sword : {first, second}) {
         const Whole before = user().zhanli;
@@ -43,7 +39,7 @@ TEST_F(CharacterScreen, ASwordIsWornReplacedAndTakenOff) {
         EXPECT_NE(player.text("lbl_pdmg"), nakedDamage);
         expectInStepWithServer(player);
     }
-    EXPECT_TRUE(player.game().gameUI->mainBtn()->checkGuideIcon("battle"));
+    EXPECT_TRUE(game().gameUI->mainBtn()->checkGuideIcon("battle"));
 
     const Whole armed = user().zhanli;
     takeOff(player, weapon);
@@ -51,26 +47,26 @@ TEST_F(CharacterScreen, ASwordIsWornReplacedAndTakenOff) {
     EXPECT_EQ(player.toasts().back(), powerToast(armed));
     EXPECT_EQ(player.text("lbl_pdmg"), nakedDamage);
     EXPECT_EQ(player.sent("setEquip2").back(), "[0,1,1]");
-    EXPECT_EQ(player.game().model.inventory.bagNum(), inBag);
+    EXPECT_EQ(game().model.inventory.bagNum(), inBag);
     expectInStepWithServer(player);
 }
 
 TEST_F(CharacterScreen, AJustCreatedHeroHasAPowerToRiseFrom) {
     player.login();
     open();
-    wear(player, weapon, loot(player, whiteSword));
+    wear(player, weapon, give(player, whiteSword));
     EXPECT_TRUE(player.toasted("Power +"));
 }
 
 TEST_F(CharacterScreen, ABetterRingMarksTheSlotOfTheWorseOne) {
     openAtLevel(9);
-    wear(player, EquipType::ring, loot(player, purpleRing));
-    wear(player, WearSlot::secondRing, loot(player, whiteRing));
-    player.game().model.marks.resetLogin();
-    EXPECT_FALSE(player.game().gameUI->mainBtn()->checkGuideIcon("battle"));
+    wear(player, EquipType::ring, give(player, purpleRing));
+    wear(player, WearSlot::secondRing, give(player, whiteRing));
+    game().model.marks.resetLogin();
+    EXPECT_FALSE(game().gameUI->mainBtn()->checkGuideIcon("battle"));
 
     player.tap("btn_main");
-    loot(player, blueRing);
+    give(player, blueRing);
     EXPECT_TRUE(player.isShown("img_new_equip"));
     open();
     EXPECT_TRUE(player.isShown("equip_10/img_new"));
@@ -83,8 +79,8 @@ TEST_F(CharacterScreen, ABetterRingMarksTheSlotOfTheWorseOne) {
 
 TEST_F(CharacterScreen, ABetterPieceThatLowersThePowerSuggestsRerolling) {
     openAtLevel(15);
-    wear(player, weapon, loot(player, whiteSword));
-    const Whole better = loot(player, greenLevel15Sword);
+    wear(player, weapon, give(player, whiteSword));
+    const Whole better = give(player, greenLevel15Sword);
     // No honest roll is this bad, so the power on show is raised instead.
     user().zhanli *= 10;
     open();
@@ -99,7 +95,7 @@ TEST_F(CharacterScreen, ABetterPieceThatLowersThePowerSuggestsRerolling) {
 
 TEST_F(CharacterScreen, RefusalsAreToastedAndChangeNothing) {
     openAtLevel(5);
-    const Whole sword = loot(player, whiteSword);
+    const Whole sword = give(player, whiteSword);
     refuseNext(player, "setEquip2");
     wear(player, weapon, sword);
     EXPECT_EQ(user().wornPiece(weapon), nullptr);
@@ -140,15 +136,15 @@ TEST_F(CharacterScreen, ANewcomerHasOneSkillSlotAndNoMount) {
 TEST_F(CharacterScreen, TheHeroMountsAndDismounts) {
     openAtLevel(5);
     for (const char* mark : {"horse", "horseUp", "riding"})
-        player.game().gameUI->setGuideIcon(mark);
+        game().gameUI->setGuideIcon(mark);
     player.tap("btn_horse");
     EXPECT_FALSE(player.isShown("btn_horse/img_new"));
     EXPECT_TRUE(player.isShown("btn_hide/img_new"));
-    EXPECT_EQ(player.text("lbl_hname"), player.game().model.hero.mountRow()->hname);
+    EXPECT_EQ(player.text("lbl_hname"), game().model.hero.mountRow()->hname);
 
     player.tap("btn_hide");
     EXPECT_EQ(player.text("lbl_fuc"), "Dismount");
-    EXPECT_TRUE(player.server().player(player.account()).riding);
+    EXPECT_TRUE(stored().riding);
     EXPECT_FALSE(player.isShown("btn_hide/img_new"));
     EXPECT_TRUE(player.isShown("btn_upgrade/img_new"));
     player.tap("btn_hide");
@@ -156,7 +152,7 @@ TEST_F(CharacterScreen, TheHeroMountsAndDismounts) {
 
     const Whole before = user().zhanli;
     player.server().edit(player.account(), [](server::Player& rider) { rider.mountStage = 2; });
-    player.game().screens.find<EquipUI>()->refreshView(true);
+    game().screens.find<EquipUI>()->refreshView(true);
     player.settle();
     EXPECT_EQ(player.toasts().back(), powerToast(before));
 }
@@ -164,7 +160,7 @@ TEST_F(CharacterScreen, TheHeroMountsAndDismounts) {
 TEST_F(CharacterScreen, AnEndedMountRankingIsAskedAboutOnce) {
     openAtLevel(5);
     player.widget("equips").get("btn_activity5").setVisible(true);
-    player.server().answerNext("Act5Info", "[1, [1, {}, 0, 0]]");
+    answerNext(player, "Act5Info", "[1, {}, 0, 0]");
     player.tap("btn_activity5");
     player.tap("btn_activity5");
     EXPECT_THAT(player.toasts(), ElementsAre("This event has ended", "This event has ended"));
@@ -173,11 +169,11 @@ TEST_F(CharacterScreen, AnEndedMountRankingIsAskedAboutOnce) {
 
 TEST_F(CharacterScreen, APromptEndsWithAWearAndWhatIsLeftBecomesAMark) {
     enterAtLevel(player, 15);
-    const Whole sword = loot(player, blueSword), helmet = loot(player, leadersHelmet);
-    Marks& marks = player.game().model.marks;
+    const Whole sword = give(player, blueSword), helmet = give(player, leadersHelmet);
+    Marks& marks = game().model.marks;
     marks.resetLogin();
     int closings = 0;
-    player.game().dialogs.showDialog(route::NewEquipWarm{{{JobId::mage, EquipType::ring},
+    game().dialogs.showDialog(route::NewEquipWarm{{{JobId::mage, EquipType::ring},
                                                           {JobId::leader, EquipType::helmet, helmet},
                                                           {heroWearer, weapon, sword}},
                                                          [&closings] { ++closings; }});
@@ -196,7 +192,7 @@ TEST_F(CharacterScreen, APromptEndsWithAWearAndWhatIsLeftBecomesAMark) {
 
     player.tapAt({8, 900});
     EXPECT_EQ(closings, 1);
-    EXPECT_FALSE(player.game().dialogs.isShowing());
+    EXPECT_FALSE(game().dialogs.isShowing());
     EXPECT_TRUE(marks.isShown(JobId::mage, EquipType::ring));
     EXPECT_FALSE(marks.isNew(heroWearer, weapon) || marks.isNew(JobId::leader, EquipType::helmet));
     expectInStepWithServer(player);
@@ -208,17 +204,17 @@ TEST_F(CharacterScreen, NothingPassesToTheNextCharacter) {
     player.tap("btn_skill_3");
     player.tap("btn_horse");
     player.tap("btn_hide");
-    loot(player, blueRing);
-    loot(player, leadersHelmet);
-    Model& model = player.game().model;
+    give(player, blueRing);
+    give(player, leadersHelmet);
+    Model& model = game().model;
     model.hero.chatLink = EquipChatLink{.eid = 1, .text = "[Sword]"};
     bool promptClosed = false;
-    player.game().dialogs.showDialog(route::NewEquipWarm{{{heroWearer, weapon, loot(player, blueSword)}},
+    game().dialogs.showDialog(route::NewEquipWarm{{{heroWearer, weapon, give(player, blueSword)}},
                                                          [&promptClosed] { promptClosed = true; }});
     player.settle();
     player.tap("btn_yes");
 
-    player.game().gameUI->doExitGame();
+    game().gameUI->doExitGame();
     player.settle();
     player.toasts().clear();
     enterAtLevel(player, 1, "Birch");
@@ -229,7 +225,7 @@ TEST_F(CharacterScreen, NothingPassesToTheNextCharacter) {
     EXPECT_FALSE(model.hero.optionSkill() || model.hero.chatLink || user().OnHorse ||
                  model.partners.curPartner());
 
-    wear(player, weapon, loot(player, whiteSword));
+    wear(player, weapon, give(player, whiteSword));
     EXPECT_FALSE(promptClosed);
     player.tap("btn_skill");
     EXPECT_TRUE(dynamic_cast<Button&>(player.widget("btn_skill_2")).selected());

@@ -1,5 +1,4 @@
 #include "contracts/forge.h"
-#include "server/game/Player.h"
 #include "tests/journeys/Dressing.h"
 
 #include <fmt/format.h>
@@ -13,17 +12,13 @@ using namespace dressing;
 constexpr int whiteSword = 11010, orangeSword = 11014, whiteHelmet = 12010, leadersHelmet = 22012;
 constexpr int suitHelmet = 120841;
 
-struct SmeltingScreen : testing::Test {
-    User& user() { return player.game().user; }
-
+struct SmeltingScreen : Journey {
     // With nothing in the bag but these.
     std::vector<Whole> enterWith(const std::vector<int>& templates, int level = 20) {
         enterAtLevel(player, level);
-        player.server().edit(player.account(), [](server::Player& stored) { stored.equips.clear(); });
-        user().userEquips.clear();
         std::vector<Whole> eids;
         for (const int templateId : templates)
-            eids.push_back(loot(player, templateId));
+            eids.push_back(give(player, templateId));
         player.forgetCommands();
         player.tap("img_ronglian");
         return eids;
@@ -38,16 +33,13 @@ struct SmeltingScreen : testing::Test {
         std::vector<std::string> entries;
         for (const int templateId : templates) {
             const Whole eid = player.server().giveEquipment(player.account(), templateId);
-            const EquipRecord piece = player.server().player(player.account()).equips.at(eid);
+            const EquipRecord piece = stored().equips.at(eid);
             entries.push_back(
                 fmt::format(R"([6, {{"eid": {}, "ceid": {}, "etype": {}, "ejob": {}, "lv": {}}}])", eid,
                             piece.ceid, piece.etype, piece.ejob, piece.lv));
         }
-        player.server().answerNext(
-            "delEquipnew", fmt::format("[1, [1, 2, [{}], 7, 1, 0, 3, 4, 5]]", fmt::join(entries, ",")));
+        answerNext(player, "delEquipnew", fmt::format("[1, 2, [{}], 7, 1, 0, 3, 4, 5]", fmt::join(entries, ",")));
     }
-
-    Driver player;
 };
 
 TEST_F(SmeltingScreen, SixPiecesAreSmeltedAndABetterRecastOneIsOfferedAndWorn) {
@@ -56,13 +48,13 @@ TEST_F(SmeltingScreen, SixPiecesAreSmeltedAndABetterRecastOneIsOfferedAndWorn) {
     EXPECT_EQ(std::ranges::count_if(swords, [&](Whole eid) { return !user().findEquip(eid); }), 6);
     for (int round = 0; round < 4 && !player.isShown("btn_yes"); ++round)
         smelt();
-    EXPECT_EQ(player.text("lbl_ronglian"), std::to_string(player.server().player("Ash").forgepoint));
+    EXPECT_EQ(player.text("lbl_ronglian"), std::to_string(stored().forgepoint));
     EXPECT_GT(user().ronglian, 0);
 
     player.tap("btn_yes");
-    player.tap("row_equip_" + std::to_string(user().userEquips.rbegin()->first) + "/btn_sell");
+    choose(player, user().userEquips.rbegin()->first);
     EXPECT_EQ(user().wornPiece(EquipType::weapon)->star, Quality::green);
-    EXPECT_FALSE(player.game().dialogs.isShowing());
+    EXPECT_FALSE(game().dialogs.isShowing());
     EXPECT_EQ(player.text("item_img_1"), "Lv5");
     expectInStepWithServer(player);
 }
@@ -70,12 +62,12 @@ TEST_F(SmeltingScreen, SixPiecesAreSmeltedAndABetterRecastOneIsOfferedAndWorn) {
 TEST_F(SmeltingScreen, EachWearerIsOfferedTheLastBetterPieceAndEveryItemIsCredited) {
     enterWith({whiteSword});
     for (const int slot : WearSlot::all)
-        player.game().model.marks.clear(heroWearer, slot);
+        game().model.marks.clear(heroWearer, slot);
     recastNext({leadersHelmet, whiteSword, whiteHelmet});
     smelt();
     player.tap("btn_cancel");
 
-    const Marks& marks = player.game().model.marks;
+    const Marks& marks = game().model.marks;
     EXPECT_FALSE(marks.isNew(heroWearer, EquipType::weapon));
     EXPECT_TRUE(marks.isNew(heroWearer, EquipType::helmet));
     EXPECT_TRUE(marks.isNew(JobId::leader, EquipType::helmet));
@@ -107,7 +99,7 @@ TEST_F(SmeltingScreen, ARefusalOrALostReplyChangesNothingAndCanBeRetried) {
     player.server().goDown();
     smelt();
     player.server().comeBack();
-    player.game().alerts.closeAlert();
+    game().alerts.closeAlert();
     EXPECT_TRUE(user().findEquip(sword));
     smelt();
     EXPECT_FALSE(user().findEquip(sword));
@@ -121,7 +113,7 @@ TEST_F(SmeltingScreen, PreciousPiecesTickedInTheChooserAreConfirmedFirst) {
     player.tap("btn_cancel");
 
     player.tap("item_img_6");
-    player.tap(fmt::format("row_equip_{}", eids[1]));
+    player.tap(row(eids[1]));
     player.tap("btn_ok");
     player.tap("checkbox");
     player.tap("btn_ronglian");
@@ -136,7 +128,7 @@ TEST_F(SmeltingScreen, TheRecordIsAskedForOnceAMinuteAndNothingIsSmeltedWithoutI
     player.wait(1);
     const auto show = [&] {
         player.forgetCommands();
-        player.game().screens.switchTo(route::EquipRonglian{});
+        game().screens.switchTo(route::EquipRonglian{});
         player.settle();
         return player.commandNames();
     };
@@ -146,7 +138,7 @@ TEST_F(SmeltingScreen, TheRecordIsAskedForOnceAMinuteAndNothingIsSmeltedWithoutI
     EXPECT_TRUE(player.toasted("open it again"));
 
     EXPECT_THAT(show(), ElementsAre("getForgeInfonew", "getForgeEquip"));
-    EXPECT_THAT(player.game().screens.find<EquipRonglian>()->dazaoequips, SizeIs(2));
+    EXPECT_THAT(game().screens.find<EquipRonglian>()->dazaoequips, SizeIs(2));
     player.wait(55);
     EXPECT_THAT(show(), IsEmpty());
     player.wait(6);
@@ -158,7 +150,7 @@ TEST_F(SmeltingScreen, TheRecordIsAskedForOnceAMinuteAndNothingIsSmeltedWithoutI
 
 TEST_F(SmeltingScreen, TheDialogSmeltsItsAutomaticPickOnce) {
     const Whole sword = enterWith({whiteSword}).front();
-    player.game().dialogs.showDialog(route::EquipRonglianDialog{});
+    game().dialogs.showDialog(route::EquipRonglianDialog{});
     player.tap("btn_auto_select");
     player.tap("pnl_frame/btn_ronglian");
     player.tap("pnl_frame/btn_ronglian");

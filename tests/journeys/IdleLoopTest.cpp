@@ -1,6 +1,4 @@
 // The idle loop never stops, and credits each battle's loot once.
-#include "features/battle/Battle.h"
-#include "features/battle/replay/ReplayContext.h"
 #include "tests/journeys/BattleJourney.h"
 
 namespace kestrel {
@@ -142,7 +140,7 @@ TEST(IdleLoop, ReturningToTheForegroundAtAnyMomentCreditsTheLootOnce) {
         const Whole before = stonesOf(player);
         player.server().answerNext("pve", ScriptedBattle{}.body());
         startIdling(player);
-        replayContextOf(player.game())->debug.DISABLE_PVE = true;
+        pauseIdleLoop(player);
         player.wait(moment);
         player.foreground();
         player.foreground();

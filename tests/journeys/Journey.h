@@ -1,8 +1,9 @@
 #pragma once
 
-// What every journey includes.
+// What every journey includes: the fixture, and the ways to arrange a character and the server's answers.
 
 #include "engine/Engine.h"
+#include "server/game/Player.h"
 #include "tools/drive/Driver.h"
 #include "ui/Toolkit.h"
 
@@ -16,6 +17,37 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
+
+class Journey : public testing::Test {
+protected:
+    Game& game() { return player.game(); }
+    User& user() { return game().user; }
+    // The character as the server has it.
+    server::Player stored() { return player.server().player(player.account()); }
+    void tapAll(const std::vector<std::string>& paths);
+
+    Driver player;
+};
+
+// The character. Its other values are set with Driver::set.
+
+// Logs in as a warrior with an empty bag, who fights no idle battles.
+void enterAtLevel(Driver& player, int level, const std::string& name = "Ash");
+// From now on no loot arrives unasked. Also before the login.
+void pauseIdleLoop(Driver& player);
+
+constexpr int equipKind(int etype, int level, int star, int job = JobId::warrior) {
+    return job * 10000 + etype * 1000 + level / 5 * 10 + star;
+}
+// A piece of that template, and its id. Before the login Ash owns it; after it, it drops as loot.
+Whole give(Driver& player, int ceid, const std::function<void(EquipRecord&)>& change = {});
+
+// The server
+
+// The next such command is not run. It gets this payload, or the refusal.
+void answerNext(Driver& player, const std::string& command, const std::string& payload);
+inline constexpr auto refusal = "Not today";
+void refuseNext(Driver& player, const std::string& command);
 
 // The client's gold, diamonds, experience, items and pieces are the server's.
 void expectInStepWithServer(Driver& player);

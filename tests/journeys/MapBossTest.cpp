@@ -1,8 +1,6 @@
 #include "contracts/battle.h"
 #include "contracts/pve.h"
 #include "engine/scene/Stage.h"
-#include "features/battle/Battle.h"
-#include "features/battle/replay/ReplayContext.h"
 #include "tests/journeys/Journey.h"
 #include "tools/drive/BossFights.h"
 
@@ -12,7 +10,7 @@ namespace {
 void enterMapList(Driver& player, int level, int bestMap) {
     setUpChampion(player, level);
     player.set("umid", bestMap);
-    replayContextOf(player.game())->debug.DISABLE_PVE = true;
+    pauseIdleLoop(player);
     player.login();
     openMapList(player);
 }

@@ -1,5 +1,4 @@
 #include "contracts/mercenary.h"
-#include "server/game/Player.h"
 #include "tests/journeys/Dressing.h"
 
 #include <fmt/format.h>
@@ -12,16 +11,14 @@ using namespace dressing;
 // A warrior's first mercenary is the leader.
 constexpr int leadersWeapon = 21012, leadersBracer = 26011, magesStaff = 31011;
 
-struct MercenaryScreen : testing::Test {
-    Driver player;
-
+struct MercenaryScreen : Journey {
     void openAtLevel15() {
         enterAtLevel(player, 15);
         open();
         player.toasts().clear();
     }
     void open() { player.tap("btn_hire"); }
-    const PartnerRecord& shown() { return *player.game().model.partners.curPartner(); }
+    const PartnerRecord& shown() { return *game().model.partners.curPartner(); }
 };
 
 TEST_F(MercenaryScreen, AtLevel15ItIsEquippedAndSentToFight) {
@@ -30,10 +27,10 @@ TEST_F(MercenaryScreen, AtLevel15ItIsEquippedAndSentToFight) {
     EXPECT_FALSE(player.isShown("pnl_partner"));
 
     player.set("ulv", 15);
-    player.game().gameUI->loadUinfo();
+    game().gameUI->loadUinfo();
     player.settle();
-    const Whole weapon = loot(player, leadersWeapon), bracer = loot(player, leadersBracer);
-    player.game().screens.switchTo(route::PartnerUI{.showEquipment = true});
+    const Whole weapon = give(player, leadersWeapon), bracer = give(player, leadersBracer);
+    game().screens.switchTo(route::PartnerUI{.showEquipment = true});
     player.settle();
     EXPECT_EQ(player.text("pnl_partner/lbl_name"), "Lv. 15 Ranger Queen [Leader]");
     EXPECT_TRUE(player.isShown("equip_1/img_new"));
@@ -50,7 +47,7 @@ TEST_F(MercenaryScreen, AtLevel15ItIsEquippedAndSentToFight) {
 
     player.tap("btn_rest");
     EXPECT_EQ(player.text("btn_rest"), "Rest");
-    EXPECT_EQ(player.server().player(player.account()).partnerid, shown().partnerid);
+    EXPECT_EQ(stored().partnerid, shown().partnerid);
     player.tap("btn_rest");
     EXPECT_EQ(player.text("btn_rest"), "Deploy");
 
@@ -62,7 +59,7 @@ TEST_F(MercenaryScreen, AtLevel15ItIsEquippedAndSentToFight) {
 
 TEST_F(MercenaryScreen, RefusalsAreToastedAndChangeNothing) {
     openAtLevel15();
-    const Whole weapon = loot(player, leadersWeapon);
+    const Whole weapon = give(player, leadersWeapon);
     const std::string before = player.text("pnl_partner");
 
     refuseNext(player, "setPartnerEquipZr");
@@ -75,7 +72,7 @@ TEST_F(MercenaryScreen, RefusalsAreToastedAndChangeNothing) {
     player.tap("btn_petvpet");
     EXPECT_THAT(player.toasts(), ElementsAre(refusal, refusal, refusal, refusal, HasSubstr("level 40")));
     EXPECT_EQ(player.text("pnl_partner"), before);
-    EXPECT_EQ(player.game().user.partnerid, 0);
+    EXPECT_EQ(user().partnerid, 0);
     expectInStepWithServer(player);
 }
 
@@ -100,16 +97,16 @@ TEST_F(MercenaryScreen, AFailedListIsAskedForAgainAndALoadedOneIsNot) {
 TEST_F(MercenaryScreen, AnotherMercenarysMarkAndPowerWaitUntilItIsShown) {
     openAtLevel15();
     const std::string leadersPower = player.text("lbl_power");
-    const Whole staff = loot(player, magesStaff);
+    const Whole staff = give(player, magesStaff);
     EXPECT_FALSE(player.isShown("equip_1/img_new"));
 
-    Model& model = player.game().model;
+    Model& model = game().model;
     const Whole naked = model.partners.ofJob(JobId::mage)->zhanli;
     model.wardrobe.wear(JobId::mage, EquipType::weapon, staff);
     player.settle();
     EXPECT_EQ(player.text("lbl_power"), leadersPower);
 
-    player.game().screens.find<PartnerUI>()->bagSelect(JobId::mage);
+    game().screens.find<PartnerUI>()->bagSelect(JobId::mage);
     EXPECT_GT(shown().zhanli, naked);
     EXPECT_EQ(player.text("lbl_power"), fmt::format("Power: {}", shown().zhanli));
     EXPECT_TRUE(player.isShown("equip_1/img_new"));
