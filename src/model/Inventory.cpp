@@ -209,9 +209,9 @@ void Inventory::announce(const RewardEntry& reward) const {
     }
     const EquipRecord& piece = *reward.equip;
     const QualityLook look = qualityLook(piece.star, piece.advp);
-    events_.toast(
-        _TEXT("获得{1}级{2}{3}", piece.lv - piece.lv % 5, look.name, ConfigData::cfg_equip_slot[piece.etype]),
-        look.color);
+    // Only here is a level rounded down, though never to one that no equipment has.
+    const Whole level = shownEquipLevel(piece.lv - piece.lv % 5);
+    events_.toast(_TEXT("获得{1}级{2}{3}", level, look.name, ConfigData::cfg_equip_slot[piece.etype]), look.color);
 }
 
 void Inventory::piecesChanged() const {

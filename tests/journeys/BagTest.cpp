@@ -1,4 +1,5 @@
 #include "contracts/bag.h"
+#include "contracts/mercenary.h"
 #include "tests/journeys/Dressing.h"
 
 namespace kestrel {
@@ -131,6 +132,53 @@ TEST_F(Bag, RerollingAWornPieceShowsItsNewAttributesAndWearsItAgain) {
     EXPECT_EQ(user().findEquip(worn)->pstr, stored().equips.at(worn).pstr);
 }
 
+TEST_F(Bag, ACardOffersWhatThePiecesLevelAndQualityAllow) {
+    const struct {
+        int lv;
+        int star;
+        std::vector<std::string> shown;
+    } cases[] = {{9, Quality::green, {}},
+                 {10, Quality::green, {"btn_xilian", "lbl_free"}},
+                 {15, Quality::white, {"btn_up"}},
+                 {16, Quality::white, {"btn_lock", "btn_up"}},
+                 {35, Quality::blue, {"btn_lock", "btn_up", "btn_xilian", "lbl_free"}},
+                 {36, Quality::blue, {"btn_lock", "btn_up", "btn_xilian"}}};
+    const auto shownFor = [this](const route::EquipDetail& card) {
+        game().dialogs.showDialog(card);
+        player.settle();
+        std::vector<std::string> names{"btn_lock", "btn_up", "btn_xilian", "lbl_free", "btn_sq_pass"};
+        std::erase_if(names, [this](const std::string& name) { return !player.isShown(name); });
+        return names;
+    };
+    enter();
+    for (const auto& test : cases) {
+        const Whole eid = give(player, sword(30, test.star), [&](EquipRecord& piece) { piece.lv = test.lv; });
+        EXPECT_EQ(shownFor({*user().findEquip(eid)}), test.shown) << test.lv;
+    }
+
+    const EquipRecord artifact = *user().findEquip(give(player, sword(30, Quality::orange), enchant));
+    EXPECT_THAT(shownFor({artifact}), Contains("btn_sq_pass"));
+    EXPECT_THAT(shownFor({artifact, std::map<int, EquipRecord>{}}), IsEmpty()) << "another player's";
+    EXPECT_FALSE(player.isShown("btn_sell") || player.isShown("btn_share"));
+}
+
+TEST_F(Bag, AMedalTokenLeadsOnToThePrayerAndKeepsItsCard) {
+    struct Prayer : Dialog<route::PartnerGetPet> {
+        using Dialog::Dialog;
+        void create() override { loadLayout("res/ui/bag-sellmul.json"); }
+        void onShow(const Route& route) override {
+            toast(route.reply[2].text());
+        }
+    };
+    game().dialogs.add<Prayer>();
+    player.set("item:54", 1);
+    enter();
+    answerNext(player, "getpetHtime", R"([1, "the timers"])");
+    tapAll({"btn_item", "cell_item_54", "btn_use"});
+    EXPECT_TRUE(player.toasted("the timers"));
+    EXPECT_TRUE(game().dialogs.isShowing("ItemDetail"));
+}
+
 TEST_F(Bag, GemBagsOpenFromTheirCardUntilNoneIsLeft) {
     player.set("item:12", 8);
     player.set("item:7", 5);
@@ -145,7 +193,7 @@ TEST_F(Bag, GemBagsOpenFromTheirCardUntilNoneIsLeft) {
     player.wait(1);
 
     EXPECT_THAT(player.sent("openGem"), ElementsAre("[12,1]", "[12,7]"));
-    EXPECT_THAT(player.toasts(), testing::AllOf(SizeIs(7), testing::Each(HasSubstr("Got a Lv.1"))));
+    EXPECT_THAT(player.toasts(), testing::AllOf(SizeIs(7), testing::Each(HasSubstr("Received a Lv.1"))));
     EXPECT_FALSE(game().dialogs.isShowing());
     EXPECT_FALSE(player.isShown("cell_item_12"));
     expectInStepWithServer(player);
@@ -184,6 +232,8 @@ TEST_F(Bag, ARefusalIsToastedAndChangesNothing) {
     const Whole piece = give(player, sword(20, Quality::green));
     player.set("item:11", 1);
     player.set("item:12", 1);
+    player.set("item:15", 1);
+    player.set("item:54", 1);
     enter();
     const std::vector<std::pair<std::string, std::vector<std::string>>> attempts{
         {"lockEquip", {cell(piece), "btn_lock", "btn_close"}},
@@ -192,7 +242,9 @@ TEST_F(Bag, ARefusalIsToastedAndChangesNothing) {
         {"sellEquipByStar", {"btn_sellmul", "btn_star_1", "btn_close"}},
         {"buyBag", {"btn_buycap", "btn_yes"}},
         {"openGem", {"btn_item", "cell_item_12", "btn_one", "btn_close"}},
-        {"useItem", {"cell_item_11", "btn_use", "btn_close"}}};
+        {"useItem", {"cell_item_11", "btn_use", "btn_close"}},
+        {"getskill", {"cell_item_15", "btn_use", "btn_close"}},
+        {"getpetHtime", {"cell_item_54", "btn_use", "btn_close"}}};
 
     for (const auto& [command, taps] : attempts) {
         SCOPED_TRACE(command);

@@ -115,7 +115,7 @@ TEST_F(CharacterScreen, RefusalsAreToastedAndChangeNothing) {
 TEST_F(CharacterScreen, ANewcomerHasOneSkillSlotAndNoMount) {
     openAtLevel(4);
     player.tap("btn_horse");
-    EXPECT_TRUE(player.toasted("Mounts unlock at level 5"));
+    EXPECT_TRUE(player.toasted("Mounts open at level 5"));
     EXPECT_TRUE(player.isShown("equips"));
 
     player.tap("btn_skill");

@@ -91,6 +91,17 @@ TEST_F(Painters, AnArtifactListsTheWholeBodyStepsAroundTheLowestStrengthening) {
         EXPECT_THAT(described({.minUpLv = lowest}), testing::EndsWith(ending));
 }
 
+TEST_F(Painters, GemsApartSplitsAnAttributeIntoItsOwnShareAndTheLastGems) {
+    // No gem of the tables adds to a primary attribute.
+    for (const int ruby : {101, 102})
+        const_cast<GemRow&>(player.game().cfg.cfg_gem.at(ruby)).type = 1;
+    piece.pstr = "1|50,3|7,26|90";
+    piece.sock = 2;
+    piece.gemstr = "101,102";
+    piece.updateEquipInfo();
+    EXPECT_THAT(described({.gemsApart = true}), testing::EndsWith("Strength +30 [Lv.2 Ruby +20]\nIntellect +7\n"));
+}
+
 TEST_F(Painters, DescriptionsCountTheOwnersSuitTheSocketsAndTheAura) {
     const User& user = player.game().user;
     piece.ismain = 2;

@@ -51,7 +51,7 @@ TEST_F(Bag, RoutesAmountsAndKeepsThemInRange) {
 TEST_F(Bag, CreditsAndAnnouncesAWholeListWhateverIsUnknown) {
     inventory.addItemArr(json(R"([{"itemid": "99", "count": "2"},
         {"itemid": 6, "count": {"eid": 1, "ceid": 5, "etype": 6, "lv": 43, "star": 4}},
-        {"itemid": 6, "count": {"eid": 2, "etype": 1, "lv": 5, "advp": 5}},
+        {"itemid": 6, "count": {"eid": 2, "etype": 1, "lv": 2, "advp": 5}},
         {"itemid": 6, "count": {"eid": 3, "etype": 1, "lv": 5, "advp": 2005}}])"));
     EXPECT_THAT(toasts, ElementsAre("获得错误的道具名称*2", "获得40级橙色护腕L", "获得5级神器武器",
                                     "获得5级双属性神器武器"));

@@ -17,7 +17,7 @@ EquipRecord& give(Call& call, int job, int etype, int level, int star) {
 
 void dress(Call& call) {
     constexpr std::array stars{4, 3, 2, 3, 4, 3, 3, 4, 2, 2};
-    constexpr std::array strengthening{6, 3, 2, 2, 4, 1, 3, 5, 1, 1};
+    constexpr std::array strengthening{3, 3, 2, 2, 2, 1, 3, 3, 1, 1};
     for (const int slot : WearSlot::all) {
         EquipRecord& piece = give(call, JobId::warrior, typeOfSlot(slot), gearLevel, stars.at(slot - 1));
         piece.uplv = strengthening.at(slot - 1);

@@ -82,12 +82,10 @@ class BagSelect final : public Dialog<route::BagSelect> {
     void setItemBaseInfo(const WidgetDelegate& row, const EquipRecord& piece) const {
         constexpr float leastHeight = 200;
         constexpr float roundText = 34;
-        constexpr float forRemark = 36;
         paintPiece(game.cfg, row, piece);
         const Size text =
             UICommon::showEquipDetails(game.user, row["pnl_equip_props"], piece, {.showSuit = false});
-        const float height = text.height + roundText + (row["lbl_remark"].visible() ? forRemark : 0);
-        row.nativeUI().setHeight(std::max(leastHeight, height));
+        row.nativeUI().setHeight(std::max(leastHeight, text.height + roundText));
     }
 
     void addRow(const EquipRecord& piece) {
@@ -128,11 +126,10 @@ class BagSelect final : public Dialog<route::BagSelect> {
         }
     }
 
+    // It lies across the description, so the two take turns.
     static void showRemark(const WidgetDelegate& row, std::string text) {
-        constexpr float dimmest = 0.55F;
-        row.setText("lbl_remark", std::move(text))
-            .setVisible(true)
-            .run(act::forever(act::sequence(act::fadeTo(1, dimmest), act::fadeIn(1))));
+        row.setText("lbl_remark", std::move(text));
+        row.setVisible("pnl_remark", true).run(act::forever(act::sequence(act::fadeIn(1), act::fadeOut(1))));
     }
 
     bool isSelectionFull() const { return std::ssize(selected_) >= mostTicks(); }

@@ -54,7 +54,7 @@ class BagScreen final : public Screen<route::BagUI>, public BagUI, public GuideI
 
     void setGuideIcon(std::string_view mark) override {
         if (mark == "item")
-            UICommon::showGuidIcon(ui["btn_item"]);
+            UICommon::showGuidIcon(ui["btn_item"]).setPosition({120, 45});
     }
 
     ListView& grid() const { return ui.list("scv_equipList"); }
