@@ -130,8 +130,10 @@ EquipRecord& ownedPiece(Call& call, Whole eid) {
 }
 
 SalePrice salePrice(const EquipRow& kind) {
+    constexpr Whole goldPerWorth = 12;
+    constexpr Whole worthPerStone = 50;
     const Whole worth = Whole{kind.lv} << kind.star;
-    return {.gold = 4 * worth, .stones = worth / levelStep};
+    return {.gold = goldPerWorth * worth, .stones = worth / worthPerStone};
 }
 
 std::map<int, EquipRecord> wornBy(const Player& player, Whole wearer) {

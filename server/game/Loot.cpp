@@ -13,7 +13,7 @@ namespace {
 
 constexpr double rateUnit = 10000;
 constexpr double ownJobShare = 0.45; // on top of an even share of the rest
-constexpr double stonesPerWinAndLevel = 0.1;
+constexpr double stonesPerWinAndLevel = 0.01;
 constexpr int levelsAhead = 5; // of the hero, so that whatever drops can be worn
 constexpr int piecesPerBoss = 2;
 constexpr int winsPerBoss = 4; // what its experience and gold are worth

@@ -211,7 +211,8 @@ void Inventory::announce(const RewardEntry& reward) const {
     const QualityLook look = qualityLook(piece.star, piece.advp);
     // Only here is a level rounded down, though never to one that no equipment has.
     const Whole level = shownEquipLevel(piece.lv - piece.lv % 5);
-    events_.toast(_TEXT("获得{1}级{2}{3}", level, look.name, ConfigData::cfg_equip_slot[piece.etype]), look.color);
+    events_.toast(_TEXT("获得{1}级{2}{3}", level, look.name, ConfigData::cfg_equip_slot[piece.etype]),
+                  look.color);
 }
 
 void Inventory::piecesChanged() const {

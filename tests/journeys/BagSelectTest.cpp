@@ -13,7 +13,8 @@ TEST_F(Chooser, OffersWhatFitsTheSlotBestFirstAndWearsOrTakesOff) {
     };
     const Whole worn = give(player, ring(20), [](EquipRecord& piece) { piece.euser = 2; });
     const Whole worse = give(player, ring(10));
-    const Whole forAnyJob = give(player, ring(40, JobId::mage), [](EquipRecord& piece) { piece.ejob = JobId::any; });
+    const Whole forAnyJob =
+        give(player, ring(40, JobId::mage), [](EquipRecord& piece) { piece.ejob = JobId::any; });
     const Whole tooHigh = give(player, ring(45));
     give(player, ring(30, JobId::mage));
     give(player, sword(30, Quality::orange));
@@ -75,7 +76,8 @@ TEST_F(Chooser, EachPurposeHasItsOwnCandidates) {
     const Whole suit = give(player, suitSword);
     const Whole orange = give(player, sword(45, Quality::orange));
     const Whole helmet = give(player, equipKind(EquipType::helmet, 30, Quality::green));
-    const Whole jewelled = give(player, sword(5, Quality::white), [](EquipRecord& piece) { piece.gemstr = "101"; });
+    const Whole jewelled =
+        give(player, sword(5, Quality::white), [](EquipRecord& piece) { piece.gemstr = "101"; });
     enterAtLevel(player, 30);
     BagContract& bag = *game().bag;
 

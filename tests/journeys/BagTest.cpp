@@ -74,8 +74,10 @@ TEST_F(Bag, ListsThePreciousFirstAndFiltersUntilItIsOpenedAgain) {
     const Whole plain = give(player, sword(10, Quality::blue));
     const Whole higher = give(player, sword(20, Quality::blue));
     const Whole purple = give(player, sword(5, Quality::purple));
-    const Whole strengthened = give(player, sword(5, Quality::white), [](EquipRecord& piece) { piece.uplv = 1; });
-    const Whole jewelled = give(player, sword(5, Quality::white), [](EquipRecord& piece) { piece.gemstr = "101"; });
+    const Whole strengthened =
+        give(player, sword(5, Quality::white), [](EquipRecord& piece) { piece.uplv = 1; });
+    const Whole jewelled =
+        give(player, sword(5, Quality::white), [](EquipRecord& piece) { piece.gemstr = "101"; });
     const Whole artifact = give(player, sword(5, Quality::white), enchant);
     give(player, sword(30, Quality::blue), putOn);
     enter();
@@ -166,9 +168,7 @@ TEST_F(Bag, AMedalTokenLeadsOnToThePrayerAndKeepsItsCard) {
     struct Prayer : Dialog<route::PartnerGetPet> {
         using Dialog::Dialog;
         void create() override { loadLayout("res/ui/bag-sellmul.json"); }
-        void onShow(const Route& route) override {
-            toast(route.reply[2].text());
-        }
+        void onShow(const Route& route) override { toast(route.reply[2].text()); }
     };
     game().dialogs.add<Prayer>();
     player.set("item:54", 1);

@@ -174,9 +174,9 @@ TEST_F(CharacterScreen, APromptEndsWithAWearAndWhatIsLeftBecomesAMark) {
     marks.resetLogin();
     int closings = 0;
     game().dialogs.showDialog(route::NewEquipWarm{{{JobId::mage, EquipType::ring},
-                                                          {JobId::leader, EquipType::helmet, helmet},
-                                                          {heroWearer, weapon, sword}},
-                                                         [&closings] { ++closings; }});
+                                                   {JobId::leader, EquipType::helmet, helmet},
+                                                   {heroWearer, weapon, sword}},
+                                                  [&closings] { ++closings; }});
     player.settle();
 
     refuseNext(player, "setEquip2");
@@ -210,7 +210,7 @@ TEST_F(CharacterScreen, NothingPassesToTheNextCharacter) {
     model.hero.chatLink = EquipChatLink{.eid = 1, .text = "[Sword]"};
     bool promptClosed = false;
     game().dialogs.showDialog(route::NewEquipWarm{{{heroWearer, weapon, give(player, blueSword)}},
-                                                         [&promptClosed] { promptClosed = true; }});
+                                                  [&promptClosed] { promptClosed = true; }});
     player.settle();
     player.tap("btn_yes");
 

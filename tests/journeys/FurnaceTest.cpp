@@ -38,7 +38,8 @@ struct SmeltingScreen : Journey {
                 fmt::format(R"([6, {{"eid": {}, "ceid": {}, "etype": {}, "ejob": {}, "lv": {}}}])", eid,
                             piece.ceid, piece.etype, piece.ejob, piece.lv));
         }
-        answerNext(player, "delEquipnew", fmt::format("[1, 2, [{}], 7, 1, 0, 3, 4, 5]", fmt::join(entries, ",")));
+        answerNext(player, "delEquipnew",
+                   fmt::format("[1, 2, [{}], 7, 1, 0, 3, 4, 5]", fmt::join(entries, ",")));
     }
 };
 

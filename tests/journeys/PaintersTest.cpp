@@ -99,7 +99,8 @@ TEST_F(Painters, GemsApartSplitsAnAttributeIntoItsOwnShareAndTheLastGems) {
     piece.sock = 2;
     piece.gemstr = "101,102";
     piece.updateEquipInfo();
-    EXPECT_THAT(described({.gemsApart = true}), testing::EndsWith("Strength +30 [Lv.2 Ruby +20]\nIntellect +7\n"));
+    EXPECT_THAT(described({.gemsApart = true}),
+                testing::EndsWith("Strength +30 [Lv.2 Ruby +20]\nIntellect +7\n"));
 }
 
 TEST_F(Painters, DescriptionsCountTheOwnersSuitTheSocketsAndTheAura) {

@@ -1,7 +1,20 @@
+#include "model/ForgeRules.h"
 #include "tests/server/SimulatedPlayer.h"
 
 namespace kestrel::server {
 namespace {
+
+// Of the levels that the worn pieces could take.
+double strengthenedShare(const Player& player) {
+    double reached = 0, possible = 0;
+    for (auto [eid, piece] : player.equips) {
+        reached += piece.uplv;
+        while (nextStrengthening(tables(), piece))
+            ++piece.uplv;
+        possible += piece.uplv;
+    }
+    return reached / possible;
+}
 
 class Pace : public testing::TestWithParam<int> {
 protected:
@@ -26,6 +39,8 @@ TEST_P(Pace, Level5TakesMinutesAndLevel15AnEvening) {
     EXPECT_THAT(hero.playUntilLevel(15), AllOf(Gt(45), Lt(135)));
     EXPECT_THAT(hero.player().umid, AllOf(Gt(8), Lt(20)));
     EXPECT_GT(hero.battlesWon, hero.battles * 9 / 10);
+    hero.strengthen();
+    EXPECT_GT(strengthenedShare(hero.player()), 0.4) << "the evening's gold pays for the first steps";
 }
 
 TEST_P(Pace, LaterBossesNeedBetterEquipment) {
@@ -51,6 +66,9 @@ TEST(LongGame, AWeekOfThreeVisitsADayOpensEveryModeAndLeavesMostOfTheWorldAhead)
     EXPECT_GE(player.ulv, 40);
     EXPECT_LE(player.ulv, 65);
     EXPECT_NEAR(player.umid, player.ulv, 15);
+    EXPECT_GT(strengthenedShare(player), 0.35);
+    EXPECT_LT(player.ucoin, 10'000'000) << "gold finds a use";
+    EXPECT_LT(owned(player, ItemId::strengtheningStone), 30'000) << "and so do stones";
 }
 
 } // namespace

@@ -23,17 +23,6 @@ void wearIfBetter(Call& call, Whole wearer, int job, const EquipRecord& piece) {
         wear(call, wearer, piece.eid, piece.etype, euserOfSlot(weaker));
 }
 
-void sellWhatIsNotWorn(Call& call) {
-    std::erase_if(call.player.equips, [&call](const auto& entry) {
-        if (entry.second.isEquiped())
-            return false;
-        const SalePrice price = salePrice(call.tables.cfg_equip.at(entry.second.ceid));
-        grant(call, ItemId::gold, price.gold);
-        grant(call, ItemId::strengtheningStone, price.stones);
-        return true;
-    });
-}
-
 Whole partyPower(const Player& player) {
     const int job = player.ujob % JobId::mage + 1;
     return heroPower(tables(), player) +
@@ -69,8 +58,11 @@ void SimulatedPlayer::wearTheBest() {
             if (player.partnerid != 0)
                 wearIfBetter(call, player.partnerid, job, piece);
         }
-        sellWhatIsNotWorn(call);
     });
+    const Player dressed = player();
+    for (const auto& [eid, piece] : dressed.equips)
+        if (!piece.isEquiped())
+            ask("sellEquip", eid);
 }
 
 void SimulatedPlayer::strengthen() {
