@@ -38,7 +38,7 @@ TEST_F(EliteDungeon, FloorsAreWonSweptAndReset) {
     EXPECT_EQ(player.text("lbl_name"), player.game().user.uname);
     player.tap("btn_right");
     player.tap("btn_right");
-    EXPECT_EQ(player.text("lbl_over"), "Beat the floor before");
+    EXPECT_EQ(player.text("lbl_over"), "Clear the floor below");
 
     sweep();
     EXPECT_THAT(player.text("sv_report"), HasSubstr("Defeated Normal Nightfang"));

@@ -32,19 +32,18 @@ TEST(WorldBoss, AKillBringsTheNextGradeAndCanBeReplayed) {
     openWorldBoss(player);
     player.tap("btn_challenge");
     watchFight(player);
-    EXPECT_TRUE(player.toasted("You have slain Wraith King I!"));
-    EXPECT_EQ(player.text("lbl_bossName"), "Wraith King II");
+    EXPECT_TRUE(player.toasted("You have slain Demon King I!"));
+    EXPECT_EQ(player.text("lbl_bossName"), "Demon King II");
 
     player.tap("btn_hero");
     player.tap("btn_replay");
     EXPECT_FALSE(player.isShown("btn_replay"));
     watchFight(player);
-    EXPECT_THAT(player.text("pnl_info1"), HasSubstr("slew Wraith King I,"));
+    EXPECT_THAT(player.text("pnl_info1"), HasSubstr("slew Demon King I,"));
 }
 
 TEST(WorldBoss, GradesBeyondTheListHaveNoName) {
-    const std::pair<int, const char*> grades[] = {
-        {0, ""}, {10, "Wraith King X"}, {11, "All have been slain"}};
+    const std::pair<int, const char*> grades[] = {{0, ""}, {10, "Demon King X"}, {11, "All have been slain"}};
     Driver player;
     player.login();
     for (const auto& [grade, name] : grades) {

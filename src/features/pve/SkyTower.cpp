@@ -127,6 +127,7 @@ class SkyTower final : public BossScreen<route::SkyTower> {
         ui.setText("lbl_skill", skillText(game.cfg, floor));
         ui.setText("lbl_award", awardText(game.cfg, floor));
         ui.setText("lbl_name", firstClearers_[tid_]);
+        ui.setVisible("lbl_nobody", firstClearers_[tid_].empty());
         ui.setText("lbl_flood", _TEXT("{1} 第{2}层", difficultyText(floor.tlv), floorNumberOf(tid_)));
     }
 

@@ -1,6 +1,7 @@
 #include "features/pve/TowerFloors.h"
 
 #include "core/Lang.h"
+#include "engine/base/Strings.h"
 
 #include <algorithm>
 
@@ -27,7 +28,7 @@ std::string skillText(const ConfigData& cfg, const TowerRow& floor) {
         if (!skill)
             text = _TEXT("未知技能");
         else if (id != plainAttack)
-            text += " " + skill->sname;
+            text += (text.empty() || containsChinese(text) ? " " : ", ") + skill->sname;
     }
     return text;
 }

@@ -1,5 +1,6 @@
 #include "features/battle/replay/BattleField.h"
 
+#include "engine/scene/Stage.h"
 #include "features/battle/replay/Effect.h"
 #include "features/battle/replay/ReplayContext.h"
 #include "features/battle/replay/ShadowLayer.h"
@@ -57,7 +58,7 @@ void BattleField::Actor::stepBack(float distance) {
 BattleField::BattleField(ReplayContext& context, Node& parent, int zorder)
     : context_(context), root_(parent.make<Node>()), layerShadow_(root_->add<ShadowLayer>()),
       layerRole_(root_->add<Node>().setName("layerRole")),
-      layerEffect_(root_->add<Node>().setName("layerEffect")),
+      layerEffect_(root_->add<Node>().setClips(true).add<Node>().setName("layerEffect")),
       layerState_(root_->add<Node>().setName("layerState")),
       layerTips_(root_->add<Node>().setName("layerTips")) {
     parent.addChild(root_, zorder).setName("layerRoot");
@@ -92,6 +93,7 @@ Point BattleField::getBackgroundPosition(const Rect& visibleRect) {
 void BattleField::showRole(RoleList& roleList, const Rect& visibleRect, std::optional<BattleType> btype) {
     layerShadow_.removeCasters();
     actors_.clear();
+    cutEffectsOffBelow(visibleRect.bottom());
     std::vector<RoleState*> states;
     for (BattleUnit& unit : roleList) {
         const auto count = static_cast<int>(std::ranges::count(roleList, unit.side, &BattleUnit::side));
@@ -104,6 +106,12 @@ void BattleField::showRole(RoleList& roleList, const Rect& visibleRect, std::opt
     for (const Side side : {SIDE_PLAYER, SIDE_ENEMY})
         openUpRow(side, visibleRect.top() - skyHeight);
     RoleState::spreadOut(states, visibleRect.top() + headroom_);
+}
+
+// The buttons lie there.
+void BattleField::cutEffectsOffBelow(float bottom) {
+    layerEffect_.parent()->setSize({Stage::gameWidth, Stage::greatestHeight}).setPosition({0, bottom});
+    layerEffect_.setPosition({0, -bottom});
 }
 
 // In a single row, each unit steps back until the bars of the one in front no longer cover it. Where the

@@ -58,6 +58,7 @@ public:
     void hideAllAliveEnemy();
 
 private:
+    void cutEffectsOffBelow(float bottom);
     void openUpRow(Side side, float ceiling);
 
     ReplayContext& context_;
