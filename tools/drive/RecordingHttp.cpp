@@ -10,7 +10,7 @@ namespace {
 std::string urlDecode(std::string_view text) {
     std::string decoded;
     for (std::size_t at = 0; at < text.size(); ++at) {
-        unsigned byte = text[at] == '+' ? ' ' : text[at];
+        unsigned byte = text[at] == '+' ? ' ' : static_cast<unsigned char>(text[at]);
         if (byte == '%' && at + 2 < text.size()) {
             std::from_chars(&text[at + 1], &text[at + 1] + 2, byte, 16);
             at += 2;

@@ -21,7 +21,7 @@ void writeFile(const Path& file, std::string_view bytes) {
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path());
     std::ofstream stream(file, std::ios::binary);
-    if (!stream.write(bytes.data(), std::ssize(bytes)).flush())
+    if (!(stream << bytes).flush())
         throw Error("Cannot write {}", file.string());
 }
 

@@ -15,7 +15,7 @@ struct Node::Running {
 };
 
 Node::Node(const Node& other)
-    : std::enable_shared_from_this<Node>(), assets_(other.assets_), name_(other.name_), tag_(other.tag_),
+    : std::enable_shared_from_this<Node>(other), assets_(other.assets_), name_(other.name_), tag_(other.tag_),
       order_(other.order_), position_(other.position_), anchor_(other.anchor_), size_(other.size_),
       scale_(other.scale_), skew_(other.skew_), rotation_(other.rotation_), placement_(other.placement_),
       flow_(other.flow_), padding_(other.padding_), color_(other.color_), opacity_(other.opacity_),

@@ -42,7 +42,7 @@ class LoginServer final : public Dialog<route::LoginServer> {
     }
 
     void listAll(const std::vector<ServerEntry>& servers) {
-        const auto rows = static_cast<float>((servers.size() + 1) / columnX.size());
+        const std::size_t rows = (servers.size() + 1) / columnX.size();
         const float height = std::max(smallestList.height, (rows + 1) * rowPitch);
         ScrollView& list = ui.scroll("scv_serverlist");
         list.removeAllChildren();
