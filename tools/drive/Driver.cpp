@@ -1,6 +1,7 @@
 // The driver's client, server and clock.
 #include "tools/drive/Driver.h"
 
+#include "core/Config.h"
 #include "core/ErrorReporter.h"
 #include "core/SetLang.h"
 #include "engine/base/Error.h"
@@ -121,6 +122,8 @@ server::PracticeServer& Driver::server() {
 void Driver::tickClient() {
     if (client_->launcher->tick())
         watchApp();
+    if (options_.playsAsRelease)
+        game().config.isTest = false;
     if (!errors_.empty() && !options_.toleratesErrors)
         throw Error("An error was reported: {}", errors_.front());
 }

@@ -28,6 +28,8 @@ struct DriverOptions {
     bool showsTips = false;
     // Otherwise every step throws once an error has been reported.
     bool toleratesErrors = false;
+    // The desktop client is in test mode, which lays the crash screen over every error. This leaves it.
+    bool playsAsRelease = false;
     // The log of commands grows for as long as the driver runs.
     bool logsCommands = true;
     // Puts something between the App and the network.
@@ -77,6 +79,8 @@ public:
     // Closes the client and starts it again on the same data, after that many seconds.
     void relaunch(double secondsClosed = 0);
 
+    // One event of a finger, and no frame after it.
+    void touch(TouchPhase phase, Point point);
     void frame(double seconds = 1.0 / 60);
     void wait(double seconds);
     // A moment, and then for as long as one reply leads to another command.
@@ -120,7 +124,6 @@ private:
     void walkThroughLogin();
     void watchApp();
     void tickClient();
-    void touch(TouchPhase phase, Point point);
     Node* match(std::string_view path);
 
     DriverOptions options_;

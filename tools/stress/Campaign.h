@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kestrel {
+
+struct CampaignOptions {
+    std::uint64_t seed = 1;
+    // Each round takes the next seed.
+    int rounds = 1;
+    // The monkey's, in each episode.
+    int steps = 40;
+    int jobs = 1;
+    // Prints the whole journal of every episode.
+    bool verbose = false;
+
+    // Of the gallery's entries, a hostile run takes every `shards`th, or only the one named.
+    int shard = 0;
+    int shards = 1;
+    std::string entry;
+    std::string ambush;
+    // Ambushes every command in each round, and not just those that nothing else has mutated.
+    bool thorough = false;
+};
+
+// Both print each failure with its last steps and the way to repeat it, then a summary. True if none failed.
+bool runMonkey(const CampaignOptions& options);
+bool runHostile(const CampaignOptions& options);
+
+} // namespace kestrel

@@ -1,0 +1,66 @@
+#include "tools/stress/Journal.h"
+
+#include "engine/base/Strings.h"
+
+#include <sys/time.h>
+
+namespace kestrel::journal {
+namespace {
+
+constexpr std::string_view stepMark = "step: ";
+constexpr std::string_view replyMark = "  reply: ";
+constexpr std::string_view mutationMark = "  MUTATED: ";
+
+// Processor time, unlike the wall clock's, does not run out sooner on a busy machine.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int secondsForAStep = 120;
+#else
+constexpr int secondsForAStep = 20;
+#endif
+
+} // namespace
+
+void noteStep(std::string_view step) {
+    const itimerval allowance{.it_value = {.tv_sec = secondsForAStep}};
+    setitimer(ITIMER_PROF, &allowance, nullptr);
+    fmt::print(stderr, "{}{}\n", stepMark, step);
+}
+
+void noteReply(std::string_view command) {
+    fmt::print(stderr, "{}{}\n", replyMark, command);
+}
+
+void noteMutation(std::string_view command, std::string_view change) {
+    fmt::print(stderr, "{}{} {}\n", mutationMark, command, change);
+}
+
+void fail(std::string_view reason) {
+    fmt::print(stderr, "FAULT: {}\n", reason);
+    std::_Exit(EXIT_FAILURE);
+}
+
+void Tally::add(std::string_view journal) {
+    for (const std::string& line : split(journal, '\n')) {
+        const auto wordAfter = [&line](std::string_view mark) {
+            return line.substr(mark.size(), line.find(' ', mark.size()) - mark.size());
+        };
+        if (line.starts_with(stepMark)) {
+            ++steps;
+        } else if (line.starts_with(replyMark)) {
+            answered.insert(wordAfter(replyMark));
+        } else if (line.starts_with(mutationMark)) {
+            ++mutations;
+            answered.insert(wordAfter(mutationMark));
+            mutated.insert(wordAfter(mutationMark));
+        }
+    }
+}
+
+std::string_view ending(std::string_view journal, int steps) {
+    std::size_t start = journal.size();
+    for (; steps > 0 && start != 0 && start != std::string_view::npos; --steps)
+        start = journal.rfind(stepMark, start - 1);
+    return start == std::string_view::npos ? journal : journal.substr(start);
+}
+
+} // namespace kestrel::journal

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/base/Random.h"
+#include "tools/drive/Driver.h"
+
+namespace kestrel {
+
+struct HttpResult;
+
+// Ends whatever the driver was doing. No std::exception, so that nothing takes it for a failed step.
+struct Ambushed {};
+
+// What lies between a driver and its server: it delays replies and mutates them. It outlives the driver.
+class Network {
+public:
+    explicit Network(std::uint64_t seed) : random_(seed) {}
+
+    // The driver plays through this network, as a release client, and goes on after a reported error.
+    DriverOptions connect(DriverOptions options);
+
+    // Some replies come many frames late, though still in order.
+    bool lags = false;
+    // The first reply to each command is mutated, and some of the later ones.
+    bool hostile = false;
+    // The next reply to this command is mutated, and the frame after it throws Ambushed.
+    std::string ambush;
+
+    bool holdsReplies() const { return heldReplies_ > 0; }
+
+private:
+    class Line;
+
+    void pass(const std::string& command, HttpResult& reply);
+
+    Random random_;
+    std::set<std::string> mutated_;
+    bool ambushSprung_ = false;
+    int heldReplies_ = 0;
+};
+
+} // namespace kestrel

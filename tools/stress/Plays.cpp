@@ -1,0 +1,134 @@
+#include "tools/stress/Plays.h"
+
+#include "contracts/shell.h"
+#include "engine/Engine.h"
+#include "engine/base/Error.h"
+#include "engine/base/Strings.h"
+#include "tools/drive/InStep.h"
+#include "tools/stress/Journal.h"
+#include "tools/stress/Monkey.h"
+#include "tools/stress/Network.h"
+#include "tools/stress/Recovery.h"
+
+namespace kestrel {
+namespace {
+
+DriverOptions optionsOf(std::uint64_t seed) {
+    Random random(seed);
+    return {.language = random.chance(0.7) ? "en" : "zh_TW",
+            .size = {Stage::gameWidth, random.chance(0.5) ? Stage::lowestHeight : Stage::greatestHeight},
+            .seed = seed};
+}
+
+void calm(Driver& player, Network& network) {
+    network.hostile = false;
+    network.lags = false;
+    do
+        player.settle();
+    while (network.holdsReplies());
+}
+
+void requireNoError(Driver& player) {
+    if (!player.errors().empty())
+        throw Error("An error was reported: {}", player.errors().front());
+}
+
+// The standard library's refusal of an absurd size is caught and reported like any other error.
+void requireNoRunawayAllocation(Driver& player) {
+    for (const std::string& error : player.errors())
+        for (const char* sign : {"bad_alloc", "bad_array_new_length", "max_size", "::_M_", "::reserve"})
+            if (error.find(sign) != std::string::npos)
+                throw Error("A reply decided how much is allocated: {}", error);
+}
+
+void requireInStepWithServer(Driver& player) {
+    returnToMainPage(player);
+    awaitEndOfIdleBattle(player);
+    player.game().gameUI->loadUinfo();
+    player.settle();
+    if (const std::vector<std::string> differences = differencesFromServer(player); !differences.empty())
+        throw Error("The client is out of step:\n{}", join(differences, "\n"));
+}
+
+enum class Persona { newcomer, seasoned, veteran };
+
+void logInAs(Persona persona, Driver& player) {
+    if (persona == Persona::newcomer)
+        return player.login();
+    loginSeasoned(player);
+    if (persona == Persona::veteran) {
+        player.set("ulv", 70);
+        player.set("vip", 9);
+        player.set("ug", 500'000);
+        player.set("ucoin", 900'000'000);
+        player.relaunch();
+        player.login(player.account());
+    }
+}
+
+// Takes back whatever a gallery entry did to the server for the sake of its picture.
+void reopenServer(Driver& player) {
+    player.server().comeBack();
+    player.server().releaseReplies();
+    player.setAwaitsReplies(true);
+}
+
+// Whether it ran to its end.
+bool unlessAmbushed(const Callback& part) try {
+    part();
+    return true;
+} catch (const Ambushed&) {
+    return false;
+}
+
+} // namespace
+
+void playMonkey(std::uint64_t seed, int steps) {
+    constexpr int stepsBetweenChecks = 250;
+    constexpr int mostStepsOutside = 25;
+    const auto persona = static_cast<Persona>(seed % 3);
+    Network network(seed);
+    DriverOptions options = network.connect(optionsOf(seed));
+    options.skipsTutorial = persona != Persona::newcomer;
+    Driver player(options);
+    logInAs(persona, player);
+
+    Monkey monkey(player, seed);
+    int stepsOutside = 0;
+    for (int step = 1; step <= steps; ++step) {
+        network.lags = true;
+        monkey.step();
+        stepsOutside = player.game().gameUI->inGame() ? 0 : stepsOutside + 1;
+        if (step % stepsBetweenChecks == 0 || step == steps || stepsOutside > mostStepsOutside) {
+            calm(player, network);
+            requireInStepWithServer(player);
+        }
+        requireNoError(player);
+    }
+}
+
+void playHostile(const Gallery::Entry& entry, std::uint64_t seed, int steps, const std::string& ambush) {
+    Network network(seed);
+    Driver player(network.connect(optionsOf(seed)));
+    Monkey monkey(player, seed);
+    const auto sufferAndRecover = [&] {
+        // After an ambush it is that reply's consequences that are of interest.
+        network.hostile = ambush.empty() || !network.ambush.empty();
+        network.lags = true;
+        for (int step = 0; step < steps; ++step)
+            monkey.step();
+        calm(player, network);
+        returnToMainPage(player);
+        awaitNextIdleBattle(player);
+    };
+
+    // A script relies on honest replies, so it never goes on after a mutated one.
+    network.ambush = ambush;
+    unlessAmbushed([&] { entry.script(player); });
+    reopenServer(player);
+    if (!unlessAmbushed(sufferAndRecover))
+        sufferAndRecover();
+    requireNoRunawayAllocation(player);
+}
+
+} // namespace kestrel

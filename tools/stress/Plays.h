@@ -1,0 +1,16 @@
+#pragma once
+
+#include "tools/gallery/Gallery.h"
+
+namespace kestrel {
+
+// The monkey against the honest server, over a slow network. No error may be reported, and the client's
+// inventory must stay the server's.
+void playMonkey(std::uint64_t seed, int steps);
+
+// The gallery's entry leads to a view, from which the monkey plays on while replies are mutated. Errors may
+// be reported, but afterwards the main page must be within reach and the idle loop must run.
+// With an `ambush`, the first reply to that command is mutated, however early it comes.
+void playHostile(const Gallery::Entry& entry, std::uint64_t seed, int steps, const std::string& ambush);
+
+} // namespace kestrel

@@ -1,0 +1,131 @@
+#include "tools/stress/Recovery.h"
+
+#include "engine/Engine.h"
+#include "engine/base/Error.h"
+#include "engine/base/Log.h"
+#include "features/battle/idle/BattlePage.h"
+#include "server/game/Player.h"
+#include "tools/drive/WidgetSearch.h"
+#include "tools/stress/Journal.h"
+#include "ui/Toolkit.h"
+
+namespace kestrel {
+namespace {
+
+// The longest fight and the longest rest, with room to spare.
+constexpr int longestBattleSeconds = 600;
+// What closes something, the most harmless first.
+constexpr const char* waysOut[] = {"btn_close", "btn_cancel", "btn_back", "btn_main",
+                                   "btn_ok",    "btn_yes",    "pnl_back"};
+
+std::string accountOf(const Driver& player) {
+    return player.account().empty() ? "Rowan" : player.account();
+}
+
+bool isOwnGame(Driver& player) {
+    return !player.account().empty() && player.game().user.uid == player.server().player(player.account()).uid;
+}
+
+bool isOnMainPage(Driver& player) {
+    Game& game = player.game();
+    return game.gameUI->inGame() && !game.dialogs.isShowing() && !game.alerts.isShowing() &&
+           !game.battle->overlay().isRunning() && player.canTap("pnl_main/btn_battle");
+}
+
+bool tapWayOut(Driver& player) {
+    for (const char* name : waysOut)
+        if (player.canTap(name) && player.widget(name).hasClickHandler()) {
+            debugLog("  closing with {}", name);
+            player.tap(name);
+            return true;
+        }
+    return false;
+}
+
+void sitThroughFight(Driver& player) {
+    GlobalFighting& overlay = player.game().battle->overlay();
+    for (int second = 0; second < longestBattleSeconds && overlay.isRunning(); ++second) {
+        if (overlay.hasShowResult() && tapObstacle(overlay.getResultNode()).empty())
+            return player.tap(overlay.getResultNode());
+        if (player.game().alerts.isShowing() || player.game().dialogs.isShowing())
+            return;
+        player.wait(1);
+    }
+}
+
+bool closeEverything(Driver& player) {
+    constexpr int mostTries = 30;
+    const auto isPlaying = [&] { return player.game().gameUI->inGame() && !player.engine().quitRequested(); };
+    for (int tries = 0; tries < mostTries && isPlaying(); ++tries) {
+        if (isOnMainPage(player))
+            return true;
+        sitThroughFight(player);
+        if (!tapWayOut(player))
+            player.wait(1);
+    }
+    return false;
+}
+
+// In the game this logs out, and outside it ends the program.
+void leaveByBackKey(Driver& player) {
+    debugLog("  leaving by the back key");
+    player.back();
+    player.tap("btn_yes");
+}
+
+void logIn(Driver& player) {
+    if (!player.engine().quitRequested()) {
+        try {
+            return player.login(accountOf(player));
+        } catch (const std::exception& error) {
+            debugLog("  no login from here: {}", error.what());
+        }
+        if (player.game().gameUI->inGame())
+            return;
+        leaveByBackKey(player);
+    }
+    if (player.engine().quitRequested()) {
+        player.relaunch();
+        player.login(accountOf(player));
+    }
+}
+
+void stayOnMainPageUntil(Driver& player, const std::function<bool()>& condition, std::string_view what) {
+    journal::noteStep(fmt::format("wait for {}", what));
+    for (int second = 0; !condition(); ++second) {
+        if (second > longestBattleSeconds)
+            throw Error("Waited in vain for {}. The screen says: {}", what, player.screenText());
+        player.wait(1);
+        if (!isOnMainPage(player))
+            returnToMainPage(player);
+    }
+}
+
+} // namespace
+
+void returnToMainPage(Driver& player) {
+    constexpr int mostLogins = 3;
+    journal::noteStep("return to the main page");
+    for (int logins = 0; !(closeEverything(player) && isOwnGame(player)); ++logins) {
+        if (logins == mostLogins)
+            throw Error("There is no way to the main page. The screen says: {}", player.screenText());
+        if (player.game().gameUI->inGame() && !player.engine().quitRequested())
+            leaveByBackKey(player);
+        if (!player.game().gameUI->inGame() || player.engine().quitRequested())
+            logIn(player);
+    }
+}
+
+void awaitNextIdleBattle(Driver& player) {
+    player.forgetCommands();
+    stayOnMainPageUntil(
+        player, [&player] { return !player.sent("pve").empty(); }, "the next idle battle");
+}
+
+void awaitEndOfIdleBattle(Driver& player) {
+    const auto isFighting = [&player] { return player.game().screens.find<BattlePage>()->loop().fighting(); };
+    stayOnMainPageUntil(player, isFighting, "an idle battle");
+    stayOnMainPageUntil(player, std::not_fn(isFighting), "the end of the idle battle");
+}
+
+} // namespace kestrel

@@ -1,0 +1,34 @@
+#include "tools/stress/Campaign.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    using namespace kestrel;
+    CampaignOptions options;
+
+    CLI::App command("Tries to break the client, from a seed.");
+    command.require_subcommand(1)->fallthrough();
+    command.add_option("--seed", options.seed);
+    command.add_option("--rounds", options.rounds, "Each round takes the next seed");
+    command.add_option("--steps", options.steps, "The monkey's steps in each episode");
+    command.add_option("--jobs", options.jobs, "Episodes at a time")->check(CLI::PositiveNumber);
+    command.add_flag("--verbose", options.verbose, "Print every step and reply");
+
+    command.add_subcommand("monkey", "Random play against the honest practice server");
+    CLI::App& hostile = *command.add_subcommand("hostile", "Play from each gallery entry, with mutated replies");
+    hostile.add_option("--shards", options.shards, "Take only every so-manyth entry")->check(CLI::Range(1, 64));
+    hostile.add_option("--shard", options.shard, "The first of those, from 0")->check(CLI::Range(0, 63));
+    hostile.add_flag("--thorough", options.thorough, "Ambush every command in every round");
+    CLI::Option* entry = hostile.add_option("--entry", options.entry, "Only this gallery entry");
+    hostile.add_option("--ambush", options.ambush, "Mutate the first reply to this command")->needs(entry);
+    CLI11_PARSE(command, argc, argv);
+
+    try {
+        return (hostile.parsed() ? runHostile(options) : runMonkey(options)) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
