@@ -14,12 +14,13 @@ namespace {
 
 // The longest fight and the longest rest, with room to spare.
 constexpr int longestBattleSeconds = 600;
+constexpr int secondsToEnter = 4;
 // What closes something, the most harmless first.
-constexpr const char* waysOut[] = {"btn_close", "btn_cancel", "btn_back", "btn_main",
+constexpr const char* waysOut[] = {"btn_close", "Button_close", "btn_cancel", "btn_back", "btn_main",
                                    "btn_ok",    "btn_yes",    "pnl_back"};
 
 std::string accountOf(const Driver& player) {
-    return player.account().empty() ? "Rowan" : player.account();
+    return player.account().empty() ? "Latecomer" : player.account();
 }
 
 bool isOwnGame(Driver& player) {
@@ -45,12 +46,12 @@ bool tapWayOut(Driver& player) {
 void sitThroughFight(Driver& player) {
     GlobalFighting& overlay = player.game().battle->overlay();
     for (int second = 0; second < longestBattleSeconds && overlay.isRunning(); ++second) {
-        if (overlay.hasShowResult() && tapObstacle(overlay.getResultNode()).empty())
-            return player.tap(overlay.getResultNode());
-        if (player.game().alerts.isShowing() || player.game().dialogs.isShowing())
-            return;
+        if (overlay.hasShowResult() || player.game().alerts.isShowing())
+            break;
         player.wait(1);
     }
+    if (overlay.hasShowResult() && tapObstacle(overlay.getResultNode()).empty())
+        player.tap(overlay.getResultNode());
 }
 
 bool closeEverything(Driver& player) {
@@ -80,6 +81,7 @@ void logIn(Driver& player) {
         } catch (const std::exception& error) {
             debugLog("  no login from here: {}", error.what());
         }
+        player.wait(secondsToEnter);
         if (player.game().gameUI->inGame())
             return;
         leaveByBackKey(player);
