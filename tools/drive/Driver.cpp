@@ -40,7 +40,12 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)), world_(std
 
 Driver::Driver(Driver& first, DriverOptions options) : options_(std::move(options)), world_(first.world_) {
     options_.app.serverListUrl = first.options_.app.serverListUrl;
-    launch();
+    try {
+        launch();
+    } catch (...) {
+        std::erase(world_->players, this);
+        throw;
+    }
 }
 
 Driver::~Driver() {
@@ -71,12 +76,7 @@ void Driver::launch() {
     client_->launcher.emplace(engine(), options_.app);
     watchApp();
     world_->players.push_back(this);
-    try {
-        settle();
-    } catch (...) {
-        std::erase(world_->players, this);
-        throw;
-    }
+    settle();
 }
 
 void Driver::relaunch(double secondsClosed) {

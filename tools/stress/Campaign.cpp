@@ -61,6 +61,7 @@ public:
     }
 
     journal::Tally total;
+    std::set<std::string> leftToOthers;
 
 private:
     const CampaignOptions& options_;
@@ -104,8 +105,14 @@ void playHostileRound(Campaign& campaign, const std::vector<Start>& starts, cons
 
     Random random(starts.front().seed);
     episodes.clear();
-    for (const auto& [command, candidates] : senders)
-        episodes.push_back(hostileEpisode(random.pick(candidates), options.steps, command));
+    for (const auto& [command, candidates] : senders) {
+        // What most episodes send, every shard meets, and one of them sees to it.
+        const bool common = candidates.size() * 2 > starts.size();
+        if (common && std::hash<std::string>()(command) % options.shards != std::size_t(options.shard))
+            campaign.leftToOthers.insert(command);
+        else
+            episodes.push_back(hostileEpisode(random.pick(candidates), options.steps, command));
+    }
     campaign.play(episodes);
 }
 
@@ -146,7 +153,7 @@ bool runHostile(const CampaignOptions& options) {
     const bool passed = campaign.summarise();
     const journal::Tally& total = campaign.total;
     fmt::print("Mutated: {}\n", join({total.mutated.begin(), total.mutated.end()}, " "));
-    const Names spared = without(total.answered, total.mutated);
+    const Names spared = without(without(total.answered, total.mutated), campaign.leftToOthers);
     if (!spared.empty())
         fmt::print("Sent, but never mutated: {}\n", join(spared, " "));
     return passed && spared.empty();

@@ -148,10 +148,12 @@ void Monkey::pressBack() {
 
 // No frames run meanwhile, as on a phone.
 void Monkey::visitBackground() {
+    constexpr double longestReplySeconds = 40;
     constexpr int absences[] = {1, 5, 40, 600, 8 * 3600};
     const int seconds = random_.pick(absences);
     journal::noteStep(fmt::format("go to the background for {} s", seconds));
     player_.background();
+    player_.engine().http->waitUntilIdle(longestReplySeconds);
     player_.clock().advance(seconds);
     player_.foreground();
 }

@@ -34,7 +34,6 @@ public:
 
     void poll() override {
         ++frame_;
-        ForwardingHttp::poll();
         framesOfTraffic_ = isReplyDue() ? framesOfTraffic_ + 1 : 0;
         while (isReplyDue()) {
             Reply reply = std::move(arrived_.front());
@@ -48,13 +47,16 @@ public:
     }
 
     // The driver calls this before each frame, where nothing of the game catches what is thrown.
+    // Replies are taken in only here, so that a fast one never comes a frame sooner than a slow one.
     bool waitUntilIdle(double timeoutSeconds) override {
         constexpr int longestConversation = 200;
         if (framesOfTraffic_ > longestConversation)
             journal::fail("The client sends commands without end");
-        if (std::exchange(network_.ambushSprung_, false))
+        if (network_.interrupts && std::exchange(network_.ambushSprung_, false))
             throw Ambushed();
-        return ForwardingHttp::waitUntilIdle(timeoutSeconds);
+        const bool idle = ForwardingHttp::waitUntilIdle(timeoutSeconds);
+        ForwardingHttp::poll();
+        return idle;
     }
 
     void dropPending() override {

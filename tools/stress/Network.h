@@ -22,8 +22,10 @@ public:
     bool lags = false;
     // The first reply to each command is mutated, and some of the later ones.
     bool hostile = false;
-    // The next reply to this command is mutated, and the frame after it throws Ambushed.
+    // The next reply to this command is mutated.
     std::string ambush;
+    // The frame after that reply throws Ambushed.
+    bool interrupts = false;
 
     bool holdsReplies() const { return heldReplies_ > 0; }
 

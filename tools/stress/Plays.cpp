@@ -21,11 +21,11 @@ DriverOptions optionsOf(std::uint64_t seed) {
 }
 
 void calm(Driver& player, Network& network) {
-    network.hostile = false;
     network.lags = false;
     do
         player.settle();
     while (network.holdsReplies());
+    network.hostile = false;
 }
 
 void requireNoError(Driver& player) {
@@ -109,6 +109,7 @@ void playMonkey(std::uint64_t seed, int steps) {
 
 void playHostile(const Gallery::Entry& entry, std::uint64_t seed, int steps, const std::string& ambush) {
     Network network(seed);
+    network.ambush = ambush;
     Driver player(network.connect(optionsOf(seed)));
     Monkey monkey(player, seed);
     const auto sufferAndRecover = [&] {
@@ -123,7 +124,7 @@ void playHostile(const Gallery::Entry& entry, std::uint64_t seed, int steps, con
     };
 
     // A script relies on honest replies, so it never goes on after a mutated one.
-    network.ambush = ambush;
+    network.interrupts = true;
     unlessAmbushed([&] { entry.script(player); });
     reopenServer(player);
     if (!unlessAmbushed(sufferAndRecover))

@@ -38,7 +38,10 @@ void showServers(Driver& player) {
         for (const char* name : {"Embermoor", "Frostmere", "Gull's Rest", "Highwater Reach", "Ironwood",
                                  "Larkspur", "Mistral Pass", "Oakhollow", "Kestrel Vale"}) {
             const int index = 9 - static_cast<int>(servers.size());
-            servers.push_back(Json::Object{{"index", index}, {"name", name}, {"state", index % 4}});
+            Json& server = servers.emplace_back(information.at("serverlist").at(0));
+            server.set("index", index);
+            server.set("name", name);
+            server.set("state", index % 4);
         }
         information.set("serverlist", servers);
     });
