@@ -49,9 +49,11 @@ Whole toWhole(std::string_view text) {
     return exact ? *exact : toWhole(toNumber(text));
 }
 
+// Stops short of half the range, so that whatever a server sends, two of its numbers can be added or
+// subtracted without an overflow.
 int toInt(Whole number) {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<Whole>(number, Limits::min(), Limits::max()));
+    constexpr Whole largest = 1'000'000'000;
+    return static_cast<int>(std::clamp(number, -largest, largest));
 }
 
 std::string numberText(double number) {

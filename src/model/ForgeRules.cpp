@@ -1,5 +1,6 @@
 #include "model/ForgeRules.h"
 
+#include "model/Amounts.h"
 #include "model/ConfigData.h"
 #include "model/EquipRules.h"
 
@@ -40,7 +41,7 @@ std::optional<StrengtheningStep> nextStrengthening(const ConfigData& cfg, const 
 Whole stonesSpentOn(const ConfigData& cfg, const EquipRecord& piece) {
     Whole stones = 0;
     for (int uplv = 0; uplv < piece.uplv; ++uplv)
-        stones += getEquipUpInfo(uplv, templateLevel(cfg, piece), piece.etype).stones;
+        stones = saturatingAdd(stones, getEquipUpInfo(uplv, templateLevel(cfg, piece), piece.etype).stones);
     return stones;
 }
 

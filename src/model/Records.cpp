@@ -10,6 +10,8 @@
 namespace kestrel {
 
 EquipRecord EquipRecord::from(const Value& record) {
+    // Prices are summed level by level.
+    constexpr int highestBelievableUplv = 999;
     EquipRecord piece;
     piece.eid = record["eid"].whole();
     piece.ceid = record["ceid"].integer();
@@ -19,7 +21,7 @@ EquipRecord EquipRecord::from(const Value& record) {
     piece.euser2 = record["euser2"].integer();
     piece.star = record["star"].integer();
     piece.lv = record["lv"].integer();
-    piece.uplv = record["uplv"].integer();
+    piece.uplv = std::clamp(record["uplv"].integer(), 0, highestBelievableUplv);
     piece.p1 = record["p1"].integer();
     piece.p2 = record["p2"].integer();
     piece.p1value = record["p1value"].number();

@@ -142,6 +142,16 @@ TEST(Shell, TimersRestWhileALogoutIsPendingAndGoOnWhenItFails) {
     logOut(player);
 }
 
+TEST(Shell, ALoginThatTheServerHasForgottenIsLeftAtTheSecondTry) {
+    Driver player;
+    player.login();
+    player.game().user.uidkey = "expired";
+    player.back();
+    player.tap("btn_yes");
+    EXPECT_TRUE(player.game().gameUI->inGame());
+    logOut(player);
+}
+
 TEST(PlayerRecord, OnlyARiseInLevelRunsTheHooks) {
     Driver player({.showsTips = true});
     player.set("ulv", 14);

@@ -106,7 +106,7 @@ void stayOnMainPageUntil(Driver& player, const std::function<bool()>& condition,
 } // namespace
 
 void returnToMainPage(Driver& player) {
-    constexpr int mostLogins = 3;
+    constexpr int mostLogins = 4;
     journal::noteStep("return to the main page");
     for (int logins = 0; !(closeEverything(player) && isOwnGame(player)); ++logins) {
         if (logins == mostLogins)

@@ -33,7 +33,7 @@ Whole positive(const Value& field, Whole greatest = greatestId) {
 }
 
 int smallPositive(const Value& field) {
-    return toInt(positive(field, INT32_MAX));
+    return static_cast<int>(positive(field, INT32_MAX));
 }
 
 // Bytes that are not UTF-8 cost their own characters, not the message.

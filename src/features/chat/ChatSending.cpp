@@ -28,7 +28,7 @@ std::optional<std::string> refusalOf(const std::string& text, bool connected) {
 } // namespace
 
 void ChatUI::doAuth() {
-    sendData(beginMessage(ChatRequest::signIn).writeInt(chatHandshake()).writeInt(toInt(clubRecentChatTS_)));
+    sendData(beginMessage(ChatRequest::signIn).writeInt(chatHandshake()).writeInt(static_cast<int>(clubRecentChatTS_)));
 }
 
 void ChatUI::updateClub(int clubId) {
@@ -110,7 +110,7 @@ Json ChatUI::publicBody() const {
 }
 
 ByteArray2 ChatUI::beginMessage(ChatRequest id) const {
-    return ByteArray2().writeInt(static_cast<int>(id)).writeInt(toInt(game_.user.uid));
+    return ByteArray2().writeInt(static_cast<int>(id)).writeInt(static_cast<int>(game_.user.uid));
 }
 
 void ChatUI::sendBody(ChatRequest id, const Json& body) {

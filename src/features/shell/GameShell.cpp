@@ -42,10 +42,16 @@ void GameShell::doExitGame(const ExitPlan& plan) {
         tearDown();
         leave(plan);
     };
+    // A server that no longer knows this login refuses every logout, so the second try leaves regardless.
+    const auto onFailure = [this, onReply] {
+        if (std::exchange(logoutFailed_, true))
+            onReply({});
+        else
+            game_.scheduler.releaseAllGlobal();
+    };
     game_.scheduler.holdAllGlobal();
-    game_.commands.sendCommand(
-        "logout", {}, thisLogin_.guard(onReply),
-        {.onFailure = thisLogin_.guard([this] { game_.scheduler.releaseAllGlobal(); })});
+    game_.commands.sendCommand("logout", {}, thisLogin_.guard(onReply),
+                               {.onFailure = thisLogin_.guard(onFailure)});
 }
 
 void GameShell::tearDown() {
@@ -58,6 +64,7 @@ void GameShell::tearDown() {
     game_.user.binding.clear();
     game_.model.resetLogin();
     activityFlags_.clear();
+    logoutFailed_ = false;
     game_.sound.stopAllGameMusic();
 }
 

@@ -55,6 +55,7 @@ private:
     Game& game_;
     std::unique_ptr<GameScene> scene_;
     std::set<int> activityFlags_;
+    bool logoutFailed_ = false;
     Lifetime thisLogin_;
     Lifetime lifetime_;
 };

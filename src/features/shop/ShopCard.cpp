@@ -1,5 +1,6 @@
 #include "features/shop/ShopCard.h"
 
+#include "model/Amounts.h"
 #include "model/Appearance.h"
 #include "model/Model.h"
 #include "ui/SlotPainters.h"
@@ -28,7 +29,7 @@ const char* discountBadge(int tenths) {
 bool isImprovement(const Model& model, const EquipRow& row) {
     const Whole score = equipBaseScore(row.etype, row.lv, row.ismain != 0);
     const auto beats = [score](const EquipRecord* worn) {
-        return score > (worn ? worn->basescore + worn->upscore : 0);
+        return score > (worn ? saturatingAdd(worn->basescore, worn->upscore) : 0);
     };
     if (row.ejob == model.user.ujob && beats(model.user.wornPiece(row.etype)))
         return true;
