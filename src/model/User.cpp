@@ -12,7 +12,9 @@ LevelChange User::applyUinfo(const Value& uinfo) {
     guideIndex = uinfo["guideIndex"].integer();
     guideIndex2 = uinfo["guideIndex2"].integer();
     guideIndex3 = uinfo["guideIndex3"].integer();
-    uid = uinfo["uid"].whole();
+    // Without its id the client could not even ask for a better record.
+    if (const Whole sentUid = uinfo["uid"].whole(); sentUid > 0)
+        uid = sentUid;
     ucoin = uinfo["ucoin"].whole();
     uname = uinfo["uname"].text();
     rename = uinfo["rename"].integer();

@@ -16,8 +16,8 @@ std::set<std::string> possessions(const auto& owner, const auto& items, const au
         if (count != 0)
             lines.insert(fmt::format("item {} x {}", item, count));
     for (const auto& [eid, piece] : pieces)
-        lines.insert(fmt::format("piece {} template {} +{} worn by {} locked {} artifact {}/{}", eid, piece.ceid,
-                                 piece.uplv, piece.euser, piece.islock, piece.advp, piece.advlv));
+        lines.insert(fmt::format("piece {} template {} +{} worn by {} locked {} artifact {}/{}", eid,
+                                 piece.ceid, piece.uplv, piece.euser, piece.islock, piece.advp, piece.advlv));
     return lines;
 }
 

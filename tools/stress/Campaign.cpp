@@ -44,7 +44,8 @@ public:
             if (outcome.failure.empty())
                 return;
             ++failures_;
-            fmt::print("{}^ stress {} {}\n\n", options_.verbose ? "" : journal::ending(outcome.journal, stepsShown),
+            fmt::print("{}^ stress {} {}\n\n",
+                       options_.verbose ? "" : journal::ending(outcome.journal, stepsShown),
                        episodes[index].arguments, "# " + outcome.failure);
         });
         return tallies;
@@ -53,15 +54,15 @@ public:
     bool summarise() const {
         const Names known = knownCommands();
         const Names unsent = without(known, total.answered);
-        fmt::print("{} episodes, {} failed; {} steps, {} mutated replies\n", episodes_, failures_, total.steps,
-                   total.mutations);
+        fmt::print("{} episodes, {} failed; {} steps, {} mutated replies\n", episodes_, failures_,
+                   total.steps, total.mutations);
         fmt::print("Sent {} of the server's {} commands. Not sent: {}\n", known.size() - unsent.size(),
                    known.size(), join(unsent, " "));
         return failures_ == 0;
     }
 
     journal::Tally total;
-    std::set<std::string> leftToOthers;
+    std::set<std::string> dueForAmbush;
 
 private:
     const CampaignOptions& options_;
@@ -109,9 +110,9 @@ void playHostileRound(Campaign& campaign, const std::vector<Start>& starts, cons
         // What most episodes send, every shard meets, and one of them sees to it.
         const bool common = candidates.size() * 2 > starts.size();
         if (common && std::hash<std::string>()(command) % options.shards != std::size_t(options.shard))
-            campaign.leftToOthers.insert(command);
-        else
-            episodes.push_back(hostileEpisode(random.pick(candidates), options.steps, command));
+            continue;
+        campaign.dueForAmbush.insert(command);
+        episodes.push_back(hostileEpisode(random.pick(candidates), options.steps, command));
     }
     campaign.play(episodes);
 }
@@ -153,7 +154,7 @@ bool runHostile(const CampaignOptions& options) {
     const bool passed = campaign.summarise();
     const journal::Tally& total = campaign.total;
     fmt::print("Mutated: {}\n", join({total.mutated.begin(), total.mutated.end()}, " "));
-    const Names spared = without(without(total.answered, total.mutated), campaign.leftToOthers);
+    const Names spared = without(campaign.dueForAmbush, total.mutated);
     if (!spared.empty())
         fmt::print("Sent, but never mutated: {}\n", join(spared, " "));
     return passed && spared.empty();

@@ -73,7 +73,8 @@ private:
         if (outgrewMemory_)
             return fmt::format("took more than {} MiB", mostMebibytes);
         if (WIFSIGNALED(status))
-            return WTERMSIG(status) == SIGPROF ? "hung" : fmt::format("crashed: {}", strsignal(WTERMSIG(status)));
+            return WTERMSIG(status) == SIGPROF ? "hung"
+                                               : fmt::format("crashed: {}", strsignal(WTERMSIG(status)));
         return WEXITSTATUS(status) == EXIT_SUCCESS ? "" : "failed";
     }
 

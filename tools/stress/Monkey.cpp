@@ -9,9 +9,20 @@
 namespace kestrel {
 namespace {
 
-constexpr const char* typedTexts[] = {"1",     "0",    "25",     "-3",      "99999999999999999999", "Wren",
-                                      " ",     "龘鷹", "😀\u202e", "%s{1}%n", "a&b=c,\"d\"\\",        "<b>#1|",
-                                      "x\ny\t", "The quick brown kestrel hovers over the lazy field mouse again"};
+constexpr const char* typedTexts[] = {"1",
+                                      "0",
+                                      "25",
+                                      "-3",
+                                      "99999999999999999999",
+                                      "Wren",
+                                      " ",
+                                      "龘鷹",
+                                      "😀\u202e",
+                                      "%s{1}%n",
+                                      "a&b=c,\"d\"\\",
+                                      "<b>#1|",
+                                      "x\ny\t",
+                                      "The quick brown kestrel hovers over the lazy field mouse again"};
 constexpr Key keys[] = {Key::backspace, Key::erase, Key::left,  Key::right,
                         Key::home,      Key::end,   Key::enter, Key::tab};
 
@@ -58,7 +69,8 @@ Node* Monkey::pickControl() {
     for (Node* node : shown) {
         if (!node->touchable())
             continue;
-        const bool isControl = node->hasClickHandler() || node->kind() == "input" || node->kind() == "checkBox";
+        const bool isControl =
+            node->hasClickHandler() || node->kind() == "input" || node->kind() == "checkBox";
         const double boredom = (1 + uses_[placeOf(*node)]) * (isControl ? 1 : 10);
         controls.emplace_back(boredom * -std::log(1 - random_.unit()), node);
     }

@@ -7,17 +7,29 @@ namespace {
 
 // Small ones that no table knows, and the edges of every width of number.
 constexpr const char* oddNumbers[] = {
-    "0",          "1",           "2",          "3",          "-1",
-    "-7",         "9",           "17",         "99",         "256",
-    "4999",       "999999",      "50000000",   "2147483647", "-2147483648",
-    "2147483648", "4294967297",  "0.5",        "-0.001",     "9223372036854775807",
-    "1e18",       "-1e18",       "1e308",      "-1e308",     "-9223372036854775808"};
-constexpr const char* oddTexts[] = {"",     " ",    "nan",      "inf",   "%s%n%d",    "{1}{9}{",  "../../x",
+    "0",          "1",          "2",        "3",          "-1",
+    "-7",         "9",          "17",       "99",         "256",
+    "4999",       "999999",     "50000000", "2147483647", "-2147483648",
+    "2147483648", "4294967297", "0.5",      "-0.001",     "9223372036854775807",
+    "1e18",       "-1e18",      "1e308",    "-1e308",     "-9223372036854775808"};
+constexpr const char* oddTexts[] = {"",     " ",    "nan",      "inf",   "%s%n%d",   "{1}{9}{",     "../../x",
                                     ",,,,", ";:|;", "\n\n\t\r", "1,2,x", "<b>龘😀</", "\xE2\x80\xAE"};
 constexpr const char* otherKinds[] = {"null", "true", "false", "[]", "{}", "[[]]", "[null,0]", R"({"1":{}})"};
-constexpr const char* foreignBodies[] = {"",    "null",  "[]",    "{}",   "7",        "[1]",
-                                         "[0]", "[2,7]", "[3,7]", "[99]", R"(["x"])", "<h1>Bad Gateway</h1>",
-                                         R"([0,"Out of order"])", R"([1,[0,"Refused"]])", "[1,[1]]"};
+constexpr const char* foreignBodies[] = {"",
+                                         "null",
+                                         "[]",
+                                         "{}",
+                                         "7",
+                                         "[1]",
+                                         "[0]",
+                                         "[2,7]",
+                                         "[3,7]",
+                                         "[99]",
+                                         R"(["x"])",
+                                         "<h1>Bad Gateway</h1>",
+                                         R"([0,"Out of order"])",
+                                         R"([1,[0,"Refused"]])",
+                                         "[1,[1]]"};
 
 struct Place {
     Json* json;
@@ -29,7 +41,8 @@ std::vector<Place> childrenOf(const Place& place) {
     std::vector<Place> children;
     if (place.json->isArray())
         for (Json& element : place.json->array())
-            children.push_back({&element, place.json, fmt::format("{}[{}]", place.path, children.size() + 1)});
+            children.push_back(
+                {&element, place.json, fmt::format("{}[{}]", place.path, children.size() + 1)});
     if (place.json->isObject())
         for (auto& [key, member] : place.json->object())
             children.push_back({&member, place.json, place.path + "." + key});

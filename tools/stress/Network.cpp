@@ -27,7 +27,8 @@ public:
             constexpr int longestLag = 60;
             Random& random = network_.random_;
             reply.result = std::move(result);
-            reply.dueFrame = frame_ + (network_.lags && random.chance(0.2) ? random.between(1, longestLag) : 0);
+            reply.dueFrame =
+                frame_ + (network_.lags && random.chance(0.2) ? random.between(1, longestLag) : 0);
             arrived_.push_back(std::move(reply));
         });
     }

@@ -16,15 +16,16 @@ namespace {
 constexpr int longestBattleSeconds = 600;
 constexpr int secondsToEnter = 4;
 // What closes something, the most harmless first.
-constexpr const char* waysOut[] = {"btn_close", "Button_close", "btn_cancel", "btn_back", "btn_main",
-                                   "btn_ok",    "btn_yes",    "pnl_back"};
+constexpr const char* waysOut[] = {"btn_close", "Button_close", "btn_cancel", "btn_back",
+                                   "btn_main",  "btn_ok",       "btn_yes",    "pnl_back"};
 
 std::string accountOf(const Driver& player) {
     return player.account().empty() ? "Latecomer" : player.account();
 }
 
 bool isOwnGame(Driver& player) {
-    return !player.account().empty() && player.game().user.uid == player.server().player(player.account()).uid;
+    return !player.account().empty() &&
+           player.game().user.uid == player.server().player(player.account()).uid;
 }
 
 bool isOnMainPage(Driver& player) {
@@ -71,7 +72,9 @@ bool closeEverything(Driver& player) {
 void leaveByBackKey(Driver& player) {
     debugLog("  leaving by the back key");
     player.back();
-    player.tap("btn_yes");
+    // A late reply's alert may have taken the question's place.
+    if (player.canTap("btn_yes"))
+        player.tap("btn_yes");
 }
 
 void logIn(Driver& player) {

@@ -17,8 +17,10 @@ int main(int argc, char** argv) {
     command.add_flag("--verbose", options.verbose, "Print every step and reply");
 
     command.add_subcommand("monkey", "Random play against the honest practice server");
-    CLI::App& hostile = *command.add_subcommand("hostile", "Play from each gallery entry, with mutated replies");
-    hostile.add_option("--shards", options.shards, "Take only every so-manyth entry")->check(CLI::Range(1, 64));
+    CLI::App& hostile =
+        *command.add_subcommand("hostile", "Play from each gallery entry, with mutated replies");
+    hostile.add_option("--shards", options.shards, "Take only every so-manyth entry")
+        ->check(CLI::Range(1, 64));
     hostile.add_option("--shard", options.shard, "The first of those, from 0")->check(CLI::Range(0, 63));
     hostile.add_flag("--thorough", options.thorough, "Ambush every command in every round");
     CLI::Option* entry = hostile.add_option("--entry", options.entry, "Only this gallery entry");

@@ -28,7 +28,9 @@ std::optional<std::string> refusalOf(const std::string& text, bool connected) {
 } // namespace
 
 void ChatUI::doAuth() {
-    sendData(beginMessage(ChatRequest::signIn).writeInt(chatHandshake()).writeInt(static_cast<int>(clubRecentChatTS_)));
+    sendData(beginMessage(ChatRequest::signIn)
+                 .writeInt(chatHandshake())
+                 .writeInt(static_cast<int>(clubRecentChatTS_)));
 }
 
 void ChatUI::updateClub(int clubId) {
