@@ -1,5 +1,6 @@
 #include "contracts/bag.h"
 #include "contracts/shell.h"
+#include "tests/journeys/BattleJourney.h"
 #include "tests/journeys/Dressing.h"
 
 #include <fmt/format.h>
@@ -63,6 +64,17 @@ TEST_F(Anvil, AWornWeaponIsStrengthenedToItsCapAtThePricesShown) {
     player.tap("btn_enforce");
     EXPECT_TRUE(player.toasted("any further"));
     EXPECT_THAT(player.sent("upEquip"), SizeIs(3));
+}
+
+TEST_F(Anvil, StrengtheningDuringABattleDoesNotCountItsLootTwice) {
+    openCard(give(player, level30Sword));
+    player.tap("btn_up");
+    startIdling(player);
+    player.settle();
+    player.tap("btn_enforce");
+    pauseIdleLoop(player);
+    awaitBattleEnd(player);
+    expectInStepWithServer(player);
 }
 
 TEST_F(Anvil, AShortageIsShownInRedAndRefusedByTheServer) {

@@ -121,7 +121,7 @@ TEST(BattlePage, SettingsAreSentOnlyWhenSavedAndChanged) {
     EXPECT_THAT(player.sent("setAutoSell"), ElementsAre(R"(["1,0,1,0",0,0])", R"(["0,0,1,0",1,0])"));
     EXPECT_EQ(player.server().player(player.account()).sellstar2, "0,0,1,0");
 
-    player.server().answerNext("setAutoSell", "[1,[0]]");
+    answerNext(player, "setAutoSell", "[0]");
     edit({"row_equip4", "btn_save"});
     EXPECT_EQ(player.game().user.sellstar2, "0,0,1,0");
 }
@@ -161,7 +161,7 @@ TEST(BattlePage, QuickBattlesAreReportedDuringAFightUntilDiamondsOrUsesRunOut) {
 TEST(BattlePage, TheEliteDungeonNeedsItsLevel) {
     Driver player;
     loginResting(player);
-    player.server().answerNext("getSysPvtOpen", "[1,[1,1]]");
+    answerNext(player, "getSysPvtOpen", "[1,1]");
     player.tap("Button_battleChat");
     EXPECT_TRUE(player.toasted("35"));
     EXPECT_EQ(player.game().screens.getCurUIName(), route::BattleUI::name);

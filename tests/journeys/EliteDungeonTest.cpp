@@ -55,8 +55,7 @@ TEST_F(EliteDungeon, FloorsAreWonSweptAndReset) {
 }
 
 TEST_F(EliteDungeon, OpensAtTheHardestFrontierAndCountsTheWaitDown) {
-    player.server().answerNext(
-        "getMyPvtInfo", R"([1, [1, {"pvtleft": "2", "maxtid1": 1013, "maxtid2": "2013", "maxtid3": 3000}]])");
+    answerNext(player, "getMyPvtInfo", R"([1, {"pvtleft": "2", "maxtid1": 1013, "maxtid2": "2013", "maxtid3": 3000}])");
     openEliteDungeon(player);
     EXPECT_EQ(player.text("lbl_flood"), "Hard, floor 12");
     EXPECT_FALSE(player.isShown("btn_right"));
@@ -67,18 +66,18 @@ TEST_F(EliteDungeon, OpensAtTheHardestFrontierAndCountsTheWaitDown) {
 }
 
 TEST_F(EliteDungeon, SurvivesMissingProgressAMissingLogAndAnUnknownFloor) {
-    player.server().answerNext("getMyPvtInfo", R"([1, [0, "Later"]])");
+    answerNext(player, "getMyPvtInfo", R"([0, "Later"])");
     openEliteDungeon(player);
     player.tap("btn_difficulty_1");
     EXPECT_FALSE(player.isShown("btn_began"));
 
-    player.server().answerNext("pvtQuickAll", "[1, [1, {}]]");
+    answerNext(player, "pvtQuickAll", "[1, {}]");
     sweep();
     player.tap("btn_close");
 
-    player.server().answerNext("pvtQuickAll", R"([1, [1, {"log": [{"tid": 1099, "item": [
+    answerNext(player, "pvtQuickAll", R"([1, {"log": [{"tid": 1099, "item": [
         {"itemid": 51, "count": "4"}, {"itemid": 9999, "count": 1},
-        {"itemid": 6, "count": {"eid": 777, "ceid": 11010, "etype": 1, "ejob": 1, "lv": 5}}]}]}]])");
+        {"itemid": 6, "count": {"eid": 777, "ceid": 11010, "etype": 1, "ejob": 1, "lv": 5}}]}]}])");
     sweep();
     const Inventory& inventory = player.game().model.inventory;
     EXPECT_EQ(inventory.getItemCount(51), 4);

@@ -58,6 +58,17 @@ TEST_F(CharacterScreen, AJustCreatedHeroHasAPowerToRiseFrom) {
     EXPECT_TRUE(player.toasted("Power +"));
 }
 
+TEST_F(CharacterScreen, ASlotWhoseRecordIsMissingIsEmpty) {
+    enterAtLevel(player, 5);
+    user().userEquip[weapon] = 9999;
+    const Whole sword = give(player, whiteSword);
+    open();
+    player.tap("equip_1");
+    EXPECT_FALSE(player.isShown("btn_dis"));
+    choose(player, sword);
+    expectInStepWithServer(player);
+}
+
 TEST_F(CharacterScreen, ABetterRingMarksTheSlotOfTheWorseOne) {
     openAtLevel(9);
     wear(player, EquipType::ring, give(player, purpleRing));

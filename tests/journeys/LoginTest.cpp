@@ -292,7 +292,7 @@ TEST(SocialBinding, ALinkThatAnotherAccountHoldsLeadsToThatAccount) {
     player.relaunch();
     player.login("Bram");
     openSocialDialog(player);
-    player.server().answerNext("bindFacebook", R"([1, [0, "Not now"]])");
+    answerNext(player, "bindFacebook", R"([0, "Not now"])");
     player.tap("btn_bind");
     EXPECT_FALSE(player.game().alerts.isShowing());
     EXPECT_TRUE(player.toasted("Not now"));

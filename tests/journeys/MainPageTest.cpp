@@ -34,7 +34,7 @@ TEST(MainPage, ABuildingOpensFromItsLevelAndSendsNothingBefore) {
         EXPECT_THAT(player.sent(command), IsEmpty());
 
         player.game().user.ulv = level;
-        player.server().answerNext(command, R"([1, [0, "Closed for the night"]])");
+        answerNext(player, command, R"([0, "Closed for the night"])");
         player.tap(building);
         EXPECT_THAT(player.sent(command), SizeIs(1));
         EXPECT_EQ(player.toasts().back(), "Closed for the night");
@@ -78,8 +78,8 @@ TEST(MainPage, OnlyOpenEventsAndBannersRaiseFlagsAndTheNoticesLightTheirDots) {
                                        {"gid": 80003, "tsleft": 30}, {"gid": 100011}]]])";
     for (int asked = 0; asked < 3; ++asked)
         player.server().answerNext("getGiftInfoNew", gifts);
-    player.server().answerNext("getMail", R"([1, [1, [{"id": 1}]]])");
-    player.server().answerNext("friendReqlist", R"([1, [1, [{"uid": 2}]]])");
+    answerNext(player, "getMail", R"([1, [{"id": 1}]])");
+    answerNext(player, "friendReqlist", R"([1, [{"uid": 2}]])");
     player.login();
 
     std::vector<int> raised;
@@ -90,7 +90,7 @@ TEST(MainPage, OnlyOpenEventsAndBannersRaiseFlagsAndTheNoticesLightTheirDots) {
     for (const char* dot : {"img_new_gift", "img_new_activety", "img_new_friend", "btn_mail/img_new"})
         EXPECT_TRUE(player.isShown(dot)) << dot;
 
-    player.server().answerNext("getGiftInfoNew", "[1, [1, {}]]");
+    answerNext(player, "getGiftInfoNew", "[1, {}]");
     player.tap("btn_main");
     EXPECT_FALSE(player.isShown("img_new_gift"));
 }

@@ -148,7 +148,7 @@ TEST_P(Phone, AFailedPlatformLoginStartsAgainButACancelledOneWaits) {
 }
 
 TEST_P(Phone, OnlyAndroidTakesARenewedLoginFromTheServer) {
-    player.server().answerNext("loginAccountZr", R"([1, [1, "5", "key", "game-id", ["new", "renewed"]]])");
+    answerNext(player, "loginAccountZr", R"([1, "5", "key", "game-id", ["new", "renewed"]])");
     platformLogin("ash");
     player.wait(1.5);
     EXPECT_EQ(platform().adapter().login_session, either("renewed", "session"));

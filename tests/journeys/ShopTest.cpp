@@ -79,8 +79,7 @@ TEST_F(Shop, TheOlderFormOfAPurchaseSellsOutItsCell) {
     enter(1'000, 0);
     const int before = bagNum();
     const std::string record = Value(player.server().ask(player.account(), "getUinfo"))[3].dump();
-    player.server().answerNext("buyEquipZr",
-                               R"([1, [1, {"eid": 9001, "ceid": 11083, "etype": 1}, )" + record + "]]");
+    answerNext(player, "buyEquipZr", R"([1, {"eid": 9001, "ceid": 11083, "etype": 1}, )" + record + "]");
     player.tap("pnl_card#1/btn_buy");
     EXPECT_EQ(bagNum(), before + 1);
     EXPECT_EQ(cards(), 8);

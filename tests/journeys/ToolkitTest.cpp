@@ -149,7 +149,7 @@ TEST(StartUp, AnOlderInstallationLosesItsDownloadsAndTheirRecords) {
 TEST(StartUp, AnErrorIsSentToTheServerWhoseAnswerCanEndTheApp) {
     Driver player({.toleratesErrors = true});
     player.login();
-    player.server().answerNext("logreport", R"([1, [3, "Please reinstall"]])");
+    answerNext(player, "logreport", R"([3, "Please reinstall"])");
     player.game().errors.reportError("Broken", false);
     player.settle();
     EXPECT_THAT(player.sent("logreport"), ElementsAre(HasSubstr("1.2.0 Broken")));
