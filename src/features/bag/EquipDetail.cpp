@@ -52,10 +52,7 @@ class EquipDetail final : public Dialog<route::EquipDetail> {
 
     void showButtons() const {
         const EquipRecord& piece = equip();
-        Node& changeButton = ui["btn_change"];
-        UICommon::deleteGuidIcon(changeButton);
-        if (shown_.isNew)
-            UICommon::showGuidIcon(changeButton).setPosition(changeButton.size().center());
+        UICommon::setGuidIcon(ui["btn_change"], shown_.isNew);
         ui.setVisible("btn_change", piece.isEquiped());
         ui.setVisible("btn_sell", !piece.isEquiped());
         ui.setVisible("btn_lock", shownEquipLevel(piece.lv) >= firstLockableLevel);
