@@ -55,7 +55,8 @@ TEST_F(EliteDungeon, FloorsAreWonSweptAndReset) {
 }
 
 TEST_F(EliteDungeon, OpensAtTheHardestFrontierAndCountsTheWaitDown) {
-    answerNext(player, "getMyPvtInfo", R"([1, {"pvtleft": "2", "maxtid1": 1013, "maxtid2": "2013", "maxtid3": 3000}])");
+    answerNext(player, "getMyPvtInfo",
+               R"([1, {"pvtleft": "2", "maxtid1": 1013, "maxtid2": "2013", "maxtid3": 3000}])");
     openEliteDungeon(player);
     EXPECT_EQ(player.text("lbl_flood"), "Hard, floor 12");
     EXPECT_FALSE(player.isShown("btn_right"));

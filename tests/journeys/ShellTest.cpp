@@ -27,7 +27,7 @@ TEST(GameEntry, ItsCommandsLeaveInOrderAndItEndsOnTheMainPage) {
                             "getPartner", "getGiftInfoNew", "Act9Info", "pve", "getGiftInfoNew", "getMail",
                             "friendReqlist", "getGiftInfoNew", "Act9Info", "getForgeInfonew"));
     EXPECT_THAT(player.sent("changeLanguage"), ElementsAre(R"(["en"])"));
-    EXPECT_EQ(player.text("lbl_username"), player.game().user.uname);
+    EXPECT_EQ(player.text("lbl_username"), "Warrior") << "a new hero has no name yet";
     EXPECT_EQ(player.audio().music, "bg2");
     EXPECT_FALSE(player.isShown("pnl_header"));
 }
