@@ -100,6 +100,15 @@ TEST_P(Phone, ThePlatformLoginLeadsIntoTheGameAndTheNewHeroIsSubmitted) {
     EXPECT_EQ(submitted["login_id"].present(), android());
 }
 
+TEST_P(Phone, EachStepOfTheTutorialIsAMission) {
+    platformLogin("ash");
+    createHero();
+    player.tap("pnl_bar/btn_battle");
+    EXPECT_THAT(bridge->callsOf("onMissionBegin"),
+                ElementsAre(HasSubstr("newPlayerGuide_1_1"), HasSubstr("newPlayerGuide_1_2")));
+    EXPECT_THAT(bridge->callsOf("onMissionComplete"), ElementsAre(HasSubstr("newPlayerGuide_1_1")));
+}
+
 TEST_P(Phone, OnlyIosHasItsOldDownloadsDeletedNatively) {
     player.relaunch();
     EXPECT_THAT(bridge->callsOf("deleteTmpDir"), SizeIs(android() ? 0 : 1));

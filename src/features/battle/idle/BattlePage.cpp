@@ -118,6 +118,9 @@ void BattlePage::showMapList(bool shown) {
     ui.setVisible("Panel_mapList", shown);
     ui.button("Button_battleSwitchMap")
         .setFace(shown ? "res/ui/button/btn_229.png" : "res/ui/button/btn_220.png");
+    ui.setText("lbl_switchMap", shown ? _TEXT("返回战斗") : _TEXT("切换地图"));
+    if (shown)
+        hideChallengeBoss();
     game.pve->refreshBossAttempts();
 }
 
@@ -158,8 +161,9 @@ Node& BattlePage::getSwitchMapButton() {
     return ui["Button_battleSwitchMap"];
 }
 
+// The hint points at the way into the map list.
 void BattlePage::showChallengeBoss() {
-    ui.setVisible("Image_pkboss", true);
+    ui.setVisible("Image_pkboss", !ui["Panel_mapList"].visible());
 }
 
 void BattlePage::hideChallengeBoss() {
