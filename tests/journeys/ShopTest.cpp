@@ -1,4 +1,5 @@
 #include "contracts/shop.h"
+#include "model/ShopGoods.h"
 #include "server/game/Player.h"
 #include "tests/journeys/Journey.h"
 
@@ -73,6 +74,28 @@ TEST_F(Shop, ACardBuysAtThePriceShownAndTheLastCellCanBeReached) {
     EXPECT_THAT(player.toasts(), ElementsAre(HasSubstr("iamonds")));
     EXPECT_EQ(cards(), 8);
     expectInStepWithServer(player);
+}
+
+TEST_F(Shop, APurchaseReplacesItsOwnCellAndEqualPlacesKeepTheirOrder) {
+    enter(0, 0);
+    const auto gem = [](int id, int place) {
+        return ShopGoods{.place = place, .empty = false, .forDiamonds = true, .isItem = true, .ceid = id}.encode();
+    };
+    const auto prices = [this] {
+        std::vector<std::string> shown;
+        for (int card = 1; card <= cards(); ++card)
+            shown.push_back(player.text(fmt::format("pnl_card#{}/btn_buy", card)));
+        return shown;
+    };
+    // No table prices a gem of level 1.
+    const std::string offer = fmt::format(R"([1, {{"v": 1, "goods": "{},{},{}"}}])", gem(101, 2), gem(103, 2), gem(104, 5));
+    player.game().screens.switchTo(route::ShopUI{Value::parse(offer)});
+    player.settle();
+    EXPECT_THAT(prices(), ElementsAre("350", "", "150"));
+
+    player.server().answerNext("buyEquipZr", fmt::format(R"([1, [2, {{"itemid": 104, "count": 1}}, {}]])", gem(203, 5)));
+    player.tap("pnl_card#1/btn_buy");
+    EXPECT_THAT(prices(), ElementsAre("150", "", "150"));
 }
 
 TEST_F(Shop, TheOlderFormOfAPurchaseSellsOutItsCell) {
