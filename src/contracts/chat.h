@@ -79,6 +79,7 @@ public:
     // Opens the window when it is closed, and closes it when it is open.
     virtual void switchWindow() = 0;
     virtual void switchTo(bool visible) = 0;
+    virtual bool isWindowShown() const = 0;
     // Of the chat layer, until the window closes.
     virtual void setLocalZOrder(int order) = 0;
 

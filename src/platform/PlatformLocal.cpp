@@ -20,7 +20,11 @@ public:
         game.messages.show(_TEXT("local 类型的服务器无法支付"));
     }
 
+    void presentFAQS() override { sayThereIsNoSupport(); }
+    void presentConversation() override { sayThereIsNoSupport(); }
+
 private:
+    void sayThereIsNoSupport() { game.messages.show(_TEXT("功能暂未开放")); }
     void onAccountLogin(const Value&) override { game_login_id = "localTester"; }
 };
 

@@ -108,5 +108,31 @@ TEST(MainPage, TheWinRateIsColouredByItsTrend) {
     EXPECT_EQ(page.widget("lbl_rate").shownText(), "Win rate 60.5%");
 }
 
+TEST(MainPage, GainsFloatUpOnlyWhileNothingCoversTheTown) {
+    Driver player;
+    player.login();
+    const auto floats = [&player] {
+        player.wait(2);
+        player.game().screens.find<MainUI>()->battleFinish(777, 0);
+        return player.sees("Gold +777");
+    };
+    EXPECT_TRUE(floats());
+    player.tap("btn_more");
+    EXPECT_FALSE(floats());
+    player.tap("btn_chat");
+    EXPECT_FALSE(floats());
+}
+
+TEST(MainPage, TheDesktopSaysThatItHasNoSupportDesk) {
+    Driver player;
+    player.login();
+    player.tap("btn_more");
+    for (const char* entry : {"btn_faq", "btn_cs"}) {
+        player.toasts().clear();
+        player.tap(entry);
+        EXPECT_TRUE(player.toasted("Not available")) << entry;
+    }
+}
+
 } // namespace
 } // namespace kestrel

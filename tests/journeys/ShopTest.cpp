@@ -79,7 +79,8 @@ TEST_F(Shop, ACardBuysAtThePriceShownAndTheLastCellCanBeReached) {
 TEST_F(Shop, APurchaseReplacesItsOwnCellAndEqualPlacesKeepTheirOrder) {
     enter(0, 0);
     const auto gem = [](int id, int place) {
-        return ShopGoods{.place = place, .empty = false, .forDiamonds = true, .isItem = true, .ceid = id}.encode();
+        return ShopGoods{.place = place, .empty = false, .forDiamonds = true, .isItem = true, .ceid = id}
+            .encode();
     };
     const auto prices = [this] {
         std::vector<std::string> shown;
@@ -88,12 +89,14 @@ TEST_F(Shop, APurchaseReplacesItsOwnCellAndEqualPlacesKeepTheirOrder) {
         return shown;
     };
     // No table prices a gem of level 1.
-    const std::string offer = fmt::format(R"([1, {{"v": 1, "goods": "{},{},{}"}}])", gem(101, 2), gem(103, 2), gem(104, 5));
+    const std::string offer =
+        fmt::format(R"([1, {{"v": 1, "goods": "{},{},{}"}}])", gem(101, 2), gem(103, 2), gem(104, 5));
     player.game().screens.switchTo(route::ShopUI{Value::parse(offer)});
     player.settle();
     EXPECT_THAT(prices(), ElementsAre("350", "", "150"));
 
-    player.server().answerNext("buyEquipZr", fmt::format(R"([1, [2, {{"itemid": 104, "count": 1}}, {}]])", gem(203, 5)));
+    player.server().answerNext("buyEquipZr",
+                               fmt::format(R"([1, [2, {{"itemid": 104, "count": 1}}, {}]])", gem(203, 5)));
     player.tap("pnl_card#1/btn_buy");
     EXPECT_THAT(prices(), ElementsAre("150", "", "150"));
 }

@@ -15,8 +15,6 @@ constexpr Rgb addressColor{148, 127, 112};
 constexpr Rgb linkColor{45, 191, 0};
 constexpr Rgb ageColor{128, 128, 128};
 constexpr Rgb clubColor{0, 183, 0};
-// The colours of quality are made for a dark ground.
-constexpr Outline titleOutline{2, {58, 38, 22}};
 constexpr int countryCount = 8;
 
 RichTextElement bracketed(const std::string& text, Rgb color) {
@@ -37,18 +35,23 @@ std::optional<RichTextElement> countryLabel(int countryId, int post) {
     }
 }
 
-std::optional<RichTextElement> rankLabel(const ConfigData& cfg, const ChatMessage& message) {
+// The colours of quality are made for a dark ground.
+Rgb onParchment(Rgb color) {
+    const auto darker = [](std::uint8_t channel) { return static_cast<std::uint8_t>(channel * 3 / 5); };
+    return {darker(color.red), darker(color.green), darker(color.blue)};
+}
+
+std::optional<RichTextElement> rankLabel(const ConfigData& cfg, const ChatMessage& message, bool inLog) {
     const TitleRow* title = message.chid != 0 ? cfg.cfg_chenghao.find(message.chid) : nullptr;
     if (!title)
         return countryLabel(message.countryId, message.countryMemberClass);
-    RichTextElement label = bracketed(title->name, starToColor(title->type));
-    label.style.outline = titleOutline;
-    return label;
+    const Rgb color = starToColor(title->type);
+    return bracketed(title->name, inLog ? onParchment(color) : color);
 }
 
-Runs senderRuns(const ConfigData& cfg, const ChatMessage& message, Rgb ink) {
+Runs senderRuns(const ConfigData& cfg, const ChatMessage& message, Rgb ink, bool inLog) {
     Runs runs;
-    if (auto label = rankLabel(cfg, message))
+    if (auto label = rankLabel(cfg, message, inLog))
         runs.push_back(std::move(*label));
     if (message.senderId != ChatMessage::system && (message.sex == Sex::male || message.sex == Sex::female))
         runs.push_back({.picture = message.sex == Sex::male ? "res/ui/images/img_284.png"
@@ -77,7 +80,7 @@ ChatRuns chatRuns(const Game& game, const ChatMessage& message, ChatSurface surf
                     : inLog                                 ? logInk
                                                             : UICommon::Green;
 
-    ChatRuns runs{.sender = senderRuns(game.cfg, message, ink), .speech = speechRuns(message, ink)};
+    ChatRuns runs{.sender = senderRuns(game.cfg, message, ink, inLog), .speech = speechRuns(message, ink)};
     runs.sender.push_back(RTE(inLog ? ":\n" : ":", fontSize, ink));
     if (message.ts > 0) {
         const double age = std::floor(game.getSystemTime()) - static_cast<double>(message.ts);

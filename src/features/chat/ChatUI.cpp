@@ -65,7 +65,7 @@ void ChatUI::setLocalZOrder(int order) {
 }
 
 void ChatUI::returnPlay() {
-    if (window_ && window_->isShown() && storedSwitch(chatSwitchKey))
+    if (isWindowShown() && storedSwitch(chatSwitchKey))
         window_->currentLog().handlerTouch();
 }
 

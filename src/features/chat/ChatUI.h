@@ -15,6 +15,7 @@ public:
     void create(Node& layer) override;
     void switchWindow() override;
     void switchTo(bool visible) override;
+    bool isWindowShown() const override { return window_ && window_->isShown(); }
     void setLocalZOrder(int order) override;
 
     bool connected() const override { return connection_ && connection_->connected(); }

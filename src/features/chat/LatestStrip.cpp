@@ -24,6 +24,7 @@ void LatestStrip::show(const ChatMessage& message) {
     if (!page || game_.screens.getCurUIName() != route::MainUI::name)
         return;
     Node& host = page->widget("img_chatback");
+    host.get("lbl_chatHint").setVisible(false);
     for (const Line& line : lines_)
         host.removeChildByTag(line.tag);
 

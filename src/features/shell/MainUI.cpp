@@ -151,7 +151,9 @@ void MainPage::setBattleRate(double rate) {
 
 void MainPage::battleFinish(Whole coin, Whole exp) {
     const auto floatUp = [this](const std::string& gain) {
-        if (game.screens.getCurUIName() == Route::name)
+        const bool covered =
+            game.dialogs.isShowing() || game.alerts.isShowing() || game.chat->isWindowShown();
+        if (game.screens.getCurUIName() == Route::name && !covered)
             game.messages.showMessageNode(ui["exp_back"], gain);
     };
     if (game.screens.getCurUIName() != Route::name)
