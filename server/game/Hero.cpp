@@ -139,7 +139,7 @@ Json playerRecord(const Call& call) {
                   {"nowchid", player.nowchid},
                   {"ulv", player.ulv},
                   {"uexp", player.uexp},
-                  {"zhanli", player.ujob == 0 ? 0 : heroPower(call.tables, player)},
+                  {"zhanli", heroPower(call.tables, player)},
                   {"ucoin", player.ucoin},
                   {"ug", player.ug},
                   {"s1", player.s1},

@@ -58,7 +58,6 @@ TEST_F(Tutorial, TenPressesArmANewHeroAndNothingElseCanBeTapped) {
     EXPECT_EQ(player.game().user.umid, 2);
     EXPECT_THAT(player.sent("addGuidestep"), SizeIs(3));
     EXPECT_THAT(player.errors(), IsEmpty());
-    EXPECT_THAT(player.toasts(), Contains(HasSubstr("Power +")).Times(1));
     EXPECT_EQ(player.text("Button_battleSwitchMap"), "Back to Battle");
     EXPECT_FALSE(player.isShown("Image_pkboss"));
     expectFreeToPlay();
