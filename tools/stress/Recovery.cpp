@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "features/battle/idle/BattlePage.h"
 #include "server/game/Player.h"
+#include "tools/drive/Tutorial.h"
 #include "tools/drive/WidgetSearch.h"
 #include "tools/stress/Journal.h"
 #include "ui/Toolkit.h"
@@ -41,6 +42,12 @@ bool tapWayOut(Driver& player) {
             player.tap(name);
             return true;
         }
+    // The only way out of the tutorial leads through it.
+    for (const char* target : tutorialTargets)
+        if (player.canTap(target)) {
+            player.tap(target);
+            return true;
+        }
     return false;
 }
 
@@ -56,7 +63,7 @@ void sitThroughFight(Driver& player) {
 }
 
 bool closeEverything(Driver& player) {
-    constexpr int mostTries = 30;
+    constexpr int mostTries = 60;
     const auto isPlaying = [&] { return player.game().gameUI->inGame() && !player.engine().quitRequested(); };
     for (int tries = 0; tries < mostTries && isPlaying(); ++tries) {
         if (isOnMainPage(player))
