@@ -19,6 +19,8 @@ add_link_options(-pthread -fuse-ld=mold LINKER:--as-needed)
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
   # GCC 12 raises these three inside the standard library's own string and optional code.
   add_compile_options(-fpch-preprocess -Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overread)
+  # It takes a source file in a batch for a header.
+  add_compile_options(-Wno-subobject-linkage)
 else()
   # Clang raises this inside GCC 12's std::stable_sort.
   add_compile_options(-Wno-deprecated-declarations)

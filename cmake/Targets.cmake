@@ -31,10 +31,38 @@ function(kestrel_configure target speed)
   target_precompile_headers(${target} REUSE_FROM precompiled_${speed})
 endfunction()
 
-# Every source file under a folder, but for a program's main.cpp.
+# Most of a file's compile time goes to the templates that its headers use, which files compiled together
+# share. So a folder's files go in batches, and their file-local names must differ. CMake's own batches would
+# hold absolute paths, which keeps ccache from serving two checkouts.
+function(kestrel_batch result)
+  set(files_per_batch 6)
+  set(batches)
+  foreach(source ${ARGN})
+    cmake_path(NORMAL_PATH source)
+    cmake_path(RELATIVE_PATH source BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
+    cmake_path(GET source PARENT_PATH folder)
+    list(LENGTH files_of_${folder} earlier)
+    list(APPEND files_of_${folder} ${source})
+    math(EXPR number "${earlier} / ${files_per_batch} + 1")
+    list(APPEND batches ${folder}/Batch${number})
+    string(APPEND text_of_${folder}/Batch${number} "#include \"${source}\"\n")
+  endforeach()
+  list(REMOVE_DUPLICATES batches)
+  foreach(batch ${batches})
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/generated/${batch}.cpp CONTENT "${text_of_${batch}}")
+  endforeach()
+  list(TRANSFORM batches REPLACE ".+" "${PROJECT_BINARY_DIR}/generated/\\0.cpp")
+  set(${result} ${batches} PARENT_SCOPE)
+endfunction()
+
+# Every source file under a folder, but for a program's main.cpp. A feature's files are compiled one by one,
+# so that an edit to a dialog is quick to see.
 function(kestrel_sources result folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(KESTRELFALL_BATCHES AND NOT folder MATCHES "/src/features/")
+    kestrel_batch(sources ${sources})
+  endif()
   set(${result} ${sources} ${PROJECT_BINARY_DIR}/generated/Empty.cpp PARENT_SCOPE)
 endfunction()
 

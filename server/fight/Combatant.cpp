@@ -5,7 +5,6 @@
 namespace kestrel::server {
 namespace {
 
-constexpr double rateUnit = 10000;
 constexpr double weakestFactor = 0.1;
 constexpr double leastCriticalFactor = 1.5;
 constexpr double criticalCeiling = 2.0 / 3;

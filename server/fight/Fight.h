@@ -14,6 +14,9 @@ class Random;
 
 namespace kestrel::server {
 
+// Rates are held in parts of this.
+inline constexpr double rateUnit = 10000;
+
 struct Fighter {
     std::string name;
     int job = 0; // 0 for a monster

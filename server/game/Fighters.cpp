@@ -9,8 +9,6 @@
 namespace kestrel::server {
 namespace {
 
-constexpr double rateUnit = 10000;
-
 // A monster's strength, as shares of the power that it is a match for.
 struct Build {
     double hp;

@@ -11,7 +11,6 @@
 namespace kestrel::server {
 namespace {
 
-constexpr double rateUnit = 10000;
 constexpr double ownJobShare = 0.45; // on top of an even share of the rest
 constexpr double stonesPerWinAndLevel = 0.01;
 constexpr int levelsAhead = 5; // of the hero, so that whatever drops can be worn

@@ -36,7 +36,7 @@ double scoredLevel(int level, bool isSuit) {
     return level + (isSuit ? 8.0 : 2.0);
 }
 
-int templateLevel(const ConfigData& cfg, const EquipRecord& piece) {
+int templateLevelOrZero(const ConfigData& cfg, const EquipRecord& piece) {
     const EquipRow* row = cfg.cfg_equip.find(piece.ceid);
     return row ? row->lv : 0;
 }
@@ -70,7 +70,8 @@ bool equipCompare(const ConfigData& cfg, const EquipRecord* a, const EquipRecord
     if (!a || !b)
         return !b;
     const auto rank = [&cfg](const EquipRecord& piece) {
-        return std::tuple(piece.basescore, piece.upscore, piece.isAdvEquip(), templateLevel(cfg, piece));
+        return std::tuple(piece.basescore, piece.upscore, piece.isAdvEquip(),
+                          templateLevelOrZero(cfg, piece));
     };
     return rank(*a) > rank(*b);
 }

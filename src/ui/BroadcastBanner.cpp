@@ -16,7 +16,7 @@ constexpr double shortestShowing = 5;
 constexpr double shortestScroll = 3.5;
 constexpr double pauseAroundScroll = 1;
 constexpr double scrollPointsPerSecond = 30;
-constexpr double fadeSeconds = 0.5;
+constexpr double bannerFadeSeconds = 0.5;
 
 // Centres a text that fits and scrolls one that does not. Returns the seconds it needs.
 double placeText(RichText& text) {
@@ -57,7 +57,7 @@ void BroadcastBanner::showNext() {
     waiting_.pop_front();
 
     const auto remove = [this] { showNext(); };
-    banner.run(act::sequence(act::delay(seconds), act::fadeOut(fadeSeconds), act::call(remove)));
+    banner.run(act::sequence(act::delay(seconds), act::fadeOut(bannerFadeSeconds), act::call(remove)));
     ui_add_click_listener(game_, banner,
                           [&banner, remove] { banner.setTouchable(false).run(act::call(remove)); });
 }

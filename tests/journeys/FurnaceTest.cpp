@@ -9,7 +9,7 @@ namespace {
 
 using namespace dressing;
 
-constexpr int whiteSword = 11010, orangeSword = 11014, whiteHelmet = 12010, leadersHelmet = 22012;
+constexpr int plainSword = 11010, orangeSword = 11014, whiteHelmet = 12010, foreignHelmet = 22012;
 constexpr int suitHelmet = 120841;
 
 struct SmeltingScreen : Journey {
@@ -44,7 +44,7 @@ struct SmeltingScreen : Journey {
 };
 
 TEST_F(SmeltingScreen, SixPiecesAreSmeltedAndABetterRecastOneIsOfferedAndWorn) {
-    const std::vector<Whole> swords = enterWith(std::vector(30, whiteSword));
+    const std::vector<Whole> swords = enterWith(std::vector(30, plainSword));
     smelt();
     EXPECT_EQ(std::ranges::count_if(swords, [&](Whole eid) { return !user().findEquip(eid); }), 6);
     for (int round = 0; round < 4 && !player.isShown("btn_yes"); ++round)
@@ -61,10 +61,10 @@ TEST_F(SmeltingScreen, SixPiecesAreSmeltedAndABetterRecastOneIsOfferedAndWorn) {
 }
 
 TEST_F(SmeltingScreen, EachWearerIsOfferedTheLastBetterPieceAndEveryItemIsCredited) {
-    enterWith({whiteSword});
+    enterWith({plainSword});
     for (const int slot : WearSlot::all)
         game().model.marks.clear(heroWearer, slot);
-    recastNext({leadersHelmet, whiteSword, whiteHelmet});
+    recastNext({foreignHelmet, plainSword, whiteHelmet});
     smelt();
     player.tap("btn_cancel");
 
@@ -77,7 +77,7 @@ TEST_F(SmeltingScreen, EachWearerIsOfferedTheLastBetterPieceAndEveryItemIsCredit
 }
 
 TEST_F(SmeltingScreen, ASecondPressSendsNothingAndTheFirstKeepsItsPieces) {
-    const std::vector<Whole> eids = enterWith({whiteSword, whiteSword + 1, whiteSword + 2});
+    const std::vector<Whole> eids = enterWith({plainSword, plainSword + 1, plainSword + 2});
     player.tap("item_img_2");
     player.tap("btn_ronglian");
     player.tap("btn_ronglian");
@@ -90,7 +90,7 @@ TEST_F(SmeltingScreen, ASecondPressSendsNothingAndTheFirstKeepsItsPieces) {
 }
 
 TEST_F(SmeltingScreen, ARefusalOrALostReplyChangesNothingAndCanBeRetried) {
-    const Whole sword = enterWith({whiteSword}).front();
+    const Whole sword = enterWith({plainSword}).front();
     refuseNext(player, "delEquipnew");
     smelt();
     EXPECT_TRUE(player.toasted("Smelting failed: Not today"));
@@ -150,7 +150,7 @@ TEST_F(SmeltingScreen, TheRecordIsAskedForOnceAMinuteAndNothingIsSmeltedWithoutI
 }
 
 TEST_F(SmeltingScreen, TheDialogSmeltsItsAutomaticPickOnce) {
-    const Whole sword = enterWith({whiteSword}).front();
+    const Whole sword = enterWith({plainSword}).front();
     game().dialogs.showDialog(route::EquipRonglianDialog{});
     player.tap("btn_auto_select");
     player.tap("pnl_frame/btn_ronglian");

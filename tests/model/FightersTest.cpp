@@ -27,7 +27,7 @@ TEST_F(Fighters, PanelSumsBoostsAndDerives) {
     };
     for (const auto& [id, value] : cases)
         EXPECT_NEAR(panel.at(id), value, 0.01) << id;
-    EXPECT_EQ(panel.size(), all.size());
+    EXPECT_EQ(panel.size(), Props::all.size());
 }
 
 TEST_F(Fighters, HeroGetsTheMountAndTheFightingMercenarysAura) {

@@ -14,7 +14,7 @@ constexpr auto account = "Ash";
 constexpr Whole bags = 10'000;
 constexpr int kills = 6;
 constexpr int commandsQueued = 200;
-constexpr double patience = 120;
+constexpr double longestReplySeconds = 120;
 
 // Each "openGem" takes a bag and gives a gem.
 class KilledServer : public testing::Test {
@@ -34,7 +34,7 @@ protected:
     }
 
     void finishRequests() {
-        http->waitUntilIdle(patience);
+        http->waitUntilIdle(longestReplySeconds);
         http->poll();
     }
 

@@ -35,7 +35,7 @@ Function* libsecret(const char* name) {
 
 #define LIBSECRET(function) libsecret<decltype(function)>(#function)
 
-std::string lookUp(const std::string& profile, const std::string& name) {
+std::string lookUpSecret(const std::string& profile, const std::string& name) {
     auto* const find = LIBSECRET(secret_password_lookup_sync);
     auto* const release = LIBSECRET(secret_password_free);
     if (!find || !release)
@@ -70,7 +70,8 @@ public:
         if (!secret.valid()) {
             const auto answer = std::make_shared<std::promise<std::string>>();
             secret = answer->get_future();
-            worker_.post([answer, profile = profile_, name] { answer->set_value(lookUp(profile, name)); });
+            worker_.post(
+                [answer, profile = profile_, name] { answer->set_value(lookUpSecret(profile, name)); });
             secret.wait_for(patience);
         }
         return secret.wait_for(std::chrono::seconds(0)) == std::future_status::ready ? secret.get() : "";
