@@ -72,9 +72,18 @@ public:
             Mix_CloseAudio();
     }
 
+    // Even without a device, a driver may keep a thread that looks for new ones ten times a second.
+    void rest() {
+        close();
+        if (!std::exchange(resting_, true))
+            SDL_AudioQuit();
+    }
+
 private:
     bool open() {
         if (!open_ && !deviceMissing_) {
+            if (std::exchange(resting_, false))
+                SDL_AudioInit(nullptr);
             open_ = Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, stereo, samplesPerBuffer) == 0;
             deviceMissing_ = !open_;
         }
@@ -82,6 +91,7 @@ private:
     }
 
     bool open_ = false;
+    bool resting_ = false;
     bool deviceMissing_ = false;
     std::unique_ptr<Mix_Music, Releaser<Mix_FreeMusic>> music_;
     std::map<Path, std::unique_ptr<Mix_Chunk, Releaser<Mix_FreeChunk>>> effects_;
@@ -158,7 +168,7 @@ private:
             if (mixer_.playsEffects())
                 closeOnceSilent();
             else if (!mixer_.playsMusic())
-                mixer_.close();
+                mixer_.rest();
         });
     }
 
