@@ -1,9 +1,20 @@
 #include "engine/Engine.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace kestrel {
 namespace {
 
 constexpr double purgeInterval = 30;
+
+// Left alone, the allocator keeps every page that lies below one still in use.
+void returnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 } // namespace
 
@@ -28,6 +39,7 @@ void Engine::tick() {
     if (now - lastPurge_ >= purgeInterval) {
         lastPurge_ = now;
         assets.purgeUnused();
+        returnFreedMemory();
     }
 }
 

@@ -2,10 +2,12 @@
 
 #include "engine/base/Error.h"
 #include "engine/formats/SheetDescription.h"
+#include "engine/formats/TexFile.h"
 #include "engine/graphics/PictureFile.h"
 #include "engine/io/SearchPath.h"
 #include "engine/text/Fonts.h"
 
+#include <deque>
 #include <typeindex>
 
 namespace kestrel {
@@ -15,9 +17,46 @@ template <class Value>
 using ByName = std::map<std::string, Value, std::less<>>;
 
 struct Sheet {
-    TexturePtr texture;
+    // Every frame's texture shares its ownership.
+    std::shared_ptr<const void> pixels;
     ByName<SpriteFrame> frames;
 };
+
+void checkFramesFit(const SheetDescription& description, Size size) {
+    for (const SheetFrame& frame : description.frames)
+        if (frame.rect.right() > size.width || frame.rect.top() > size.height)
+            throw Error("the frame {} lies outside its texture", frame.name);
+}
+
+Sheet sheetOnTexture(const SheetDescription& description, const TexturePtr& texture) {
+    checkFramesFit(description, texture->size());
+    Sheet sheet{texture};
+    for (const auto& [name, rect, offset, sourceSize] : description.frames)
+        sheet.frames[name] = {texture, rect, sourceSize, offset};
+    return sheet;
+}
+
+// Each frame is a texture of its own, inflated when it is first drawn: a fight begins without a pause, and
+// one that nobody watches costs no pixels.
+Sheet sheetOnTiles(const SheetDescription& description, std::string file, const ResourceKey& key) {
+    struct Cuts {
+        Cuts(std::string file, const ResourceKey& key) : tiles(std::move(file), key) {}
+
+        TexTiles tiles;
+        std::deque<Texture> textures;
+    };
+    const auto cuts = std::make_shared<Cuts>(std::move(file), key);
+    checkFramesFit(description, cuts->tiles.size());
+    Sheet sheet{cuts};
+    for (const auto& [name, rect, offset, sourceSize] : description.frames) {
+        const Box part{static_cast<int>(rect.left()), static_cast<int>(rect.bottom()),
+                       static_cast<int>(rect.right()), static_cast<int>(rect.top())};
+        const Texture& texture = cuts->textures.emplace_back(
+            part.width(), part.height(), [&tiles = cuts->tiles, part] { return tiles.cut(part); });
+        sheet.frames[name] = {TexturePtr(cuts, &texture), {{}, texture.size()}, sourceSize, offset};
+    }
+    return sheet;
+}
 
 template <class Load>
 auto naming(std::string_view name, Load load) {
@@ -51,13 +90,15 @@ struct Assets::Caches {
             index(sheet);
     }
 
-    // A sheet is shown when its texture has more owners than these caches account for.
+    // A sheet is shown when its pixels have more owners than these caches account for.
     void dropUnusedSheets() {
-        std::map<const Texture*, long> outsideOwners;
+        std::map<const void*, long> outsideOwners;
         for (const auto& [name, sheet] : sheets)
-            outsideOwners.try_emplace(sheet.texture.get(), sheet.texture.use_count() - 1).first->second -=
+            outsideOwners.try_emplace(sheet.pixels.get(), sheet.pixels.use_count()).first->second -=
                 std::ssize(sheet.frames) + 1;
-        const auto unused = [&](const auto& entry) { return outsideOwners[entry.second.texture.get()] <= 0; };
+        for (const auto& [name, texture] : textures)
+            --outsideOwners[texture.get()];
+        const auto unused = [&](const auto& entry) { return outsideOwners[entry.second.pixels.get()] <= 0; };
         if (std::erase_if(sheets, unused) > 0)
             indexAgain();
     }
@@ -105,13 +146,12 @@ void Assets::addSheet(std::string_view description, std::string_view textureName
         return;
     const std::string text = files_.read(description);
     const SheetDescription parsed = naming(description, [&] { return SheetDescription::parse(text); });
-    Sheet sheet{texture(textureName)};
-    const Rect whole{{}, sheet.texture->size()};
-    for (const auto& [name, rect, offset, sourceSize] : parsed.frames) {
-        if (rect.right() > whole.right() || rect.top() > whole.top())
-            throw Error("the frame {} of {} lies outside {}", name, description, textureName);
-        sheet.frames[name] = {sheet.texture, rect, sourceSize, offset};
-    }
+    const bool isTiled = textureName.ends_with(".tex") && caches_->key;
+    Sheet sheet = naming(description, [&] {
+        return isTiled ? naming(textureName,
+                                [&] { return sheetOnTiles(parsed, files_.read(textureName), *caches_->key); })
+                       : sheetOnTexture(parsed, texture(textureName));
+    });
     caches_->index(caches_->sheets.emplace(description, std::move(sheet)).first->second);
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/base/Error.h"
 #include "engine/formats/TexFile.h"
+#include "engine/graphics/Jpeg.h"
+#include "engine/graphics/PlainPng.h"
 #include "engine/graphics/Surface.h"
 
 #include <SDL_image.h>
@@ -28,6 +30,27 @@ std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t leng
 Size pngSize(std::string_view bytes) {
     constexpr std::size_t widthAt = 16;
     return {bigEndian(bytes, widthAt, 4), bigEndian(bytes, widthAt + 4, 4)};
+}
+
+// After the size come the depth, the colour type, the compression, the filtering and the interlacing.
+bool isPlainPng(std::string_view bytes) {
+    constexpr std::size_t depthAt = 24;
+    constexpr std::string_view plain("\x08\x06\0\0\0", 5);
+    return bytes.starts_with(pngMagic) && bytes.substr(depthAt).starts_with(plain);
+}
+
+// Each chunk is a length, a kind, that many bytes and a checksum.
+std::string pngData(std::string_view bytes) {
+    constexpr std::size_t field = 4;
+    std::string data;
+    data.reserve(bytes.size());
+    for (std::size_t at = pngMagic.size(); at + 2 * field <= bytes.size();) {
+        const std::size_t length = bigEndian(bytes, at, field);
+        if (bytes.substr(at + field, field) == "IDAT")
+            data += bytes.substr(at + 2 * field, length);
+        at += length + 3 * field;
+    }
+    return data;
 }
 
 // Each segment is a marker and a length; a frame header goes on with the precision, height and width.
@@ -61,7 +84,13 @@ Size measurePicture(const Path& file) {
 }
 
 Pixels decodePicture(std::string_view bytes, const std::optional<ResourceKey>& key) {
-    checkedSize(bytes);
+    const Size size = checkedSize(bytes);
+    const auto width = static_cast<int>(size.width);
+    const auto height = static_cast<int>(size.height);
+    if (isPlainPng(bytes))
+        return decodePlainPng(width, height, pngData(bytes));
+    if (bytes.starts_with(jpegMagic))
+        return decodeJpeg(width, height, bytes);
     if (bytes.starts_with(texMagic)) {
         if (!key)
             throw Error("no resource key was set");

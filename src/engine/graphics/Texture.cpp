@@ -54,6 +54,14 @@ Texture::Texture(Pixels pixels) : pixels_(std::move(pixels)) {
         throw Error("{} pixels do not make {} by {}", pixels_.data.size(), pixels_.width, pixels_.height);
 }
 
+Texture::Texture(int width, int height, std::function<Pixels()> make)
+    : pixels_{width, height}, make_(std::move(make)) {}
+
+void Texture::makePixels() const {
+    pixels_ = make_();
+    make_ = nullptr;
+}
+
 Texture::Traits Texture::traits(const Box& part) const {
     return study(part).traits;
 }
@@ -61,7 +69,7 @@ Texture::Traits Texture::traits(const Box& part) const {
 TexturePtr Texture::halved(const Box& part) const {
     TexturePtr& half = study(part).halved;
     if (!half)
-        half = std::make_shared<Texture>(halve(pixels_, part));
+        half = std::make_shared<Texture>(halve(pixels(), part));
     return half;
 }
 
@@ -70,7 +78,7 @@ Texture::Study& Texture::study(const Box& part) const {
         return known->second;
     if (studies_.size() >= mostStudies)
         studies_.clear();
-    return studies_[part] = {examine(pixels_, part)};
+    return studies_[part] = {examine(pixels(), part)};
 }
 
 } // namespace kestrel

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "engine/base/Box.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Pixels.h"
-#include "engine/graphics/Box.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -25,8 +26,14 @@ public:
     };
 
     explicit Texture(Pixels pixels);
+    // One whose pixels, of that size, are made when they are first needed.
+    Texture(int width, int height, std::function<Pixels()> make);
 
-    const Pixels& pixels() const { return pixels_; }
+    const Pixels& pixels() const {
+        if (make_)
+            makePixels();
+        return pixels_;
+    }
     Size size() const { return {pixels_.width, pixels_.height}; }
     Box box() const { return {0, 0, pixels_.width, pixels_.height}; }
 
@@ -42,8 +49,10 @@ private:
     };
 
     Study& study(const Box& part) const;
+    void makePixels() const;
 
-    Pixels pixels_;
+    mutable Pixels pixels_;
+    mutable std::function<Pixels()> make_;
     mutable std::map<Box, Study> studies_;
 };
 

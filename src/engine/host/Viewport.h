@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/base/Box.h"
 #include "engine/base/Geometry.h"
-#include "engine/graphics/Box.h"
 
 namespace kestrel {
 

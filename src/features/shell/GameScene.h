@@ -20,6 +20,7 @@ public:
     MainHeader topBar;
 
 private:
+    std::vector<TexturePtr> commonPictures_;
     GameLoading loading_;
     std::map<Layer, NodePtr> layers_;
 };

@@ -1,3 +1,4 @@
+#include "engine/formats/SheetDescription.h"
 #include "engine/formats/TexFile.h"
 #include "engine/graphics/Surface.h"
 #include "tests/engine/graphics/PictureFixture.h"
@@ -41,6 +42,51 @@ TEST_F(AssetsTest, NamesThePictureThatIsMissingBrokenOrHuge) {
     EXPECT_THAT([&] { assets.texture("cut.png"); }, failsNaming("cut.png"));
     writeSheet("wolf");
     EXPECT_THAT([&] { assets.addSheet("wolf0.plist", "good.png"); }, failsNaming("wolf/1"));
+}
+
+// Noise, flat rows and slopes, so that the encoder picks every filter.
+Pixels motley(int width, int height) {
+    Random random(1);
+    Pixels pixels = Pixels::filled(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::array kinds{random.between(0, 255), 7 * x, x * y / 9,
+                                   (x + y) * 2 + random.between(0, 5), random.between(0, 1)};
+            const std::uint32_t alpha = kinds[y / 4 % kinds.size()] & 0xFF;
+            pixels.row(y)[x] = alpha << 24 | alpha / 2 << 16 | alpha / 3 << 8 | alpha * x / width;
+        }
+    return pixels;
+}
+
+TEST_F(AssetsTest, ReadsAPlainPngAsTheGeneralDecoderDoes) {
+    for (const int width : {1, 3, 101}) {
+        const std::string name = fmt::format("{}.png", width);
+        savePng(motley(width, 83), file(name));
+        EXPECT_EQ(assets.texture(name)->pixels(), toPixels(*SurfacePtr(IMG_Load(file(name).c_str()))))
+            << name;
+    }
+}
+
+TEST_F(AssetsTest, CutsAnEncryptedSheetsFramesAcrossTilesAndKeepsItWhileOneIsShown) {
+    const Pixels whole = motley(150, 140);
+    const SheetDescription sheet{
+        {{"wide", {{60, 50}, {90, 90}}, {}, {90, 90}}, {"dot", {{}, {1, 1}}, {}, {1, 1}}}};
+    writeFile(file("a.plist"), sheet.write());
+    writeFile(file("a.tex"), encodeTex(whole, {1, 2, 3, 4}));
+    assets.setResourceKey({1, 2, 3, 4});
+    assets.addSheet("a.plist", "a.tex");
+
+    SpriteFrame shown = assets.frame("wide");
+    ASSERT_EQ(shown.source, Rect({}, {90, 90}));
+    for (int y = 0; y < 90; ++y)
+        ASSERT_TRUE(std::equal(whole.row(50 + y) + 60, whole.row(51 + y), shown.texture->pixels().row(y)))
+            << y;
+
+    assets.purgeUnused();
+    EXPECT_NE(assets.findFrame("dot"), nullptr);
+    const std::weak_ptr<const Texture> watched = std::exchange(shown, {}).texture;
+    assets.purgeUnused();
+    EXPECT_TRUE(watched.expired());
 }
 
 TEST_F(AssetsTest, PurgesOnlySheetsThatNothingShows) {
