@@ -1,3 +1,14 @@
+#include "engine/base/Log.h"
+#include "tools/bench/GameBench.h"
+
 #include <benchmark/benchmark.h>
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return EXIT_FAILURE;
+    kestrel::setLogSink([](std::string_view) {});
+    kestrel::registerOpenings();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}

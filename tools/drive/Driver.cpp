@@ -25,14 +25,22 @@ constexpr double longWait = 600;
 
 } // namespace
 
+void markTipsAsSeen(server::PracticeServer& server, const std::string& account) {
+    server.edit(account, [](server::Player& character) {
+        for (auto& [type, step] : character.hints)
+            step = type == "boss" ? GUIDE_BOSS_MAX_STEP : 1;
+    });
+}
+
 Driver::Driver(DriverOptions options) : options_(std::move(options)), world_(std::make_shared<World>()) {
+    world_->clock = options_.clock ? options_.clock : std::make_shared<VirtualClock>();
     if (options_.app.serverListUrl.empty()) {
         const Path serverData = options_.dataDir.empty() ? Path() : options_.dataDir / "server";
         world_->server = std::make_unique<server::PracticeServer>(
-            world_->clock, server::ServerOptions{.dataDir = serverData,
-                                                 .seed = options_.seed,
-                                                 .cheapPasswordHashes = true,
-                                                 .logCommands = options_.logsCommands});
+            clock(), server::ServerOptions{.dataDir = serverData,
+                                           .seed = options_.seed,
+                                           .cheapPasswordHashes = true,
+                                           .logCommands = options_.logsCommands});
         options_.app.serverListUrl = world_->server->url();
     }
     launch();
@@ -62,7 +70,7 @@ void Driver::launch() {
     if (options_.logsCommands)
         http = std::make_unique<RecordingHttp>(std::move(http), commands_);
     client_ = std::make_unique<Client>(
-        world_->clock,
+        clock(),
         EngineOptions{.dataDirectory = options_.dataDir,
                       .seed = options_.seed,
                       .headless = true,
@@ -110,7 +118,7 @@ SilentAudio& Driver::audio() {
 }
 
 VirtualClock& Driver::clock() {
-    return world_->clock;
+    return *world_->clock;
 }
 
 server::PracticeServer& Driver::server() {
@@ -126,6 +134,7 @@ void Driver::tickClient() {
         game().config.isTest = false;
     if (!errors_.empty() && !options_.toleratesErrors)
         throw Error("An error was reported: {}", errors_.front());
+    frameEnded();
 }
 
 // Replies are awaited before the clock moves, so that the server always sees the time of sending.
@@ -179,10 +188,7 @@ void Driver::login(const std::string& name) {
     if (world_->server && options_.skipsTutorial)
         server().set(name, "guide", finishedTutorial);
     if (world_->server && options_.skipsTutorial && !options_.showsTips)
-        server().edit(name, [](server::Player& character) {
-            for (auto& [type, step] : character.hints)
-                step = type == "boss" ? GUIDE_BOSS_MAX_STEP : 1;
-        });
+        markTipsAsSeen(server(), name);
     for (const auto& [key, value] : std::exchange(pendingSettings_, {}))
         server().set(name, key, value);
     walkThroughLogin();

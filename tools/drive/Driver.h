@@ -32,9 +32,13 @@ struct DriverOptions {
     bool playsAsRelease = false;
     // The log of commands grows for as long as the driver runs.
     bool logsCommands = true;
+    // One that it shares with a server elsewhere; otherwise it has its own.
+    std::shared_ptr<VirtualClock> clock;
     // Puts something between the App and the network.
     std::function<std::unique_ptr<HttpClient>(std::unique_ptr<HttpClient>)> wrapHttp;
 };
+
+void markTipsAsSeen(server::PracticeServer& server, const std::string& account);
 
 // Plays the real App without a display, on a virtual clock, through real hit testing and real sockets.
 // A step that cannot be done throws, saying why.
@@ -89,6 +93,8 @@ public:
     void waitFor(std::string_view path, double mostSeconds = 60);
     // While false, frames go on without waiting for replies: for a server that holds them back.
     void setAwaitsReplies(bool awaits) { awaitsReplies_ = awaits; }
+    // Where a window would draw.
+    Signal<> frameEnded;
 
     // What the player sees.
 

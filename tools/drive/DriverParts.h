@@ -7,7 +7,7 @@ namespace kestrel {
 
 // What the players of one run share.
 struct Driver::World {
-    VirtualClock clock;
+    std::shared_ptr<VirtualClock> clock;
     std::unique_ptr<server::PracticeServer> server;
     std::vector<Driver*> players;
 };
