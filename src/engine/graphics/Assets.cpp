@@ -67,6 +67,14 @@ auto naming(std::string_view name, Load load) {
     }
 }
 
+// Read when it is first drawn, which an effect on a hidden page never is.
+TexturePtr deferredPicture(const SearchPath& files, std::string_view name, Size size) {
+    const auto load = [&files, name = std::string(name)] {
+        return naming(name, [&] { return decodePicture(files.read(name)); });
+    };
+    return std::make_shared<Texture>(static_cast<int>(size.width), static_cast<int>(size.height), load);
+}
+
 } // namespace
 
 struct Assets::Caches {
@@ -146,12 +154,14 @@ void Assets::addSheet(std::string_view description, std::string_view textureName
         return;
     const std::string text = files_.read(description);
     const SheetDescription parsed = naming(description, [&] { return SheetDescription::parse(text); });
+    const auto onTiles = [&] { return sheetOnTiles(parsed, files_.read(textureName), *caches_->key); };
+    const auto onPicture = [&] {
+        TexturePtr picture = deferredPicture(files_, textureName, pictureSize(textureName));
+        return sheetOnTexture(parsed,
+                              caches_->textures.emplace(textureName, std::move(picture)).first->second);
+    };
     const bool isTiled = textureName.ends_with(".tex") && caches_->key;
-    Sheet sheet = naming(description, [&] {
-        return isTiled ? naming(textureName,
-                                [&] { return sheetOnTiles(parsed, files_.read(textureName), *caches_->key); })
-                       : sheetOnTexture(parsed, texture(textureName));
-    });
+    Sheet sheet = isTiled ? naming(textureName, onTiles) : naming(description, onPicture);
     caches_->index(caches_->sheets.emplace(description, std::move(sheet)).first->second);
 }
 

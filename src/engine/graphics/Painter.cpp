@@ -34,9 +34,13 @@ void add(const Painter& painter, const TexturePtr& texture, const Rect& source, 
     const Transform transform =
         painter.transform *
         Transform{target.size.width, 0, 0, target.size.height, target.origin.x, target.origin.y};
-    if (painter.opacity > 0 && !transform.bounds({{}, {1, 1}}).intersection(painter.clip).empty())
-        painter.list->quads.push_back(
-            {texture, source, transform, painter.tint, painter.opacity, blend, painter.clip});
+    if (!(painter.opacity > 0) || transform.bounds({{}, {1, 1}}).intersection(painter.clip).empty())
+        return;
+    // Now, so that a picture that cannot be loaded fails its own node and not the whole frame.
+    if (texture)
+        texture->pixels();
+    painter.list->quads.push_back(
+        {texture, source, transform, painter.tint, painter.opacity, blend, painter.clip});
 }
 
 std::uint8_t multiply(std::uint8_t first, std::uint8_t second) {

@@ -58,7 +58,10 @@ Texture::Texture(int width, int height, std::function<Pixels()> make)
     : pixels_{width, height}, make_(std::move(make)) {}
 
 void Texture::makePixels() const {
-    pixels_ = make_();
+    Pixels made = make_();
+    if (Size(made.width, made.height) != size())
+        throw Error("a picture of {} by {} pixels has changed its size", pixels_.width, pixels_.height);
+    pixels_ = std::move(made);
     make_ = nullptr;
 }
 
