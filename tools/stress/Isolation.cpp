@@ -52,7 +52,7 @@ private:
         setenv("TMPDIR", folder_.path().c_str(), 1);
         if (!std::freopen(journalFile().c_str(), "a", stderr))
             std::abort();
-        std::setbuf(stderr, nullptr);
+        std::setvbuf(stderr, nullptr, _IONBF, 0);
         try {
             journal::noteStep("launch");
             episode.play();
