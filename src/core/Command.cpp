@@ -25,6 +25,7 @@ struct CommandTransport::Command {
     // Set for a raw query, whose reply has no envelope.
     std::function<void(const std::string&)> onData;
     TimerHandle loadingTimer = 0;
+    bool sentByPlayer = false;
     bool delivered = false;
 };
 
@@ -69,6 +70,7 @@ std::string CommandTransport::form(const std::string& func, const Params& params
 
 void CommandTransport::start(const std::shared_ptr<Command>& command, const std::string& url,
                              const std::string& data) {
+    command->sentByPlayer = !command->onData && host_.sender().uid != 0;
     http_.post(url, data,
                lifetime_.guard([this, command](const HttpResult& result) { complete(*command, result); }));
     if (!command->options.noShowLoading)
@@ -80,6 +82,9 @@ void CommandTransport::complete(Command& command, const HttpResult& result) {
     scheduler_.unscheduleGlobal(command.loadingTimer);
     if (command.closeLoadingBox)
         command.closeLoadingBox();
+    // A tap made while the logout was under way is answered after it, when there is no player to apply it to.
+    if (command.sentByPlayer && host_.sender().uid == 0)
+        return;
 
     const CommandOptions& options = command.options;
     if (result.networkFailure() && options.onError) {

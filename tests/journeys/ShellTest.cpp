@@ -142,6 +142,17 @@ TEST(Shell, TimersRestWhileALogoutIsPendingAndGoOnWhenItFails) {
     logOut(player);
 }
 
+TEST(Shell, AReplyThatFollowsTheLogoutReachesNobody) {
+    Driver player;
+    player.login();
+    bool answered = false;
+    player.game().gameUI->doExitGame();
+    player.game().commands.sendCommand("getHorse", {}, [&answered](const Value&) { answered = true; });
+    player.waitFor("pnl_login");
+    EXPECT_FALSE(answered);
+    EXPECT_FALSE(player.game().alerts.isShowing());
+}
+
 TEST(Shell, ALoginThatTheServerHasForgottenIsLeftAtTheSecondTry) {
     Driver player;
     player.login();
