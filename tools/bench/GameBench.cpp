@@ -11,6 +11,7 @@
 #include "ui/Toolkit.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 namespace kestrel {
 namespace {
@@ -38,6 +39,8 @@ bool isLoading(const Game& game) {
 
 // Of those after the update and loading screens, which are there to hide slow frames.
 double slowestFrame(const Gallery::Script& script) {
+    // The pages that former clients left behind would spare this one faults, and burden its first purge.
+    malloc_trim(0);
     Driver player({.logsCommands = false});
     FrameTimes frames(player);
     const Lifetime watching;
