@@ -33,6 +33,13 @@ TEST(Value, ReadsNumbersLeniently) {
     }
 }
 
+TEST(Value, IntegersStopWhereTwoCanStillBeAdded) {
+    const std::pair<const char*, int> cases[] = {
+        {"999999999", 999'999'999}, {"2147483647", 1'000'000'000}, {"-1e300", -1'000'000'000}};
+    for (const auto& [json, integer] : cases)
+        EXPECT_EQ(Value::parse(json).integer(), integer) << json;
+}
+
 TEST(Value, CountsFromOneAndTellsAbsentFromZero) {
     const Value reply = Value::parse(R"([1, {"bag": "0"}, {}, {"2": "b"}])");
     EXPECT_TRUE(reply.succeeded());

@@ -64,6 +64,8 @@ TEST_F(EquipRules, ReadsAndDescribesALooseRecord) {
         EquipRecord::from(json(R"({"eid": "7", "ceid": 11090, "etype": "1", "lv": "40", "uplv": 7,
         "advp": "14013", "pstr": "0|5,26|100,junk,39|-1500,26|20,10|3,11|9,50|4"})"));
     EXPECT_EQ(sword.upscore, 2293);
+    for (const auto& [record, uplv] : {std::pair{R"({"uplv": 1e18})", 999}, {R"({"uplv": -3})", 0}})
+        EXPECT_EQ(EquipRecord::from(json(record)).uplv, uplv) << record;
     EXPECT_THAT(sword.artifactProps(), testing::ElementsAre(13, 14));
     EXPECT_EQ(getEquipName(cfg, sword), "Lv.45 Sword+7");
     EXPECT_EQ(itemPropTableToText3(cfg, sword.ptable), "物理伤害 3 - 9\nHP +120\nHP boost -15.0%\n");
