@@ -302,6 +302,16 @@ TEST_P(Phone, ThatCallsItselfLocalPlaysAsTheDesktopAndCannotPay) {
     EXPECT_TRUE(player.toasted("not available on a local server"));
 }
 
+TEST(Desktop, GetsAnOrderCodeButCannotPay) {
+    Driver player;
+    player.login();
+    Platform& platform = *player.game().platform;
+    platform.buyItem(platform.getChargeInfo().front());
+    player.settle();
+    EXPECT_THAT(player.sent("getTradeCodeNew"), SizeIs(1));
+    EXPECT_TRUE(player.toasted("not available on a local server"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Each, Phone, testing::Values(TargetPlatform::android, TargetPlatform::ios),
                          [](const auto& phone) {
                              return phone.param == TargetPlatform::android ? "Android" : "Ios";

@@ -18,7 +18,7 @@ protected:
         player.waitUntil(
             [this] { return player.game().user.ucoin > 0 && player.game().model.inventory.bagNum() > 0; },
             "the first loot");
-        player.game().scheduler.unscheduleAllGlobal();
+        pauseIdleLoop(player);
         player.settle();
         player.game().screens.switchTo(
             route::ShopUI{Value(player.server().ask(player.account(), "getShopnew"))});

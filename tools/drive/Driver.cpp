@@ -9,6 +9,7 @@
 #include "model/User.h"
 #include "server/game/Player.h"
 #include "tools/drive/DriverParts.h"
+#include "tools/drive/Interception.h"
 #include "tools/drive/LockstepSocket.h"
 #include "tools/drive/RecordingHttp.h"
 #include "ui/MessageManager.h"
@@ -25,6 +26,11 @@ constexpr double longWait = 600;
 
 } // namespace
 
+DriverInterceptor& driverInterceptor() {
+    static DriverInterceptor interceptor = [](Driver&, DriverOptions&) {};
+    return interceptor;
+}
+
 void markTipsAsSeen(server::PracticeServer& server, const std::string& account) {
     server.edit(account, [](server::Player& character) {
         for (auto& [type, step] : character.hints)
@@ -33,6 +39,7 @@ void markTipsAsSeen(server::PracticeServer& server, const std::string& account) 
 }
 
 Driver::Driver(DriverOptions options) : options_(std::move(options)), world_(std::make_shared<World>()) {
+    driverInterceptor()(*this, options_);
     world_->clock = options_.clock ? options_.clock : std::make_shared<VirtualClock>();
     if (options_.app.serverListUrl.empty()) {
         const Path serverData = options_.dataDir.empty() ? Path() : options_.dataDir / "server";
@@ -47,6 +54,7 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)), world_(std
 }
 
 Driver::Driver(Driver& first, DriverOptions options) : options_(std::move(options)), world_(first.world_) {
+    driverInterceptor()(*this, options_);
     options_.app.serverListUrl = first.options_.app.serverListUrl;
     try {
         launch();

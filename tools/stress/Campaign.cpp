@@ -3,11 +3,11 @@
 #include "engine/base/Error.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
-#include "server/features/Features.h"
-#include "server/frame/Commands.h"
 #include "tools/gallery/Entries.h"
+#include "tools/stress/Coverage.h"
 #include "tools/stress/Isolation.h"
 #include "tools/stress/Journal.h"
+#include "tools/stress/Journeys.h"
 #include "tools/stress/Plays.h"
 
 namespace kestrel {
@@ -15,11 +15,7 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-Names knownCommands() {
-    server::Commands commands;
-    server::addAllCommands(commands);
-    return commands.names();
-}
+constexpr int seedsInARound = 1000;
 
 Names without(const auto& names, const std::set<std::string>& unwanted) {
     Names rest;
@@ -83,7 +79,6 @@ Episode hostileEpisode(Start start, int steps, const std::string& ambush) {
 
 // Every entry has a seed of its own, or else all would suffer the same mutations.
 std::vector<Start> startsOf(const Gallery& gallery, const CampaignOptions& options, int round) {
-    constexpr int seedsInARound = 1000;
     std::vector<Start> starts;
     for (int index = options.shard; index < std::ssize(gallery.entries()); index += options.shards)
         starts.push_back({&gallery.entries()[index], (options.seed + round) * seedsInARound + index});
@@ -117,11 +112,71 @@ void playHostileRound(Campaign& campaign, const std::vector<Start>& starts, cons
     campaign.play(episodes);
 }
 
+Episode journeyEpisode(const std::string& name, std::uint64_t seed, int steps, const std::string& ambush) {
+    return {fmt::format("hostile --journey {} --seed {} --steps {}{}", name, seed, steps,
+                        ambush.empty() ? "" : " --ambush " + ambush),
+            [=] { playJourney(name, seed, steps, ambush); }};
+}
+
+// Plays the journeys with honest replies, and gives for each command those that send it. One that never
+// logs in is passed over: it may have spoilt the installation, so that no reply leads to the main page.
+std::map<std::string, Names> surveyJourneys(Campaign& campaign, const CampaignOptions& options) {
+    const Names all = journeyNames();
+    Names journeys;
+    std::vector<Episode> episodes;
+    for (int index = options.shard; index < std::ssize(all); index += options.shards) {
+        journeys.push_back(all[index]);
+        episodes.push_back(journeyEpisode(all[index], options.seed, options.steps, {}));
+    }
+    const std::vector<journal::Tally> tallies = campaign.play(episodes);
+
+    std::map<std::string, Names> senders;
+    for (const std::string& command : knownCommands())
+        for (std::size_t index = 0; index < journeys.size(); ++index)
+            if (tallies[index].answered.contains(command) && tallies[index].answered.contains("login"))
+                senders[command].push_back(journeys[index]);
+    return senders;
+}
+
+// Each command is ambushed in one journey that sends it. A thorough round also ambushes each of the other
+// journeys, at the command that it shares with the fewest.
+void playJourneyRound(Campaign& campaign, const std::map<std::string, Names>& senders,
+                      const CampaignOptions& options, int round) {
+    std::uint64_t seed = (options.seed + round) * seedsInARound;
+    Random random(seed);
+    std::vector<Episode> episodes;
+    std::set<std::string> ambushed;
+    const auto ambush = [&](const std::string& journey, const std::string& command) {
+        ambushed.insert(journey);
+        episodes.push_back(journeyEpisode(journey, seed++, options.steps, command));
+    };
+
+    std::multimap<std::size_t, std::string> rarestFirst;
+    for (const auto& [command, journeys] : senders) {
+        campaign.dueForAmbush.insert(command);
+        ambush(random.pick(journeys), command);
+        rarestFirst.emplace(journeys.size(), command);
+    }
+    if (options.thorough)
+        for (const auto& [count, command] : rarestFirst)
+            for (const std::string& journey : without(senders.at(command), ambushed))
+                ambush(journey, command);
+    campaign.play(episodes);
+}
+
 const Gallery::Entry& entryNamed(const Gallery& gallery, const std::string& name) {
     const auto found = std::ranges::find(gallery.entries(), name, &Gallery::Entry::name);
     if (found == gallery.entries().end())
         throw Error("The gallery has no entry {}", name);
     return *found;
+}
+
+Episode namedEpisode(const Gallery& gallery, const CampaignOptions& options, std::uint64_t seed) {
+    if (options.journey.empty())
+        return hostileEpisode({&entryNamed(gallery, options.entry), seed}, options.steps, options.ambush);
+    if (!std::ranges::binary_search(journeyNames(), options.journey))
+        throw Error("There is no journey {}", options.journey);
+    return journeyEpisode(options.journey, seed, options.steps, options.ambush);
 }
 
 } // namespace
@@ -140,23 +195,31 @@ bool runHostile(const CampaignOptions& options) {
     Gallery gallery;
     addAllEntries(gallery);
     Campaign campaign(options);
-    if (!options.entry.empty()) {
+    if (!options.entry.empty() || !options.journey.empty()) {
         std::vector<Episode> episodes;
         for (std::uint64_t seed = options.seed; seed < options.seed + options.rounds; ++seed)
-            episodes.push_back(
-                hostileEpisode({&entryNamed(gallery, options.entry), seed}, options.steps, options.ambush));
+            episodes.push_back(namedEpisode(gallery, options, seed));
         campaign.play(episodes);
         return campaign.summarise();
     }
 
-    for (int round = 0; round < options.rounds; ++round)
-        playHostileRound(campaign, startsOf(gallery, options, round), options);
+    if (!options.sources.empty())
+        for (const std::string& command : commandsNamedIn(options.sources))
+            campaign.dueForAmbush.insert(command);
+    if (!options.skipsGallery)
+        for (int round = 0; round < options.rounds; ++round)
+            playHostileRound(campaign, startsOf(gallery, options, round), options);
+    if (!options.skipsJourneys) {
+        const std::map<std::string, Names> senders = surveyJourneys(campaign, options);
+        for (int round = 0; round < options.rounds; ++round)
+            playJourneyRound(campaign, senders, options, round);
+    }
     const bool passed = campaign.summarise();
     const journal::Tally& total = campaign.total;
     fmt::print("Mutated: {}\n", join({total.mutated.begin(), total.mutated.end()}, " "));
     const Names spared = without(campaign.dueForAmbush, total.mutated);
     if (!spared.empty())
-        fmt::print("Sent, but never mutated: {}\n", join(spared, " "));
+        fmt::print("The client can send these, but no reply to them was mutated: {}\n", join(spared, " "));
     return passed && spared.empty();
 }
 

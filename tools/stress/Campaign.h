@@ -15,13 +15,19 @@ struct CampaignOptions {
     // Prints the whole journal of every episode.
     bool verbose = false;
 
-    // Of the gallery's entries, a hostile run takes every `shards`th, or only the one named.
+    // Of the gallery's entries and of the journeys, a hostile run takes every `shards`th, or the one named.
+    bool skipsGallery = false;
+    bool skipsJourneys = false;
     int shard = 0;
     int shards = 1;
     std::string entry;
+    std::string journey;
     std::string ambush;
-    // Ambushes every command in each round, and not just those that nothing else has mutated.
+    // Ambushes every command in each round, and not just those that nothing else has mutated, and every
+    // journey.
     bool thorough = false;
+    // The client's. Each command of the server that they name must have been mutated by the end.
+    std::string sources;
 };
 
 // Both print each failure with its last steps and the way to repeat it, then a summary. True if none failed.

@@ -4,8 +4,13 @@
 #include "engine/Engine.h"
 #include "engine/base/Error.h"
 #include "engine/base/Strings.h"
+#include "features/battle/Battle.h"
+#include "features/battle/idle/BattlePage.h"
+#include "features/battle/replay/ReplayContext.h"
 #include "tools/drive/InStep.h"
+#include "tools/drive/Interception.h"
 #include "tools/stress/Journal.h"
+#include "tools/stress/Journeys.h"
 #include "tools/stress/Monkey.h"
 #include "tools/stress/Network.h"
 #include "tools/stress/Recovery.h"
@@ -66,11 +71,18 @@ void logInAs(Persona persona, Driver& player) {
     }
 }
 
-// Takes back whatever a gallery entry did to the server for the sake of its picture.
+// Takes back whatever a gallery entry or a journey did to the server for its own ends.
 void reopenServer(Driver& player) {
     player.server().comeBack();
     player.server().releaseReplies();
     player.setAwaitsReplies(true);
+}
+
+// Many journeys pause it, and some make its fights endless.
+void resumeIdleLoop(Game& game) {
+    const bool wasPaused = std::exchange(replayContextOf(game)->debug, {}).DISABLE_PVE;
+    if (BattlePage* page = game.screens.find<BattlePage>(); page && wasPaused)
+        page->loop().startNextBattle();
 }
 
 // Whether it ran to its end.
@@ -79,6 +91,28 @@ bool unlessAmbushed(const Callback& part) try {
     return true;
 } catch (const Ambushed&) {
     return false;
+}
+
+void sufferAndRecover(Driver& player, Network& network, Monkey& monkey, int steps) {
+    network.lags = true;
+    for (int step = 0; step < steps; ++step)
+        monkey.step();
+    calm(player, network);
+    returnToMainPage(player);
+    awaitNextIdleBattle(player);
+}
+
+// Never returns to the journey, which relies on honest replies. Nor does it unwind it: the client may still
+// refer to the journey's variables.
+[[noreturn]] void takeOverJourney(Driver& player, Network& network, std::uint64_t seed, int steps) try {
+    reopenServer(player);
+    resumeIdleLoop(player.game());
+    Monkey monkey(player, seed);
+    sufferAndRecover(player, network, monkey, steps);
+    requireNoRunawayAllocation(player);
+    std::_Exit(EXIT_SUCCESS);
+} catch (const std::exception& error) {
+    journal::fail(error.what());
 }
 
 } // namespace
@@ -112,24 +146,40 @@ void playHostile(const Gallery::Entry& entry, std::uint64_t seed, int steps, con
     network.ambush = ambush;
     Driver player(network.connect(optionsOf(seed)));
     Monkey monkey(player, seed);
-    const auto sufferAndRecover = [&] {
+    const auto playOn = [&] {
         // After an ambush it is that reply's consequences that are of interest.
         network.hostile = ambush.empty() || !network.ambush.empty();
-        network.lags = true;
-        for (int step = 0; step < steps; ++step)
-            monkey.step();
-        calm(player, network);
-        returnToMainPage(player);
-        awaitNextIdleBattle(player);
+        sufferAndRecover(player, network, monkey, steps);
     };
 
     // A script relies on honest replies, so it never goes on after a mutated one.
     network.interrupts = true;
     unlessAmbushed([&] { entry.script(player); });
     reopenServer(player);
-    if (!unlessAmbushed(sufferAndRecover))
-        sufferAndRecover();
+    if (!unlessAmbushed(playOn))
+        playOn();
     requireNoRunawayAllocation(player);
+}
+
+void playJourney(const std::string& name, std::uint64_t seed, int steps, const std::string& ambush) {
+    std::deque<Network> networks;
+    bool awaitsAmbush = !ambush.empty();
+    const Lifetime lifetime;
+    const auto intercept = [&](Driver& player, DriverOptions& options) {
+        // The way back to the main page leads through the practice server and the desktop's login.
+        if (options.wrapHttp || !options.app.serverListUrl.empty() || options.app.platform.bridge)
+            return;
+        Network& network = networks.emplace_back(seed);
+        network.ambush = ambush;
+        options = network.connect(std::move(options));
+        player.frameEnded.connect(lifetime, [&] {
+            if (network.ambush.empty() && std::exchange(awaitsAmbush, false))
+                takeOverJourney(player, network, seed, steps);
+        });
+    };
+    DriverInterceptor before = std::exchange(driverInterceptor(), intercept);
+    runJourney(name);
+    driverInterceptor() = std::move(before);
 }
 
 } // namespace kestrel

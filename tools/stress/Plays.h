@@ -13,4 +13,8 @@ void playMonkey(std::uint64_t seed, int steps);
 // With an `ambush`, the first reply to that command is mutated, however early it comes.
 void playHostile(const Gallery::Entry& entry, std::uint64_t seed, int steps, const std::string& ambush);
 
+// A journey test plays until the first reply to `ambush` has been mutated. The monkey takes over from there,
+// the same is required as above, and the process ends. Without an ambush, this only notes what is answered.
+void playJourney(const std::string& name, std::uint64_t seed, int steps, const std::string& ambush);
+
 } // namespace kestrel

@@ -18,13 +18,18 @@ int main(int argc, char** argv) {
 
     command.add_subcommand("monkey", "Random play against the honest practice server");
     CLI::App& hostile =
-        *command.add_subcommand("hostile", "Play from each gallery entry, with mutated replies");
-    hostile.add_option("--shards", options.shards, "Take only every so-manyth entry")
+        *command.add_subcommand("hostile", "Play from each gallery entry and journey, with mutated replies");
+    hostile.add_option("--shards", options.shards, "Take only every so-manyth entry and journey")
         ->check(CLI::Range(1, 64));
     hostile.add_option("--shard", options.shard, "The first of those, from 0")->check(CLI::Range(0, 63));
-    hostile.add_flag("--thorough", options.thorough, "Ambush every command in every round");
+    hostile.add_flag("--thorough", options.thorough, "Ambush every command and journey in every round");
+    hostile.add_flag("--no-gallery", options.skipsGallery);
+    hostile.add_flag("--no-journeys", options.skipsJourneys);
+    hostile.add_option("--sources", options.sources, "Fail unless every command named there was mutated")
+        ->check(CLI::ExistingDirectory);
     CLI::Option* entry = hostile.add_option("--entry", options.entry, "Only this gallery entry");
-    hostile.add_option("--ambush", options.ambush, "Mutate the first reply to this command")->needs(entry);
+    hostile.add_option("--journey", options.journey, "Only this journey test")->excludes(entry);
+    hostile.add_option("--ambush", options.ambush, "In that one, mutate the first reply to this command");
     CLI11_PARSE(command, argc, argv);
 
     try {
