@@ -122,12 +122,21 @@ TEST_F(Tutorial, AFailedExitEndsItAllTheSame) {
     EXPECT_EQ(storedStage(), 1);
 }
 
-TEST_F(Tutorial, AStageThatCannotBeReportedEndsIt) {
+TEST_F(Tutorial, AStageThatCannotBeReportedEndsItUntilTheNextLogin) {
     pressUpTo(3);
     failNext("addGuidestep");
     player.tap(tutorialTargets.at(3));
     expectFreeToPlay();
     EXPECT_EQ(storedStage(), 1);
+
+    // The weapon that the first stage waits for is worn by now.
+    player.relaunch();
+    player.login();
+    player.tap(tutorialTargets.front());
+    player.wait(2);
+    EXPECT_EQ(storedStage(), 2);
+    pressTutorialTargets(player, secondStagePress, allPresses);
+    expectFreeToPlay();
 }
 
 TEST_F(Tutorial, ABossFightThatNeverStartsEndsIt) {

@@ -77,8 +77,12 @@ void NewPlayerGuide::awaitWeapon() {
         return exitWithError();
     showWait(_TEXT("请等待战斗完成..."));
     timer_.every(pollSeconds, [this] {
-        if (!game.model.inventory.hasWeapon())
+        if (!game.model.inventory.hasWeapon()) {
+            // It was put on in an earlier run that never got to report this stage, and no other need drop.
+            if (game.user.wornPiece(EquipType::weapon))
+                skipStage();
             return;
+        }
         ui.setVisible("Label_wait", false);
         ui.setVisible("pnl_shade", true);
         offerTarget();
@@ -148,6 +152,12 @@ void NewPlayerGuide::onButtonClicked(const Node& widget) {
         nextStage();
     else
         show();
+}
+
+void NewPlayerGuide::skipStage() {
+    releaseTarget();
+    ui.setVisible("Label_wait", false);
+    nextStage();
 }
 
 void NewPlayerGuide::nextStage() {

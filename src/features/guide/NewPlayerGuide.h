@@ -34,6 +34,7 @@ private:
     void releaseTarget();
 
     void onButtonClicked(const Node& widget);
+    void skipStage();
     void nextStage();
     void exitWithError();
     void end();
