@@ -21,3 +21,8 @@ int main(int argc, char** argv) try {
     fmt::print(stderr, "{}\n", failure.what());
     return 1;
 }
+
+// Read by the leak sanitizer: the SVG renderer's font configuration is never freed.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
