@@ -87,9 +87,11 @@ std::string spoiltText(std::string text, Random& random) {
     if (random.chance(0.7))
         return text.substr(0, cut);
     constexpr std::size_t longText = 5000;
-    for (text += random.chance(0.5) ? "," : "W"; text.size() < longText;)
-        text += text;
-    return text;
+    text += random.chance(0.5) ? "," : "W";
+    std::string repeated;
+    for (std::size_t copy = 0; copy <= longText / text.size(); ++copy)
+        repeated += text;
+    return repeated;
 }
 
 void repeatElements(Json::Array& list, Random& random) {
