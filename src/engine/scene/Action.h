@@ -30,7 +30,6 @@ namespace ease {
 Easing in(float rate = 2);
 Easing out(float rate = 2);
 float sineOut(float t);
-float sineInOut(float t);
 float backOut(float t);
 } // namespace ease
 

@@ -83,10 +83,6 @@ float ease::sineOut(float t) {
     return std::sin(t * std::numbers::pi_v<float> / 2);
 }
 
-float ease::sineInOut(float t) {
-    return (1 - std::cos(t * std::numbers::pi_v<float>)) / 2;
-}
-
 float ease::backOut(float t) {
     constexpr float overshoot = 1.70158F;
     const float left = t - 1;

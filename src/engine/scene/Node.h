@@ -174,7 +174,6 @@ public:
     // Hears each phase of the touches the node takes, before any click.
     Node& onTouch(std::function<void(const Touch&)> handler);
     Node& listen(TouchListener listener);
-    void removeListeners() { handlers_.listeners.clear(); }
     virtual bool containsPoint(Point world) const;
     // A disabled node still swallows its touches, but is never pressed or clicked.
     virtual bool enabled() const { return true; }

@@ -14,10 +14,6 @@ ProgressBar& ProgressBar::setPercent(double percent) {
     return *this;
 }
 
-ProgressBar& ProgressBar::setProgress(double part, double whole) {
-    return setPercent(whole > 0 ? part * 100 / whole : 0);
-}
-
 void ProgressBar::draw(const Painter& painter) {
     Image::draw(painter);
     if (percent_ == 0 || fill_.empty())

@@ -15,8 +15,6 @@ public:
     double percent() const { return percent_; }
     // Clamped to 0..100; what is not a number is 0.
     ProgressBar& setPercent(double percent);
-    // Empty when the whole is not above 0.
-    ProgressBar& setProgress(double part, double whole);
 
     void draw(const Painter& painter) override;
 
