@@ -35,20 +35,18 @@ CommandTransport::CommandTransport(HttpClient& http, Scheduler& scheduler, const
 
 void CommandTransport::sendCommand(const std::string& func, const Params& params, ReplyHandler callback,
                                    CommandOptions options) {
-    Command command{func, std::move(callback), std::move(options)};
-    start(std::make_shared<Command>(std::move(command)), host_.sender().serverUrl, form(func, params, true));
+    sendToGame({func, std::move(callback), std::move(options)}, params, Signature::player);
 }
 
 void CommandTransport::sendCommandAlert(const std::string& func, const Params& params, ReplyHandler callback,
                                         CommandOptions options) {
-    Command command{func, std::move(callback), std::move(options), host_.openLoadingBox()};
-    start(std::make_shared<Command>(std::move(command)), host_.sender().serverUrl, form(func, params, true));
+    sendToGame({func, std::move(callback), std::move(options), host_.openLoadingBox()}, params,
+               Signature::player);
 }
 
 void CommandTransport::sendCommandG(const std::string& func, const Params& params, ReplyHandler callback,
                                     CommandOptions options) {
-    Command command{func, std::move(callback), std::move(options)};
-    start(std::make_shared<Command>(std::move(command)), host_.sender().serverUrl, form(func, params, false));
+    sendToGame({func, std::move(callback), std::move(options)}, params, Signature::none);
 }
 
 void CommandTransport::doSend(const std::string& url, const std::string& data,
@@ -57,9 +55,17 @@ void CommandTransport::doSend(const std::string& url, const std::string& data,
           data);
 }
 
-std::string CommandTransport::form(const std::string& func, const Params& params, bool signedIn) const {
+void CommandTransport::sendToGame(Command command, const Params& params, Signature signature) {
     const CommandHost::Sender sender = host_.sender();
+    command.sentByPlayer = sender.uid != 0;
+    const std::string data = form(sender, command.cmd, params, signature);
+    start(std::make_shared<Command>(std::move(command)), sender.serverUrl, data);
+}
+
+std::string CommandTransport::form(const CommandHost::Sender& sender, const std::string& func,
+                                   const Params& params, Signature signature) const {
     errors_.addSecret(sender.uidkey);
+    const bool signedIn = signature == Signature::player;
     const std::string player =
         signedIn ? fmt::format("&uid={}&uidkey={}", sender.uid, urlEncode(sender.uidkey)) : "";
     return fmt::format("cmd={}&ver={}&func={}{}&platform={}&param={}&lang={}", signedIn ? "c" : "g",
@@ -70,7 +76,6 @@ std::string CommandTransport::form(const std::string& func, const Params& params
 
 void CommandTransport::start(const std::shared_ptr<Command>& command, const std::string& url,
                              const std::string& data) {
-    command->sentByPlayer = !command->onData && host_.sender().uid != 0;
     http_.post(url, data,
                lifetime_.guard([this, command](const HttpResult& result) { complete(*command, result); }));
     if (!command->options.noShowLoading)

@@ -68,8 +68,12 @@ public:
 
 private:
     struct Command;
+    // Whether the form carries the player's id and key.
+    enum class Signature { none, player };
 
-    std::string form(const std::string& func, const Params& params, bool signedIn) const;
+    void sendToGame(Command command, const Params& params, Signature signature);
+    std::string form(const CommandHost::Sender& sender, const std::string& func, const Params& params,
+                     Signature signature) const;
     void start(const std::shared_ptr<Command>& command, const std::string& url, const std::string& data);
     void complete(Command& command, const HttpResult& result);
     void openEnvelope(Command& command, const std::string& text);
