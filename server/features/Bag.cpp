@@ -45,11 +45,7 @@ SalePrice sell(Call& call, const EquipRecord& piece) {
 }
 
 Json sellEquip(Call& call, Whole eid) {
-    const EquipRecord piece = ownedPiece(call, eid);
-    if (piece.isEquiped())
-        call.refuse("该装备正在使用中");
-    if (piece.islock)
-        call.refuse("装备已锁定");
+    const EquipRecord piece = pieceToPartWith(call, eid);
     const SalePrice price = sell(call, piece);
     grant(call, ItemId::blessingOil, piece.luck);
     return done(price.gold, price.stones, piece.luck);

@@ -52,11 +52,7 @@ Json getChangeLog(Call&) {
 }
 
 EquipRecord takeForSmelting(Call& call, Whole eid) {
-    EquipRecord piece = ownedPiece(call, eid);
-    if (piece.isEquiped())
-        call.refuse("该装备正在使用中");
-    if (piece.islock)
-        call.refuse("装备已锁定");
+    EquipRecord piece = pieceToPartWith(call, eid);
     if (piece.isAdvEquip() || piece.isGemEquip())
         call.refuse("神器和镶有宝石的装备不能熔炼");
     call.player.equips.erase(eid);

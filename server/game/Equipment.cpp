@@ -129,6 +129,15 @@ EquipRecord& ownedPiece(Call& call, Whole eid) {
     return found->second;
 }
 
+const EquipRecord& pieceToPartWith(Call& call, Whole eid) {
+    const EquipRecord& piece = ownedPiece(call, eid);
+    if (piece.isEquiped())
+        call.refuse("该装备正在使用中");
+    if (piece.islock)
+        call.refuse("装备已锁定");
+    return piece;
+}
+
 SalePrice salePrice(const EquipRow& kind) {
     constexpr Whole goldPerWorth = 12;
     constexpr Whole worthPerStone = 50;

@@ -21,6 +21,8 @@ EquipRecord& putInBag(Call& call, EquipRecord piece);
 EquipRecord& putInBagIfRoom(Call& call, EquipRecord piece);
 // Refuses an id that the player does not own.
 EquipRecord& ownedPiece(Call& call, Whole eid);
+// The same, and refuses a piece that is worn or locked: one that may be sold or smelted.
+const EquipRecord& pieceToPartWith(Call& call, Whole eid);
 
 struct SalePrice {
     Whole gold = 0;
