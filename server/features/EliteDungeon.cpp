@@ -136,9 +136,8 @@ Json pvt(Call& call, int floorId) {
         climb.toldPriceAt = 0;
     }
 
-    const Fighter boss =
-        bossFighter(call.tables, {floor->name, floor->pic, floor->lv, floor->zhanli, floor->skill});
-    const FightOutcome fight = simulateFight(bossParty(call), {boss}, call.tables, call.random);
+    const Boss boss{floor->name, floor->pic, floor->lv, floor->zhanli, floor->skill};
+    const FightOutcome fight = fightBoss(call, bossFighter(call.tables, boss));
     const bool won = fight.result == BattleResult::win;
     climb.lostAt = won ? 0 : call.now;
     const FightPrize prize = won ? collect(call, beatFloor(call, *floor)).prize : FightPrize{};

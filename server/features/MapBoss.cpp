@@ -54,8 +54,8 @@ Json pvb(Call& call, int mapId) {
         call.refuse("只能挑战最新地图的BOSS");
     requireAttempt(call);
 
-    const Fighter boss = bossFighter(call.tables, {row->name, row->pic, row->lv, row->zhanli, row->skill});
-    const FightOutcome fight = simulateFight(bossParty(call), {boss}, call.tables, call.random);
+    const Boss boss{row->name, row->pic, row->lv, row->zhanli, row->skill};
+    const FightOutcome fight = fightBoss(call, bossFighter(call.tables, boss));
     if (fight.result != BattleResult::win) {
         --player.pvb;
         return done(singleStageRecord("pvb", fight, {}, player.nowmid));

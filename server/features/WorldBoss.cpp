@@ -131,8 +131,7 @@ Json pvWb(Call& call) {
         call.refuse("世界BOSS已经全部被击杀");
 
     const Boss boss = bossOfGrade(call, siege.grade());
-    const FightOutcome fight =
-        simulateFight(bossParty(call), {worldBossFighter(call.tables, boss)}, call.tables, call.random);
+    const FightOutcome fight = fightBoss(call, worldBossFighter(call.tables, boss));
     Loot loot = fight.result == BattleResult::win ? slay(call, boss, fight) : Loot{};
     Whole& best = siege.bestDamageByPlayer[call.player.uid];
     loot.gold += std::max<Whole>(0, fight.damageDealt - best);

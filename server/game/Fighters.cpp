@@ -130,4 +130,8 @@ Fighter worldBossFighter(const ConfigData& tables, const Boss& boss) {
     return fighterOf(tables, boss, worldBossBuild);
 }
 
+FightOutcome fightBoss(Call& call, const Fighter& boss) {
+    return simulateFight(bossParty(call), {boss}, call.tables, call.random);
+}
+
 } // namespace kestrel::server

@@ -29,4 +29,7 @@ Fighter bossFighter(const ConfigData& tables, const Boss& boss);
 // mark.
 Fighter worldBossFighter(const ConfigData& tables, const Boss& boss);
 
+// The boss party against that one fighter.
+FightOutcome fightBoss(Call& call, const Fighter& boss);
+
 } // namespace kestrel::server
