@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/layout/Layouts.h"
 #include "platform/Platform.h"
+#include "ui/BackKey.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -85,6 +86,8 @@ void App::applicationOnDeactive() {}
 
 void App::escapeKeyPressed() {
     game().errors.attempt([this] {
+        if (tapWayBack(game().stage, game().alerts.isShowing()))
+            return;
         if (game().user.uid != 0 && game().gameUI->inGame())
             game().gameUI->exitGame();
         else

@@ -63,6 +63,14 @@ TEST_F(Tutorial, TenPressesArmANewHeroAndNothingElseCanBeTapped) {
     expectFreeToPlay();
 }
 
+TEST_F(Tutorial, TheBackKeyClosesNoneOfTheDialogsItLeadsThrough) {
+    constexpr int chooserPress = 3;
+    pressUpTo(chooserPress);
+    player.back();
+    player.tap("btn_cancel");
+    EXPECT_TRUE(player.canTap(tutorialTargets.at(chooserPress)));
+}
+
 TEST_F(Tutorial, TheHeroButtonWaitsForTheFirstWeapon) {
     player.login();
     player.tap("pnl_bar/btn_battle");
