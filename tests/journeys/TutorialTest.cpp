@@ -71,6 +71,22 @@ TEST_F(Tutorial, TheBackKeyClosesNoneOfTheDialogsItLeadsThrough) {
     EXPECT_TRUE(player.canTap(tutorialTargets.at(chooserPress)));
 }
 
+TEST_F(Tutorial, EveryHandLiesWhollyOnTheScreen) {
+    player.login();
+    const Rect screen{{}, player.game().stage.gameSize()};
+    for (int press = 0; press < allPresses; ++press) {
+        SCOPED_TRACE(press);
+        awaitTutorialTarget(player, press);
+        if (press != fightResultPress) {
+            const Rect hand = player.widget("img_hand").worldBounds();
+            EXPECT_TRUE(hand.intersection(screen) == hand)
+                << "from " << hand.origin.x << "," << hand.origin.y << " to "
+                << hand.origin.x + hand.size.width << "," << hand.origin.y + hand.size.height;
+        }
+        player.tap(tutorialTargets.at(press));
+    }
+}
+
 TEST_F(Tutorial, TheHeroButtonWaitsForTheFirstWeapon) {
     player.login();
     player.tap("pnl_bar/btn_battle");

@@ -1,5 +1,6 @@
 #include "features/guide/PointingHand.h"
 
+#include "engine/scene/Stage.h"
 #include "engine/widgets/Image.h"
 #include "ui/Animation.h"
 
@@ -29,6 +30,22 @@ Image& addFloating(Node& target, std::string_view picture, int order, int tag) {
     return target.addChild(image, order, tag);
 }
 
+// Which ways a plain hand must be turned to stay on the screen; it hangs right and down from the target's
+// centre.
+struct Mirroring {
+    bool horizontally = false;
+    bool vertically = false;
+};
+
+Mirroring mirroringOnScreen(const Node& target, Size hand) {
+    const Stage* stage = target.stage();
+    if (!stage)
+        return {};
+    const Point centre = target.toWorld(centreOf(target));
+    return {.horizontally = centre.x + hand.width > stage->gameSize().width,
+            .vertically = centre.y < hand.height};
+}
+
 void startWave(Node& target) {
     target.removeChildByTag(waveTag);
     addFloating(target, "", waveOrder, waveTag)
@@ -40,15 +57,20 @@ void startWave(Node& target) {
 
 void showPointingHand(Node& target, Hand kind) {
     removePointingHand(target);
-    const float rise = kind == Hand::plain ? reach : -reach;
-    addFloating(target, "res/ui/images2/img_57.png", handOrder, handTag)
+    Image& hand = addFloating(target, "res/ui/images2/img_57.png", handOrder, handTag);
+    const Mirroring mirroring =
+        kind == Hand::plain ? mirroringOnScreen(target, {hand.width() * handScale, hand.height() * handScale})
+                            : Mirroring{};
+    const Point stroke{mirroring.horizontally ? reach : -reach,
+                       (kind == Hand::plain) != mirroring.vertically ? reach : -reach};
+    hand.setFlipped(mirroring.horizontally, mirroring.vertically)
         .setName("img_hand")
-        .setAnchor({0, 1})
+        .setAnchor({mirroring.horizontally ? 1.0F : 0.0F, mirroring.vertically ? 0.0F : 1.0F})
         .setScale(handScale)
         .setRotation(kind == Hand::plain ? 0 : rotatedDegrees)
-        .run(act::forever(act::sequence(
-            act::moveBy(strokeSeconds, {-reach, rise}), act::call([&target] { startWave(target); }),
-            act::moveBy(strokeSeconds, {reach, -rise}), act::delay(pauseSeconds))));
+        .run(act::forever(
+            act::sequence(act::moveBy(strokeSeconds, stroke), act::call([&target] { startWave(target); }),
+                          act::moveBy(strokeSeconds, Point{} - stroke), act::delay(pauseSeconds))));
 }
 
 void removePointingHand(Node& target) {

@@ -4,7 +4,8 @@ namespace kestrel {
 
 class Node;
 
-// The plain hand points up and left; the rotated one down and left.
+// The plain hand points up and left, or is mirrored to stay on the screen; the rotated one points down and
+// left.
 enum class Hand { plain, rotated };
 
 // Taps the target's centre, sending out a wave each time, until it is removed.
