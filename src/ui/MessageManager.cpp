@@ -15,6 +15,7 @@ namespace {
 
 constexpr int toastBackgroundTag = 9988;
 constexpr int toastMoveTag = 9999;
+constexpr int toastFadeTag = 9998;
 constexpr float toastWidth = 500;
 constexpr float toastHeight = 40;
 constexpr float toastPadding = 12;
@@ -30,6 +31,13 @@ float stackHeight(const Node& background) {
     for (const NodePtr& toast : background.children())
         height += toast->height();
     return height;
+}
+
+// The last toast takes its background with it as it fades, so that no empty bar is left behind.
+void fadeWithLastToast(const Node& toast) {
+    Node& background = *toast.parent();
+    if (background.children().size() == 1)
+        background.run(act::fadeOut(fadeSeconds), toastFadeTag);
 }
 
 } // namespace
@@ -50,6 +58,8 @@ void MessageManager::show(const std::string& text, Rgb color, double seconds) {
     if (text.empty())
         return;
     Node& background = toastBackground();
+    background.stopAction(toastFadeTag);
+    background.setOpacity(1);
     if (background.children().size() >= mostToasts)
         background.children().front()->removeFromParent();
 
@@ -58,7 +68,8 @@ void MessageManager::show(const std::string& text, Rgb color, double seconds) {
     label.setWidth(toastWidth - 2 * toastPadding);
     label.setHeight(std::max(toastHeight, label.height() + toastPadding / 2));
     label.setColor(color).setAnchor(anchor::bottom).setPosition({toastWidth / 2, 0});
-    label.run(act::sequence(act::delay(toastMoveSeconds + seconds), act::fadeOut(fadeSeconds),
+    label.run(act::sequence(act::delay(toastMoveSeconds + seconds),
+                            act::call([&label] { fadeWithLastToast(label); }), act::fadeOut(fadeSeconds),
                             act::call([this, &label] {
                                 Node& holder = *label.parent();
                                 label.removeFromParent();

@@ -77,6 +77,18 @@ TEST_F(Toolkit, ToastsStackAndEndOnTheirOwn) {
     EXPECT_FALSE(player.isShown("toasts"));
 }
 
+TEST_F(Toolkit, TheLastToastTakesItsBackgroundAlongAsItFades) {
+    MessageManager& messages = player.game().messages;
+    messages.show("Alone", UICommon::White, 1);
+    player.wait(1.35);
+    EXPECT_LT(player.widget("toasts").opacity(), 0.75F);
+    messages.show("Newcomer");
+    EXPECT_EQ(player.widget("toasts").opacity(), 1);
+    player.wait(0.5);
+    EXPECT_EQ(player.text("toasts"), "Newcomer");
+    EXPECT_EQ(player.widget("toasts").opacity(), 1);
+}
+
 TEST_F(Toolkit, BannersTakeTurnsAndSurviveTheLossOfTheirScene) {
     MessageManager& messages = player.game().messages;
     for (const char* text : {"One", "Two", "Three", "Stale"})
