@@ -18,7 +18,7 @@ Lines classes(bool gangtai) {
     if (gangtai)
         return {"● 战士：使用剑与盾，主属性为力量。", "● 猎人：使用弓与箭袋，主属性为敏捷。",
                 "● 法师：使用法杖与法典，主属性为智力。"};
-    return {"● 共有三种职业：勇士持刀，领袖执书，魔法师握杖。"};
+    return {"● 共有三种职业：勇士持剑，领袖执枪，魔法师握杖。"};
 }
 
 HelpLine qualities(bool gangtai) {
