@@ -10,7 +10,6 @@
 #include "engine/Engine.h"
 #include "engine/layout/Layouts.h"
 #include "platform/Platform.h"
-#include "ui/BackKey.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -86,8 +85,6 @@ void App::applicationOnDeactive() {}
 
 void App::escapeKeyPressed() {
     game().errors.attempt([this] {
-        if (tapWayBack(game().stage, game().alerts.isShowing()))
-            return;
         if (game().user.uid != 0 && game().gameUI->inGame())
             game().gameUI->exitGame();
         else

@@ -163,27 +163,6 @@ TEST(Shell, ALoginThatTheServerHasForgottenIsLeftAtTheSecondTry) {
     logOut(player);
 }
 
-TEST(Shell, TheBackKeyStepsOutOfWhatLiesOnTopBeforeItOffersToLogOut) {
-    Driver player;
-    player.login();
-    player.tap("btn_more");
-    player.tap("btn_tool");
-    const DialogManager& dialogs = player.game().dialogs;
-
-    player.back();
-    EXPECT_FALSE(dialogs.isShowing("SoundInfo"));
-    EXPECT_TRUE(dialogs.isShowing("MoreDetail"));
-    player.back();
-    EXPECT_FALSE(dialogs.isShowing());
-
-    player.back();
-    EXPECT_TRUE(player.sees("Leaving already, master?"));
-    player.back();
-    EXPECT_FALSE(player.game().alerts.isShowing());
-    EXPECT_THAT(player.sent("logout"), IsEmpty());
-    logOut(player);
-}
-
 TEST(PlayerRecord, OnlyARiseInLevelRunsTheHooks) {
     Driver player({.showsTips = true});
     player.set("ulv", 14);

@@ -63,14 +63,6 @@ TEST_F(Tutorial, TenPressesArmANewHeroAndNothingElseCanBeTapped) {
     expectFreeToPlay();
 }
 
-TEST_F(Tutorial, TheBackKeyClosesNoneOfTheDialogsItLeadsThrough) {
-    constexpr int chooserPress = 3;
-    pressUpTo(chooserPress);
-    player.back();
-    player.tap("btn_cancel");
-    EXPECT_TRUE(player.canTap(tutorialTargets.at(chooserPress)));
-}
-
 TEST_F(Tutorial, EveryHandLiesWhollyOnTheScreen) {
     player.login();
     const Rect screen{{}, player.game().stage.gameSize()};

@@ -75,13 +75,10 @@ bool closeEverything(Driver& player) {
     return false;
 }
 
-// In the game this logs out, and outside it ends the program. Each press first closes what lies on top.
+// In the game this logs out, and outside it ends the program.
 void leaveByBackKey(Driver& player) {
-    constexpr int mostPresses = 8;
     debugLog("  leaving by the back key");
     player.back();
-    for (int press = 1; press < mostPresses && !player.canTap("btn_yes"); ++press)
-        player.back();
     // A late reply's alert may have taken the question's place.
     if (player.canTap("btn_yes"))
         player.tap("btn_yes");
