@@ -287,7 +287,7 @@ TEST(SocialBinding, ALinkThatAnotherAccountHoldsLeadsToThatAccount) {
     const Whole ash = player.game().user.uid;
     openSocialDialog(player);
     player.tap("btn_bind");
-    EXPECT_TRUE(player.toasted("Account linked"));
+    EXPECT_TRUE(player.toasted("Bind Successfully"));
 
     player.relaunch();
     player.login("Bram");
@@ -308,7 +308,7 @@ TEST(SocialBinding, ALinkThatAnotherAccountHoldsLeadsToThatAccount) {
     openSocialDialog(player);
     player.tap("btn_bind");
     player.tap("btn_yes");
-    EXPECT_TRUE(player.toasted("Account unlinked"));
+    EXPECT_TRUE(player.toasted("UnBind Successfully"));
     EXPECT_EQ(player.game().user.binding, "");
 }
 

@@ -28,7 +28,7 @@ class Facebookbind final : public Dialog<route::Facebookbind> {
         game.errors.addSecret(token);
         sendCommand("bindFacebook", {id, token}, [this, id](const Value& reply) {
             if (reply.succeeded()) {
-                toast("Account linked");
+                toast("Bind Successfully");
                 game.user.binding = id;
             } else if (const Value keys = reply[3]; keys.size() > 0 || !keys.text().empty()) {
                 offerToSwitch(keys);
@@ -40,14 +40,14 @@ class Facebookbind final : public Dialog<route::Facebookbind> {
 
     void offerToSwitch(const Value& keys) {
         game.alerts.yesno(
-            "Already linked",
-            plainMessage("That Facebook account is linked to another hero. Switch to that hero?"),
+            "FaceBook Bound",
+            plainMessage("The FaceBook account has been bound,would you want to switch to the account?"),
             guard([this, keys] { game.platform->leaveGame({.account = keys}); }), "OK",
             guard([this] { unbind(""); }));
     }
 
     void offerToUnbind() {
-        confirm("Unlink", "Unlink this Facebook account?", [this] { unbind("Account unlinked"); });
+        confirm("Unbind", "Sure to unbind?", [this] { unbind("UnBind Successfully"); });
     }
 
     void unbind(const std::string& doneText) {
