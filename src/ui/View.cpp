@@ -2,6 +2,7 @@
 
 #include "core/Scheduler.h"
 #include "engine/layout/Layouts.h"
+#include "model/User.h"
 #include "ui/AlertManager.h"
 #include "ui/MessageManager.h"
 
@@ -81,6 +82,12 @@ void View::sendCommandAlert(const std::string& command, const Params& params, Re
 
 void View::toast(const std::string& text, Rgb color) const {
     game.messages.show(text, color);
+}
+
+bool View::isUnlocked(int level, std::string_view refusal) const {
+    if (game.user.ulv < level)
+        toast(_TEXT(refusal, level));
+    return game.user.ulv >= level;
 }
 
 void View::confirm(const std::string& title, const std::string& question, Callback onYes) {

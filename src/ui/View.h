@@ -47,6 +47,8 @@ protected:
                           CommandOptions options = {});
 
     void toast(const std::string& text, Rgb color = UICommon::White) const;
+    // Whether the player has reached the level. Below it, toasts the refusal, a key filled with the level.
+    bool isUnlocked(int level, std::string_view refusal) const;
     // A yes-or-no question in plain white text.
     void confirm(const std::string& title, const std::string& question, Callback onYes);
 

@@ -98,8 +98,8 @@ class ItemDetail final : public Dialog<route::ItemDetail> {
     }
 
     void upgradeGem(int gem) {
-        if (game.user.ulv < ConfigData::cfg_playlv.gem)
-            return toast(_TEXT("人物等级{1}级开放宝石升级", ConfigData::cfg_playlv.gem));
+        if (!isUnlocked(ConfigData::cfg_playlv.gem, "人物等级{1}级开放宝石升级"))
+            return;
         close();
         game.dialogs.showDialog(route::GemUp{gem});
     }

@@ -124,16 +124,16 @@ class SmeltingScreen final : public Screen<route::EquipRonglian>, public EquipRo
     void goToDazao() { openForging({.artifactTab = true}); }
 
     void openForging(const route::EquipRonglianDazao& forging) {
-        if (const int level = game.cfg.cfg_playlv.ordinary; game.user.ulv < level)
-            return toast(_TEXT("人物等级{1}级开启普通打造", level));
+        if (!isUnlocked(game.cfg.cfg_playlv.ordinary, "人物等级{1}级开启普通打造"))
+            return;
         if (!forgeInfo || dazaoequips.empty())
             return toastRecordMissing();
         game.dialogs.showDialog(forging);
     }
 
     void openSuits() {
-        if (const int level = game.cfg.cfg_playlv.suit; game.user.ulv < level)
-            return toast(_TEXT("人物等级{1}级开启套装打造", level));
+        if (!isUnlocked(game.cfg.cfg_playlv.suit, "人物等级{1}级开启套装打造"))
+            return;
         if (!forgeInfo)
             return toastRecordMissing();
         game.dialogs.showDialog(route::EquipSuitSelect{});

@@ -172,8 +172,8 @@ private:
     void openPrayer() {
         if (!shown())
             return toast(_TEXT("正在加载，请稍候..."));
-        if (game.user.ulv < unlockLevels.soul)
-            return toast(_TEXT("人物等级{1}级开启勋章", unlockLevels.soul));
+        if (!isUnlocked(unlockLevels.soul, "人物等级{1}级开启勋章"))
+            return;
         sendCommandAlert("getpetHtime", {}, [this](const Value& reply) {
             removeGuideIcon(prayerMark);
             if (!reply.succeeded())
@@ -184,15 +184,14 @@ private:
 
     void openTrials() {
         request("udailyinfo", {}, [this](const Value& reply) {
-            if (game.user.ulv < unlockLevels.partnertrain)
-                return toast(_TEXT("人物等级{1}级开启佣兵试练", unlockLevels.partnertrain));
-            game.screens.switchTo(route::TrainPartner{reply});
+            if (isUnlocked(unlockLevels.partnertrain, "人物等级{1}级开启佣兵试练"))
+                game.screens.switchTo(route::TrainPartner{reply});
         });
     }
 
     void openWar() {
-        if (game.user.ulv < unlockLevels.petvpet)
-            return toast(_TEXT("人物等级{1}级开启佣兵大战", unlockLevels.petvpet));
+        if (!isUnlocked(unlockLevels.petvpet, "人物等级{1}级开启佣兵大战"))
+            return;
         request("getPetWars", {},
                 [this](const Value& reply) { game.screens.switchTo(route::Petvpet{reply}); });
     }

@@ -61,11 +61,8 @@ void BottomBar::openBag() {
 }
 
 void BottomBar::openMercenaries() {
-    constexpr int unlockLevel = ConfigData::cfg_playlv.partner;
-    if (game.user.ulv < unlockLevel) {
-        toast(_TEXT("人物等级{1}级开启佣兵", unlockLevel));
+    if (!isUnlocked(ConfigData::cfg_playlv.partner, "人物等级{1}级开启佣兵"))
         return;
-    }
     game.screens.switchTo(route::PartnerUI{});
     setNewPartnerEquip(0);
     if (checkGuideIcon("partner")) {

@@ -39,8 +39,6 @@ private:
     void buildTown();
     void animateTown();
     Node* buildingOf(std::string_view mark) const;
-    // Toasts the refusal, filled with the level, when the player is below it.
-    bool isUnlocked(int level, std::string_view refusal) const;
     void enterShop();
     void enterSmithy();
     void enterHallOfFame();

@@ -68,12 +68,6 @@ void MainPage::animateTown() {
     }
 }
 
-bool MainPage::isUnlocked(int level, std::string_view refusal) const {
-    if (game.user.ulv < level)
-        toast(_TEXT(refusal, level));
-    return game.user.ulv >= level;
-}
-
 void MainPage::enterShop() {
     sendCommandAlert("getShopnew", {}, [this](const Value& reply) {
         if (reply.succeeded())
