@@ -44,7 +44,6 @@ class PvpRank final : public Dialog<route::PvpRank> {
 
     void create() override {
         loadLayout("res/ui/pvp-rank.json");
-        ui.list("pvp_rank_list").setRowTemplate(loadPart("res/ui/pvp_item.json"));
         closeOnClick("btn_close");
     }
 

@@ -19,7 +19,6 @@ class BagSelect final : public Dialog<route::BagSelect> {
 
     void create() override {
         loadLayout("res/ui/bag-select.json");
-        list().setRowTemplate(loadPart("res/ui/bag-select-item.json"));
         list().onScroll([this] { addRowsInView(); });
         onClick("btn_ok", [this] { handOnSelection(); });
         closeOnClick("btn_close");

@@ -33,7 +33,6 @@ class BagScreen final : public Screen<route::BagUI>, public BagUI, public GuideI
 
     void create() override {
         loadLayout("res/ui/bag.json");
-        grid().setRowTemplate(loadPart("res/ui/bag-item.json"));
         onClick("btn_equip", [this] { showTab(Tab::equipment); });
         onClick("btn_item", [this] { showItemTab(); });
         onClick("btn_filter", [this] { chooseFilter(); });

@@ -45,7 +45,6 @@ class CvcReplay final : public Dialog<route::CvcReplay> {
 
     void create() override {
         loadLayout("res/ui/pvp_replay_list.json");
-        ui.list("list").setRowTemplate(loadPart("res/ui/pvp_replay_item.json"));
         closeOnClick("btn_close");
     }
 

@@ -15,7 +15,6 @@ constexpr std::array mapsThatAskForRating{21, 41};
 
 void Map::create() {
     loadLayout("res/ui/battle_map.json");
-    ui.list("map_list").setRowTemplate(loadPart("res/ui/map_item.json"));
     game.gameUI->uinfoLoaded.connect(lifetime, [this] {
         if (!game.battle->overlay().isRunning())
             draw();

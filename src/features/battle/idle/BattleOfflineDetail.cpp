@@ -42,7 +42,6 @@ class BattleOfflineDetail final : public Dialog<route::BattleOfflineDetail> {
 
     void create() override {
         loadLayout("res/ui/battle_offline_detail.json");
-        ui.list("list_info").setRowTemplate(loadPart("res/ui/battle_offline_detail_item.json"));
         closeOnClick("btn_yes");
         closeOnClick("btn_close");
     }
