@@ -49,15 +49,13 @@ std::shared_ptr<Image> createAnimation(Assets& assets, const AnimationSheet& ani
 
 Node& showGuidIcon(Node& node, int tag) {
     constexpr float corner = 0.9F;
-    constexpr Point sparkleOffset{3, 5};
     if (Node* existing = node.childByTag(tag))
         return *existing;
     const auto marker = node.make<Image>("res/ui/icon/icon_26.png");
     marker->setName("img_new")
         .setPlacement({.floating = true})
         .setPosition({node.width() * corner, node.height() * corner});
-    const auto sparkle = createAnimation(node.assets(), {"res/effects/new", "new_%02d.png", 10, 20});
-    marker->addChild(sparkle).setPosition(marker->size().center() + sparkleOffset);
+    addSparkle(*marker);
     return node.addChild(marker, 1, tag);
 }
 
@@ -70,6 +68,25 @@ void setGuidIcon(Node& node, bool shown, int tag) {
         showGuidIcon(node, tag);
     else
         deleteGuidIcon(node, tag);
+}
+
+void putGuideMark(Node* control, Point position) {
+    if (control)
+        showGuidIcon(*control).setPosition(position);
+}
+
+void removeGuideMark(Node* control) {
+    if (control)
+        deleteGuidIcon(*control);
+}
+
+bool hasGuideMark(const Node* control) {
+    return control && control->childByTag(guideIconTag);
+}
+
+void addSparkle(Node& dot, Point offset) {
+    dot.addChild(createAnimation(dot.assets(), {"res/effects/new", "new_%02d.png", 10, 20}))
+        .setPosition(dot.size().center() + offset);
 }
 
 std::string countryName(int countryId) {

@@ -43,6 +43,12 @@ inline constexpr int guideIconTag = 7777;
 Node& showGuidIcon(Node& node, int tag = guideIconTag);
 void deleteGuidIcon(Node& node, int tag = guideIconTag);
 void setGuidIcon(Node& node, bool shown, int tag = guideIconTag);
+// The same marker for a control that may be missing: each does nothing without one.
+void putGuideMark(Node* control, Point position);
+void removeGuideMark(Node* control);
+bool hasGuideMark(const Node* control);
+// The marker's glints, for a dot that a layout already holds.
+void addSparkle(Node& dot, Point offset = {3, 5});
 
 // Of the countries 1001 to 1008; "" for any other id.
 std::string countryName(int countryId);

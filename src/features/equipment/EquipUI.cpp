@@ -193,15 +193,9 @@ private:
                 {button->width() * 0.9F, button->height() * (mark == "horseUp" ? 0.1F : 0.9F)});
     }
 
-    bool checkGuideIcon(std::string_view mark) override {
-        const Node* button = buttonOfMark(mark);
-        return button && button->childByTag(UICommon::guideIconTag);
-    }
+    bool checkGuideIcon(std::string_view mark) override { return UICommon::hasGuideMark(buttonOfMark(mark)); }
 
-    void removeGuideIcon(std::string_view mark) override {
-        if (Node* button = buttonOfMark(mark))
-            UICommon::deleteGuidIcon(*button);
-    }
+    void removeGuideIcon(std::string_view mark) override { UICommon::removeGuideMark(buttonOfMark(mark)); }
 
     Page page_ = Page::equipment;
     std::optional<SlotRing> slots_;

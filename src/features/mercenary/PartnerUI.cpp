@@ -209,7 +209,7 @@ private:
     }
 
     bool checkGuideIcon(std::string_view mark) override {
-        return mark == prayerMark && ui["btn_liehun1"].childByTag(UICommon::guideIconTag);
+        return mark == prayerMark && UICommon::hasGuideMark(&ui["btn_liehun1"]);
     }
 
     void removeGuideIcon(std::string_view mark) override {

@@ -4,7 +4,6 @@
 #include "contracts/battle.h"
 #include "contracts/equipment.h"
 #include "contracts/mercenary.h"
-#include "features/shell/GuideMarks.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -34,7 +33,7 @@ void BottomBar::create() {
     onClick("btn_hire", [this] { openMercenaries(); });
     onClick("btn_battle", [this] { openBattle(); });
     for (const char* dot : {"img_max_bag", "img_new_hire", "img_new_equip"})
-        addSparkle(ui[dot]);
+        UICommon::addSparkle(ui[dot]);
 
     game.screens.switched.connect(lifetime, [this] { lightCurrentButton(); });
     game.gameUI->uinfoLoaded.connect(lifetime, [this] { checkMaxBag(); });
@@ -104,15 +103,15 @@ Node* BottomBar::buttonOf(std::string_view mark) const {
 }
 
 void BottomBar::setGuideIcon(std::string_view mark) {
-    putGuideMark(buttonOf(mark), markPosition);
+    UICommon::putGuideMark(buttonOf(mark), markPosition);
 }
 
 bool BottomBar::checkGuideIcon(std::string_view mark) {
-    return hasGuideMark(buttonOf(mark));
+    return UICommon::hasGuideMark(buttonOf(mark));
 }
 
 void BottomBar::removeGuideIcon(std::string_view mark) {
-    removeGuideMark(buttonOf(mark));
+    UICommon::removeGuideMark(buttonOf(mark));
 }
 
 } // namespace kestrel

@@ -10,7 +10,6 @@
 #include "core/TimeText.h"
 #include "engine/effects/SkeletonAnimation.h"
 #include "features/shell/GameShell.h"
-#include "features/shell/GuideMarks.h"
 #include "features/shell/Shell.h"
 #include "model/Amounts.h"
 #include "platform/Platform.h"
@@ -53,7 +52,7 @@ void MainPage::create() {
     wireSideControls();
     wireOffers();
     UICommon::loadExternalTexture(ui.image("img_role"), getUserHeadImg(game.user.ujob, game.user.usex));
-    addSparkle(ui["img_new_gift"], {});
+    UICommon::addSparkle(ui["img_new_gift"], {});
     game.gameUI->uinfoLoaded.connect(lifetime, [this] { refreshUinfoDisplay(); });
     game.model.events.walletChanged.connect(lifetime, [this] { refreshUinfoDisplay(); });
 }

@@ -6,7 +6,6 @@
 #include "contracts/shop.h"
 #include "engine/effects/SkeletonAnimation.h"
 #include "engine/scene/Stage.h"
-#include "features/shell/GuideMarks.h"
 #include "features/shell/MainUI.h"
 
 namespace kestrel {
@@ -143,15 +142,15 @@ Node* MainPage::buildingOf(std::string_view mark) const {
 void MainPage::setGuideIcon(std::string_view mark) {
     constexpr Point offset{10, 10};
     if (Node* building = buildingOf(mark))
-        putGuideMark(building, building->size().center() + offset);
+        UICommon::putGuideMark(building, building->size().center() + offset);
 }
 
 bool MainPage::checkGuideIcon(std::string_view mark) {
-    return hasGuideMark(buildingOf(mark));
+    return UICommon::hasGuideMark(buildingOf(mark));
 }
 
 void MainPage::removeGuideIcon(std::string_view mark) {
-    removeGuideMark(buildingOf(mark));
+    UICommon::removeGuideMark(buildingOf(mark));
 }
 
 } // namespace kestrel

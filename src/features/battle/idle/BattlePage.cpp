@@ -187,14 +187,12 @@ void BattlePage::setGuideIcon(std::string_view mark) {
 }
 
 bool BattlePage::checkGuideIcon(std::string_view mark) {
-    const Node* button = buttonOfMark(mark);
-    return button && button->childByTag(UICommon::guideIconTag);
+    return UICommon::hasGuideMark(buttonOfMark(mark));
 }
 
 bool BattlePage::removeGuideIcon(std::string_view mark) {
     const bool marked = checkGuideIcon(mark);
-    if (marked)
-        UICommon::deleteGuidIcon(*buttonOfMark(mark));
+    UICommon::removeGuideMark(buttonOfMark(mark));
     return marked;
 }
 
