@@ -19,6 +19,19 @@ protected:
     void closeOnClick(std::string_view name) {
         onClick(name, [this] { close(); });
     }
+    // Runs the action, then closes.
+    void closeOnClick(std::string_view name, Callback action) {
+        onClick(name, [this, action = std::move(action)] {
+            action();
+            close();
+        });
+    }
+    // Closes, then calls back whoever opened it, once. The callback may open the dialog again.
+    void closeAndCall(Callback& onClose) {
+        close();
+        if (const Callback once = std::exchange(onClose, {}))
+            once();
+    }
 };
 
 class DialogManager : public ViewCache {

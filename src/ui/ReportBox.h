@@ -23,12 +23,7 @@ protected:
         ui.scroll("sv_report").scrollToStart();
     }
 
-    // The callback may open the box again, with another one.
-    virtual void finish() {
-        this->close();
-        if (const Callback onClose = std::exchange(onClose_, {}))
-            onClose();
-    }
+    virtual void finish() { this->closeAndCall(onClose_); }
 
 private:
     Callback onClose_;

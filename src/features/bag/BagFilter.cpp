@@ -53,10 +53,7 @@ class BagFilter final : public Dialog<route::BagFilter> {
             std::ranges::count_if(game.model.inventory.unwornPieces(),
                                   [&](const EquipRecord* piece) { return filter.passes(*piece); });
         ui.setText(button, _TEXT("{1}*{2}", filter.label, count));
-        onClick(button, [this, filter] {
-            onChosen_(filter);
-            close();
-        });
+        closeOnClick(button, [this, filter] { onChosen_(filter); });
     }
 
     std::function<void(const PieceFilter&)> onChosen_;

@@ -22,15 +22,8 @@ class EquipSuitActivate final : public Dialog<route::EquipSuitActivate> {
         ui.setText("lbl_num2", user.userSuitFreeActivate);
         ui.setText("lbl_num3", user.userSuitBuyActivate);
         ui.setText("lbl_num4", std::max(game.cfg.cfg_vip.at(user.vip).tzbuy - user.userSuitBuyActivate, 0));
-        answerOnClick("btn_activate", question.onActivate);
-        answerOnClick("btn_fight", question.onFight);
-    }
-
-    void answerOnClick(std::string_view button, const Callback& answer) {
-        onClick(button, [this, answer] {
-            answer();
-            close();
-        });
+        closeOnClick("btn_activate", question.onActivate);
+        closeOnClick("btn_fight", question.onFight);
     }
 };
 

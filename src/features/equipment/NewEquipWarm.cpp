@@ -74,9 +74,7 @@ class NewEquipWarm final : public Dialog<route::NewEquipWarm> {
         awaitedWear_.renew();
         for (const BetterPiece& piece : std::exchange(prompts_, {}))
             game.model.marks.showNewEquipTips(piece.wearer, piece.slot);
-        close();
-        if (const Callback onClose = std::exchange(onClose_, {}))
-            onClose();
+        closeAndCall(onClose_);
     }
 
     std::vector<BetterPiece> prompts_;

@@ -71,11 +71,7 @@ class NewGuideDialog final : public Dialog<route::NewGuide> {
             ui.setVisible(page, page == shown);
     }
 
-    void finish() {
-        close();
-        if (const Callback onClose = std::exchange(onClose_, {}))
-            onClose();
-    }
+    void finish() { closeAndCall(onClose_); }
 
     Callback onClose_;
 };

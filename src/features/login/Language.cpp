@@ -44,8 +44,7 @@ class Language final : public Dialog<route::Language> {
     void startIn(const std::string& code) {
         game.engine.store.set(languageKey, code);
         setLang(game.engine.files, code);
-        close();
-        std::exchange(onFirstChoice_, nullptr)();
+        closeAndCall(onFirstChoice_);
     }
 
     void quitFor(const std::string& code) {

@@ -26,14 +26,8 @@ class MoreDetail final : public Dialog<route::MoreDetail> {
         onClick("btn_logout", [this] { game.gameUI->exitGame(); });
         onClickRequest("btn_friend", "friendList", {},
                        [this](const Value& reply) { game.dialogs.showDialog(route::Friend{reply}); });
-        onClick("btn_fb", [this] {
-            game.dialogs.showDialog(route::Facebookbind{});
-            close();
-        });
-        onClick("btn_chat", [this] {
-            game.chat->switchWindow();
-            close();
-        });
+        closeOnClick("btn_fb", [this] { game.dialogs.showDialog(route::Facebookbind{}); });
+        closeOnClick("btn_chat", [this] { game.chat->switchWindow(); });
     }
 };
 
