@@ -209,6 +209,19 @@ TEST_F(CharacterScreen, APromptEndsWithAWearAndWhatIsLeftBecomesAMark) {
     expectInStepWithServer(player);
 }
 
+TEST_F(CharacterScreen, WhatALogoutOvertakesReachesNobody) {
+    openAtLevel(20);
+    wear(player, weapon, give(player, whiteSword));
+    game().gameUI->doExitGame();
+    bool loaded = false;
+    game().equipment->getEquip([&loaded] { loaded = true; });
+    game().equipment->loadPartners(true);
+    player.waitFor("pnl_login");
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(user().wornPiece(weapon), nullptr);
+    EXPECT_THAT(game().model.partners.partnerlist(), IsEmpty());
+}
+
 TEST_F(CharacterScreen, NothingPassesToTheNextCharacter) {
     openAtLevel(20);
     player.tap("btn_skill");

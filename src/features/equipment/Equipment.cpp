@@ -13,7 +13,6 @@ namespace {
 class Equipment final : public EquipmentContract {
 public:
     explicit Equipment(Game& game) : game_(game), model_(game.model) {
-        game.events.loggedOut.connect(lifetime_, [this] { thisLogin_.renew(); });
         model_.events.wearRequested.connect(lifetime_, [this](const WearOrder& order) { doEquip(order); });
         if constexpr (ChangeEquipMsg::property)
             model_.events.equipPropsChanged.connect(
@@ -42,12 +41,11 @@ public:
 private:
     enum class LoadingBox { whenSlow, atOnce };
 
-    // A reply that comes after the logout is dropped.
     void send(const std::string& command, const Params& params, LoadingBox box, const ReplyHandler& handler) {
         if (box == LoadingBox::atOnce)
-            game_.commands.sendCommandAlert(command, params, thisLogin_.guard(handler));
+            game_.commands.sendCommandAlert(command, params, handler);
         else
-            game_.commands.sendCommand(command, params, thisLogin_.guard(handler));
+            game_.commands.sendCommand(command, params, handler);
     }
 
     void doEquip(const WearOrder& order) {
@@ -76,7 +74,6 @@ private:
     Model& model_;
     bool partnersAskedFor_ = false;
     Lifetime lifetime_;
-    Lifetime thisLogin_;
 };
 
 } // namespace

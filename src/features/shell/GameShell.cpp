@@ -50,8 +50,7 @@ void GameShell::doExitGame(const ExitPlan& plan) {
             game_.scheduler.releaseAllGlobal();
     };
     game_.scheduler.holdAllGlobal();
-    game_.commands.sendCommand("logout", {}, thisLogin_.guard(onReply),
-                               {.onFailure = thisLogin_.guard(onFailure)});
+    game_.commands.sendCommand("logout", {}, onReply, {.onFailure = onFailure});
 }
 
 void GameShell::tearDown() {

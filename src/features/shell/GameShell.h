@@ -49,7 +49,7 @@ private:
     void tearDown();
     void leave(const ExitPlan& plan);
     void runLevelHooks(const LevelChange& change);
-    // Ignores a refusal, and a reply that arrives after the logout.
+    // Ignores a refusal. The transport drops a reply that arrives after the logout.
     void fetch(const std::string& command, const Params& params, ReplyHandler onSuccess);
 
     Game& game_;

@@ -23,11 +23,10 @@ constexpr std::pair<std::string_view, std::string_view> screenOfMark[] = {
 } // namespace
 
 void GameShell::fetch(const std::string& command, const Params& params, ReplyHandler onSuccess) {
-    game_.commands.sendCommand(command, params,
-                               thisLogin_.guard([onSuccess = std::move(onSuccess)](const Value& reply) {
-                                   if (reply.succeeded())
-                                       onSuccess(reply);
-                               }));
+    game_.commands.sendCommand(command, params, [onSuccess = std::move(onSuccess)](const Value& reply) {
+        if (reply.succeeded())
+            onSuccess(reply);
+    });
 }
 
 void GameShell::loadUinfo() {
