@@ -24,7 +24,6 @@ class Language final : public Dialog<route::Language> {
 
     void onShow(const Route& args) override {
         onFirstChoice_ = args.onFirstChoice;
-        ui.setText("lbl_title", _TEXT("语言"));
         for (std::size_t index = 0; index < languageCodes.size(); ++index)
             button(index).get("img_current").setVisible(languageType() == languageCodes[index]);
     }
