@@ -26,6 +26,11 @@ protected:
             close();
         });
     }
+    // For a tap beside the frame, "pnl_frame"; the frame keeps its own taps.
+    void onTapBeside(Callback action) {
+        onClick(root(), std::move(action));
+        ui["pnl_frame"].setTouchable(true);
+    }
     // Closes, then calls back whoever opened it, once. The callback may open the dialog again.
     void closeAndCall(Callback& onClose) {
         close();

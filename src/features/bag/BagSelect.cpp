@@ -23,8 +23,7 @@ class BagSelect final : public Dialog<route::BagSelect> {
         onClick("btn_ok", [this] { handOnSelection(); });
         closeOnClick("btn_close");
         closeOnClick("btn_close_1");
-        closeOnClick("pnl_back");
-        ui["pnl_frame"].setTouchable(true);
+        onTapBeside([this] { close(); });
     }
 
     void onShow(const Route& route) override {

@@ -22,8 +22,7 @@ class ItemDetail final : public Dialog<route::ItemDetail> {
     void create() override {
         loadLayout("res/ui/item-detail.json");
         closeOnClick("btn_close");
-        closeOnClick("pnl_back");
-        ui["pnl_frame"].setTouchable(true);
+        onTapBeside([this] { close(); });
     }
 
     void onShow(const Route& route) override {

@@ -27,8 +27,7 @@ class NewEquipWarm final : public Dialog<route::NewEquipWarm> {
         loadLayout("res/ui/new_equip_warm.json");
         onClick("btn_yes", [this] { openChooser(); });
         onClick("btn_cancel", [this] { finish(); });
-        onClick(root(), [this] { finish(); });
-        ui["pnl_frame"].setTouchable(true);
+        onTapBeside([this] { finish(); });
     }
 
     void onShow(const Route& route) override {
