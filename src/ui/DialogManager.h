@@ -65,6 +65,13 @@ private:
     void open(std::string_view name, const View* parent, const std::function<void(View&)>& show);
 };
 
+// A reply handler that opens the route's dialog with the payload, for a route whose first member is the
+// reply.
+template <class Route>
+ReplyHandler opensDialog(Game& game) {
+    return [&game](const Value& reply) { game.dialogs.showDialog(Route{reply}); };
+}
+
 // The short entrance of a dialog's or an alert's frame, which is the widget "pnl_frame".
 void popIn(Node& root);
 

@@ -163,10 +163,7 @@ class ItemDetail final : public Dialog<route::ItemDetail> {
         });
     }
 
-    void prayForMedals() {
-        request("getpetHtime", {},
-                [this](const Value& reply) { game.dialogs.showDialog(route::PartnerGetPet{reply}); });
-    }
+    void prayForMedals() { request("getpetHtime", {}, opensDialog<route::PartnerGetPet>(game)); }
 
     void buyGoods() {
         if (const auto* shop = std::get_if<ShopOffer>(&shown_.offer))

@@ -192,14 +192,10 @@ private:
     void openWar() {
         if (!isUnlocked(unlockLevels.petvpet, "人物等级{1}级开启佣兵大战"))
             return;
-        request("getPetWars", {},
-                [this](const Value& reply) { game.screens.switchTo(route::Petvpet{reply}); });
+        request("getPetWars", {}, opensScreen<route::Petvpet>(game));
     }
 
-    void openPowerRanking() {
-        request("Act7Info", {},
-                [this](const Value& reply) { game.dialogs.showDialog(route::Activity7{reply}); });
-    }
+    void openPowerRanking() { request("Act7Info", {}, opensDialog<route::Activity7>(game)); }
 
     // Guides
 

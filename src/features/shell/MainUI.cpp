@@ -62,10 +62,8 @@ void MainPage::wireSideControls() {
     onClick("btn_more", [this] { game.dialogs.showDialog(route::MoreDetail{}); });
     onClick("btn_helper", [this] { game.dialogs.showDialog(route::Helper{}); });
     onClick("img_chatback", [this] { game.chat->switchWindow(); });
-    onClickRequest("btn_rank", "TopTop", {},
-                   [this](const Value& reply) { game.screens.switchTo(route::RankingUI{reply}); });
-    onClickRequest("btn_gift", "friendList", {},
-                   [this](const Value& reply) { game.dialogs.showDialog(route::Friend{reply}); });
+    onClickRequest("btn_rank", "TopTop", {}, opensScreen<route::RankingUI>(game));
+    onClickRequest("btn_gift", "friendList", {}, opensDialog<route::Friend>(game));
     onClickRequest("btn_task", "getGiftInfoNew", {}, [this](const Value& reply) {
         game.dialogs.showDialog(route::TaskGrow{reply});
         ui.setVisible("img_new_gift", false);
@@ -89,19 +87,14 @@ void MainPage::wireOffers() {
         .dock(anchor::center);
 
     onClick("bmf_vip", [this] { game.dialogs.showDialog(route::Vip{}); });
-    onClick("btn_mcard", [this] {
-        request("getMcardInfo", {},
-                [this](const Value& reply) { game.dialogs.showDialog(route::VipMonthcard{reply}); });
-    });
+    onClick("btn_mcard", [this] { request("getMcardInfo", {}, opensDialog<route::VipMonthcard>(game)); });
     onClick("btn_benefits", [this] {
         const int sign = game.platform->native.target() == TargetPlatform::ios ? 1 : 0;
-        request("Act8Info", {sign},
-                [this](const Value& reply) { game.dialogs.showDialog(route::Activity8{reply}); });
+        request("Act8Info", {sign}, opensDialog<route::Activity8>(game));
     });
     onClick("btn_free",
             [this] { request("Act9Info", {}, [this](const Value& reply) { openMilestones(reply); }); });
-    onClickRequest("btn_first", "Act2Info", {},
-                   [this](const Value& reply) { game.dialogs.showDialog(route::Activity2{reply}); });
+    onClickRequest("btn_first", "Act2Info", {}, opensDialog<route::Activity2>(game));
 }
 
 void MainPage::onShow(const Route&) {

@@ -115,7 +115,7 @@ void MainPage::enterDarkTower() {
 
 void MainPage::enterArena() {
     if (isUnlocked(unlocks.serverpvp, "人物等级{1}级开启竞技场"))
-        request("getPvp", {}, [this](const Value& reply) { game.screens.switchTo(route::PvpUI{reply}); });
+        request("getPvp", {}, opensScreen<route::PvpUI>(game));
 }
 
 void MainPage::enterClub() {

@@ -24,8 +24,7 @@ class MoreDetail final : public Dialog<route::MoreDetail> {
         onClick("btn_faq", [this] { game.platform->presentFAQS(); });
         onClick("btn_cs", [this] { game.platform->presentConversation(); });
         onClick("btn_logout", [this] { game.gameUI->exitGame(); });
-        onClickRequest("btn_friend", "friendList", {},
-                       [this](const Value& reply) { game.dialogs.showDialog(route::Friend{reply}); });
+        onClickRequest("btn_friend", "friendList", {}, opensDialog<route::Friend>(game));
         closeOnClick("btn_fb", [this] { game.dialogs.showDialog(route::Facebookbind{}); });
         closeOnClick("btn_chat", [this] { game.chat->switchWindow(); });
     }
