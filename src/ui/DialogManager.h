@@ -15,6 +15,12 @@ public:
     virtual void onShow(const Route&) {}
 
 protected:
+    // The frame's close button, "btn_close", closes the dialog, where the layout has one. A view that wants
+    // that button to do more wires it again.
+    void wireFrame() override {
+        if (Node* button = root().find("btn_close"))
+            onClick(*button, [this] { close(); });
+    }
     void close() { root().removeFromParent(Cleanup::no); }
     void closeOnClick(std::string_view name) {
         onClick(name, [this] { close(); });

@@ -38,6 +38,7 @@ void View::retire() {
 
 void View::loadLayout(std::string_view file) {
     ui = *loadPart(file);
+    wireFrame();
 }
 
 NodePtr View::loadPart(std::string_view file) const {

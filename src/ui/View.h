@@ -29,6 +29,8 @@ public:
 
 protected:
     void loadLayout(std::string_view file);
+    // Called by loadLayout(): wires what every layout of a kind of view holds.
+    virtual void wireFrame() {}
     // A copy of another layout, such as a list row's.
     NodePtr loadPart(std::string_view file) const;
 

@@ -42,10 +42,7 @@ Runs describe(const RankEntry& entry, int place) {
 class PvpRank final : public Dialog<route::PvpRank> {
     using Dialog::Dialog;
 
-    void create() override {
-        loadLayout("res/ui/pvp-rank.json");
-        closeOnClick("btn_close");
-    }
+    void create() override { loadLayout("res/ui/pvp-rank.json"); }
 
     void onShow(const Route& ranking) override {
         ui.setText("lbl_title", _TEXT("伤害排行榜"));

@@ -32,10 +32,7 @@ namespace {
 class BagFilter final : public Dialog<route::BagFilter> {
     using Dialog::Dialog;
 
-    void create() override {
-        loadLayout("res/ui/bag-filter.json");
-        closeOnClick("btn_close");
-    }
+    void create() override { loadLayout("res/ui/bag-filter.json"); }
 
     void onShow(const Route& route) override {
         onChosen_ = route.onChosen;

@@ -21,7 +21,6 @@ class BagSelect final : public Dialog<route::BagSelect> {
         loadLayout("res/ui/bag-select.json");
         list().onScroll([this] { addRowsInView(); });
         onClick("btn_ok", [this] { handOnSelection(); });
-        closeOnClick("btn_close");
         closeOnClick("btn_close_1");
         onTapBeside([this] { close(); });
     }

@@ -16,7 +16,6 @@ class BagSellMul final : public Dialog<route::BagSellMul> {
         for (const int star : qualitiesOnSale)
             onClick(
                 fmt::format("btn_star_{}", star), [this, star] { sell(star); }, "coin");
-        closeOnClick("btn_close");
     }
 
     void onShow(const Route&) override {

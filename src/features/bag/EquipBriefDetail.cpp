@@ -43,7 +43,6 @@ class EquipBriefDetail final : public Dialog<route::EquipBriefDetail> {
     void create() override {
         loadLayout(cardLayout);
         onClick("btn_buy", [this] { buyOrClose(); });
-        closeOnClick("btn_close");
     }
 
     void onShow(const Route& route) override {
@@ -72,7 +71,6 @@ class EquipRonglianBriefDetail final : public Dialog<route::EquipRonglianBriefDe
     void create() override {
         loadLayout(cardLayout);
         ui.setVisible("btn_buy", false);
-        closeOnClick("btn_close");
     }
 
     void onShow(const Route& route) override {

@@ -29,7 +29,6 @@ class EquipDetail final : public Dialog<route::EquipDetail> {
         onClick("btn_up", [this] { leaveFor(route::EquipQianghua{equip().eid}); });
         onClick("btn_sq_up", [this] { leaveFor(route::EquipTunshi{equip().eid}); });
         onClick("btn_sq_pass", [this] { leaveFor(route::EquipChuancheng{equip().eid}); });
-        closeOnClick("btn_close");
     }
 
     void onShow(const Route& route) override {

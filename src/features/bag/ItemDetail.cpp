@@ -21,7 +21,6 @@ class ItemDetail final : public Dialog<route::ItemDetail> {
 
     void create() override {
         loadLayout("res/ui/item-detail.json");
-        closeOnClick("btn_close");
         onTapBeside([this] { close(); });
     }
 

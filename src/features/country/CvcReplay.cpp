@@ -43,10 +43,7 @@ Runs describe(const BossKill& kill) {
 class CvcReplay final : public Dialog<route::CvcReplay> {
     using Dialog::Dialog;
 
-    void create() override {
-        loadLayout("res/ui/pvp_replay_list.json");
-        closeOnClick("btn_close");
-    }
+    void create() override { loadLayout("res/ui/pvp_replay_list.json"); }
 
     void onShow(const Route& records) override {
         root().setVisible(true);

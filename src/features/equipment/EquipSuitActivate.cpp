@@ -9,10 +9,7 @@ namespace {
 class EquipSuitActivate final : public Dialog<route::EquipSuitActivate> {
     using Dialog::Dialog;
 
-    void create() override {
-        loadLayout("res/ui/equip-suit-on-activate.json");
-        closeOnClick("btn_close");
-    }
+    void create() override { loadLayout("res/ui/equip-suit-on-activate.json"); }
 
     void onShow(const Route& question) override {
         const User& user = game.user;

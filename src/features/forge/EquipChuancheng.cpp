@@ -32,7 +32,6 @@ class EquipChuancheng final : public Dialog<route::EquipChuancheng> {
         onClick(
             "btn_do", [this] { doChuancheng(); }, noClickSound);
         onClick("btn_help", [this] { game.guide->showHelp(HelpTopic::helpChuancheng, this); });
-        closeOnClick("btn_close");
         if (auto* club = game.screens.find<ClubUI>())
             club->hasClub();
     }

@@ -21,7 +21,6 @@ class EquipQianghua final : public Dialog<route::EquipQianghua> {
         onClick(
             "btn_enforce", [this] { strengthen(); }, noClickSound);
         onClick("btn_help", [this] { game.guide->showHelp(HelpTopic::helpQianghua, this); });
-        closeOnClick("btn_close");
 
         const auto followWallet = [this] {
             if (isShown())

@@ -27,7 +27,6 @@ class EquipRonglianChangeRecord final : public Dialog<route::EquipRonglianChange
         ui.setText("lbl_title", _TEXT("交换记录"));
         ui.list("list_skill").setRowTemplate(loadPart("res/ui/equip-ronglian-record-item.json"));
         onClick("btn_help", [this] { game.guide->showHelp(HelpTopic::helpDaZao, this); });
-        closeOnClick("btn_close");
         closeOnClick("btn_close1");
     }
 

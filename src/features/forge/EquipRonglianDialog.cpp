@@ -27,7 +27,6 @@ class EquipRonglianDialog final : public Dialog<route::EquipRonglianDialog> {
         onClick("btn_newequip", [this] { game.dialogs.showSubDialog(this, route::EquipRonglianDazao{}); });
         onClick("btn_newsuit", [this] { game.dialogs.showSubDialog(this, route::EquipSuitSelect{}); });
         onClick("btn_help", [this] { game.guide->showHelp(HelpTopic::helpRonglian, this); });
-        closeOnClick("btn_close");
     }
 
     void onShow(const Route& route) override {

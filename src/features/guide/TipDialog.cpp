@@ -63,10 +63,7 @@ Prose tipOf(std::string_view type, const HintGuides& progress) {
 class TipDialog final : public Dialog<route::Guide> {
     using Dialog::Dialog;
 
-    void create() override {
-        loadLayout("res/ui/guide.json");
-        closeOnClick("btn_close");
-    }
+    void create() override { loadLayout("res/ui/guide.json"); }
 
     void onShow(const Route& tip) override {
         Runs text;

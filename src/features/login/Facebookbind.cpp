@@ -15,7 +15,6 @@ class Facebookbind final : public Dialog<route::Facebookbind> {
 
     void create() override {
         loadLayout("res/ui/facebookbind.json");
-        closeOnClick("btn_close");
         onClick("btn_bind", [this] { game.user.binding.empty() ? logInSocially() : offerToUnbind(); });
     }
 

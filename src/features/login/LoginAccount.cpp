@@ -27,7 +27,6 @@ class LoginAccount final : public Dialog<route::LoginAccount> {
 
     void create() override {
         loadLayout("res/ui/login-account.json");
-        closeOnClick("btn_close");
         onClick("btn_login", [this] { doLogin(); });
         wireField("username", [this] { game.stage.setFocus(&password()); });
         wireField("password", [this] { doLogin(); });

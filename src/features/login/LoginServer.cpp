@@ -29,10 +29,7 @@ void paintServer(Button& button, const std::optional<ServerEntry>& server) {
 class LoginServer final : public Dialog<route::LoginServer> {
     using Dialog::Dialog;
 
-    void create() override {
-        loadLayout("res/ui/login_dialog_server.json");
-        closeOnClick("btn_close");
-    }
+    void create() override { loadLayout("res/ui/login_dialog_server.json"); }
 
     void onShow(const Route& args) override {
         onChoose_ = args.onChoose;

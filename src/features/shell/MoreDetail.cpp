@@ -16,7 +16,6 @@ class MoreDetail final : public Dialog<route::MoreDetail> {
 
     void create() override {
         loadLayout("res/ui/more-detail.json");
-        closeOnClick("btn_close");
         onClick("btn_message", [this] { game.dialogs.showDialog(route::PlayerInfo{}); });
         onClick("btn_tool", [this] { game.dialogs.showDialog(route::SoundInfo{}); });
         onClick("btn_charge", [this] { game.dialogs.showDialog(route::Charge{}); });

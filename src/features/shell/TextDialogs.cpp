@@ -12,10 +12,7 @@ namespace {
 class HelpDialog final : public Dialog<route::HelpDialog> {
     using Dialog::Dialog;
 
-    void create() override {
-        loadLayout("res/ui/help-main.json");
-        closeOnClick("btn_close");
-    }
+    void create() override { loadLayout("res/ui/help-main.json"); }
 
     void onShow(const Route& topic) override {
         ui.richText("txt_content").setRuns(topic.runs);

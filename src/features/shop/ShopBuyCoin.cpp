@@ -16,7 +16,6 @@ class ShopBuyCoin final : public Dialog<route::ShopBuyCoin> {
 
     void create() override {
         loadLayout("res/ui/shop_buycoin.json");
-        closeOnClick("btn_close");
         onClick(
             "btn_buy", [this] { buy("buyCoin"); }, "coin");
         onClick(

@@ -43,7 +43,6 @@ class BattleOfflineDetail final : public Dialog<route::BattleOfflineDetail> {
     void create() override {
         loadLayout("res/ui/battle_offline_detail.json");
         closeOnClick("btn_yes");
-        closeOnClick("btn_close");
     }
 
     void onShow(const Route& route) override {

@@ -16,7 +16,6 @@ class BattleReport final : public Dialog<route::BattleReport> {
         loadLayout("res/ui/battle_offline_report.json");
         onClick("btn_check", [this] { game.dialogs.showDialog(route::BattleOfflineDetail{info_}); });
         closeOnClick("btn_yes");
-        closeOnClick("btn_close");
     }
 
     void onShow(const Route& route) override {
