@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/guide.h"
 #include "ui/ViewCache.h"
 
 namespace kestrel {
@@ -31,6 +32,10 @@ protected:
             action();
             close();
         });
+    }
+    // The frame's help button, "btn_help", opens the topic above the dialog.
+    void helpOnClick(HelpTopic topic) {
+        onClick("btn_help", [this, topic] { game.guide->showHelp(topic, this); });
     }
     // For a tap beside the frame, "pnl_frame"; the frame keeps its own taps.
     void onTapBeside(Callback action) {

@@ -31,7 +31,7 @@ class EquipChuancheng final : public Dialog<route::EquipChuancheng> {
         onClick("item_img_main", [this] { chooseHeir(); });
         onClick(
             "btn_do", [this] { doChuancheng(); }, noClickSound);
-        onClick("btn_help", [this] { game.guide->showHelp(HelpTopic::helpChuancheng, this); });
+        helpOnClick(HelpTopic::helpChuancheng);
         if (auto* club = game.screens.find<ClubUI>())
             club->hasClub();
     }

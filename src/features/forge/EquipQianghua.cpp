@@ -20,7 +20,7 @@ class EquipQianghua final : public Dialog<route::EquipQianghua> {
         loadLayout("res/ui/equip-qianghua.json");
         onClick(
             "btn_enforce", [this] { strengthen(); }, noClickSound);
-        onClick("btn_help", [this] { game.guide->showHelp(HelpTopic::helpQianghua, this); });
+        helpOnClick(HelpTopic::helpQianghua);
 
         const auto followWallet = [this] {
             if (isShown())

@@ -26,7 +26,7 @@ class EquipRonglianChangeRecord final : public Dialog<route::EquipRonglianChange
         loadLayout("res/ui/Club_skill.json");
         ui.setText("lbl_title", _TEXT("交换记录"));
         ui.list("list_skill").setRowTemplate(loadPart("res/ui/equip-ronglian-record-item.json"));
-        onClick("btn_help", [this] { game.guide->showHelp(HelpTopic::helpDaZao, this); });
+        helpOnClick(HelpTopic::helpDaZao);
         closeOnClick("btn_close1");
     }
 

@@ -26,7 +26,7 @@ class EquipRonglianDialog final : public Dialog<route::EquipRonglianDialog> {
         onClick("btn_auto_select", [this] { furnace_->load(game.bag->pickRonglianEquip()); });
         onClick("btn_newequip", [this] { game.dialogs.showSubDialog(this, route::EquipRonglianDazao{}); });
         onClick("btn_newsuit", [this] { game.dialogs.showSubDialog(this, route::EquipSuitSelect{}); });
-        onClick("btn_help", [this] { game.guide->showHelp(HelpTopic::helpRonglian, this); });
+        helpOnClick(HelpTopic::helpRonglian);
     }
 
     void onShow(const Route& route) override {
