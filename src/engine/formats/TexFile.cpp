@@ -66,20 +66,6 @@ void visitTiles(const Box& picture, const Box& part, Visit visit) {
         }
 }
 
-std::string deflatedTiles(const Pixels& pixels) {
-    const Box whole{0, 0, pixels.width, pixels.height};
-    std::string tiles;
-    visitTiles(whole, whole, [&](const Box& tile, int /*number*/) {
-        std::vector<std::uint32_t> colors;
-        for (int y = tile.top; y < tile.bottom; ++y)
-            colors.insert(colors.end(), pixels.row(y) + tile.left, pixels.row(y) + tile.right);
-        const std::string packed = deflated(std::as_bytes(std::span(colors)));
-        const auto length = static_cast<TileLength>(packed.size());
-        tiles.append(reinterpret_cast<const char*>(&length), sizeof length).append(packed);
-    });
-    return tiles;
-}
-
 std::vector<std::string_view> splitTiles(std::string_view bytes, int count) {
     std::vector<std::string_view> tiles;
     for (TileLength length = 0; bytes.size() > sizeof length; bytes.remove_prefix(tiles.back().size())) {
@@ -95,23 +81,40 @@ std::vector<std::string_view> splitTiles(std::string_view bytes, int count) {
 } // namespace
 
 std::string encodeTex(const Pixels& pixels, const ResourceKey& key) {
-    checkSize(pixels.width, pixels.height);
-    const Secret secret = widen(key);
-    const std::string packed = deflatedTiles(pixels);
+    return sealTex(pixels.width, pixels.height, deflateTiles(pixels), key);
+}
 
-    Header header{.width = pixels.width, .height = pixels.height};
+std::string deflateTiles(const Pixels& pixels) {
+    const Box whole{0, 0, pixels.width, pixels.height};
+    std::string tiles;
+    visitTiles(whole, whole, [&](const Box& tile, int /*number*/) {
+        std::vector<std::uint32_t> colors;
+        for (int y = tile.top; y < tile.bottom; ++y)
+            colors.insert(colors.end(), pixels.row(y) + tile.left, pixels.row(y) + tile.right);
+        const std::string packed = deflated(std::as_bytes(std::span(colors)));
+        const auto length = static_cast<TileLength>(packed.size());
+        tiles.append(reinterpret_cast<const char*>(&length), sizeof length).append(packed);
+    });
+    return tiles;
+}
+
+std::string sealTex(int width, int height, std::string_view tiles, const ResourceKey& key) {
+    checkSize(width, height);
+    const Secret secret = widen(key);
+
+    Header header{.width = width, .height = height};
     texMagic.copy(header.magic.data(), header.magic.size());
     // A nonce drawn from the content keeps builds reproducible and still differs between pictures.
     std::vector<unsigned char> content(bytesOf(&header), bytesOf(&header) + sizeof header);
-    content.insert(content.end(), packed.begin(), packed.end());
+    content.insert(content.end(), tiles.begin(), tiles.end());
     crypto_generichash(header.nonce.data(), header.nonce.size(), content.data(), content.size(),
                        secret.data(), secret.size());
 
-    std::string file(sizeof header + packed.size() + tagBytes, '\0');
+    std::string file(sizeof header + tiles.size() + tagBytes, '\0');
     std::memcpy(file.data(), &header, sizeof header);
-    crypto_aead_xchacha20poly1305_ietf_encrypt(
-        reinterpret_cast<unsigned char*>(file.data()) + sizeof header, nullptr, bytesOf(packed.data()),
-        packed.size(), bytesOf(&header), sizeof header, nullptr, header.nonce.data(), secret.data());
+    crypto_aead_xchacha20poly1305_ietf_encrypt(reinterpret_cast<unsigned char*>(file.data()) + sizeof header,
+                                               nullptr, bytesOf(tiles.data()), tiles.size(), bytesOf(&header),
+                                               sizeof header, nullptr, header.nonce.data(), secret.data());
     return file;
 }
 

@@ -16,6 +16,10 @@ inline constexpr std::string_view texMagic = "KTEX";
 
 // The same pixels and key always give the same bytes.
 std::string encodeTex(const Pixels& pixels, const ResourceKey& key);
+// The two halves of encodeTex. A picture's tiles, each deflated and led by its length:
+std::string deflateTiles(const Pixels& pixels);
+// and the file that seals them, whatever they hold.
+std::string sealTex(int width, int height, std::string_view tiles, const ResourceKey& key);
 // Throws on a wrong key and on a file that is damaged or too large.
 Pixels decodeTex(std::string_view bytes, const ResourceKey& key);
 // Needs no key, and only the start of the file.
