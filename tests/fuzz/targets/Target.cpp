@@ -10,7 +10,7 @@ constexpr std::pair<std::string_view, Target (*)()> makers[] = {
     {"reply", replyTarget},     {"battleLog", battleLogTarget}, {"propString", propStringTarget},
     {"chat", chatTarget},       {"notice", noticeTarget},       {"format", formatTarget},
     {"layout", layoutTarget},   {"sheet", sheetTarget},         {"tex", texTarget},
-    {"archive", archiveTarget},
+    {"archive", archiveTarget}, {"picture", pictureTarget},     {"tiles", tilesTarget},
 };
 
 constexpr std::size_t largestSeed = 4096;

@@ -34,6 +34,8 @@ Target layoutTarget();
 Target sheetTarget();
 Target texTarget();
 Target archiveTarget();
+Target pictureTarget();
+Target tilesTarget();
 
 // A broken promise is a finding, and so is an Error while it is checked.
 void require(std::string_view promise, const std::function<bool()>& kept);
