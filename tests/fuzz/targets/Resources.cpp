@@ -2,15 +2,11 @@
 #include "engine/base/Json.h"
 #include "engine/formats/SheetDescription.h"
 #include "engine/formats/TexFile.h"
-#include "engine/graphics/Assets.h"
-#include "engine/graphics/Snapshot.h"
 #include "engine/io/PackageArchive.h"
-#include "engine/io/SearchPath.h"
 #include "engine/layout/Layouts.h"
-#include "engine/scene/Stage.h"
 #include "engine/widgets/Image.h"
 #include "tests/engine/io/PackZip.h"
-#include "tests/fuzz/targets/Target.h"
+#include "tests/fuzz/targets/Studio.h"
 
 namespace kestrel::fuzz {
 namespace {
@@ -19,23 +15,6 @@ namespace fs = std::filesystem;
 
 constexpr ResourceKey key{1, 2, 3, 4};
 constexpr ArchiveLimits limits{.unpackedBytes = 20'000, .fileBytes = 10'000, .entries = 8};
-
-// Shows a node the way the game would, in a small picture.
-struct Studio {
-    void show(const NodePtr& node) {
-        Stage stage(assets);
-        stage.pushScene().addChild(node);
-        stage.advance(1.0 / 60);
-        DrawList list{.pixelsPerPoint = 0.125F};
-        stage.paint(list);
-        render(list);
-        stage.nodeAt({320, 480});
-    }
-
-    SearchPath files{installedPackage()};
-    Random random{1};
-    Assets assets{files, random};
-};
 
 struct LayoutReader : Studio {
     void read(std::string_view input) { show(layouts.build(Json::parse(input), "fuzzed.json")); }
@@ -104,11 +83,6 @@ void readArchive(std::string_view input) {
         throw;
     }
     checkFolder();
-}
-
-template <class Reader>
-auto reading() {
-    return [reader = std::make_shared<Reader>()](std::string_view input) { reader->read(input); };
 }
 
 } // namespace

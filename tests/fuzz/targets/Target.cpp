@@ -7,10 +7,11 @@ namespace kestrel::fuzz {
 namespace {
 
 constexpr std::pair<std::string_view, Target (*)()> makers[] = {
-    {"reply", replyTarget},     {"battleLog", battleLogTarget}, {"propString", propStringTarget},
-    {"chat", chatTarget},       {"notice", noticeTarget},       {"format", formatTarget},
-    {"layout", layoutTarget},   {"sheet", sheetTarget},         {"tex", texTarget},
-    {"archive", archiveTarget}, {"picture", pictureTarget},     {"tiles", tilesTarget},
+    {"reply", replyTarget},       {"battleLog", battleLogTarget}, {"propString", propStringTarget},
+    {"chat", chatTarget},         {"notice", noticeTarget},       {"format", formatTarget},
+    {"layout", layoutTarget},     {"sheet", sheetTarget},         {"tex", texTarget},
+    {"archive", archiveTarget},   {"picture", pictureTarget},     {"tiles", tilesTarget},
+    {"skeleton", skeletonTarget}, {"particles", particlesTarget}, {"bitmapFont", bitmapFontTarget},
 };
 
 constexpr std::size_t largestSeed = 4096;

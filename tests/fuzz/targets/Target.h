@@ -36,6 +36,9 @@ Target texTarget();
 Target archiveTarget();
 Target pictureTarget();
 Target tilesTarget();
+Target skeletonTarget();
+Target particlesTarget();
+Target bitmapFontTarget();
 
 // A broken promise is a finding, and so is an Error while it is checked.
 void require(std::string_view promise, const std::function<bool()>& kept);
