@@ -130,10 +130,21 @@ struct Axis {
     }
 };
 
+// Where in the source, in 256ths of a texel along one of its sides, a pixel is sampled.
+Wholes fineTexels(Reals along, float length) {
+    return toWeights(clamped(along * length - 0.5F, length - 1));
+}
+
+// The two texels that a fine position lies between: the second is the first when it lies on one.
+Texture::Span texelsAt(int fine) {
+    const int first = fine / fullWeight;
+    return {first, fine % fullWeight == 0 ? first : first + 1};
+}
+
 Colors sample(const Pixels& pixels, const Box& source, Reals u, Reals v) {
     const Size size{source.width(), source.height()};
-    const Wholes x = toWeights(clamped(u * size.width - 0.5F, size.width - 1));
-    const Wholes y = toWeights(clamped(v * size.height - 0.5F, size.height - 1));
+    const Wholes x = fineTexels(u, size.width);
+    const Wholes y = fineTexels(v, size.height);
     const Wholes xWeight = x & (fullWeight - 1);
     const Wholes yWeight = y & (fullWeight - 1);
     const Wholes upper = (y >> 8) * pixels.width + (x >> 8);
@@ -145,6 +156,149 @@ Colors sample(const Pixels& pixels, const Box& source, Reals u, Reals v) {
     return mix(mix(gather(texels, upper), gather(texels, upper + toRight), across),
                mix(gather(texels, lower), gather(texels, lower + toRight), across), weights(Colors(yWeight)));
 }
+
+// What sample() finds along a row that samples a single height of the source, found with fewer reads.
+class LevelRow {
+public:
+    LevelRow(const Pixels& pixels, const Box& source, float v) : width_(source.width()) {
+        const int fine = fineTexels(Reals{} + v, static_cast<float>(source.height()))[0];
+        const Texture::Span rows = texelsAt(fine);
+        upper_ = pixels.row(source.top + rows.begin) + source.left;
+        lower_ = pixels.row(source.top + rows.end) + source.left;
+        down_ = weights(all(fine % fullWeight));
+    }
+
+    Colors at(Reals u) const {
+        const Wholes x = fineTexels(u, static_cast<float>(width_));
+        const Wholes first = x >> 8;
+        const Wholes toRight = ((x & (fullWeight - 1)) > 0) & 1;
+        const Channels across = weights(Colors(x & (fullWeight - 1)));
+        const auto [upperLeft, upperRight] = texels(upper_, first, toRight);
+        const auto [lowerLeft, lowerRight] = texels(lower_, first, toRight);
+        return mix(mix(upperLeft, upperRight, across), mix(lowerLeft, lowerRight, across), down_);
+    }
+
+private:
+    // Those left of the pixels and those right of them. Where the pixels step one texel at a time, each
+    // four lie in a row; a weight of 0 ignores its right texel, which may then be the next one.
+    std::pair<Colors, Colors> texels(const std::uint32_t* row, Wholes first, Wholes toRight) const {
+        const Wholes steps{0, 1, 2, 3};
+        if (allClear(Colors(first - (first[0] + steps))) && first[3] + 1 < width_)
+            return {load(row + first[0]), load(row + first[0] + 1)};
+        if (allClear(Colors(first - (first[0] - steps))) && first[0] + 1 < width_)
+            return {reversed(load(row + first[3])), reversed(load(row + first[3] + 1))};
+        return {gather(row, first), gather(row, first + toRight)};
+    }
+
+    static Colors reversed(Colors colors) { return Colors{colors[3], colors[2], colors[1], colors[0]}; }
+
+    int width_;
+    const std::uint32_t* upper_;
+    const std::uint32_t* lower_;
+    Channels down_;
+};
+
+// The first of [begin, end) for which `holds` is true, when it is true for every one after that too.
+template <class Test>
+int firstWhere(int begin, int end, Test holds) {
+    while (begin < end) {
+        const int middle = begin + (end - begin) / 2;
+        if (holds(middle))
+            end = middle;
+        else
+            begin = middle + 1;
+    }
+    return begin;
+}
+
+// A quad that is neither upright nor mirrored, seen from the canvas.
+class TurnedQuad {
+public:
+    explicit TurnedQuad(const PlacedQuad& quad)
+        : TurnedQuad(quad, quad.transform.inverse(), quad.slice ? hardEdge : 1) {}
+
+    // The columns of a row that it may touch, from `first` to `end`. False when there are none.
+    bool narrow(int y, int& first, int& end) const {
+        auto left = static_cast<float>(first);
+        auto right = static_cast<float>(end);
+        across_.narrow(y, left, right);
+        down_.narrow(y, left, right);
+        if (!(left <= right))
+            return false;
+        first = static_cast<int>(left);
+        end = static_cast<int>(right);
+        return !level_ || narrowToInk(y, first, end);
+    }
+
+    void sampleRow(int y, int first, int length, std::uint32_t* line) const {
+        const float rowU = across_.atRow(y);
+        const float rowV = down_.atRow(y);
+        Reals columns = Reals{0, 1, 2, 3} + static_cast<float>(first);
+        if (level_) {
+            const LevelRow row(texture_->pixels(), source_, rowV);
+            const Reals downCoverage = down_.coverage(Reals{} + rowV);
+            for (int x = 0; x < length; x += count, columns += count) {
+                const Reals u = columns * across_.perColumn + rowU;
+                store(line + x,
+                      scale(row.at(u), weights(Colors(toWeights(across_.coverage(u) * downCoverage)))));
+            }
+            return;
+        }
+        for (int x = 0; x < length; x += count, columns += count) {
+            const Reals u = columns * across_.perColumn + rowU;
+            const Reals v = columns * down_.perColumn + rowV;
+            const Channels coverage = weights(Colors(toWeights(across_.coverage(u) * down_.coverage(v))));
+            store(line + x,
+                  scale(texture_ ? sample(texture_->pixels(), source_, u, v) : all(white), coverage));
+        }
+    }
+
+private:
+    TurnedQuad(const PlacedQuad& quad, const Transform& toUnit, float sharpness)
+        : texture_(quad.texture.get()), source_(quad.source),
+          across_(Axis{toUnit.a, toUnit.c, toUnit.tx, sharpness}),
+          down_(Axis{toUnit.b, toUnit.d, toUnit.ty, sharpness}), level_(texture_ && down_.perColumn == 0) {}
+
+    // The pixels of a row that lie between two clear texels are clear. Where the row samples one height of
+    // the source, its texels only rise or only fall from left to right, so bisection finds the others.
+    bool narrowToInk(int y, int& first, int& end) const {
+        const Texture::Span ink = inkAt(down_.atRow(y));
+        if (ink.empty())
+            return false;
+        const float rowU = across_.atRow(y);
+        const auto texels = [&](int column) {
+            const Reals u = static_cast<float>(column) * across_.perColumn + rowU + Reals{};
+            return texelsAt(fineTexels(u, static_cast<float>(source_.width()))[0]);
+        };
+        const bool rising = across_.perColumn >= 0;
+        first = firstWhere(first, end, [&](int column) {
+            const Texture::Span pair = texels(column);
+            return rising ? pair.end >= ink.begin : pair.begin < ink.end;
+        });
+        end = firstWhere(first, end, [&](int column) {
+            const Texture::Span pair = texels(column);
+            return rising ? pair.begin >= ink.end : pair.end < ink.begin;
+        });
+        return first < end;
+    }
+
+    // The columns of the source that are not clear in either row that this height lies between.
+    Texture::Span inkAt(float v) const {
+        const Texture::Span rows = texelsAt(fineTexels(Reals{} + v, static_cast<float>(source_.height()))[0]);
+        const std::vector<Texture::Span>& spans = texture_->spans(source_);
+        const Texture::Span upper = spans.at(rows.begin);
+        const Texture::Span lower = spans.at(rows.end);
+        if (upper.empty() || lower.empty())
+            return upper.empty() ? lower : upper;
+        return {std::min(upper.begin, lower.begin), std::max(upper.end, lower.end)};
+    }
+
+    const Texture* texture_;
+    Box source_;
+    Axis across_;
+    Axis down_;
+    bool level_;
+};
 
 } // namespace
 
@@ -207,34 +361,15 @@ const std::uint32_t* Rasterizer::stretchedRow(const PlacedQuad& quad, int index)
 }
 
 void Rasterizer::drawTurned(const PlacedQuad& quad, const Box& area, const Canvas& canvas) {
-    const Transform toUnit = quad.transform.inverse();
-    const float sharpness = quad.slice ? hardEdge : 1;
-    const Axis across{toUnit.a, toUnit.c, toUnit.tx, sharpness};
-    const Axis down{toUnit.b, toUnit.d, toUnit.ty, sharpness};
-    const Pixels* const pixels = quad.texture ? &quad.texture->pixels() : nullptr;
-    const Box source = quad.source;
+    const TurnedQuad turned(quad);
     line_.resize(wholeLanes(area.width()));
-
     for (int y = area.top; y < area.bottom; ++y) {
-        auto left = static_cast<float>(area.left);
-        auto right = static_cast<float>(area.right);
-        across.narrow(y, left, right);
-        down.narrow(y, left, right);
-        if (!(left <= right))
+        int first = area.left;
+        int end = area.right;
+        if (!turned.narrow(y, first, end))
             continue;
-        const int first = static_cast<int>(left);
-        const int length = static_cast<int>(right) - first;
-        const float rowU = across.atRow(y);
-        const float rowV = down.atRow(y);
-        std::uint32_t* const line = line_.data();
-        Reals columns = Reals{0, 1, 2, 3} + static_cast<float>(first);
-        for (int x = 0; x < length; x += count, columns += count) {
-            const Reals u = columns * across.perColumn + rowU;
-            const Reals v = columns * down.perColumn + rowV;
-            const Channels coverage = weights(Colors(toWeights(across.coverage(u) * down.coverage(v))));
-            store(line + x, scale(pixels ? sample(*pixels, source, u, v) : all(white), coverage));
-        }
-        blendSpan(quad, quad.color, canvas.at(first, y), line, length);
+        turned.sampleRow(y, first, end - first, line_.data());
+        blendSpan(quad, quad.color, canvas.at(first, y), line_.data(), end - first);
     }
 }
 

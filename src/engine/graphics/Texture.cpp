@@ -2,6 +2,9 @@
 
 #include "engine/base/Error.h"
 
+#include <ranges>
+#include <span>
+
 namespace kestrel {
 namespace {
 
@@ -20,6 +23,19 @@ Texture::Traits examine(const Pixels& pixels, const Box& part) {
         traits.flatDown = traits.flatDown && std::equal(first, end, topRow);
     }
     return traits;
+}
+
+std::vector<Texture::Span> findSpans(const Pixels& pixels, const Box& part) {
+    const auto isClear = [](std::uint32_t color) { return color == 0; };
+    std::vector<Texture::Span> spans;
+    spans.reserve(part.height());
+    for (int y = part.top; y < part.bottom; ++y) {
+        const std::span row(pixels.row(y) + part.left, part.width());
+        const auto first = std::ranges::find_if_not(row, isClear);
+        const auto last = std::ranges::find_if_not(row | std::views::reverse, isClear);
+        spans.push_back({static_cast<int>(first - row.begin()), static_cast<int>(row.rend() - last)});
+    }
+    return spans;
 }
 
 std::uint32_t average(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
@@ -67,6 +83,13 @@ void Texture::makePixels() const {
 
 Texture::Traits Texture::traits(const Box& part) const {
     return study(part).traits;
+}
+
+const std::vector<Texture::Span>& Texture::spans(const Box& part) const {
+    Study& known = study(part);
+    if (known.spans.empty())
+        known.spans = findSpans(pixels(), part);
+    return known.spans;
 }
 
 TexturePtr Texture::halved(const Box& part) const {

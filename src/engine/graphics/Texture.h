@@ -24,6 +24,13 @@ public:
         // Each column is of one colour.
         bool flatDown = false;
     };
+    // The columns of a row from its first pixel that is not clear to its last, counted from the part's left.
+    struct Span {
+        int begin = 0;
+        int end = 0;
+
+        bool empty() const { return end <= begin; }
+    };
 
     explicit Texture(Pixels pixels);
     // One whose pixels, of that size, are made when they are first needed.
@@ -39,6 +46,8 @@ public:
 
     // Both take a part that lies inside the texture and is not empty, and remember their answer.
     Traits traits(const Box& part) const;
+    // One for each row of the part.
+    const std::vector<Span>& spans(const Box& part) const;
     // The part alone at half its size, so that a sheet's frames never mix as they shrink.
     TexturePtr halved(const Box& part) const;
 
@@ -46,6 +55,7 @@ private:
     struct Study {
         Traits traits;
         TexturePtr halved;
+        std::vector<Span> spans;
     };
 
     Study& study(const Box& part) const;

@@ -106,6 +106,39 @@ TEST(Compositor, NeverShowsANeighbouringFrameOfASheet) {
         }
 }
 
+// Noise with clear ends on every row, and some rows clear throughout, as a sprite's frame has.
+SpriteFrame ragged(Random& random, int width, int height) {
+    SpriteFrame frame = noise(random, width, height, false);
+    Pixels pixels = frame.texture->pixels();
+    for (int y = 0; y < height; ++y) {
+        const int begin = random.between(0, width);
+        const int end = random.chance(0.2) ? begin : random.between(begin, width);
+        std::fill(pixels.row(y), pixels.row(y) + begin, 0);
+        std::fill(pixels.row(y) + end, pixels.row(y) + width, 0);
+    }
+    return frameOf(std::move(pixels));
+}
+
+// A shear keeps each row at one height of the source, and such rows are drawn in a shorter way.
+TEST(Compositor, DrawsShearedPicturesAsTurnedOnes) {
+    constexpr float slightestTurn = 1e-25F;
+    Random random(5);
+    for (int round = 0; round < 300; ++round) {
+        const SpriteFrame sprite = ragged(random, random.between(1, 40), random.between(1, 30));
+        const auto any = [&](double low, double high) { return static_cast<float>(random.real(low, high)); };
+        const float across = round % 3 == 0 ? 1 : any(0.3, 2);
+        Transform shear{
+            random.chance(0.5) ? across : -across, 0, any(-1.5, 1.5), any(0.3, 2), any(0, 40), any(0, 40)};
+        const auto drawn = [&](float turn) {
+            shear.b = turn;
+            Sketch sketch({60, 60});
+            sketch.painter(shear).draw(sprite, {{}, sprite.size});
+            return sketch.pixels();
+        };
+        ASSERT_EQ(drawn(0), drawn(slightestTurn)) << round;
+    }
+}
+
 TEST(Compositor, ShrinksFineDetailToItsAverage) {
     Pixels stripes = Pixels::filled(64, 64, black);
     for (int y = 0; y < 64; y += 4)
