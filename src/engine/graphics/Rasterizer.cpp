@@ -343,6 +343,22 @@ void Rasterizer::planColumns(const PlacedQuad& quad, const Box& area) {
         rightTexels_[x] = column.second;
         rightWeights_[x] = column.secondWeight;
     }
+    plannedWidth_ = static_cast<std::size_t>(area.width());
+    texelStep_ = findTexelStep();
+}
+
+int Rasterizer::findTexelStep() const {
+    const auto columns = std::span(leftTexels_).first(plannedWidth_);
+    const auto weights = std::span(rightWeights_).first(plannedWidth_);
+    const auto stepsBy = [&](int step) {
+        const auto broken = [&](auto left, auto right) {
+            return static_cast<int>(right) != static_cast<int>(left) + step;
+        };
+        return std::ranges::adjacent_find(columns, broken) == columns.end();
+    };
+    if (!std::ranges::all_of(weights, [](auto weight) { return weight == 0; }))
+        return 0;
+    return stepsBy(-1) ? -1 : stepsBy(1) ? 1 : 0;
 }
 
 const std::uint32_t* Rasterizer::stretchedRow(const PlacedQuad& quad, int index) {
@@ -351,6 +367,15 @@ const std::uint32_t* Rasterizer::stretchedRow(const PlacedQuad& quad, int index)
     if (std::exchange(row.index, index) == index)
         return colors;
     const std::uint32_t* const texels = quad.texture->pixels().row(index);
+    // A weight of 0 makes the mix below the left texel alone.
+    if (texelStep_ != 0) {
+        const std::uint32_t* const first = texels + leftTexels_.front();
+        if (texelStep_ > 0)
+            std::copy_n(first, plannedWidth_, colors);
+        else
+            std::reverse_copy(first + 1 - plannedWidth_, first + 1, colors);
+        return colors;
+    }
     const std::uint32_t* const left = leftTexels_.data();
     const std::uint32_t* const right = rightTexels_.data();
     const std::uint32_t* const weight = rightWeights_.data();

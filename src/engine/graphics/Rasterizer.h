@@ -32,11 +32,16 @@ private:
     void drawStretched(const PlacedQuad& quad, const Box& area, const Canvas& canvas);
     void drawTurned(const PlacedQuad& quad, const Box& area, const Canvas& canvas);
     void planColumns(const PlacedQuad& quad, const Box& area);
+    int findTexelStep() const;
     const std::uint32_t* stretchedRow(const PlacedQuad& quad, int index);
 
     std::vector<std::uint32_t> leftTexels_;
     std::vector<std::uint32_t> rightTexels_;
     std::vector<std::uint32_t> rightWeights_;
+    // 1 or -1 where each column takes one whole texel, the next column its neighbour: a mirrored picture
+    // at its own size. Its rows are then copies. 0 otherwise.
+    int texelStep_ = 0;
+    std::size_t plannedWidth_ = 0;
     // One even and one odd row: the two that a row of the canvas lies between.
     StretchedRow rows_[2];
     std::vector<std::uint32_t> line_;

@@ -139,6 +139,27 @@ TEST(Compositor, DrawsShearedPicturesAsTurnedOnes) {
     }
 }
 
+TEST(Compositor, MirrorsAPictureAtItsOwnSizeColumnForColumn) {
+    Random random(6);
+    for (int round = 0; round < 100; ++round) {
+        const SpriteFrame sprite = ragged(random, random.between(1, 40), random.between(1, 30));
+        Pixels mirrored = sprite.texture->pixels();
+        for (int y = 0; y < mirrored.height; ++y)
+            std::reverse(mirrored.row(y), mirrored.row(y) + mirrored.width);
+        const Point corner{random.real(-5, 30), random.real(-5, 30)};
+        const float opacity = random.chance(0.5) ? 1 : 0.6F;
+        const auto drawn = [&](const SpriteFrame& frame, const Transform& transform) {
+            Sketch sketch({50, 50});
+            Painter painter = sketch.painter(Transform::translation(corner) * transform);
+            painter.opacity = opacity;
+            painter.draw(frame, {{}, frame.size});
+            return sketch.pixels();
+        };
+        const Transform flip{-1, 0, 0, 1, sprite.size.width, 0};
+        ASSERT_EQ(drawn(sprite, flip), drawn(frameOf(std::move(mirrored)), {})) << round;
+    }
+}
+
 TEST(Compositor, ShrinksFineDetailToItsAverage) {
     Pixels stripes = Pixels::filled(64, 64, black);
     for (int y = 0; y < 64; y += 4)
