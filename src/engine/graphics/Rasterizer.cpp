@@ -85,12 +85,24 @@ bool isPixelForPixel(const PlacedQuad& quad) {
     return Size{a, d} == Size{quad.source.width(), quad.source.height()};
 }
 
+// Clear texels change nothing, so each row is drawn from its first texel that is not clear to its last.
 void drawUnscaled(const PlacedQuad& quad, const Box& area, const Canvas& canvas) {
-    const int left = quad.source.left + area.left - static_cast<int>(quad.transform.tx);
-    const int shift = quad.source.top - static_cast<int>(quad.transform.ty);
-    for (int y = area.top; y < area.bottom; ++y)
-        blendSpan(quad, quad.color, canvas.at(area.left, y), quad.texture->pixels().row(y + shift) + left,
-                  area.width());
+    // From a column of the canvas to one of the texture, and from a row to a row.
+    const int across = quad.source.left - static_cast<int>(quad.transform.tx);
+    const int down = quad.source.top - static_cast<int>(quad.transform.ty);
+    const std::vector<Texture::Span>* const spans = quad.opaque ? nullptr : &quad.texture->spans(quad.source);
+    for (int y = area.top; y < area.bottom; ++y) {
+        int first = area.left;
+        int end = area.right;
+        if (spans) {
+            const Texture::Span& ink = (*spans)[y + down - quad.source.top];
+            first = std::max(first, quad.source.left + ink.begin - across);
+            end = std::min(end, quad.source.left + ink.end - across);
+        }
+        if (first < end)
+            blendSpan(quad, quad.color, canvas.at(first, y),
+                      quad.texture->pixels().row(y + down) + first + across, end - first);
+    }
 }
 
 Reals clamped(Reals values, float highest) {

@@ -1,9 +1,7 @@
 #include "engine/graphics/Texture.h"
 
 #include "engine/base/Error.h"
-
-#include <ranges>
-#include <span>
+#include "engine/graphics/Lanes.h"
 
 namespace kestrel {
 namespace {
@@ -25,15 +23,32 @@ Texture::Traits examine(const Pixels& pixels, const Box& part) {
     return traits;
 }
 
+// Four at a time, as the spans of a new picture are found every time that it is first drawn.
+int clearFromLeft(const std::uint32_t* row, int width) {
+    int x = 0;
+    while (x + lanes::count <= width && lanes::allClear(lanes::load(row + x)))
+        x += lanes::count;
+    while (x < width && row[x] == 0)
+        ++x;
+    return x;
+}
+
+int clearFromRight(const std::uint32_t* row, int width) {
+    int x = width;
+    while (x >= lanes::count && lanes::allClear(lanes::load(row + x - lanes::count)))
+        x -= lanes::count;
+    while (x > 0 && row[x - 1] == 0)
+        --x;
+    return x;
+}
+
 std::vector<Texture::Span> findSpans(const Pixels& pixels, const Box& part) {
-    const auto isClear = [](std::uint32_t color) { return color == 0; };
     std::vector<Texture::Span> spans;
     spans.reserve(part.height());
     for (int y = part.top; y < part.bottom; ++y) {
-        const std::span row(pixels.row(y) + part.left, part.width());
-        const auto first = std::ranges::find_if_not(row, isClear);
-        const auto last = std::ranges::find_if_not(row | std::views::reverse, isClear);
-        spans.push_back({static_cast<int>(first - row.begin()), static_cast<int>(row.rend() - last)});
+        const std::uint32_t* const row = pixels.row(y) + part.left;
+        const int begin = clearFromLeft(row, part.width());
+        spans.push_back({begin, begin == part.width() ? 0 : clearFromRight(row, part.width())});
     }
     return spans;
 }
