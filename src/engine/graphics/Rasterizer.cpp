@@ -126,9 +126,10 @@ struct Axis {
 
     float atRow(int y) const { return perRow * (static_cast<float>(y) + 0.5F) + atOrigin + perColumn / 2; }
 
-    Reals coverage(Reals at) const {
-        return clamped(at * thickness + 0.5F, 1) - clamped((at - 1) * thickness + 0.5F, 1);
-    }
+    Reals coverage(Reals at) const { return reached(at) - passed(at); }
+    // How much of a pixel lies beyond the first edge, and how much beyond the second.
+    Reals reached(Reals at) const { return clamped(at * thickness + 0.5F, 1); }
+    Reals passed(Reals at) const { return clamped((at - 1) * thickness + 0.5F, 1); }
 
     // Narrows a row to the pixels that the quad may cover.
     void narrow(int y, float& left, float& right) const {
@@ -243,19 +244,38 @@ public:
     }
 
     void sampleRow(int y, int first, int length, std::uint32_t* line) const {
+        if (level_)
+            sampleLevelRow(y, first, length, line);
+        else
+            sampleTiltedRow(y, first, length, line);
+    }
+
+private:
+    TurnedQuad(const PlacedQuad& quad, const Transform& toUnit, float sharpness)
+        : texture_(quad.texture.get()), source_(quad.source),
+          across_(Axis{toUnit.a, toUnit.c, toUnit.tx, sharpness}),
+          down_(Axis{toUnit.b, toUnit.d, toUnit.ty, sharpness}), level_(texture_ && down_.perColumn == 0) {}
+
+    void sampleLevelRow(int y, int first, int length, std::uint32_t* line) const {
+        const float rowU = across_.atRow(y);
+        const LevelRow row(texture_->pixels(), source_, down_.atRow(y));
+        const Reals downCoverage = down_.coverage(Reals{} + down_.atRow(y));
+        const auto [solidBegin, solidEnd] = solidColumns(first, first + length, rowU, downCoverage);
+        Reals columns = Reals{0, 1, 2, 3} + static_cast<float>(first);
+        for (int x = 0; x < length; x += count, columns += count) {
+            const Reals u = columns * across_.perColumn + rowU;
+            const Colors color = row.at(u);
+            const bool solid = first + x >= solidBegin && first + x + count <= solidEnd;
+            store(line + x,
+                  solid ? color
+                        : scale(color, weights(Colors(toWeights(across_.coverage(u) * downCoverage)))));
+        }
+    }
+
+    void sampleTiltedRow(int y, int first, int length, std::uint32_t* line) const {
         const float rowU = across_.atRow(y);
         const float rowV = down_.atRow(y);
         Reals columns = Reals{0, 1, 2, 3} + static_cast<float>(first);
-        if (level_) {
-            const LevelRow row(texture_->pixels(), source_, rowV);
-            const Reals downCoverage = down_.coverage(Reals{} + rowV);
-            for (int x = 0; x < length; x += count, columns += count) {
-                const Reals u = columns * across_.perColumn + rowU;
-                store(line + x,
-                      scale(row.at(u), weights(Colors(toWeights(across_.coverage(u) * downCoverage)))));
-            }
-            return;
-        }
         for (int x = 0; x < length; x += count, columns += count) {
             const Reals u = columns * across_.perColumn + rowU;
             const Reals v = columns * down_.perColumn + rowV;
@@ -265,11 +285,10 @@ public:
         }
     }
 
-private:
-    TurnedQuad(const PlacedQuad& quad, const Transform& toUnit, float sharpness)
-        : texture_(quad.texture.get()), source_(quad.source),
-          across_(Axis{toUnit.a, toUnit.c, toUnit.tx, sharpness}),
-          down_(Axis{toUnit.b, toUnit.d, toUnit.ty, sharpness}), level_(texture_ && down_.perColumn == 0) {}
+    // Where a single column of the row lies across, as the loops above find it for four.
+    Reals uAt(int column, float rowU) const {
+        return static_cast<float>(column) * across_.perColumn + rowU + Reals{};
+    }
 
     // The pixels of a row that lie between two clear texels are clear. Where the row samples one height of
     // the source, its texels only rise or only fall from left to right, so bisection finds the others.
@@ -279,8 +298,7 @@ private:
             return false;
         const float rowU = across_.atRow(y);
         const auto texels = [&](int column) {
-            const Reals u = static_cast<float>(column) * across_.perColumn + rowU + Reals{};
-            return texelsAt(fineTexels(u, static_cast<float>(source_.width()))[0]);
+            return texelsAt(fineTexels(uAt(column, rowU), static_cast<float>(source_.width()))[0]);
         };
         const bool rising = across_.perColumn >= 0;
         first = firstWhere(first, end, [&](int column) {
@@ -292,6 +310,23 @@ private:
             return rising ? pair.begin >= ink.end : pair.end < ink.begin;
         });
         return first < end;
+    }
+
+    // Of the columns [first, end), those that the quad covers whole, so that their coverage changes nothing.
+    // Each edge is passed at one column only.
+    std::pair<int, int> solidColumns(int first, int end, float rowU, Reals downCoverage) const {
+        if (!allClear(Colors(downCoverage != 1)))
+            return {first, first};
+        const auto reached = [&](int column) { return across_.reached(uAt(column, rowU))[0] == 1; };
+        const auto passed = [&](int column) { return across_.passed(uAt(column, rowU))[0] != 0; };
+        const auto notReached = [&](int column) { return !reached(column); };
+        const auto notPassed = [&](int column) { return !passed(column); };
+        if (across_.perColumn >= 0) {
+            const int begin = firstWhere(first, end, reached);
+            return {begin, firstWhere(begin, end, passed)};
+        }
+        const int begin = firstWhere(first, end, notPassed);
+        return {begin, firstWhere(begin, end, notReached)};
     }
 
     // The columns of the source that are not clear in either row that this height lies between.
