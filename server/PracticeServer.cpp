@@ -60,7 +60,7 @@ struct PracticeServer::Parts {
 
 PracticeServer::PracticeServer(const Clock& clock, const ServerOptions& options)
     : parts_(std::make_unique<Parts>(clock, options)) {
-    parts_->serverList.announce(url(), fmt::format("127.0.0.1:{}", chat().port()));
+    parts_->serverList.announce(url(), fmt::format("{}:{}", ChatServer::host, chat().port()));
 }
 
 PracticeServer::~PracticeServer() {

@@ -20,6 +20,9 @@ public:
         std::size_t sent = 0;
     };
 
+    // Where it listens.
+    static constexpr const char* host = "127.0.0.1";
+
     ChatServer(Realm& realm, const Clock& clock, bool greets);
     ~ChatServer();
 

@@ -86,10 +86,14 @@ TEST(ChatConnection, SurvivesHostileFramesAndFields) {
     EXPECT_LE(player.errors().size(), 32U);
 }
 
-TEST(ChatConnection, AMalformedAddressIsAConnectFailure) {
+// The last two keep the chat server's port, as a spoilt reply may, but name hosts where nothing listens.
+TEST(ChatConnection, AMalformedOrDeadAddressIsAConnectFailure) {
     Driver player;
     enterChat(player);
-    for (const char* address : {"", "127.0.0.1", ":", "127.0.0.1:port", "127.0.0.1:99999999999", "a:1:2"}) {
+    const int port = player.server().chat().port();
+    for (const std::string& address :
+         std::vector<std::string>{"", "127.0.0.1", ":", "127.0.0.1:port", "127.0.0.1:99999999999", "a:1:2",
+                                  fmt::format("127.0.0.2:{}", port), fmt::format("192.0.2.1:{}", port)}) {
         player.game().user.server->chatserver = address;
         player.game().chat->create(player.game().gameUI->layer(Layer::chat));
         player.game().chat->switchWindow();

@@ -81,9 +81,11 @@ private:
 
 SocketOpener lockstepWith(const server::ChatServer& chat) {
     return [&chat](const std::string& host, int port) -> std::unique_ptr<TcpSocket> {
-        if (port == chat.port())
+        if (host == server::ChatServer::host && port == chat.port())
             return std::make_unique<LockstepSocket>(chat, host, port);
-        return std::make_unique<TcpSocket>(host, port);
+        // Another address, as a spoilt reply may give, fails as if nothing listened there: a lockstep
+        // socket would wait for it in vain, and a plain one might reach another machine or another run.
+        return std::make_unique<TcpSocket>("", 0);
     };
 }
 
