@@ -47,7 +47,8 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)), world_(std
             clock(), server::ServerOptions{.dataDir = serverData,
                                            .seed = options_.seed,
                                            .cheapPasswordHashes = true,
-                                           .logCommands = options_.logsCommands});
+                                           .logCommands = options_.logsCommands,
+                                           .greetsInChat = options_.greetsInChat});
         options_.app.serverListUrl = world_->server->url();
     }
     launch();
@@ -83,7 +84,8 @@ void Driver::launch() {
                       .seed = options_.seed,
                       .headless = true,
                       .http = std::move(http),
-                      .openSocket = world_->server ? lockstepWith(server().chat()) : SocketOpener()});
+                      .openSocket = world_->server ? lockstepWith(server().chat(), options_.tamperChat)
+                                                   : SocketOpener()});
 
     // Only at the first launch: after that the language is the player's to change.
     if (const std::string language = std::exchange(options_.language, {}); !language.empty())

@@ -28,8 +28,8 @@ void require(const std::function<bool()>& condition) {
 // Counts its bytes, and compares them with the server's count of the same connection.
 class LockstepSocket final : public TcpSocket {
 public:
-    LockstepSocket(const server::ChatServer& chat, const std::string& host, int port)
-        : TcpSocket(host, port), chat_(chat) {}
+    LockstepSocket(const server::ChatServer& chat, const std::string& host, int port, ChatTamper tamper)
+        : TcpSocket(host, port), chat_(chat), tamper_(std::move(tamper)) {}
 
     bool pollConnect() override {
         require([this] { return TcpSocket::pollConnect(); });
@@ -61,6 +61,10 @@ public:
                 return hasAll();
             });
         read_ += bytes.size();
+        if (tamper_ && !tamper_(bytes)) {
+            close();
+            return {};
+        }
         return bytes;
     }
 
@@ -72,6 +76,7 @@ public:
 
 private:
     const server::ChatServer& chat_;
+    ChatTamper tamper_;
     int port_ = 0;
     std::size_t written_ = 0;
     std::size_t read_ = 0;
@@ -79,10 +84,10 @@ private:
 
 } // namespace
 
-SocketOpener lockstepWith(const server::ChatServer& chat) {
-    return [&chat](const std::string& host, int port) -> std::unique_ptr<TcpSocket> {
+SocketOpener lockstepWith(const server::ChatServer& chat, std::function<ChatTamper()> makeTamper) {
+    return [&chat, makeTamper](const std::string& host, int port) -> std::unique_ptr<TcpSocket> {
         if (host == server::ChatServer::host && port == chat.port())
-            return std::make_unique<LockstepSocket>(chat, host, port);
+            return std::make_unique<LockstepSocket>(chat, host, port, makeTamper ? makeTamper() : nullptr);
         // Another address, as a spoilt reply may give, fails as if nothing listened there: a lockstep
         // socket would wait for it in vain, and a plain one might reach another machine or another run.
         return std::make_unique<TcpSocket>("", 0);

@@ -50,8 +50,10 @@ public:
     bool summarise() const {
         const Names known = knownCommands();
         const Names unsent = without(known, total.answered);
-        fmt::print("{} episodes, {} failed; {} steps, {} mutated replies\n", episodes_, failures_,
-                   total.steps, total.mutations);
+        fmt::print(
+            "{} episodes, {} failed; {} steps, {} mutated replies; of the chat, {} mutated frames and {} "
+            "dropped connections\n",
+            episodes_, failures_, total.steps, total.mutations, total.chatMutations, total.chatDrops);
         fmt::print("Sent {} of the server's {} commands. Not sent: {}\n", known.size() - unsent.size(),
                    known.size(), join(unsent, " "));
         return failures_ == 0;

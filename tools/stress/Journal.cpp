@@ -10,6 +10,8 @@ namespace {
 constexpr std::string_view stepMark = "step: ";
 constexpr std::string_view replyMark = "  reply: ";
 constexpr std::string_view mutationMark = "  MUTATED: ";
+constexpr std::string_view chatMutationMark = "  CHAT FRAME MUTATED: ";
+constexpr std::string_view chatDropMark = "  CHAT DROPPED";
 
 // Processor time, unlike the wall clock's, does not run out sooner on a busy machine.
 #ifdef __SANITIZE_ADDRESS__
@@ -34,6 +36,14 @@ void noteMutation(std::string_view command, std::string_view change) {
     fmt::print(stderr, "{}{} {}\n", mutationMark, command, change);
 }
 
+void noteChatMutation(std::string_view change) {
+    fmt::print(stderr, "{}{}\n", chatMutationMark, change);
+}
+
+void noteChatDrop() {
+    fmt::print(stderr, "{}\n", chatDropMark);
+}
+
 void fail(std::string_view reason) {
     fmt::print(stderr, "FAULT: {}\n", reason);
     std::_Exit(EXIT_FAILURE);
@@ -52,6 +62,10 @@ void Tally::add(std::string_view journal) {
             ++mutations;
             answered.insert(wordAfter(mutationMark));
             mutated.insert(wordAfter(mutationMark));
+        } else if (line.starts_with(chatMutationMark)) {
+            ++chatMutations;
+        } else if (line.starts_with(chatDropMark)) {
+            ++chatDrops;
         }
     }
 }

@@ -11,12 +11,16 @@ namespace kestrel::journal {
 void noteStep(std::string_view step);
 void noteReply(std::string_view command);
 void noteMutation(std::string_view command, std::string_view change);
+void noteChatMutation(std::string_view change);
+void noteChatDrop();
 // Ends the process.
 [[noreturn]] void fail(std::string_view reason);
 
 struct Tally {
     long steps = 0;
     long mutations = 0;
+    long chatMutations = 0;
+    long chatDrops = 0;
     std::set<std::string> answered;
     std::set<std::string> mutated;
 

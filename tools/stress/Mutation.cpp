@@ -1,6 +1,7 @@
 #include "tools/stress/Mutation.h"
 
 #include "core/Value.h"
+#include "server/chat/Wire.h"
 
 namespace kestrel {
 namespace {
@@ -145,7 +146,80 @@ std::string mutateTransport(HttpResult& reply, Random& random) {
     return "replaced by " + reply.body;
 }
 
+// The chat's ids, so that one message is read as another.
+constexpr server::Told chatIds[] = {server::Told::signedIn, server::Told::text, server::Told::broadcast,
+                                    server::Told::voice, server::Told::gameMethod};
+using server::chatLengthBytes;
+constexpr std::size_t chatIdBytes = 4;
+constexpr std::size_t chatCountBytes = 2;
+
+std::size_t bigEndian(std::string_view bytes) {
+    std::size_t value = 0;
+    for (const unsigned char byte : bytes)
+        value = value * 256 + byte;
+    return value;
+}
+
+// Where the JSON of a message lies, with its count of bytes in front; npos in a message without one.
+std::size_t findJsonField(std::string_view frame) {
+    for (std::size_t at = chatLengthBytes + chatIdBytes; at + chatCountBytes < frame.size(); ++at) {
+        const std::size_t count = bigEndian(frame.substr(at, chatCountBytes));
+        const std::string_view text = frame.substr(at + chatCountBytes, count);
+        if (count >= 2 && text.size() == count && (text.front() == '{' || text.front() == '[') &&
+            (text.back() == '}' || text.back() == ']'))
+            return at;
+    }
+    return std::string::npos;
+}
+
+std::string withLength(std::string_view message) {
+    return server::chatField(std::ssize(message)) + std::string(message);
+}
+
+std::string mutateChatJson(std::string& frame, std::size_t field, Random& random) {
+    const std::size_t count = bigEndian(std::string_view(frame).substr(field, chatCountBytes));
+    Json body = Json::parse(std::string_view(frame).substr(field + chatCountBytes, count));
+    std::string changes;
+    for (int left = random.between(1, 3); left > 0; --left)
+        changes += mutateTree(body, random);
+    const std::string text = body.dump().substr(0, UINT16_MAX);
+    const std::string message = frame.substr(chatLengthBytes, field - chatLengthBytes) +
+                                server::chatField(text) + frame.substr(field + chatCountBytes + count);
+    frame = withLength(message);
+    return "body " + changes;
+}
+
+std::string mutateChatBytes(std::string& frame, Random& random) {
+    const Whole number = Value(Json::parse(random.pick(oddNumbers))).whole();
+    const std::string message = frame.substr(chatLengthBytes);
+    if (random.chance(0.3)) {
+        const auto id = random.chance(0.7) ? static_cast<Whole>(random.pick(chatIds)) : number;
+        frame = withLength(server::chatField(id) + message.substr(chatIdBytes));
+        return fmt::format("id = {}", id);
+    }
+    if (random.chance(0.3)) {
+        const std::size_t cut = random.between(0, std::ssize(message) - 1);
+        frame = withLength(message.substr(0, cut));
+        return fmt::format("cut to {} bytes", cut);
+    }
+    if (random.chance(0.1)) {
+        frame.replace(0, chatLengthBytes, server::chatField(number));
+        return fmt::format("length = {}", number);
+    }
+    const std::size_t at = random.between(chatIdBytes, std::max(chatIdBytes, message.size() - chatIdBytes));
+    frame.replace(chatLengthBytes + at, chatIdBytes, server::chatField(number));
+    frame = withLength(std::string_view(frame).substr(chatLengthBytes));
+    return fmt::format("bytes {} = {}", at, number);
+}
+
 } // namespace
+
+std::string mutateChatFrame(std::string& frame, Random& random) {
+    const std::size_t field = findJsonField(frame);
+    if (field != std::string::npos && random.chance(0.6))
+        return mutateChatJson(frame, field, random);
+    return mutateChatBytes(frame, random);
+}
 
 std::string mutateReply(HttpResult& reply, Random& random) {
     const bool isJson = reply.body.starts_with('[') || reply.body.starts_with('{');

@@ -1,5 +1,6 @@
 #include "tools/stress/Network.h"
 
+#include "server/chat/Wire.h"
 #include "tools/drive/RecordingHttp.h"
 #include "tools/stress/Journal.h"
 #include "tools/stress/Mutation.h"
@@ -82,26 +83,65 @@ private:
     int framesOfTraffic_ = 0;
 };
 
+// Cuts the bytes of one chat connection into frames, and spoils some of those while the network is hostile.
+class Network::ChatLine {
+public:
+    explicit ChatLine(Network& network) : network_(network) {}
+
+    bool operator()(std::string& bytes) {
+        constexpr double shareOfFrames = 0.25;
+        if (std::exchange(network_.chatDropDue_, false)) {
+            journal::noteChatDrop();
+            return false;
+        }
+        unfinished_ += std::exchange(bytes, {});
+        for (std::size_t length = frameLength(); unfinished_.size() >= length; length = frameLength()) {
+            std::string frame = unfinished_.substr(0, length);
+            unfinished_.erase(0, length);
+            if (network_.hostile && network_.random_.chance(shareOfFrames))
+                journal::noteChatMutation(mutateChatFrame(frame, network_.random_));
+            bytes += frame;
+        }
+        return true;
+    }
+
+private:
+    // With its length in front; more than there is while that is incomplete.
+    std::size_t frameLength() const {
+        if (unfinished_.size() < server::chatLengthBytes)
+            return server::chatLengthBytes + 1;
+        std::size_t length = 0;
+        for (const unsigned char byte : unfinished_.substr(0, server::chatLengthBytes))
+            length = length * 256 + byte;
+        return server::chatLengthBytes + length;
+    }
+
+    Network& network_;
+    std::string unfinished_;
+};
+
 DriverOptions Network::connect(DriverOptions options) {
     options.toleratesErrors = true;
     options.playsAsRelease = true;
     options.wrapHttp = [this](std::unique_ptr<HttpClient> inner) {
         return std::make_unique<Line>(std::move(inner), *this);
     };
+    options.tamperChat = [this] { return ChatLine(*this); };
     return options;
 }
 
 void Network::pass(const std::string& command, HttpResult& reply) {
     constexpr double shareOfLaterReplies = 0.4;
+    constexpr double shareOfChatDrops = 0.1;
     const bool ambushed = !ambush.empty() && command == ambush;
     if (ambushed) {
         ambush.clear();
         ambushSprung_ = true;
     }
-    if (ambushed || (hostile && (mutated_.insert(command).second || random_.chance(shareOfLaterReplies))))
-        journal::noteMutation(command, mutateReply(reply, random_));
-    else
-        journal::noteReply(command);
+    if (!ambushed && !(hostile && (mutated_.insert(command).second || random_.chance(shareOfLaterReplies))))
+        return journal::noteReply(command);
+    journal::noteMutation(command, mutateReply(reply, random_));
+    chatDropDue_ = chatDropDue_ || random_.chance(shareOfChatDrops);
 }
 
 } // namespace kestrel

@@ -31,12 +31,15 @@ public:
 
 private:
     class Line;
+    class ChatLine;
 
     void pass(const std::string& command, HttpResult& reply);
 
     Random random_;
     std::set<std::string> mutated_;
     bool ambushSprung_ = false;
+    // Beside some of the replies it mutates, the network hangs up the chat's connection.
+    bool chatDropDue_ = false;
     int heldReplies_ = 0;
 };
 

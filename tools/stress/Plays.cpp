@@ -144,7 +144,10 @@ void playMonkey(std::uint64_t seed, int steps) {
 void playHostile(const Gallery::Entry& entry, std::uint64_t seed, int steps, const std::string& ambush) {
     Network network(seed);
     network.ambush = ambush;
-    Driver player(network.connect(optionsOf(seed)));
+    DriverOptions options = network.connect(optionsOf(seed));
+    // So that the chat has messages of others to spoil.
+    options.greetsInChat = true;
+    Driver player(options);
     Monkey monkey(player, seed);
     const auto playOn = [&] {
         // After an ambush it is that reply's consequences that are of interest.
