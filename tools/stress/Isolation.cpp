@@ -20,6 +20,9 @@ constexpr long mostMebibytes = 2000;
 #else
 constexpr long mostMebibytes = 600;
 #endif
+// An episode that hangs without using the processor, as one blocked or asleep does, escapes the journal's
+// allowance of processor time. On a virtual clock no episode has cause to be anywhere near this slow.
+constexpr std::chrono::minutes longestEpisode(30);
 
 class Process {
 public:
@@ -39,6 +42,10 @@ public:
             return Outcome{failure(status), readFile(journalFile())};
         if (residentMebibytes() > mostMebibytes) {
             outgrewMemory_ = true;
+            kill(id_, SIGKILL);
+        }
+        if (std::chrono::steady_clock::now() - started_ > longestEpisode) {
+            outlasted_ = true;
             kill(id_, SIGKILL);
         }
         return std::nullopt;
@@ -72,6 +79,8 @@ private:
     std::string failure(int status) const {
         if (outgrewMemory_)
             return fmt::format("took more than {} MiB", mostMebibytes);
+        if (outlasted_)
+            return fmt::format("hung for {} minutes of real time", longestEpisode.count());
         if (WIFSIGNALED(status))
             return WTERMSIG(status) == SIGPROF ? "hung"
                                                : fmt::format("crashed: {}", strsignal(WTERMSIG(status)));
@@ -80,7 +89,9 @@ private:
 
     TemporaryFolder folder_;
     pid_t id_ = 0;
+    const std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     bool outgrewMemory_ = false;
+    bool outlasted_ = false;
 };
 
 } // namespace
