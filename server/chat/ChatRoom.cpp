@@ -92,6 +92,11 @@ void ChatRoom::catchUp(int connection, const Member& member, Whole clubSeenUntil
             tellLate(connection, message);
 }
 
+void ChatRoom::greetAll() const {
+    for (const auto& [connection, member] : members_)
+        greet(connection);
+}
+
 void ChatRoom::greet(int connection) const {
     std::vector<Portrait> talkers;
     realm_.transact([&](Visit& visit) { talkers = rivals(visit.tables); });

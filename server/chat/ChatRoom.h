@@ -23,6 +23,8 @@ public:
     void hear(int connection, std::string_view message);
     void leave(int connection) { members_.erase(connection); }
     void tellAll(std::string_view frame) const;
+    // Gives everyone signed in the greeting of a sign-in, however the room was made.
+    void greetAll() const;
 
 private:
     struct Member {

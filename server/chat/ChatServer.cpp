@@ -165,6 +165,10 @@ void ChatServer::sendToAll(const std::string& bytes) {
     listener_->perform([&] { listener_->room.tellAll(bytes); });
 }
 
+void ChatServer::greetAll() {
+    listener_->perform([this] { listener_->room.greetAll(); });
+}
+
 void ChatServer::dropConnections() {
     listener_->perform([this] {
         for (const auto& [port, connection] : std::map(listener_->connections))

@@ -32,6 +32,8 @@ public:
     void broadcast(const std::string& runs);
     // The same for any bytes; Wire.h makes frames.
     void sendToAll(const std::string& bytes);
+    // What greetsInChat gives at a sign-in, now, to all who are signed in.
+    void greetAll();
     void dropConnections();
 
     // Of the connection from that port, for as long as it is open.

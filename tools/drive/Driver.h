@@ -39,8 +39,6 @@ struct DriverOptions {
     // For each connection to the driver's chat server, what changes its bytes on the way to the client.
     // False hangs up.
     std::function<std::function<bool(std::string& bytes)>()> tamperChat;
-    // The driver's chat server greets each player with some talk of others and a notice.
-    bool greetsInChat = false;
 };
 
 void markTipsAsSeen(server::PracticeServer& server, const std::string& account);

@@ -7,6 +7,7 @@
 #include "features/battle/Battle.h"
 #include "features/battle/idle/BattlePage.h"
 #include "features/battle/replay/ReplayContext.h"
+#include "server/chat/ChatServer.h"
 #include "tools/drive/InStep.h"
 #include "tools/drive/Interception.h"
 #include "tools/stress/Journal.h"
@@ -144,10 +145,7 @@ void playMonkey(std::uint64_t seed, int steps) {
 void playHostile(const Gallery::Entry& entry, std::uint64_t seed, int steps, const std::string& ambush) {
     Network network(seed);
     network.ambush = ambush;
-    DriverOptions options = network.connect(optionsOf(seed));
-    // So that the chat has messages of others to spoil.
-    options.greetsInChat = true;
-    Driver player(options);
+    Driver player(network.connect(optionsOf(seed)));
     Monkey monkey(player, seed);
     const auto playOn = [&] {
         // After an ambush it is that reply's consequences that are of interest.
@@ -159,6 +157,8 @@ void playHostile(const Gallery::Entry& entry, std::uint64_t seed, int steps, con
     network.interrupts = true;
     unlessAmbushed([&] { entry.script(player); });
     reopenServer(player);
+    // So that the chat has messages of others to spoil. Not sooner: its notice covers what a script taps.
+    player.server().chat().greetAll();
     if (!unlessAmbushed(playOn))
         playOn();
     requireNoRunawayAllocation(player);
