@@ -94,12 +94,14 @@ void TouchRouter::tellListeners() {
     }
 }
 
+// A node that has left the scene, perhaps with the view that painted it, hears no more of the touch.
 bool TouchRouter::intercepted() {
     if (interceptor_) {
-        stage_.guarded([this] { interceptor_->interceptTouch(touch_); });
+        if (interceptor_->stage())
+            stage_.guarded([this] { interceptor_->interceptTouch(touch_); });
         return true;
     }
-    for (Node* node = target_.get(); node && !interceptor_; node = nextInterceptor(*node))
+    for (Node* node = target_.get(); node && node->stage() && !interceptor_; node = nextInterceptor(*node))
         stage_.guarded(
             [&] { interceptor_ = node->interceptTouch(touch_) ? node->shared_from_this() : nullptr; });
     if (interceptor_ && touch_.phase != TouchPhase::began)

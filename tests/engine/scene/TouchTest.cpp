@@ -90,6 +90,25 @@ TEST_F(Touches, DraggingAListScrollsItWithoutClickingAndItComesToRestInRange) {
     EXPECT_THAT(clicks, ElementsAre("1", "0"));
 }
 
+// As when the view that owns the list, and its painter, are dropped at a logout in mid-drag.
+TEST_F(Touches, AListRemovedInMidDragHearsNoMoreOfIt) {
+    ListView& view = list();
+    int painted = 0;
+    view.showRows(250, [&painted](Node&, int) { ++painted; });
+    const NodePtr kept = view.shared_from_this();
+    stage.touch(TouchPhase::began, {150, 110});
+    stage.touch(TouchPhase::moved, {150, 210});
+    ASSERT_GT(view.scrolled(), 0);
+
+    view.removeFromParent();
+    const int paintedBefore = painted;
+    const float scrolledBefore = view.scrolled();
+    stage.touch(TouchPhase::moved, {150, 390});
+    stage.touch(TouchPhase::ended, {150, 390});
+    EXPECT_EQ(painted, paintedBefore);
+    EXPECT_EQ(view.scrolled(), scrolledBefore);
+}
+
 TEST_F(Touches, ALiftedRowLeavesItsClippedListForTheTopOfAnOverlay) {
     ListView& view = list();
     showClickableRows(view, 9);
