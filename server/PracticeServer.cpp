@@ -172,4 +172,8 @@ void PracticeServer::answerNext(const std::string& command, const std::string& b
     parts_->gate.stageReply(command, body);
 }
 
+void PracticeServer::answerHonestly() {
+    parts_->gate.dropStagedReplies();
+}
+
 } // namespace kestrel::server

@@ -87,6 +87,8 @@ public:
     void releaseReplies();
     // The next command of that name is not run: it gets this body, whatever that is.
     void answerNext(const std::string& command, const std::string& body);
+    // Runs every command again, whatever answerNext left waiting.
+    void answerHonestly();
 
 private:
     struct Parts;

@@ -52,4 +52,9 @@ std::optional<std::string> Gate::takeStagedReply(const std::string& command) {
     return std::move(staged_.extract(oldest).mapped());
 }
 
+void Gate::dropStagedReplies() {
+    const std::scoped_lock lock(mutex_);
+    staged_.clear();
+}
+
 } // namespace kestrel::server

@@ -24,6 +24,7 @@ public:
 
     void stageReply(const std::string& command, const std::string& body);
     std::optional<std::string> takeStagedReply(const std::string& command);
+    void dropStagedReplies();
 
 private:
     mutable std::mutex mutex_;

@@ -76,6 +76,7 @@ void logInAs(Persona persona, Driver& player) {
 void reopenServer(Driver& player) {
     player.server().comeBack();
     player.server().releaseReplies();
+    player.server().answerHonestly();
     player.setAwaitsReplies(true);
 }
 
