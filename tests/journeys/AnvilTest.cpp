@@ -113,6 +113,17 @@ TEST_F(Anvil, AnArtifactPassesItsAttributeToThePieceTicked) {
     expectInStepWithServer(player);
 }
 
+// As when a spoilt reply makes the piece plain while its card is open.
+TEST_F(Anvil, APieceNoLongerAnArtifactHasNothingToPassOn) {
+    const Whole artifact = lootArtifact();
+    openCard(artifact);
+    EquipRecord plain = *user().findEquip(artifact);
+    plain.advp = 0;
+    game().model.inventory.updateEquip(plain);
+    player.tap("btn_sq_pass");
+    EXPECT_EQ(player.text("lbl_adv"), "Passes on: ");
+}
+
 TEST_F(Anvil, ARefusedInheritanceChangesNothing) {
     const Whole artifact = lootArtifact(), heir = give(player, level30Sword);
     openCard(artifact);

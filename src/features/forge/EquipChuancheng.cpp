@@ -13,14 +13,14 @@
 namespace kestrel {
 namespace {
 
+// A piece that a reply has made plain since its card was painted has none to pass on.
 std::string inheritedAttributes(const ConfigData& cfg, const EquipRecord& artifact) {
-    const auto line = [&](int attribute) {
-        return getPropStr(cfg, attribute,
-                          cfg.cfg_equip_prop.at(attribute).valuePerArtifactLevel * artifact.advlv);
-    };
-    const std::vector<int> attributes = artifact.artifactProps();
-    return _TEXT("传承属性：{1}{2}", line(attributes.at(0)),
-                 attributes.size() > 1 ? "\n" + line(attributes[1]) : "");
+    std::vector<std::string> lines;
+    for (const int attribute : artifact.artifactProps())
+        lines.push_back(getPropStr(cfg, attribute,
+                                   cfg.cfg_equip_prop.at(attribute).valuePerArtifactLevel * artifact.advlv));
+    lines.resize(2);
+    return _TEXT("传承属性：{1}{2}", lines[0], lines[1].empty() ? "" : "\n" + lines[1]);
 }
 
 class EquipChuancheng final : public Dialog<route::EquipChuancheng> {
