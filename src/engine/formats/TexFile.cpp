@@ -6,7 +6,9 @@
 #include <sodium.h>
 
 #include <bit>
+#include <climits>
 #include <cstring>
+#include <limits>
 
 namespace kestrel {
 namespace {
@@ -22,9 +24,11 @@ struct Header {
 };
 
 using Secret = std::array<unsigned char, crypto_aead_xchacha20poly1305_ietf_KEYBYTES>;
+using Nonce = std::array<unsigned char, crypto_aead_xchacha20poly1305_ietf_NPUBBYTES>;
 constexpr std::size_t tagBytes = crypto_aead_xchacha20poly1305_ietf_ABYTES;
 constexpr int tileSide = 64;
 using TileLength = std::uint16_t;
+constexpr std::size_t maxTileLength = std::numeric_limits<TileLength>::max();
 
 const unsigned char* bytesOf(const void* data) {
     return static_cast<const unsigned char*>(data);
@@ -66,14 +70,35 @@ void visitTiles(const Box& picture, const Box& part, Visit visit) {
         }
 }
 
+// Cuts bytes that are each led by their length into those pieces; a length may claim more than is left.
+std::vector<std::string_view> lengthLed(std::string_view bytes) {
+    std::vector<std::string_view> pieces;
+    for (TileLength length = 0; bytes.size() > sizeof length; bytes.remove_prefix(pieces.back().size())) {
+        std::memcpy(&length, bytes.data(), sizeof length);
+        bytes.remove_prefix(sizeof length);
+        pieces.push_back(bytes.substr(0, length));
+    }
+    return pieces;
+}
+
+// Each tile is sealed with a nonce of its own, which its number tells from the file's.
+Nonce tileNonce(const Header& header, int number) {
+    Nonce nonce = header.nonce;
+    for (std::size_t at = 0; at < sizeof number; ++at)
+        nonce[at] ^= static_cast<unsigned char>(static_cast<unsigned>(number) >> (CHAR_BIT * at));
+    return nonce;
+}
+
 std::vector<std::string_view> splitTiles(std::string_view bytes, int count) {
     std::vector<std::string_view> tiles;
     for (TileLength length = 0; bytes.size() > sizeof length; bytes.remove_prefix(tiles.back().size())) {
         std::memcpy(&length, bytes.data(), sizeof length);
         bytes.remove_prefix(sizeof length);
+        if (length < tagBytes || length > bytes.size())
+            throw Error("the texture's pixels are damaged");
         tiles.push_back(bytes.substr(0, length));
     }
-    if (std::ssize(tiles) != count)
+    if (std::ssize(tiles) != count || !bytes.empty())
         throw Error("the texture's pixels are damaged");
     return tiles;
 }
@@ -101,35 +126,58 @@ std::string deflateTiles(const Pixels& pixels) {
 std::string sealTex(int width, int height, std::string_view tiles, const ResourceKey& key) {
     checkSize(width, height);
     const Secret secret = widen(key);
+    const std::vector<std::string_view> pieces = lengthLed(tiles);
 
     Header header{.width = width, .height = height};
     texMagic.copy(header.magic.data(), header.magic.size());
     // A nonce drawn from the content keeps builds reproducible and still differs between pictures.
-    std::vector<unsigned char> content(bytesOf(&header), bytesOf(&header) + sizeof header);
-    content.insert(content.end(), tiles.begin(), tiles.end());
-    crypto_generichash(header.nonce.data(), header.nonce.size(), content.data(), content.size(),
-                       secret.data(), secret.size());
+    crypto_generichash_state content;
+    crypto_generichash_init(&content, secret.data(), secret.size(), header.nonce.size());
+    crypto_generichash_update(&content, bytesOf(&header), sizeof header);
+    for (const std::string_view piece : pieces)
+        crypto_generichash_update(&content, bytesOf(piece.data()), piece.size());
+    crypto_generichash_final(&content, header.nonce.data(), header.nonce.size());
 
-    std::string file(sizeof header + tiles.size() + tagBytes, '\0');
-    std::memcpy(file.data(), &header, sizeof header);
-    crypto_aead_xchacha20poly1305_ietf_encrypt(reinterpret_cast<unsigned char*>(file.data()) + sizeof header,
-                                               nullptr, bytesOf(tiles.data()), tiles.size(), bytesOf(&header),
-                                               sizeof header, nullptr, header.nonce.data(), secret.data());
+    std::string file(reinterpret_cast<const char*>(&header), sizeof header);
+    for (int number = 0; number < std::ssize(pieces); ++number) {
+        const std::string_view piece = pieces[number];
+        if (piece.size() + tagBytes > maxTileLength)
+            throw Error("a tile of the texture does not pack");
+        const auto length = static_cast<TileLength>(piece.size() + tagBytes);
+        file.append(reinterpret_cast<const char*>(&length), sizeof length);
+        const std::size_t sealedAt = file.size();
+        file.resize(sealedAt + length);
+        crypto_aead_xchacha20poly1305_ietf_encrypt(reinterpret_cast<unsigned char*>(file.data()) + sealedAt,
+                                                   nullptr, bytesOf(piece.data()), piece.size(),
+                                                   bytesOf(&header), sizeof header, nullptr,
+                                                   tileNonce(header, number).data(), secret.data());
+    }
     return file;
 }
 
-TexTiles::TexTiles(std::string bytes, const ResourceKey& key) : file_(std::move(bytes)) {
+TexTiles::TexTiles(std::string bytes, const ResourceKey& key) : file_(std::move(bytes)), secret_(widen(key)) {
     const Header header = readHeader(file_);
-    auto* const sealed = reinterpret_cast<unsigned char*>(file_.data()) + sizeof header;
-    const std::size_t sealedSize = file_.size() - sizeof header;
-    if (crypto_aead_xchacha20poly1305_ietf_decrypt(sealed, nullptr, nullptr, sealed, sealedSize,
-                                                   bytesOf(&header), sizeof header, header.nonce.data(),
-                                                   widen(key).data()) != 0)
-        throw Error("the texture is damaged or was made with another resource key");
     width_ = header.width;
     height_ = header.height;
-    tiles_ = splitTiles(std::string_view(file_).substr(sizeof header, sealedSize - tagBytes),
-                        tilesAlong(width_) * tilesAlong(height_));
+    tiles_ =
+        splitTiles(std::string_view(file_).substr(sizeof header), tilesAlong(width_) * tilesAlong(height_));
+    // A wrong key fails every tile, so the first tells at once.
+    std::array<std::uint32_t, tileSide * tileSide> colors{};
+    const Box first = Box{0, 0, tileSide, tileSide}.intersection({0, 0, width_, height_});
+    open(0, std::as_writable_bytes(std::span(colors).first(first.area())));
+}
+
+void TexTiles::open(int number, std::span<std::byte> colors) const {
+    const std::string_view sealed = tiles_[number];
+    std::array<unsigned char, maxTileLength> deflatedTile;
+    Header header;
+    std::memcpy(&header, file_.data(), sizeof header);
+    unsigned long long length = 0;
+    if (crypto_aead_xchacha20poly1305_ietf_decrypt(
+            deflatedTile.data(), &length, nullptr, bytesOf(sealed.data()), sealed.size(), bytesOf(&header),
+            sizeof header, tileNonce(header, number).data(), secret_.data()) != 0)
+        throw Error("the texture is damaged or was made with another resource key");
+    inflateInto(colors, {reinterpret_cast<const char*>(deflatedTile.data()), length});
 }
 
 Pixels TexTiles::cut(const Box& part) const {
@@ -139,7 +187,7 @@ Pixels TexTiles::cut(const Box& part) const {
     Pixels pixels = Pixels::filled(part.width(), part.height());
     std::array<std::uint32_t, tileSide * tileSide> colors{};
     visitTiles(whole, part, [&](const Box& tile, int number) {
-        inflateInto(std::as_writable_bytes(std::span(colors).first(tile.area())), tiles_[number]);
+        open(number, std::as_writable_bytes(std::span(colors).first(tile.area())));
         const Box shared = tile.intersection(part);
         for (int y = shared.top; y < shared.bottom; ++y)
             std::copy_n(&colors[(y - tile.top) * tile.width() + shared.left - tile.left], shared.width(),

@@ -56,5 +56,21 @@ TEST(TexFile, OpensOnlyUntouchedAndWithItsKey) {
     }
 }
 
+// The last bytes of a file are those of its last tile, the bottom right one.
+TEST(TexFile, CutsAPartWithoutOpeningTheOtherTiles) {
+    const ResourceKey key{1, 2, 3, 4};
+    Pixels pixels = Pixels::filled(100, 70);
+    for (std::size_t at = 0; at < pixels.data.size(); ++at)
+        pixels.data[at] = static_cast<std::uint32_t>(at * 2654435761U);
+    std::string file = encodeTex(pixels, key);
+    file.back() ^= 0x41;
+    const TexTiles tiles(file, key);
+    const Pixels part = tiles.cut({60, 0, 64, 64});
+    for (int y = 0; y < part.height; ++y)
+        EXPECT_TRUE(std::equal(part.row(y), part.row(y) + part.width, pixels.row(y) + 60)) << y;
+    EXPECT_THROW(tiles.cut({60, 60, 70, 70}), Error);
+    EXPECT_THROW(TexTiles(file, {1, 2, 3, 5}), Error);
+}
+
 } // namespace
 } // namespace kestrel
