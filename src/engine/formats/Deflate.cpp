@@ -26,7 +26,8 @@ std::string deflated(std::span<const std::byte> bytes) {
 }
 
 void inflateInto(std::span<std::byte> target, std::string_view stream) {
-    const auto codec = owned(libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+    // A picture inflates many streams, one for each tile.
+    thread_local const auto codec = owned(libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
     if (libdeflate_zlib_decompress(codec.get(), stream.data(), stream.size(), target.data(), target.size(),
                                    nullptr) != LIBDEFLATE_SUCCESS)
         throw Error("the pixels are damaged");

@@ -41,7 +41,6 @@ WidePixel nearestNeighbour(WidePixel left, WidePixel above, WidePixel corner) {
     return toLeft > toOthers ? (toAbove > toCorner ? corner : above) : left;
 }
 
-// The row may overlap its stored bytes, as long as it starts before them.
 template <class Predict>
 void addPredictions(std::span<std::uint32_t> row, const std::byte* stored, const std::uint32_t* rowAbove,
                     Predict predict) {
@@ -57,15 +56,41 @@ void addPredictions(std::span<std::uint32_t> row, const std::byte* stored, const
     }
 }
 
+// Each byte of the sum is the sum of the two bytes below it, as the filters wrap.
+std::uint32_t bytewiseSum(std::uint32_t first, std::uint32_t second) {
+    constexpr std::uint32_t lowBits = 0x7F7F7F7F;
+    return ((first & lowBits) + (second & lowBits)) ^ ((first ^ second) & ~lowBits);
+}
+
+void addLeft(std::span<std::uint32_t> row, const std::byte* stored) {
+    std::uint32_t left = 0;
+    for (std::uint32_t& color : row) {
+        std::uint32_t difference = 0;
+        std::memcpy(&difference, std::exchange(stored, stored + sizeof color), sizeof color);
+        color = left = bytewiseSum(difference, left);
+    }
+}
+
+// Writes up to a lane's width past the row's end.
+void addAbove(std::span<std::uint32_t> row, const std::byte* stored, const std::uint32_t* rowAbove) {
+    for (std::size_t at = 0; at < row.size(); at += lanes::count) {
+        lanes::Bytes difference;
+        std::memcpy(&difference, stored + at * sizeof(std::uint32_t), sizeof difference);
+        lanes::store(&row[at], lanes::Colors(difference + lanes::Bytes(lanes::load(rowAbove + at))));
+    }
+}
+
+// The row must not overlap its stored bytes or the row above.
 void unfilterRow(std::span<std::uint32_t> row, const std::byte* stored, const std::uint32_t* rowAbove) {
     const auto restore = [&](auto predict) { addPredictions(row, stored + 1, rowAbove, predict); };
     switch (static_cast<RowFilter>(*stored)) {
     case RowFilter::none:
-        return restore([](auto, auto, auto) { return WidePixel{}; });
+        std::memcpy(row.data(), stored + 1, row.size_bytes());
+        return;
     case RowFilter::left:
-        return restore([](auto left, auto, auto) { return left; });
+        return addLeft(row, stored + 1);
     case RowFilter::above:
-        return restore([](auto, auto above, auto) { return above; });
+        return addAbove(row, stored + 1, rowAbove);
     case RowFilter::mean:
         return restore([](auto left, auto above, auto) { return (left + above) >> 1; });
     case RowFilter::nearest:
@@ -89,20 +114,25 @@ lanes::Colors premultipliedFromRgba(lanes::Colors colors) {
 
 } // namespace
 
-// The stored rows, each a filter's byte longer than its pixels, are inflated where the pixels will lie.
+// The stored rows, each a filter's byte longer than its pixels, are inflated where the pixels will lie. Each
+// row is restored beside them, as the next one is relative to it, and premultiplied into its place.
 Pixels decodePlainPng(int width, int height, std::string_view data) {
     const std::size_t area = static_cast<std::size_t>(width) * height;
     const std::size_t storedRow = 1 + width * sizeof(std::uint32_t);
+    // Room for the lanes that run past the last row.
     Pixels pixels{width, height, std::vector<std::uint32_t>(area + height + lanes::count)};
     const std::span stored = std::as_writable_bytes(std::span(pixels.data)).first(storedRow * height);
     inflateInto(stored, data);
 
-    const std::vector<std::uint32_t> aboveFirst(width);
-    for (int y = 0; y < height; ++y)
-        unfilterRow(std::span(pixels.row(y), width), &stored[y * storedRow],
-                    y == 0 ? aboveFirst.data() : pixels.row(y - 1));
-    for (std::size_t at = 0; at < area; at += lanes::count)
-        lanes::store(&pixels.data[at], premultipliedFromRgba(lanes::load(&pixels.data[at])));
+    std::vector<std::uint32_t> above(width + lanes::count);
+    std::vector<std::uint32_t> row(width + lanes::count);
+    for (int y = 0; y < height; ++y) {
+        unfilterRow(std::span(row).first(width), &stored[y * storedRow], above.data());
+        std::swap(row, above);
+        for (int x = 0; x < width; x += lanes::count)
+            lanes::store(&row[x], premultipliedFromRgba(lanes::load(&above[x])));
+        std::copy_n(row.begin(), width, pixels.row(y));
+    }
     pixels.data.resize(area);
     return pixels;
 }
