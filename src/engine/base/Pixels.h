@@ -14,9 +14,10 @@ struct Pixels {
     int height = 0;
     std::vector<std::uint32_t> data;
 
-    static Pixels filled(int width, int height, std::uint32_t color = 0) {
-        return {width, height, std::vector(static_cast<std::size_t>(width) * height, color)};
-    }
+    static Pixels filled(int width, int height, std::uint32_t color = 0);
+    // Room for that many colours, all of one. Where the system allows, a large one lies on pages of 2 MiB,
+    // each of which costs one fault rather than 512.
+    static std::vector<std::uint32_t> room(std::size_t count, std::uint32_t color = 0);
 
     std::uint32_t* row(int y) { return data.data() + static_cast<std::ptrdiff_t>(y) * width; }
     const std::uint32_t* row(int y) const { return data.data() + static_cast<std::ptrdiff_t>(y) * width; }

@@ -120,7 +120,7 @@ Pixels decodePlainPng(int width, int height, std::string_view data) {
     const std::size_t area = static_cast<std::size_t>(width) * height;
     const std::size_t storedRow = 1 + width * sizeof(std::uint32_t);
     // Room for the lanes that run past the last row.
-    Pixels pixels{width, height, std::vector<std::uint32_t>(area + height + lanes::count)};
+    Pixels pixels{width, height, Pixels::room(area + height + lanes::count)};
     const std::span stored = std::as_writable_bytes(std::span(pixels.data)).first(storedRow * height);
     inflateInto(stored, data);
 
