@@ -24,11 +24,19 @@ void claimOutputs(const Job& job, Claims& claims) {
     }
 }
 
+// A running client reads some files only where it looks, so a file is replaced whole, never rewritten in
+// place.
+void replaceFile(const Path& file, std::string_view bytes) {
+    const Path draft = Path(file) += ".part";
+    writeFile(draft, bytes);
+    std::filesystem::rename(draft, file);
+}
+
 void runJob(const Job& job, const Project& project, Manifest& manifest) {
     Inputs inputs;
     const std::vector<std::string> files = job.make(inputs);
     for (std::size_t index = 0; index < job.outputs.size(); ++index)
-        writeFile(project.package / job.outputs[index], files.at(index));
+        replaceFile(project.package / job.outputs[index], files.at(index));
     manifest.record(job, inputs);
 }
 

@@ -5,6 +5,11 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace kestrel {
 
 std::string readFile(const Path& file) {
@@ -15,6 +20,23 @@ std::string readFile(const Path& file) {
     if (failure || !stream.read(bytes.data(), std::ssize(bytes)))
         throw Error("Cannot read {}", file.string());
     return bytes;
+}
+
+MappedFile::MappedFile(const Path& file) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    const bool measured = descriptor >= 0 && fstat(descriptor, &status) == 0 && status.st_size > 0;
+    size_ = measured ? static_cast<std::size_t>(status.st_size) : 0;
+    void* const start = measured ? mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, descriptor, 0) : MAP_FAILED;
+    if (descriptor >= 0)
+        close(descriptor);
+    if (start == MAP_FAILED)
+        throw Error("Cannot read {}", file.string());
+    start_ = static_cast<const char*>(start);
+}
+
+MappedFile::~MappedFile() {
+    munmap(const_cast<char*>(start_), size_);
 }
 
 void writeFile(const Path& file, std::string_view bytes) {

@@ -155,7 +155,24 @@ std::string sealTex(int width, int height, std::string_view tiles, const Resourc
     return file;
 }
 
-TexTiles::TexTiles(std::string bytes, const ResourceKey& key) : file_(std::move(bytes)), secret_(widen(key)) {
+TexTiles::TexTiles(std::string bytes, const ResourceKey& key)
+    : TexTiles(
+          [&] {
+              auto owned = std::make_shared<const std::string>(std::move(bytes));
+              return Held(owned, *owned);
+          }(),
+          key) {}
+
+TexTiles::TexTiles(const Path& file, const ResourceKey& key)
+    : TexTiles(
+          [&] {
+              auto mapped = std::make_shared<const MappedFile>(file);
+              return Held(mapped, mapped->bytes());
+          }(),
+          key) {}
+
+TexTiles::TexTiles(Held file, const ResourceKey& key)
+    : owner_(std::move(file.first)), file_(file.second), secret_(widen(key)) {
     const Header header = readHeader(file_);
     width_ = header.width;
     height_ = header.height;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/base/Box.h"
+#include "engine/base/Files.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Pixels.h"
 #include "engine/base/ResourceKey.h"
 
 #include <array>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,6 +35,8 @@ class TexTiles {
 public:
     // Throws as decodeTex does, but finds damage in a tile only when it is cut.
     TexTiles(std::string bytes, const ResourceKey& key);
+    // The same, but reads from the file only the tiles that are cut.
+    TexTiles(const Path& file, const ResourceKey& key);
     TexTiles(const TexTiles&) = delete;
     TexTiles& operator=(const TexTiles&) = delete;
 
@@ -41,9 +45,15 @@ public:
     Pixels cut(const Box& part) const;
 
 private:
+    // The owner of the bytes, and the bytes.
+    using Held = std::pair<std::shared_ptr<const void>, std::string_view>;
+
+    TexTiles(Held file, const ResourceKey& key);
     void open(int number, std::span<std::byte> colors) const;
 
-    std::string file_;
+    // Holds the bytes of the file.
+    std::shared_ptr<const void> owner_;
+    std::string_view file_;
     int width_ = 0;
     int height_ = 0;
     // The key, widened.

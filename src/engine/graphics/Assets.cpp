@@ -38,14 +38,14 @@ Sheet sheetOnTexture(const SheetDescription& description, const TexturePtr& text
 
 // Each frame is a texture of its own, inflated when it is first drawn: a fight begins without a pause, and
 // one that nobody watches costs no pixels.
-Sheet sheetOnTiles(const SheetDescription& description, std::string file, const ResourceKey& key) {
+Sheet sheetOnTiles(const SheetDescription& description, const Path& file, const ResourceKey& key) {
     struct Cuts {
-        Cuts(std::string file, const ResourceKey& key) : tiles(std::move(file), key) {}
+        Cuts(const Path& file, const ResourceKey& key) : tiles(file, key) {}
 
         TexTiles tiles;
         std::deque<Texture> textures;
     };
-    const auto cuts = std::make_shared<Cuts>(std::move(file), key);
+    const auto cuts = std::make_shared<Cuts>(file, key);
     checkFramesFit(description, cuts->tiles.size());
     Sheet sheet{cuts};
     for (const auto& [name, rect, offset, sourceSize] : description.frames) {
@@ -154,7 +154,12 @@ void Assets::addSheet(std::string_view description, std::string_view textureName
         return;
     const std::string text = files_.read(description);
     const SheetDescription parsed = naming(description, [&] { return SheetDescription::parse(text); });
-    const auto onTiles = [&] { return sheetOnTiles(parsed, files_.read(textureName), *caches_->key); };
+    const auto onTiles = [&] {
+        const std::optional<Path> file = files_.find(textureName);
+        if (!file)
+            throw Error("There is no resource \"{}\"", textureName);
+        return sheetOnTiles(parsed, *file, *caches_->key);
+    };
     const auto onPicture = [&] {
         TexturePtr picture = deferredPicture(files_, textureName, pictureSize(textureName));
         return sheetOnTexture(parsed,

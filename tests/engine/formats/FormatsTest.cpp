@@ -72,5 +72,17 @@ TEST(TexFile, CutsAPartWithoutOpeningTheOtherTiles) {
     EXPECT_THROW(TexTiles(file, {1, 2, 3, 5}), Error);
 }
 
+TEST(TexFile, KeepsTheBytesOfAFileThatIsReplacedWhileItIsOpen) {
+    const ResourceKey key{1, 2, 3, 4};
+    const TemporaryFolder folder;
+    const Pixels first = Pixels::filled(70, 70, 0xFF102030);
+    writeFile(folder.path() / "a.tex", encodeTex(first, key));
+    const TexTiles tiles(folder.path() / "a.tex", key);
+    writeFile(folder.path() / "b.tex", encodeTex(Pixels::filled(70, 70, 0xFF405060), key));
+    std::filesystem::rename(folder.path() / "b.tex", folder.path() / "a.tex");
+    EXPECT_EQ(tiles.cut({0, 0, 70, 70}), first);
+    EXPECT_THROW(TexTiles(folder.path() / "missing.tex", key), Error);
+}
+
 } // namespace
 } // namespace kestrel
