@@ -5,16 +5,6 @@
 namespace kestrel::server {
 namespace {
 
-constexpr std::size_t integerBytes = 4;
-constexpr std::size_t countBytes = 2;
-
-std::uint32_t decode(std::string_view bytes) {
-    std::uint32_t value = 0;
-    for (const unsigned char byte : bytes)
-        value = value * 256 + byte;
-    return value;
-}
-
 std::string encode(std::uint64_t value, std::size_t byteCount) {
     std::string bytes(byteCount, '\0');
     for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte, value /= 256)
@@ -24,12 +14,19 @@ std::string encode(std::uint64_t value, std::size_t byteCount) {
 
 } // namespace
 
+std::uint32_t chatNumber(std::string_view bytes) {
+    std::uint32_t value = 0;
+    for (const unsigned char byte : bytes)
+        value = value * 256 + byte;
+    return value;
+}
+
 std::int32_t FieldReader::integer() {
-    return static_cast<std::int32_t>(decode(take(integerBytes)));
+    return static_cast<std::int32_t>(chatNumber(take(chatIntegerBytes)));
 }
 
 std::string_view FieldReader::text() {
-    return take(decode(take(countBytes)));
+    return take(chatNumber(take(chatCountBytes)));
 }
 
 std::string_view FieldReader::take(std::size_t count) {
@@ -39,13 +36,13 @@ std::string_view FieldReader::take(std::size_t count) {
 }
 
 std::string chatField(Whole integer) {
-    return encode(static_cast<std::uint64_t>(integer), integerBytes);
+    return encode(static_cast<std::uint64_t>(integer), chatIntegerBytes);
 }
 
 std::string chatField(std::string_view text) {
     if (text.size() > UINT16_MAX)
         throw Error("A text of {} bytes does not fit into a chat frame", text.size());
-    return encode(text.size(), countBytes).append(text);
+    return encode(text.size(), chatCountBytes).append(text);
 }
 
 std::string spokenFrame(Told id, const Speaker& speaker, std::string_view body) {

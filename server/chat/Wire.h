@@ -4,8 +4,14 @@
 
 namespace kestrel::server {
 
-// The chat's frames: a length, a message id and the fields, all big-endian.
+// The chat's frames: a length, a message id and the fields, all big-endian. An integer field takes four
+// bytes, a text its count of bytes in two and then the bytes.
 inline constexpr std::size_t chatLengthBytes = 4;
+inline constexpr std::size_t chatIntegerBytes = 4;
+inline constexpr std::size_t chatCountBytes = 2;
+
+// The number that up to four bytes of a frame write.
+std::uint32_t chatNumber(std::string_view bytes);
 
 enum class Heard { signIn = 4, text = 16, clubChange = 19, gameMethod = 24, voice = 25, countryChange = 26 };
 enum class Told { signedIn = 1005, text = 1022, broadcast = 1024, voice = 1025, gameMethod = 1026 };

@@ -149,21 +149,15 @@ std::string mutateTransport(HttpResult& reply, Random& random) {
 // The chat's ids, so that one message is read as another.
 constexpr server::Told chatIds[] = {server::Told::signedIn, server::Told::text, server::Told::broadcast,
                                     server::Told::voice, server::Told::gameMethod};
+using server::chatCountBytes;
 using server::chatLengthBytes;
-constexpr std::size_t chatIdBytes = 4;
-constexpr std::size_t chatCountBytes = 2;
-
-std::size_t bigEndian(std::string_view bytes) {
-    std::size_t value = 0;
-    for (const unsigned char byte : bytes)
-        value = value * 256 + byte;
-    return value;
-}
+using server::chatNumber;
+constexpr std::size_t chatIdBytes = server::chatIntegerBytes;
 
 // Where the JSON of a message lies, with its count of bytes in front; npos in a message without one.
 std::size_t findJsonField(std::string_view frame) {
     for (std::size_t at = chatLengthBytes + chatIdBytes; at + chatCountBytes < frame.size(); ++at) {
-        const std::size_t count = bigEndian(frame.substr(at, chatCountBytes));
+        const std::size_t count = chatNumber(frame.substr(at, chatCountBytes));
         const std::string_view text = frame.substr(at + chatCountBytes, count);
         if (count >= 2 && text.size() == count && (text.front() == '{' || text.front() == '[') &&
             (text.back() == '}' || text.back() == ']'))
@@ -177,7 +171,7 @@ std::string withLength(std::string_view message) {
 }
 
 std::string mutateChatJson(std::string& frame, std::size_t field, Random& random) {
-    const std::size_t count = bigEndian(std::string_view(frame).substr(field, chatCountBytes));
+    const std::size_t count = chatNumber(std::string_view(frame).substr(field, chatCountBytes));
     Json body = Json::parse(std::string_view(frame).substr(field + chatCountBytes, count));
     std::string changes;
     for (int left = random.between(1, 3); left > 0; --left)

@@ -110,10 +110,8 @@ private:
     std::size_t frameLength() const {
         if (unfinished_.size() < server::chatLengthBytes)
             return server::chatLengthBytes + 1;
-        std::size_t length = 0;
-        for (const unsigned char byte : unfinished_.substr(0, server::chatLengthBytes))
-            length = length * 256 + byte;
-        return server::chatLengthBytes + length;
+        return server::chatLengthBytes +
+               server::chatNumber(std::string_view(unfinished_).substr(0, server::chatLengthBytes));
     }
 
     Network& network_;
