@@ -154,12 +154,7 @@ void Assets::addSheet(std::string_view description, std::string_view textureName
         return;
     const std::string text = files_.read(description);
     const SheetDescription parsed = naming(description, [&] { return SheetDescription::parse(text); });
-    const auto onTiles = [&] {
-        const std::optional<Path> file = files_.find(textureName);
-        if (!file)
-            throw Error("There is no resource \"{}\"", textureName);
-        return sheetOnTiles(parsed, *file, *caches_->key);
-    };
+    const auto onTiles = [&] { return sheetOnTiles(parsed, files_.locate(textureName), *caches_->key); };
     const auto onPicture = [&] {
         TexturePtr picture = deferredPicture(files_, textureName, pictureSize(textureName));
         return sheetOnTexture(parsed,

@@ -66,11 +66,15 @@ std::optional<Path> SearchPath::find(std::string_view name) const {
     return std::nullopt;
 }
 
-std::string SearchPath::read(std::string_view name) const {
-    const auto file = find(name);
+Path SearchPath::locate(std::string_view name) const {
+    std::optional<Path> file = find(name);
     if (!file)
         throw Error("There is no resource \"{}\"", name);
-    return readFile(*file);
+    return std::move(*file);
+}
+
+std::string SearchPath::read(std::string_view name) const {
+    return readFile(locate(name));
 }
 
 } // namespace kestrel

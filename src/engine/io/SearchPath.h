@@ -24,7 +24,8 @@ public:
 
     // Nothing for a missing file and for a name that is not confined.
     std::optional<Path> find(std::string_view name) const;
-    // Throws with the name.
+    // Both throw with the name.
+    Path locate(std::string_view name) const;
     std::string read(std::string_view name) const;
 
 private:
