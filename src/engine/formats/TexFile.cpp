@@ -5,6 +5,7 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <bit>
 #include <climits>
 #include <cstring>
@@ -70,15 +71,23 @@ void visitTiles(const Box& picture, const Box& part, Visit visit) {
         }
 }
 
-// Cuts bytes that are each led by their length into those pieces; a length may claim more than is left.
-std::vector<std::string_view> lengthLed(std::string_view bytes) {
+// Bytes that are each led by their length, cut into those pieces.
+struct LengthLed {
     std::vector<std::string_view> pieces;
-    for (TileLength length = 0; bytes.size() > sizeof length; bytes.remove_prefix(pieces.back().size())) {
+    // No length claimed more than was left, and no bytes are left over.
+    bool exact = true;
+};
+
+LengthLed cutLengthLed(std::string_view bytes) {
+    LengthLed led;
+    for (TileLength length = 0; bytes.size() > sizeof length; bytes.remove_prefix(led.pieces.back().size())) {
         std::memcpy(&length, bytes.data(), sizeof length);
         bytes.remove_prefix(sizeof length);
-        pieces.push_back(bytes.substr(0, length));
+        led.exact = led.exact && length <= bytes.size();
+        led.pieces.push_back(bytes.substr(0, length));
     }
-    return pieces;
+    led.exact = led.exact && bytes.empty();
+    return led;
 }
 
 // Each tile is sealed with a nonce of its own, which its number tells from the file's.
@@ -90,17 +99,12 @@ Nonce tileNonce(const Header& header, int number) {
 }
 
 std::vector<std::string_view> splitTiles(std::string_view bytes, int count) {
-    std::vector<std::string_view> tiles;
-    for (TileLength length = 0; bytes.size() > sizeof length; bytes.remove_prefix(tiles.back().size())) {
-        std::memcpy(&length, bytes.data(), sizeof length);
-        bytes.remove_prefix(sizeof length);
-        if (length < tagBytes || length > bytes.size())
-            throw Error("the texture's pixels are damaged");
-        tiles.push_back(bytes.substr(0, length));
-    }
-    if (std::ssize(tiles) != count || !bytes.empty())
+    LengthLed tiles = cutLengthLed(bytes);
+    const bool sealed =
+        std::ranges::all_of(tiles.pieces, [](std::string_view tile) { return tile.size() >= tagBytes; });
+    if (!tiles.exact || !sealed || std::ssize(tiles.pieces) != count)
         throw Error("the texture's pixels are damaged");
-    return tiles;
+    return std::move(tiles.pieces);
 }
 
 } // namespace
@@ -126,7 +130,8 @@ std::string deflateTiles(const Pixels& pixels) {
 std::string sealTex(int width, int height, std::string_view tiles, const ResourceKey& key) {
     checkSize(width, height);
     const Secret secret = widen(key);
-    const std::vector<std::string_view> pieces = lengthLed(tiles);
+    // A length may claim more than is left: whatever the tiles hold is sealed.
+    const std::vector<std::string_view> pieces = cutLengthLed(tiles).pieces;
 
     Header header{.width = width, .height = height};
     texMagic.copy(header.magic.data(), header.magic.size());
