@@ -6,6 +6,7 @@
 #include "engine/base/Json.h"
 #include "engine/scene/Node.h"
 #include "server/PracticeServer.h"
+#include "tools/drive/LockstepSocket.h"
 #include "ui/Game.h"
 
 namespace kestrel {
@@ -36,9 +37,8 @@ struct DriverOptions {
     std::shared_ptr<VirtualClock> clock;
     // Puts something between the App and the network.
     std::function<std::unique_ptr<HttpClient>(std::unique_ptr<HttpClient>)> wrapHttp;
-    // For each connection to the driver's chat server, what changes its bytes on the way to the client.
-    // False hangs up.
-    std::function<std::function<bool(std::string& bytes)>()> tamperChat;
+    // Makes a tamper for each connection to the driver's chat server.
+    std::function<ChatTamper()> tamperChat;
 };
 
 void markTipsAsSeen(server::PracticeServer& server, const std::string& account);
