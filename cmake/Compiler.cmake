@@ -32,6 +32,15 @@ if(KESTRELFALL_SANITIZE)
   add_link_options(${sanitizers})
 endif()
 
+if(KESTRELFALL_SANITIZE_THREADS)
+  add_compile_options(-fsanitize=thread -g1 -fno-omit-frame-pointer)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+    # The networking library's fences, which the sanitizer cannot follow, are not of our threads.
+    add_compile_options(-Wno-tsan)
+  endif()
+  add_link_options(-fsanitize=thread)
+endif()
+
 if(KESTRELFALL_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()

@@ -1,17 +1,23 @@
 #include "tools/bench/FrameTimes.h"
 
 #include "engine/Engine.h"
+#include "engine/base/JobPool.h"
 
 #include <ctime>
 
 namespace kestrel {
 namespace {
 
-double threadSeconds() {
+double clockSeconds(clockid_t clock) {
     constexpr double nanosecond = 1e-9;
     timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    clock_gettime(clock, &time);
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * nanosecond;
+}
+
+// Waiting for a worker to finish a picture delays the frame as much as decoding it here would.
+double costSeconds() {
+    return clockSeconds(CLOCK_THREAD_CPUTIME_ID) + Task::secondsWaitedHere();
 }
 
 } // namespace
@@ -23,22 +29,25 @@ FrameTimes::FrameTimes(Driver& player) : player_(player) {
 }
 
 void FrameTimes::restart() {
-    seconds_.clear();
-    frameBegan_ = threadSeconds();
+    costs_.clear();
+    walls_.clear();
+    costBegan_ = costSeconds();
+    wallBegan_ = clockSeconds(CLOCK_MONOTONIC);
 }
 
 void FrameTimes::endFrame() {
     screen_.draw(player_.engine().stage);
-    const double now = threadSeconds();
-    seconds_.push_back(now - std::exchange(frameBegan_, now));
+    const double cost = costSeconds();
+    const double wall = clockSeconds(CLOCK_MONOTONIC);
+    costs_.push_back(cost - std::exchange(costBegan_, cost));
+    walls_.push_back(wall - std::exchange(wallBegan_, wall));
 }
 
-double FrameTimes::percentile(double share) const {
-    if (seconds_.empty())
+double FrameTimes::percentileOf(std::vector<double> seconds, double share) {
+    if (seconds.empty())
         return 0;
-    std::vector<double> sorted = seconds_;
-    std::ranges::sort(sorted);
-    return sorted.at(static_cast<std::size_t>(std::ceil(share * static_cast<double>(sorted.size()))) - 1);
+    std::ranges::sort(seconds);
+    return seconds.at(static_cast<std::size_t>(std::ceil(share * static_cast<double>(seconds.size()))) - 1);
 }
 
 } // namespace kestrel

@@ -22,12 +22,21 @@ void onceByHand(benchmark::internal::Benchmark* figure) {
     figure->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
+// A frame's cost in seconds, and its time on the wall.
+struct Slowest {
+    double cost = 0;
+    double wall = 0;
+
+    auto operator<=>(const Slowest&) const = default;
+};
+
 // Something happens for the first time only once to a client, so each sample takes a fresh one.
-void reportMedian(benchmark::State& state, const std::function<double()>& sample) {
+void reportMedian(benchmark::State& state, const std::function<Slowest()>& sample) {
     for ([[maybe_unused]] const auto run : state) {
         std::array samples{sample(), sample(), sample()};
         std::ranges::sort(samples);
-        state.SetIterationTime(samples[1]);
+        state.SetIterationTime(samples[1].cost);
+        state.counters["wall_ms"] = samples[1].wall / millisecond;
     }
 }
 
@@ -37,8 +46,9 @@ bool isLoading(const Game& game) {
     });
 }
 
-// Of those after the update and loading screens, which are there to hide slow frames.
-double slowestFrame(const Gallery::Script& script) {
+// Of those after the update and loading screens, which are there to hide slow frames. The time on the wall
+// also counts the practice server's answers.
+Slowest slowestFrame(const Gallery::Script& script) {
     // The pages that former clients left behind would spare this one faults, and burden its first purge.
     malloc_trim(0);
     Driver player({.logsCommands = false});
@@ -50,7 +60,7 @@ double slowestFrame(const Gallery::Script& script) {
     });
     script(player);
     player.settle();
-    return frames.percentile(1);
+    return {frames.percentile(1), frames.wallPercentile(1)};
 }
 
 // Unlike pieces, so that as many pictures as possible are needed.

@@ -36,23 +36,24 @@ Sheet sheetOnTexture(const SheetDescription& description, const TexturePtr& text
     return sheet;
 }
 
-// Each frame is a texture of its own, inflated when it is first drawn: a fight begins without a pause, and
-// one that nobody watches costs no pixels.
+// Each frame is a texture of its own, inflated when it is first drawn or ahead of that on a worker: a fight
+// begins without a pause, and one that nobody watches costs no pixels.
 Sheet sheetOnTiles(const SheetDescription& description, const Path& file, const ResourceKey& key) {
     struct Cuts {
-        Cuts(const Path& file, const ResourceKey& key) : tiles(file, key) {}
+        Cuts(const Path& file, const ResourceKey& key) : tiles(std::make_shared<const TexTiles>(file, key)) {}
 
-        TexTiles tiles;
+        // Shared with the cuts being made.
+        std::shared_ptr<const TexTiles> tiles;
         std::deque<Texture> textures;
     };
     const auto cuts = std::make_shared<Cuts>(file, key);
-    checkFramesFit(description, cuts->tiles.size());
+    checkFramesFit(description, cuts->tiles->size());
     Sheet sheet{cuts};
     for (const auto& [name, rect, offset, sourceSize] : description.frames) {
         const Box part{static_cast<int>(rect.left()), static_cast<int>(rect.bottom()),
                        static_cast<int>(rect.right()), static_cast<int>(rect.top())};
         const Texture& texture = cuts->textures.emplace_back(
-            part.width(), part.height(), [&tiles = cuts->tiles, part] { return tiles.cut(part); });
+            part.width(), part.height(), [tiles = cuts->tiles, part] { return tiles->cut(part); });
         sheet.frames[name] = {TexturePtr(cuts, &texture), {{}, texture.size()}, sourceSize, offset};
     }
     return sheet;
@@ -67,10 +68,11 @@ auto naming(std::string_view name, Load load) {
     }
 }
 
-// Read when it is first drawn, which an effect on a hidden page never is.
-TexturePtr deferredPicture(const SearchPath& files, std::string_view name, Size size) {
-    const auto load = [&files, name = std::string(name)] {
-        return naming(name, [&] { return decodePicture(files.read(name)); });
+// Read when it is first drawn or ahead of that on a worker, so it owns all that reading needs.
+TexturePtr deferredPicture(const Path& file, std::string_view name, Size size,
+                           const std::optional<ResourceKey>& key) {
+    const auto load = [file, name = std::string(name), key] {
+        return naming(name, [&] { return decodePicture(readFile(file), key); });
     };
     return std::make_shared<Texture>(static_cast<int>(size.width), static_cast<int>(size.height), load);
 }
@@ -132,12 +134,22 @@ bool Assets::exists(std::string_view name) const {
 }
 
 TexturePtr Assets::texture(std::string_view name) {
-    if (const auto known = caches_->textures.find(name); known != caches_->textures.end())
+    if (const auto known = caches_->textures.find(name); known != caches_->textures.end()) {
+        known->second->pixels();
         return known->second;
+    }
     const std::string bytes = files_.read(name);
     auto loaded = std::make_shared<Texture>(naming(name, [&] { return decodePicture(bytes, caches_->key); }));
     caches_->sizes.emplace(name, loaded->size());
     return caches_->textures.emplace(name, std::move(loaded)).first->second;
+}
+
+void Assets::prepare(std::string_view name) {
+    if (caches_->textures.contains(name))
+        return;
+    TexturePtr picture = deferredPicture(files_.locate(name), name, pictureSize(name), caches_->key);
+    picture->prepare(pool_);
+    caches_->textures.emplace(name, std::move(picture));
 }
 
 Size Assets::pictureSize(std::string_view name) {
@@ -156,7 +168,8 @@ void Assets::addSheet(std::string_view description, std::string_view textureName
     const SheetDescription parsed = naming(description, [&] { return SheetDescription::parse(text); });
     const auto onTiles = [&] { return sheetOnTiles(parsed, files_.locate(textureName), *caches_->key); };
     const auto onPicture = [&] {
-        TexturePtr picture = deferredPicture(files_, textureName, pictureSize(textureName));
+        TexturePtr picture =
+            deferredPicture(files_.locate(textureName), textureName, pictureSize(textureName), {});
         return sheetOnTexture(parsed,
                               caches_->textures.emplace(textureName, std::move(picture)).first->second);
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/JobPool.h"
 #include "engine/base/Random.h"
 #include "engine/base/ResourceKey.h"
 #include "engine/graphics/Texture.h"
@@ -31,6 +32,10 @@ public:
     TexturePtr texture(std::string_view name);
     // The same, but reads no more than the file's header.
     Size pictureSize(std::string_view name);
+    // Starts reading a picture that will soon be drawn, on another thread. Throws when the file is missing.
+    void prepare(std::string_view name);
+    // The threads that prepare pictures and a sheet's frames.
+    JobPool& jobs() { return pool_; }
 
     // Adding a sheet again changes nothing.
     void addSheet(std::string_view description, std::string_view texture);
@@ -61,6 +66,7 @@ private:
 
     const SearchPath& files_;
     Random& random_;
+    JobPool pool_;
     std::unique_ptr<Caches> caches_;
 };
 

@@ -9,6 +9,7 @@
 #include <SDL_image.h>
 
 #include <fstream>
+#include <mutex>
 
 namespace kestrel {
 namespace {
@@ -75,6 +76,17 @@ Size checkedSize(std::string_view bytes) {
     return size;
 }
 
+// The general decoder loads its libraries at first use, which is not safe on two threads at once.
+Pixels decodeGeneral(std::string_view bytes) {
+    static std::mutex oneAtATime;
+    const std::lock_guard lock(oneAtATime);
+    const SurfacePtr surface(
+        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    if (!surface)
+        throw Error("{}", SDL_GetError());
+    return toPixels(*surface);
+}
+
 } // namespace
 
 Size measurePicture(const Path& file) {
@@ -96,11 +108,7 @@ Pixels decodePicture(std::string_view bytes, const std::optional<ResourceKey>& k
             throw Error("no resource key was set");
         return decodeTex(bytes, *key);
     }
-    const SurfacePtr surface(
-        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
-    if (!surface)
-        throw Error("{}", SDL_GetError());
-    return toPixels(*surface);
+    return decodeGeneral(bytes);
 }
 
 } // namespace kestrel

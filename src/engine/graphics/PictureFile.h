@@ -9,7 +9,8 @@
 
 namespace kestrel {
 
-// PNG, JPEG and ".tex", told apart by their content. Both throw on a file that is broken or too large.
+// PNG, JPEG and ".tex", told apart by their content. Both throw on a file that is broken or too large, and
+// both may run on any thread.
 Size measurePicture(const Path& file);
 Pixels decodePicture(std::string_view bytes, const std::optional<ResourceKey>& key = {});
 

@@ -86,14 +86,19 @@ Texture::Texture(Pixels pixels) : pixels_(std::move(pixels)) {
 }
 
 Texture::Texture(int width, int height, std::function<Pixels()> make)
-    : pixels_{width, height}, make_(std::move(make)) {}
+    : pixels_{width, height}, make_(std::in_place, std::move(make)) {}
+
+void Texture::prepare(JobPool& pool) const {
+    if (make_)
+        make_->startOn(pool);
+}
 
 void Texture::makePixels() const {
-    Pixels made = make_();
+    Pixels made = make_->take();
     if (Size(made.width, made.height) != size())
         throw Error("a picture of {} by {} pixels has changed its size", pixels_.width, pixels_.height);
     pixels_ = std::move(made);
-    make_ = nullptr;
+    make_.reset();
 }
 
 Texture::Traits Texture::traits(const Box& part) const {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Box.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/JobPool.h"
 #include "engine/base/Pixels.h"
 
 #include <functional>
@@ -33,8 +34,11 @@ public:
     };
 
     explicit Texture(Pixels pixels);
-    // One whose pixels, of that size, are made when they are first needed.
+    // One whose pixels, of that size, are made when they are first needed, or ahead of that by a pool.
     Texture(int width, int height, std::function<Pixels()> make);
+
+    // Has the pool make the pixels now, unless they are made or being made.
+    void prepare(JobPool& pool) const;
 
     const Pixels& pixels() const {
         if (make_)
@@ -62,7 +66,7 @@ private:
     void makePixels() const;
 
     mutable Pixels pixels_;
-    mutable std::function<Pixels()> make_;
+    mutable std::optional<Job<Pixels>> make_;
     mutable std::map<Box, Study> studies_;
 };
 

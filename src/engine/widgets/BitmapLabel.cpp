@@ -40,6 +40,7 @@ BitmapLabel& BitmapLabel::setText(std::string text) {
 
 BitmapLabel& BitmapLabel::setFont(std::string_view font) {
     font_ = assets().fonts().bitmapFont(font);
+    assets().prepare(font_->texture);
     texture_ = nullptr;
     measure();
     return *this;

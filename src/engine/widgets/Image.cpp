@@ -17,6 +17,8 @@ Image& Image::setPicture(std::string_view name) {
     if (name == picture_ && (!name.empty() || !frame_.texture))
         return *this;
     const Size size = name.empty() ? Size{} : assets().pictureSize(name);
+    if (!name.empty())
+        assets().prepare(name);
     picture_ = name;
     frame_ = {.source = {{}, size}, .size = size};
     setNaturalSize(size);
@@ -31,6 +33,8 @@ SpriteFrame Image::frame() const {
 }
 
 Image& Image::setFrame(SpriteFrame frame) {
+    if (frame.texture)
+        frame.texture->prepare(assets().jobs());
     picture_.clear();
     frame_ = std::move(frame);
     setNaturalSize(frame_.size);

@@ -5,6 +5,8 @@
 namespace kestrel {
 
 ProgressBar& ProgressBar::setFill(std::string picture) {
+    if (!picture.empty())
+        assets().prepare(picture);
     fill_ = std::move(picture);
     return *this;
 }

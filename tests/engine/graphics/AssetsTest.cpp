@@ -44,6 +44,19 @@ TEST_F(AssetsTest, NamesThePictureThatIsMissingBrokenOrHuge) {
     EXPECT_THAT([&] { assets.addSheet("wolf0.plist", "good.png"); }, failsNaming("wolf/1"));
 }
 
+TEST_F(AssetsTest, PreparesAPictureAheadAndNamesOneThatTurnsOutBroken) {
+    const Pixels pixels = Pixels::filled(8, 8, red);
+    savePng(pixels, file("good.png"));
+    writeFile(file("cut.png"), readFile(file("good.png")).substr(0, 40));
+    assets.prepare("good.png");
+    assets.prepare("cut.png");
+    EXPECT_THAT([&] { assets.prepare("missing.png"); }, failsNaming("missing.png"));
+
+    EXPECT_EQ(assets.texture("good.png")->pixels(), pixels);
+    for (int attempt = 0; attempt < 2; ++attempt)
+        EXPECT_THAT([&] { assets.texture("cut.png"); }, failsNaming("cut.png"));
+}
+
 // Noise, flat rows and slopes, so that the encoder picks every filter.
 Pixels motley(int width, int height) {
     Random random(1);
@@ -77,6 +90,7 @@ TEST_F(AssetsTest, CutsAnEncryptedSheetsFramesAcrossTilesAndKeepsItWhileOneIsSho
     assets.addSheet("a.plist", "a.tex");
 
     SpriteFrame shown = assets.frame("wide");
+    shown.texture->prepare(assets.jobs());
     ASSERT_EQ(shown.source, Rect({}, {90, 90}));
     for (int y = 0; y < 90; ++y)
         ASSERT_TRUE(std::equal(whole.row(50 + y) + 60, whole.row(51 + y), shown.texture->pixels().row(y)))

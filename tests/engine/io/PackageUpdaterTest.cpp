@@ -5,6 +5,8 @@
 #include "tests/engine/io/Loopback.h"
 #include "tests/engine/io/PackZip.h"
 
+#include <mutex>
+
 namespace kestrel {
 
 namespace fs = std::filesystem;
@@ -66,10 +68,20 @@ protected:
     TemporaryFolder data;
     Path downloads = createDownloadDir(data.path());
     KeyValueStore store;
+    // The server's thread reads the replies.
+    void answerWith(std::string version, std::string package) {
+        const std::lock_guard lock(repliesLock);
+        versionReply = std::move(version);
+        packageReply = std::move(package);
+    }
+
+    std::mutex repliesLock;
     std::string versionReply = loopback::reply("1.2.3\r\n");
     std::string packageReply = loopback::reply(zipOf({{"res/", "", S_IFDIR}, {"res/new/empty.txt", ""}}));
-    loopback::HttpServer server{
-        [this](const auto& request) { return request.path == "/version" ? versionReply : packageReply; }};
+    loopback::HttpServer server{[this](const auto& request) {
+        const std::lock_guard lock(repliesLock);
+        return request.path == "/version" ? versionReply : packageReply;
+    }};
     std::unique_ptr<HttpClient> http = makeHttpClient();
     PackageUpdater::Settings settings{
         .packageUrl = server.url("/package"),
@@ -119,12 +131,12 @@ TEST_F(PackageUpdaterTest, AHostileArchiveChangesNothing) {
     };
     for (const auto& [fault, archive] : archives) {
         SCOPED_TRACE(fault);
-        packageReply = loopback::reply(archive);
+        answerWith(versionReply, loopback::reply(archive));
         EXPECT_EQ(update(), UpdateError::unpack);
         expectOldState();
     }
 
-    packageReply = loopback::reply(zipOf({{"res/kept.txt/inside", "x"}}));
+    answerWith(versionReply, loopback::reply(zipOf({{"res/kept.txt/inside", "x"}})));
     EXPECT_EQ(update(), UpdateError::createFile);
     expectOldState();
 }
@@ -139,7 +151,7 @@ TEST_F(PackageUpdaterTest, AFailedDownloadChangesNothing) {
         {versionReply, loopback::reply(std::string(5001, 'x'))},
     };
     for (const auto& pair : replies) {
-        std::tie(versionReply, packageReply) = pair;
+        answerWith(pair.first, pair.second);
         EXPECT_EQ(update(), UpdateError::network);
         expectOldState();
     }
