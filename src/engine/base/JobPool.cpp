@@ -48,6 +48,11 @@ bool Task::runIfNotBegun() {
     return true;
 }
 
+bool Task::enqueue() {
+    const std::lock_guard lock(mutex_);
+    return stage_ == Stage::waiting && !std::exchange(queued_, true);
+}
+
 struct JobPool::Crew {
     std::mutex mutex;
     std::condition_variable changed;
@@ -91,7 +96,7 @@ JobPool::~JobPool() {
 }
 
 void JobPool::start(const std::shared_ptr<Task>& task) {
-    if (crew_->wanted == 0)
+    if (crew_->wanted == 0 || !task->enqueue())
         return;
     const std::lock_guard lock(crew_->mutex);
     crew_->queue.push_back(task);

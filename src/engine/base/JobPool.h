@@ -30,6 +30,8 @@ private:
 
     // Runs the work unless another thread began it, and says whether it did.
     bool runIfNotBegun();
+    // True only the first time, and only while the work is not begun: a task is queued once at most.
+    bool enqueue();
 
     enum class Stage { waiting, running, done };
 
@@ -37,6 +39,7 @@ private:
     std::mutex mutex_;
     std::condition_variable ended_;
     Stage stage_ = Stage::waiting;
+    bool queued_ = false;
 };
 
 // A few threads that sleep until work is started on them, and start when the first is. The pool keeps no

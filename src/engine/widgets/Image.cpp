@@ -32,8 +32,10 @@ SpriteFrame Image::frame() const {
     return frame;
 }
 
+// Only an image's first frame is made ahead: the later ones of an animation are made when drawn, so that one
+// on a hidden page costs no more than that.
 Image& Image::setFrame(SpriteFrame frame) {
-    if (frame.texture)
+    if (frame.texture && !frame_.texture && picture_.empty())
         frame.texture->prepare(assets().jobs());
     picture_.clear();
     frame_ = std::move(frame);
