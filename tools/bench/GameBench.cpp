@@ -36,7 +36,8 @@ void reportMedian(benchmark::State& state, const std::function<Slowest()>& sampl
         std::array samples{sample(), sample(), sample()};
         std::ranges::sort(samples);
         state.SetIterationTime(samples[1].cost);
-        state.counters["wall_ms"] = samples[1].wall / millisecond;
+        // A label, as the report's table takes its counters' names from its first case.
+        state.SetLabel(fmt::format("{:.2f} ms on the wall", samples[1].wall / millisecond));
     }
 }
 

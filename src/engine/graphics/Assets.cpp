@@ -36,8 +36,8 @@ Sheet sheetOnTexture(const SheetDescription& description, const TexturePtr& text
     return sheet;
 }
 
-// Each frame is a texture of its own, inflated when it is first drawn or ahead of that on a worker: a fight
-// begins without a pause, and one that nobody watches costs no pixels.
+// Each frame is a texture of its own, inflated when it is first drawn: a fight begins without a pause, and
+// one that nobody watches costs no pixels.
 Sheet sheetOnTiles(const SheetDescription& description, const Path& file, const ResourceKey& key) {
     struct Cuts {
         Cuts(const Path& file, const ResourceKey& key) : tiles(std::make_shared<const TexTiles>(file, key)) {}
@@ -68,7 +68,8 @@ auto naming(std::string_view name, Load load) {
     }
 }
 
-// Read when it is first drawn or ahead of that on a worker, so it owns all that reading needs.
+// Read when it is first drawn, which an effect on a hidden page never is. A worker may read it, so it owns
+// all that reading needs.
 TexturePtr deferredPicture(const Path& file, std::string_view name, Size size,
                            const std::optional<ResourceKey>& key) {
     const auto load = [file, name = std::string(name), key] {
@@ -144,12 +145,11 @@ TexturePtr Assets::texture(std::string_view name) {
     return caches_->textures.emplace(name, std::move(loaded)).first->second;
 }
 
-void Assets::prepare(std::string_view name) {
-    if (caches_->textures.contains(name))
-        return;
+TexturePtr Assets::lazyTexture(std::string_view name) {
+    if (const auto known = caches_->textures.find(name); known != caches_->textures.end())
+        return known->second;
     TexturePtr picture = deferredPicture(files_.locate(name), name, pictureSize(name), caches_->key);
-    picture->prepare(pool_);
-    caches_->textures.emplace(name, std::move(picture));
+    return caches_->textures.emplace(name, std::move(picture)).first->second;
 }
 
 Size Assets::pictureSize(std::string_view name) {

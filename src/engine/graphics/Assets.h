@@ -32,9 +32,10 @@ public:
     TexturePtr texture(std::string_view name);
     // The same, but reads no more than the file's header.
     Size pictureSize(std::string_view name);
-    // Starts reading a picture that will soon be drawn, on another thread. Throws when the file is missing.
-    void prepare(std::string_view name);
-    // The threads that prepare pictures and a sheet's frames.
+    // The same picture, but read when its pixels are first needed; a draw has the workers read it. Throws
+    // only when the file is missing.
+    TexturePtr lazyTexture(std::string_view name);
+    // The threads that make the pixels of what a frame draws.
     JobPool& jobs() { return pool_; }
 
     // Adding a sheet again changes nothing.

@@ -36,9 +36,8 @@ void add(const Painter& painter, const TexturePtr& texture, const Rect& source, 
         Transform{target.size.width, 0, 0, target.size.height, target.origin.x, target.origin.y};
     if (!(painter.opacity > 0) || transform.bounds({{}, {1, 1}}).intersection(painter.clip).empty())
         return;
-    // Now, so that a picture that cannot be loaded fails its own node and not the whole frame.
-    if (texture)
-        texture->pixels();
+    if (texture && painter.list->jobs)
+        texture->prepare(*painter.list->jobs);
     painter.list->quads.push_back(
         {texture, source, transform, painter.tint, painter.opacity, blend, painter.clip});
 }
@@ -48,6 +47,23 @@ std::uint8_t multiply(std::uint8_t first, std::uint8_t second) {
 }
 
 } // namespace
+
+void DrawList::makePixels(const std::function<void(const std::exception&)>& failed) {
+    std::vector<const Texture*> broken;
+    std::erase_if(quads, [&](const Quad& quad) {
+        try {
+            if (quad.texture)
+                quad.texture->pixels();
+            return false;
+        } catch (const std::exception& failure) {
+            // Once for each picture, however many slices it has.
+            if (std::ranges::find(broken, quad.texture.get()) == broken.end())
+                failed(failure);
+            broken.push_back(quad.texture.get());
+            return true;
+        }
+    });
+}
 
 Painter Painter::within(const Transform& inner, Rgb color, float alpha) const {
     const Rgb mixed{multiply(tint.red, color.red), multiply(tint.green, color.green),

@@ -29,6 +29,11 @@ struct DrawList {
     Size size;
     float pixelsPerPoint = 1;
     std::vector<Quad> quads;
+    // Where set, the pixels of each new picture are made there while the list is being built.
+    JobPool* jobs = nullptr;
+
+    // Waits for every quad's pixels, and drops the quads whose pixels cannot be made, handing on why.
+    void makePixels(const std::function<void(const std::exception&)>& failed);
 };
 
 // What a node draws with, in its own coordinates. Quads that cannot be seen are dropped.

@@ -2,6 +2,7 @@
 
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
+#include "engine/graphics/Assets.h"
 #include "engine/scene/DrawOrder.h"
 #include "engine/scene/TouchRouter.h"
 
@@ -82,21 +83,25 @@ void Stage::advance(double realSeconds) {
     });
 }
 
+// The workers make the pixels of new pictures while the nodes go on drawing, and the list waits for them at
+// its end. A picture that cannot be made fails its own quads, not the frame.
 void Stage::paint(DrawList& list) const {
     list.size = windowSize_;
     list.quads.clear();
+    list.jobs = &assets_.jobs();
     const NodeVisitor draw = [this](Node& node, const Painter& painter) {
         if (painter.opacity > 0 && !painter.clip.empty())
             guarded([&] { node.draw(painter); });
     };
     if (windowSize_.width > gameWidth)
         visitInDrawOrder(*backdrop_, {.list = &list, .clip = {{}, windowSize_}}, draw);
-    if (!hasScene())
-        return;
-    const Painter painter{.list = &list,
+    if (hasScene())
+        visitInDrawOrder(scene(),
+                         {.list = &list,
                           .transform = Transform::translation(globalOrigin()),
-                          .clip = {globalOrigin(), gameSize()}};
-    visitInDrawOrder(scene(), painter, draw);
+                          .clip = {globalOrigin(), gameSize()}},
+                         draw);
+    list.makePixels([this](const std::exception& failure) { report(failure.what()); });
 }
 
 void Stage::touch(TouchPhase phase, Point windowPoint) {

@@ -40,7 +40,6 @@ BitmapLabel& BitmapLabel::setText(std::string text) {
 
 BitmapLabel& BitmapLabel::setFont(std::string_view font) {
     font_ = assets().fonts().bitmapFont(font);
-    assets().prepare(font_->texture);
     texture_ = nullptr;
     measure();
     return *this;
@@ -52,7 +51,7 @@ void BitmapLabel::measure() {
 
 void BitmapLabel::draw(const Painter& painter) {
     if (!texture_)
-        texture_ = assets().texture(font_->texture);
+        texture_ = assets().lazyTexture(font_->texture);
     const auto glyphs = glyphsOf(*font_, text_);
     Point pen = size().center() + Point{-widthOf(glyphs), font_->lineHeight} * 0.5F;
     for (const BitmapGlyph* glyph : glyphs) {

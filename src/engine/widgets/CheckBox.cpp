@@ -21,7 +21,7 @@ CheckBox& CheckBox::setChecked(bool checked) {
 void CheckBox::draw(const Painter& painter) {
     Image::draw(painter);
     if (checked_ && !mark_.empty())
-        painter.draw(SpriteFrame::whole(assets().texture(mark_)), {{}, size()});
+        painter.draw(SpriteFrame::whole(assets().lazyTexture(mark_)), {{}, size()});
 }
 
 } // namespace kestrel

@@ -17,8 +17,6 @@ Image& Image::setPicture(std::string_view name) {
     if (name == picture_ && (!name.empty() || !frame_.texture))
         return *this;
     const Size size = name.empty() ? Size{} : assets().pictureSize(name);
-    if (!name.empty())
-        assets().prepare(name);
     picture_ = name;
     frame_ = {.source = {{}, size}, .size = size};
     setNaturalSize(size);
@@ -28,15 +26,11 @@ Image& Image::setPicture(std::string_view name) {
 SpriteFrame Image::frame() const {
     SpriteFrame frame = frame_;
     if (!frame.texture && !picture_.empty())
-        frame.texture = assets().texture(picture_);
+        frame.texture = assets().lazyTexture(picture_);
     return frame;
 }
 
-// Only an image's first frame is made ahead: the later ones of an animation are made when drawn, so that one
-// on a hidden page costs no more than that.
 Image& Image::setFrame(SpriteFrame frame) {
-    if (frame.texture && !frame_.texture && picture_.empty())
-        frame.texture->prepare(assets().jobs());
     picture_.clear();
     frame_ = std::move(frame);
     setNaturalSize(frame_.size);

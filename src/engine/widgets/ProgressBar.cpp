@@ -5,8 +5,6 @@
 namespace kestrel {
 
 ProgressBar& ProgressBar::setFill(std::string picture) {
-    if (!picture.empty())
-        assets().prepare(picture);
     fill_ = std::move(picture);
     return *this;
 }
@@ -23,7 +21,7 @@ void ProgressBar::draw(const Painter& painter) {
     Painter uncovered = painter;
     uncovered.clip =
         painter.clip.intersection(painter.transform.bounds({{}, {width() * percent_ / 100, height()}}));
-    drawFrame(uncovered, SpriteFrame::whole(assets().texture(fill_)), {{}, size()});
+    drawFrame(uncovered, SpriteFrame::whole(assets().lazyTexture(fill_)), {{}, size()});
 }
 
 } // namespace kestrel

@@ -1,6 +1,7 @@
 #include "engine/formats/SheetDescription.h"
 #include "engine/formats/TexFile.h"
 #include "engine/graphics/Surface.h"
+#include "engine/widgets/Image.h"
 #include "tests/engine/graphics/PictureFixture.h"
 
 #include <SDL_image.h>
@@ -44,17 +45,21 @@ TEST_F(AssetsTest, NamesThePictureThatIsMissingBrokenOrHuge) {
     EXPECT_THAT([&] { assets.addSheet("wolf0.plist", "good.png"); }, failsNaming("wolf/1"));
 }
 
-TEST_F(AssetsTest, PreparesAPictureAheadAndNamesOneThatTurnsOutBroken) {
+TEST_F(AssetsTest, ADrawHasItsPicturesMadeAndDropsOnlyTheOneThatIsBroken) {
     const Pixels pixels = Pixels::filled(8, 8, red);
     savePng(pixels, file("good.png"));
     writeFile(file("cut.png"), readFile(file("good.png")).substr(0, 40));
-    assets.prepare("good.png");
-    assets.prepare("cut.png");
-    EXPECT_THAT([&] { assets.prepare("missing.png"); }, failsNaming("missing.png"));
+    EXPECT_THAT([&] { assets.lazyTexture("missing.png"); }, failsNaming("missing.png"));
+    std::vector<std::string> errors;
+    stage.setErrorHandler([&](const std::string& message) { errors.push_back(message); });
+    for (const char* name : {"cut.png", "good.png", "cut.png"})
+        scene.add<Image>(name).setPosition({100, 100});
 
-    EXPECT_EQ(assets.texture("good.png")->pixels(), pixels);
-    for (int attempt = 0; attempt < 2; ++attempt)
-        EXPECT_THAT([&] { assets.texture("cut.png"); }, failsNaming("cut.png"));
+    const DrawList list = painted();
+    ASSERT_EQ(list.quads.size(), 1U);
+    EXPECT_EQ(list.quads[0].texture->pixels(), pixels);
+    EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("cut.png")));
+    EXPECT_THAT([&] { assets.texture("cut.png"); }, failsNaming("cut.png"));
 }
 
 // Noise, flat rows and slopes, so that the encoder picks every filter.
