@@ -9,6 +9,15 @@ namespace {
 
 constexpr double purgeInterval = 30;
 
+// Pictures are decoded on workers and freed on the main thread. In arenas of their own, the workers' memory
+// would stay behind however much of it is freed, so every thread shares one.
+[[maybe_unused]] const bool oneArena = [] {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
+#endif
+    return true;
+}();
+
 // Left alone, the allocator keeps every page that lies below one still in use.
 void returnFreedMemory() {
 #ifdef __GLIBC__

@@ -55,7 +55,7 @@ public:
 
     void start(const std::shared_ptr<Task>& task);
 
-    // One fewer than the cores, and no more than a few: what is started ahead is a view's pictures.
+    // One fewer than the cores, and no more than a few: what is started ahead is a frame's new pictures.
     static int suitableThreads();
 
 private:
