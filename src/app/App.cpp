@@ -54,7 +54,7 @@ App::App(Engine& engine, const AppOptions& options) {
     engine.stage.backdrop().add<Image>("res/ipad_img_02.jpg").setFit(Image::Fit::cover).fillParent();
     engine.stage.replaceScene();
 
-    game.platform.provide<Platform>(game, options.platform);
+    game.contracts.provide<Platform, Platform>(game, options.platform);
     installFeatures(game);
     game.scheduler.performWithDelayGlobal([this] { start(); }, 0);
 }
@@ -68,15 +68,15 @@ Game& App::game() {
 }
 
 void App::start() {
-    game().platform->getPlatform();
-    game().platform->initSDK();
-    game().login->doStartAutoUpdate();
+    game().contract<Platform>().getPlatform();
+    game().contract<Platform>().initSDK();
+    game().contract<LoginContract>().doStartAutoUpdate();
 }
 
 void App::applicationOnActive() {
     game().errors.attempt([this] {
         game().alerts.closeAlert();
-        game().gameUI->onActive();
+        game().contract<GameUI>().onActive();
         game().events.resumed();
     });
 }
@@ -85,23 +85,23 @@ void App::applicationOnDeactive() {}
 
 void App::escapeKeyPressed() {
     game().errors.attempt([this] {
-        if (game().user.uid != 0 && game().gameUI->inGame())
-            game().gameUI->exitGame();
+        if (game().user.uid != 0 && game().contract<GameUI>().inGame())
+            game().contract<GameUI>().exitGame();
         else
-            game().platform->doExitGame();
+            game().contract<Platform>().doExitGame();
     });
 }
 
 void App::LoginByString(const std::string& text) {
-    game().errors.attempt([&] { game().platform->LoginByString(text); });
+    game().errors.attempt([&] { game().contract<Platform>().LoginByString(text); });
 }
 
 void App::switchAccount(const std::string& text) {
-    game().errors.attempt([&] { game().platform->switchAccount(text); });
+    game().errors.attempt([&] { game().contract<Platform>().switchAccount(text); });
 }
 
 void App::NewSwitchAccount(const std::string& text) {
-    game().errors.attempt([&] { game().platform->NewSwitchAccount(text); });
+    game().errors.attempt([&] { game().contract<Platform>().NewSwitchAccount(text); });
 }
 
 Launcher::Launcher(Engine& engine, AppOptions options)

@@ -23,7 +23,8 @@ ServerLink::ServerLink(Game& game) : game_(game) {
 
 CommandHost::Sender ServerLink::sender() const {
     const User& user = game_.user;
-    return {user.server ? user.server->url : "", user.uid, user.uidkey, game_.platform->platformName};
+    return {user.server ? user.server->url : "", user.uid, user.uidkey,
+            game_.contract<Platform>().platformName};
 }
 
 Callback ServerLink::openLoadingBox() {
@@ -37,7 +38,7 @@ void ServerLink::showNotice(const std::string& title, const std::string& text) {
 void ServerLink::showUpdateDemand(const std::string& text, std::optional<std::string> updatePage) {
     if (updatePage)
         game_.alerts.yesno(_TEXT("游戏更新"), plainMessage(text),
-                           [this, updatePage] { game_.platform->openUrl(*updatePage); });
+                           [this, updatePage] { game_.contract<Platform>().openUrl(*updatePage); });
     else
         game_.alerts.ok(_TEXT("游戏更新"), plainMessage(text), exitApplication());
 }

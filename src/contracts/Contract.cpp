@@ -2,10 +2,23 @@
 
 #include "engine/base/Error.h"
 
+#include <cxxabi.h>
+
 namespace kestrel {
 
-void throwMissingContract(std::source_location where) {
-    throw Error("No feature provides {}", where.function_name());
+namespace {
+
+std::string readableName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+    return status == 0 && name ? name.get() : type.name();
+}
+
+} // namespace
+
+void throwMissingContract(const std::type_info& interface) {
+    throw Error("No feature provides {}", readableName(interface));
 }
 
 } // namespace kestrel

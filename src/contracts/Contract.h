@@ -1,32 +1,67 @@
 #pragma once
 
 #include <memory>
-#include <source_location>
+#include <typeindex>
+#include <utility>
+#include <vector>
 
 namespace kestrel {
 
-[[noreturn]] void throwMissingContract(std::source_location where);
+[[noreturn]] void throwMissingContract(const std::type_info& interface);
 
-// The place of a feature's service, which owns it. Callers see only the interface in its contract header.
-template <class Interface>
-class Contract {
+// The services of the features, each found by the interface in its contract header. A new contract needs
+// no change here or in Game: its feature provides it, and callers include only its header.
+class Contracts {
 public:
-    template <class Service, class... Args>
+    Contracts() = default;
+    Contracts(const Contracts&) = delete;
+    Contracts& operator=(const Contracts&) = delete;
+    // The services go in the reverse order of their providing, as members would.
+    ~Contracts() {
+        while (!services_.empty())
+            services_.pop_back();
+    }
+
+    // Replaces an earlier service of the same interface.
+    template <class Interface, class Service = Interface, class... Args>
     Service& provide(Args&&... args) {
         auto service = std::make_shared<Service>(std::forward<Args>(args)...);
-        service_ = service;
+        std::shared_ptr<void> held(service, static_cast<Interface*>(service.get()));
+        if (Entry* entry = entryOf(typeid(Interface)))
+            entry->service = std::move(held);
+        else
+            services_.push_back({typeid(Interface), std::move(held)});
         return *service;
     }
 
-    Interface* operator->() const {
-        if (!service_)
-            throwMissingContract(std::source_location::current());
-        return service_.get();
+    // Throws, naming the interface, while no feature provides it.
+    template <class Interface>
+    Interface& get() const {
+        if (Interface* service = find<Interface>())
+            return *service;
+        throwMissingContract(typeid(Interface));
     }
-    Interface& operator*() const { return *operator->(); }
+
+    template <class Interface>
+    Interface* find() const {
+        const Entry* entry = const_cast<Contracts*>(this)->entryOf(typeid(Interface));
+        return entry ? static_cast<Interface*>(entry->service.get()) : nullptr;
+    }
 
 private:
-    std::shared_ptr<Interface> service_;
+    struct Entry {
+        std::type_index interface;
+        std::shared_ptr<void> service;
+    };
+
+    Entry* entryOf(std::type_index interface) {
+        for (Entry& entry : services_)
+            if (entry.interface == interface)
+                return &entry;
+        return nullptr;
+    }
+
+    std::vector<Entry> services_;
 };
 
 } // namespace kestrel

@@ -7,7 +7,8 @@
 namespace kestrel {
 
 Value PhoneAdapter::call(std::string_view method, NativeArguments arguments, std::string_view signature) {
-    return game.platform->native.callNativeFunc("MyPlatform", method, std::move(arguments), signature);
+    return game.contract<Platform>().native.callNativeFunc("MyPlatform", method, std::move(arguments),
+                                                           signature);
 }
 
 const Value& PhoneAdapter::askOnce(const std::string& method, std::string_view signature) {
@@ -44,12 +45,12 @@ Json PhoneAdapter::userInfo(bool) const {
 
 void PhoneAdapter::onLoggedIn(const std::string& id, const std::string& session) {
     setLogin(id, session);
-    game.platform->onLoginSuccess(id);
+    game.contract<Platform>().onLoginSuccess(id);
 }
 
 void PhoneAdapter::onPayResult(std::string_view result) {
     if (NativeSuccess::from(result))
-        game.platform->onPaySuccess(pay_money);
+        game.contract<Platform>().onPaySuccess(pay_money);
 }
 
 } // namespace kestrel

@@ -14,12 +14,12 @@ constexpr double automaticLoginDelay = 1.5;
 void Platform::onLoginSuccess(const std::string& loginId) {
     const bool automatic = std::exchange(firstLogin_, false);
     if (automatic)
-        game_.login->hideButtons();
+        game_.contract<LoginContract>().hideButtons();
     game_.scheduler.performWithDelayGlobal(
         [this, loginId, automatic] {
             showLoginId(loginId);
             if (automatic)
-                game_.login->doLogin();
+                game_.contract<LoginContract>().doLogin();
             else
                 game_.messages.show("Logged in to platform, tap to start");
         },
@@ -29,7 +29,7 @@ void Platform::onLoginSuccess(const std::string& loginId) {
 // The desktop reports every account as "local", and its dialog has shown the real name already.
 void Platform::showLoginId(const std::string& loginId) {
     if (!loginId.empty() && loginId != "0" && loginId != localName)
-        game_.login->showLoginName(loginId);
+        game_.contract<LoginContract>().showLoginName(loginId);
 }
 
 void Platform::clearLoginIfExitNeedsIt() {
@@ -45,7 +45,7 @@ void Platform::LoginByString(const std::string& text) {
 }
 
 void Platform::switchAccount(const std::string& text) {
-    if (game_.gameUI->inGame()) {
+    if (game_.contract<GameUI>().inGame()) {
         adapter_->clearLogin();
         return leaveGame({});
     }
@@ -56,7 +56,7 @@ void Platform::switchAccount(const std::string& text) {
 }
 
 void Platform::NewSwitchAccount(const std::string& text) {
-    if (!game_.gameUI->inGame()) {
+    if (!game_.contract<GameUI>().inGame()) {
         leaveLoginRoad();
         return takeSwitchedAccount(text);
     }
@@ -68,13 +68,13 @@ void Platform::NewSwitchAccount(const std::string& text) {
 
 void Platform::leaveGame(const ExitPlan& plan) {
     clearLoginIfExitNeedsIt();
-    game_.gameUI->doExitGame(plan);
+    game_.contract<GameUI>().doExitGame(plan);
 }
 
 void Platform::leaveLoginRoad() {
     if (game_.user.uid != 0 && game_.user.ujob == 0) {
         game_.dialogs.closeDialog(route::InfoDialog::name);
-        game_.login->exitCharacterCreation();
+        game_.contract<LoginContract>().exitCharacterCreation();
     } else {
         game_.dialogs.closeDialog(route::LoginAccount::name);
     }
@@ -84,7 +84,7 @@ void Platform::takeSwitchedAccount(const std::string& text) {
     if (!text.empty())
         return LoginByString(text);
     adapter_->clearLogin();
-    game_.login->showLoginName("");
+    game_.contract<LoginContract>().showLoginName("");
 }
 
 } // namespace kestrel

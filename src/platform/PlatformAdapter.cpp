@@ -38,7 +38,7 @@ void PlatformAdapter::doGameLogin(std::function<void(const AccountLogin&)> onAcc
 }
 
 void PlatformAdapter::doBindFacebookId(SocialLoginHandler onLogin) {
-    const PlatformSettings& settings = game.platform->settings;
+    const PlatformSettings& settings = game.contract<Platform>().settings;
     onLogin(settings.placeholderSocialId, settings.placeholderSocialToken);
 }
 

@@ -94,7 +94,8 @@ private:
     }
 
     void callSupport(std::string_view method, NativeArguments arguments, std::string_view signature) {
-        game.platform->native.callNativeFunc("HelpshiftHelper", method, std::move(arguments), signature);
+        game.contract<Platform>().native.callNativeFunc("HelpshiftHelper", method, std::move(arguments),
+                                                        signature);
     }
 
     void presentSupport(std::string_view method) {

@@ -13,7 +13,7 @@ public:
     void initSDK() override {
         call("PlatformInitSDK",
              {nativeCallback("login", [this](const Value& answer) { onLogin(answer); }),
-              nativeCallback("logout", [this](const Value&) { game.platform->switchAccount(); }),
+              nativeCallback("logout", [this](const Value&) { game.contract<Platform>().switchAccount(); }),
               nativeCallback("payend", [this](const Value& answer) { onPayEnd(answer); })});
     }
 

@@ -29,7 +29,7 @@ void Platform::onPaySuccess(double money) {
         [this] {
             if (game_.user.uid == 0)
                 return;
-            game_.gameUI->loadUinfo();
+            game_.contract<GameUI>().loadUinfo();
             game_.user.paygift = 1;
         },
         reloadDelay);

@@ -35,7 +35,7 @@ protected:
     }
     // The frame's help button, "btn_help", opens the topic above the dialog.
     void helpOnClick(HelpTopic topic) {
-        onClick("btn_help", [this, topic] { game.guide->showHelp(topic, this); });
+        onClick("btn_help", [this, topic] { game.contract<GuideContract>().showHelp(topic, this); });
     }
     // For a tap beside the frame, "pnl_frame"; the frame keeps its own taps.
     void onTapBeside(Callback action) {

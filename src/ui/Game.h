@@ -23,16 +23,6 @@ class User;
 struct ConfigData;
 struct Model;
 
-class BagContract;
-class BattleContract;
-class ChatContract;
-class EquipmentContract;
-class GameUI;
-class GuideContract;
-class LoginContract;
-class Platform;
-class PveContract;
-
 // What any feature may want to hear of.
 struct GameEvents {
     // After the handler of a click has run.
@@ -66,15 +56,13 @@ struct Game {
     MessageManager& messages;
     GameEvents& events;
 
-    Contract<Platform> platform;
-    Contract<GameUI> gameUI;
-    Contract<LoginContract> login;
-    Contract<BattleContract> battle;
-    Contract<PveContract> pve;
-    Contract<BagContract> bag;
-    Contract<EquipmentContract> equipment;
-    Contract<ChatContract> chat;
-    Contract<GuideContract> guide;
+    Contracts contracts;
+
+    // The service of a feature, by the interface of its contract header; throws while none provides it.
+    template <class Interface>
+    Interface& contract() const {
+        return contracts.get<Interface>();
+    }
 
     // Unix time in seconds, with milliseconds.
     double getSystemTime() const;

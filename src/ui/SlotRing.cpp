@@ -72,7 +72,7 @@ void SlotRing::itemImageClicked(int slot) {
     if (game.model.marks.worn(wearer_, slot))
         canGoDetail(slot);
     else
-        game.bag->doOpenSelectEquip(wearer_, slot);
+        game.contract<BagContract>().doOpenSelectEquip(wearer_, slot);
     game.model.marks.clear(wearer_, slot);
 }
 
@@ -83,7 +83,8 @@ void SlotRing::canGoDetail(int slot) {
     game.dialogs.showDialog(route::EquipDetail{.equip = *piece,
                                                .isNew = game.model.marks.isNew(wearer_, slot),
                                                .doSetEquipCallback = guard([this, wearer = wearer_, slot] {
-                                                   game.bag->doOpenSelectEquip(wearer, slot);
+                                                   game.contract<BagContract>().doOpenSelectEquip(wearer,
+                                                                                                  slot);
                                                })});
 }
 

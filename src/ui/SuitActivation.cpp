@@ -56,7 +56,7 @@ struct Activation {
 } // namespace
 
 void UICommon::tryActiveSuit(Game& game, std::function<void(bool)> callback) {
-    game.gameUI->refreshSuitCondition();
+    game.contract<GameUI>().refreshSuitCondition();
     const std::optional<int> suit = game.user.wornSuit();
     if (!suit) {
         callback(false);

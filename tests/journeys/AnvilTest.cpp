@@ -80,7 +80,7 @@ TEST_F(Anvil, StrengtheningDuringABattleDoesNotCountItsLootTwice) {
 TEST_F(Anvil, AShortageIsShownInRedAndRefusedByTheServer) {
     const Whole sword = give(player, level30Sword);
     player.set("ucoin", 149'999);
-    game().gameUI->loadUinfo();
+    game().contract<GameUI>().loadUinfo();
     openCard(sword);
     player.tap("btn_up");
     EXPECT_EQ(player.widget("lbl_coin").color(), UICommon::Red);

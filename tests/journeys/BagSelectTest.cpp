@@ -21,26 +21,26 @@ TEST_F(Chooser, OffersWhatFitsTheSlotBestFirstAndWearsOrTakesOff) {
     enterAtLevel(player, 30);
     player.tap("btn_bag");
 
-    game().bag->doOpenSelectEquip(heroWearer, WearSlot::secondRing);
+    game().contract<BagContract>().doOpenSelectEquip(heroWearer, WearSlot::secondRing);
     player.settle();
     EXPECT_THAT(listed(player, "equip_list"), ElementsAre(tooHigh, forAnyJob, worse));
     EXPECT_TRUE(player.isShown(row(tooHigh) + "/img_thebest"));
-    player.tap(*game().bag->getFirstEqupButton());
+    player.tap(*game().contract<BagContract>().getFirstEqupButton());
     EXPECT_TRUE(player.toasted("10 levels above"));
 
     player.tap(row(forAnyJob) + "/btn_sell");
     EXPECT_EQ(user().userEquip.get(WearSlot::secondRing), forAnyJob);
     EXPECT_TRUE(player.isShown(cell(worn)));
 
-    game().bag->doOpenSelectEquip(heroWearer, WearSlot::secondRing);
+    game().contract<BagContract>().doOpenSelectEquip(heroWearer, WearSlot::secondRing);
     player.settle();
     player.tap("btn_dis");
     EXPECT_EQ(user().wornPiece(WearSlot::secondRing), nullptr);
     expectInStepWithServer(player);
 
-    game().bag->doOpenSelectEquip(heroWearer, EquipType::boots);
+    game().contract<BagContract>().doOpenSelectEquip(heroWearer, EquipType::boots);
     EXPECT_TRUE(player.isShown("lbl_message"));
-    EXPECT_EQ(game().bag->getFirstEqupButton(), nullptr);
+    EXPECT_EQ(game().contract<BagContract>().getFirstEqupButton(), nullptr);
 }
 
 TEST_F(Chooser, TicksAtMostSixAndNeverALockedPiece) {
@@ -49,7 +49,7 @@ TEST_F(Chooser, TicksAtMostSixAndNeverALockedPiece) {
     for (int level = 10; level <= 40; level += 5)
         plain.push_back(give(player, sword(level, Quality::white)));
     enterAtLevel(player, 30);
-    game().bag->doOpenRonglianEquip();
+    game().contract<BagContract>().doOpenRonglianEquip();
     player.settle();
     EXPECT_FALSE(player.isShown(row(locked) + "/chk_box"));
 
@@ -60,7 +60,7 @@ TEST_F(Chooser, TicksAtMostSixAndNeverALockedPiece) {
     player.tap(row(plain.front()) + "/chk_box");
     EXPECT_TRUE(player.isShown(row(plain.back()) + "/chk_box"));
 
-    game().bag->doOpenRonglianEquip();
+    game().contract<BagContract>().doOpenRonglianEquip();
     EXPECT_EQ(player.text("lbl_count"), "0/6");
 }
 
@@ -79,7 +79,7 @@ TEST_F(Chooser, EachPurposeHasItsOwnCandidates) {
     const Whole jewelled =
         give(player, sword(5, Quality::white), [](EquipRecord& piece) { piece.gemstr = "101"; });
     enterAtLevel(player, 30);
-    BagContract& bag = *game().bag;
+    BagContract& bag = game().contract<BagContract>();
 
     EXPECT_THAT(bag.pickRonglianEquip(), ElementsAre(helmet, orange, suit));
     EXPECT_THAT(bag.pickTunshi(artifact), ElementsAre(spareArtifact));

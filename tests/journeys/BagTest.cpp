@@ -101,7 +101,7 @@ TEST_F(Bag, ALargeBagBuildsOnlyTheCellsAndRowsNearTheView) {
     enter();
     EXPECT_LE(listed(player, "scv_equipList").size(), 32);
 
-    game().bag->doOpenRonglianEquip();
+    game().contract<BagContract>().doOpenRonglianEquip();
     EXPECT_LE(listed(player, "equip_list").size(), 20);
     auto& list = dynamic_cast<ListView&>(player.widget("equip_list"));
     while (!list.atEnd())

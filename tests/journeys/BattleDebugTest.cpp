@@ -52,7 +52,7 @@ TEST_F(BattleDebugTest, TheCannedFightIsOutlinedOnlyWhenAsked) {
     for (const bool asked : {false, true}) {
         debug.enableDrawBattleFieldRect = debug.enableDrawBattleBgRect = asked;
         FightingSimula::start(player.game());
-        Node& overlay = *player.game().battle->overlay().getResultNode().parent();
+        Node& overlay = *player.game().contract<BattleContract>().overlay().getResultNode().parent();
         EXPECT_EQ(overlay.get("layerRoot").childByTag(BattleDebug::fieldRectTag) != nullptr, asked);
         EXPECT_EQ(overlay.get("Image_map").childByTag(BattleDebug::backgroundRectTag) != nullptr, asked);
     }

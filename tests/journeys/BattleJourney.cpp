@@ -37,7 +37,7 @@ void loginResting(Driver& player) {
 
 void startIdling(Driver& player) {
     replayContextOf(player.game())->debug.DISABLE_PVE = false;
-    player.game().battle->startNextBattle();
+    player.game().contract<BattleContract>().startNextBattle();
     player.frame();
 }
 

@@ -18,7 +18,7 @@ protected:
 
     void TearDown() override { EXPECT_THAT(player.errors(), IsEmpty()); }
 
-    GlobalFighting& overlay() { return player.game().battle->overlay(); }
+    GlobalFighting& overlay() { return player.game().contract<BattleContract>().overlay(); }
     double timeScale() { return player.game().stage.timeScale(); }
     Whole prizesCredited() { return (stonesOf(player) - stonesAtFirst) / ScriptedBattle::stones; }
 
@@ -181,7 +181,7 @@ TEST_F(BattleOverlayTest, AReplyWithoutABattleOnlyToasts) {
 
 TEST_F(BattleOverlayTest, AfterAnErrorItClosesHoweverTheAlertGoesAway) {
     enter(1);
-    player.game().battle->onLvChange(14, 15);
+    player.game().contract<BattleContract>().onLvChange(14, 15);
     const std::vector<Callback> faults{[this] { play(PVB, {.breaksInPlay = true}); },
                                        [this] { play(PVB, {.breaksAtStart = true}); },
                                        [this] { play(PVB, {}, 999); }, [this] { play(PVE); }};
@@ -212,7 +212,7 @@ TEST_F(BattleOverlayTest, SpeedsOpenWithTheLevelAndEndWithTheLogin) {
 
     const auto reachLevel = [this](int level) {
         player.set("ulv", level);
-        player.game().gameUI->loadUinfo();
+        player.game().contract<GameUI>().loadUinfo();
         player.wait(0.2);
         player.game().dialogs.doCleanup();
         return timeScale();
@@ -223,7 +223,7 @@ TEST_F(BattleOverlayTest, SpeedsOpenWithTheLevelAndEndWithTheLogin) {
     EXPECT_EQ(reachLevel(21), 1);
     EXPECT_EQ(reachLevel(41), 3);
 
-    player.game().gameUI->doExitGame();
+    player.game().contract<GameUI>().doExitGame();
     player.waitFor("pnl_login");
     EXPECT_EQ(timeScale(), 1);
     loginResting(player);

@@ -152,7 +152,7 @@ TEST(BattlePage, QuickBattlesAreReportedDuringAFightUntilDiamondsOrUsesRunOut) {
     player.tap("btn_cancel");
 
     player.set("vip", 15);
-    player.game().gameUI->loadUinfo();
+    player.game().contract<GameUI>().loadUinfo();
     quickBattle();
     EXPECT_TRUE(player.sees("Quick Battle Limit"));
     EXPECT_FALSE(player.sees("Next, at"));

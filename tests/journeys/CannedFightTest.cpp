@@ -14,7 +14,7 @@ TEST(CannedFight, ThePrizeIsCreditedUnlessTheLogNamesAMissingUnit) {
         player.login();
         Game& game = player.game();
         game.config.isTest = false;
-        GlobalFighting& overlay = game.battle->overlay();
+        GlobalFighting& overlay = game.contract<BattleContract>().overlay();
         const Whole gold = game.user.ucoin;
 
         std::string text = FightingSimula::singleStageReply().payload.dump();

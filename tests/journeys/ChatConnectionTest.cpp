@@ -37,7 +37,7 @@ TEST(ChatConnection, SignsInAgainFiveSecondsAfterADropAndShowsABroadcast) {
     EXPECT_TRUE(player.toasted("Chat is off"));
 
     player.wait(4);
-    EXPECT_FALSE(player.game().chat->connected());
+    EXPECT_FALSE(player.game().contract<ChatContract>().connected());
     player.wait(0.6);
     player.server().chat().broadcast(R"({RTE("The boss wakes", 25, rgb(255, 0, 0))})");
     player.settle();
@@ -77,7 +77,7 @@ TEST(ChatConnection, SurvivesHostileFramesAndFields) {
                 testing::StartsWith("[" + UICommon::countryName(1002) + "]Wren:"));
 
     hear(player, chatField(-1));
-    EXPECT_FALSE(player.game().chat->connected());
+    EXPECT_FALSE(player.game().contract<ChatContract>().connected());
     player.wait(5.2);
     for (int id = 2000; id < 2100; ++id)
         player.server().chat().sendToAll(chatFrame(Told{id}));
@@ -95,8 +95,8 @@ TEST(ChatConnection, AMalformedOrDeadAddressIsAConnectFailure) {
          std::vector<std::string>{"", "127.0.0.1", ":", "127.0.0.1:port", "127.0.0.1:99999999999", "a:1:2",
                                   fmt::format("127.0.0.2:{}", port), fmt::format("192.0.2.1:{}", port)}) {
         player.game().user.server->chatserver = address;
-        player.game().chat->create(player.game().gameUI->layer(Layer::chat));
-        player.game().chat->switchWindow();
+        player.game().contract<ChatContract>().create(player.game().contract<GameUI>().layer(Layer::chat));
+        player.game().contract<ChatContract>().switchWindow();
         player.wait(3.2);
         EXPECT_THAT(player.text(worldLog), HasSubstr("Reconnecting")) << address;
     }
@@ -107,14 +107,14 @@ TEST(ChatConnection, StaysOffUntilSwitchedOn) {
     player.engine().store.set(chatSwitchKey, "0");
     enterChat(player);
     EXPECT_TRUE(player.sees("Chat is off"));
-    EXPECT_FALSE(player.game().chat->connected());
+    EXPECT_FALSE(player.game().contract<ChatContract>().connected());
 
-    player.game().chat->chatSetup(true);
+    player.game().contract<ChatContract>().chatSetup(true);
     player.settle();
-    EXPECT_TRUE(player.game().chat->connected());
-    player.game().chat->chatSetup(false);
+    EXPECT_TRUE(player.game().contract<ChatContract>().connected());
+    player.game().contract<ChatContract>().chatSetup(false);
     player.wait(10);
-    EXPECT_FALSE(player.game().chat->connected());
+    EXPECT_FALSE(player.game().contract<ChatContract>().connected());
     EXPECT_FALSE(player.sees("Reconnecting"));
 }
 
@@ -127,13 +127,13 @@ TEST(ChatConnection, ClubTalkReachesOnlyTheClubAndWaitsForThoseAway) {
     outsider.tap("Button_clubChat");
     EXPECT_TRUE(outsider.toasted("not in a club"));
     // Claiming a club is not being in it.
-    outsider.game().chat->updateClub(7);
+    outsider.game().contract<ChatContract>().updateClub(7);
 
     ash.tap("Button_clubChat");
     say(ash, "raid at six");
     EXPECT_THAT(ash.text(clubLog), HasSubstr("raid at six"));
     EXPECT_FALSE(outsider.sees("raid at six"));
-    ash.game().chat->updateClub(0);
+    ash.game().contract<ChatContract>().updateClub(0);
     EXPECT_THAT(ash.text(worldLog), HasSubstr("[Club]"));
 
     enterChat(latecomer, "Cole");
@@ -146,13 +146,13 @@ TEST(ChatConnection, ClubTalkReachesOnlyTheClubAndWaitsForThoseAway) {
 TEST(ChatConnection, APrivateMessageOutlivesAFailedFriendList) {
     Driver ash, bree(ash, {});
     const auto inbox = std::make_shared<Inbox>();
-    bree.game().chat->friends = inbox;
+    bree.game().contract<ChatContract>().friends = inbox;
     enterChat(ash);
     enterChat(bree, "Bree");
 
     const auto whisper = [&](const std::string& text, const std::string& friendList) {
         ash.server().answerNext("friendList", "[1, " + friendList + "]");
-        ash.game().chat->sendPrivateMsg(bree.game().user.uid, text);
+        ash.game().contract<ChatContract>().sendPrivateMsg(bree.game().user.uid, text);
         ash.settle();
     };
     whisper("psst", R"([0, "Try later"])");
@@ -169,9 +169,9 @@ TEST(ChatConnection, APrivateMessageWaitsForOneWhoIsAwayAndComesOnce) {
     Driver ash, bree(ash, {});
     const auto inbox = std::make_shared<Inbox>();
     inbox->loaded = true;
-    bree.game().chat->friends = inbox;
+    bree.game().contract<ChatContract>().friends = inbox;
     ash.login();
-    ash.game().chat->sendPrivateMsg(ash.server().player("Bree").uid, "see you");
+    ash.game().contract<ChatContract>().sendPrivateMsg(ash.server().player("Bree").uid, "see you");
     bree.login("Bree");
     ash.server().chat().dropConnections();
     ash.wait(6);
@@ -188,7 +188,7 @@ TEST(ChatConnection, AChangeOfCountryShowsInTheNextMessageAndMakesTheServerLookA
     enterChat(bree, "Bree");
     // That club talk reaches Ash afterwards shows that the notice got through.
     putInClub(ash, "Ash", 7);
-    ash.game().chat->updateCvc(1002, CountryPost::king);
+    ash.game().contract<ChatContract>().updateCvc(1002, CountryPost::king);
     say(ash, "kneel");
     EXPECT_THAT(bree.text(worldLog), HasSubstr("[King of " + UICommon::countryName(1002) + "]"));
 
@@ -201,10 +201,10 @@ TEST(ChatConnection, AGameMethodReachesOnlyThePlayerConcerned) {
     Driver ash, bree(ash, {});
     ash.login();
     bree.login("Bree");
-    ash.game().chat->sendSteal(bree.game().user.uid);
+    ash.game().contract<ChatContract>().sendSteal(bree.game().user.uid);
     ash.settle();
-    EXPECT_TRUE(bree.game().chat->gameMethod.contains("steal"));
-    EXPECT_THAT(ash.game().chat->gameMethod, IsEmpty());
+    EXPECT_TRUE(bree.game().contract<ChatContract>().gameMethod.contains("steal"));
+    EXPECT_THAT(ash.game().contract<ChatContract>().gameMethod, IsEmpty());
 }
 
 TEST(ChatConnection, TheServerHangsUpOnImpostors) {
@@ -226,13 +226,13 @@ TEST(ChatConnection, TheServerHangsUpOnImpostors) {
          {frame(4, uid, chatHandshake() ^ 1, 0), frame(4, 99'999, chatHandshake(), 0), frame(16, uid, body),
           signIn + frame(16, uid + 1, body), signIn + frame(16, uid, "["), chatField(-1), chatField(0)})
         EXPECT_TRUE(hangsUpOn(bytes)) << testing::PrintToString(bytes.size());
-    EXPECT_TRUE(player.game().chat->connected());
+    EXPECT_TRUE(player.game().contract<ChatContract>().connected());
 
     const auto signInOf = [&](const std::string& account) {
         return frame(4, player.server().player(account).uid, chatHandshake(), 0);
     };
     EXPECT_TRUE(hangsUpOn(signInOf("NeverCame")));
-    player.game().gameUI->doExitGame();
+    player.game().contract<GameUI>().doExitGame();
     player.settle();
     EXPECT_TRUE(hangsUpOn(signIn));
 

@@ -61,10 +61,10 @@ TEST(ChatWindow, RefusesEmptyOverlongAndHastyMessages) {
     Driver player;
     player.login();
     const auto share = [&](std::size_t length) {
-        player.game().chat->switchTo(false);
+        player.game().contract<ChatContract>().switchTo(false);
         player.game().model.hero.chatLink = {1, std::string(length, 'x'), 1};
-        player.game().chat->isChatFirst = true;
-        player.game().chat->switchWindow();
+        player.game().contract<ChatContract>().isChatFirst = true;
+        player.game().contract<ChatContract>().switchWindow();
         player.tap("Button_send");
     };
     share(0);
@@ -133,8 +133,8 @@ TEST(ChatWindow, ATapListsTheTwelveLatestSpeakersButNoIgnoredOne) {
     touchMiddleOf(player, worldLog);
     EXPECT_THAT(player.toasts(), ElementsAre("Nobody has spoken yet"));
 
-    player.game().chat->addToIgnoreList(0);
-    player.game().chat->addToIgnoreList(13);
+    player.game().contract<ChatContract>().addToIgnoreList(0);
+    player.game().contract<ChatContract>().addToIgnoreList(13);
     for (const Whole uid : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 13, 0, 12})
         hear(player, textFrame("hi", {}, {uid, "Someone"}));
     touchMiddleOf(player, worldLog);
@@ -146,12 +146,12 @@ TEST(ChatWindow, NothingOfOneCharacterPassesToTheNext) {
     Driver player;
     enterChat(player);
     hear(player, textFrame("hello"));
-    player.game().chat->addToIgnoreList(wren.uid);
-    player.game().chat->updateClub(7);
+    player.game().contract<ChatContract>().addToIgnoreList(wren.uid);
+    player.game().contract<ChatContract>().updateClub(7);
     player.tap("Button_clubChat");
-    player.game().gameUI->doExitGame();
+    player.game().contract<GameUI>().doExitGame();
     player.settle();
-    EXPECT_FALSE(player.game().chat->connected());
+    EXPECT_FALSE(player.game().contract<ChatContract>().connected());
 
     enterChat(player, "Bree");
     touchMiddleOf(player, worldLog);
@@ -163,7 +163,7 @@ TEST(ChatWindow, NothingOfOneCharacterPassesToTheNext) {
 TEST(ChatWindow, AClipTappedWhileAnotherPlaysIsNextAndItsEndOpensNothing) {
     Driver player;
     const auto voice = std::make_shared<Voice>();
-    ChatContract& chat = *player.game().chat;
+    ChatContract& chat = player.game().contract<ChatContract>();
     chat.voice = voice;
     enterChat(player);
     chat.sendVoiceMsg("long", 25'000);

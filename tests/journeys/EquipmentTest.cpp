@@ -39,7 +39,7 @@ TEST_F(CharacterScreen, ASwordIsWornReplacedAndTakenOff) {
         EXPECT_NE(player.text("lbl_pdmg"), nakedDamage);
         expectInStepWithServer(player);
     }
-    EXPECT_TRUE(game().gameUI->mainBtn()->checkGuideIcon("battle"));
+    EXPECT_TRUE(game().contract<GameUI>().mainBtn()->checkGuideIcon("battle"));
 
     const Whole armed = user().zhanli;
     takeOff(player, weapon);
@@ -74,7 +74,7 @@ TEST_F(CharacterScreen, ABetterRingMarksTheSlotOfTheWorseOne) {
     wear(player, EquipType::ring, give(player, purpleRing));
     wear(player, WearSlot::secondRing, give(player, whiteRing));
     game().model.marks.resetLogin();
-    EXPECT_FALSE(game().gameUI->mainBtn()->checkGuideIcon("battle"));
+    EXPECT_FALSE(game().contract<GameUI>().mainBtn()->checkGuideIcon("battle"));
 
     player.tap("btn_main");
     give(player, blueRing);
@@ -147,7 +147,7 @@ TEST_F(CharacterScreen, ANewcomerHasOneSkillSlotAndNoMount) {
 TEST_F(CharacterScreen, TheHeroMountsAndDismounts) {
     openAtLevel(5);
     for (const char* mark : {"horse", "horseUp", "riding"})
-        game().gameUI->setGuideIcon(mark);
+        game().contract<GameUI>().setGuideIcon(mark);
     player.tap("btn_horse");
     EXPECT_FALSE(player.isShown("btn_horse/img_new"));
     EXPECT_TRUE(player.isShown("btn_hide/img_new"));
@@ -212,10 +212,10 @@ TEST_F(CharacterScreen, APromptEndsWithAWearAndWhatIsLeftBecomesAMark) {
 TEST_F(CharacterScreen, WhatALogoutOvertakesReachesNobody) {
     openAtLevel(20);
     wear(player, weapon, give(player, whiteSword));
-    game().gameUI->doExitGame();
+    game().contract<GameUI>().doExitGame();
     bool loaded = false;
-    game().equipment->getEquip([&loaded] { loaded = true; });
-    game().equipment->loadPartners(true);
+    game().contract<EquipmentContract>().getEquip([&loaded] { loaded = true; });
+    game().contract<EquipmentContract>().loadPartners(true);
     player.waitFor("pnl_login");
     EXPECT_FALSE(loaded);
     EXPECT_EQ(user().wornPiece(weapon), nullptr);
@@ -238,7 +238,7 @@ TEST_F(CharacterScreen, NothingPassesToTheNextCharacter) {
     player.settle();
     player.tap("btn_yes");
 
-    game().gameUI->doExitGame();
+    game().contract<GameUI>().doExitGame();
     player.settle();
     player.toasts().clear();
     enterAtLevel(player, 1, "Birch");

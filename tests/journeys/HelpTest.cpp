@@ -26,7 +26,7 @@ TEST(Help, EveryTopicHasAPageOfItsOwnInEnglish) {
     player.login();
     std::set<std::string> titles;
     for (int topic = 0; topic < helpTopicCount; ++topic) {
-        player.game().guide->showHelp(static_cast<HelpTopic>(topic));
+        player.game().contract<GuideContract>().showHelp(static_cast<HelpTopic>(topic));
         const std::string page = helpText(player);
         EXPECT_THAT(page, HasSubstr("\n● ")) << topic;
         EXPECT_THAT(page, Not(HasSubstr("。"))) << topic;
@@ -90,7 +90,7 @@ TEST(Help, TheLongestTopicScrollsToItsEndAndTheNextStartsAtTheTop) {
     EXPECT_NEAR(text.worldBounds().bottom(), view.bottom(), 1);
 
     player.tap("Panel_3_0_0/btn_close");
-    player.game().guide->showHelp(HelpTopic::helpRiding);
+    player.game().contract<GuideContract>().showHelp(HelpTopic::helpRiding);
     player.settle();
     EXPECT_NEAR(text.worldBounds().top(), view.top(), 1);
 }
@@ -98,10 +98,10 @@ TEST(Help, TheLongestTopicScrollsToItsEndAndTheNextStartsAtTheTop) {
 TEST(Help, TheHongKongAndTaiwanEditionHasAMainHelpOfItsOwn) {
     Driver player;
     player.login();
-    player.game().guide->showHelp(HelpTopic::helpMain);
+    player.game().contract<GuideContract>().showHelp(HelpTopic::helpMain);
     EXPECT_THAT(helpText(player), Not(HasSubstr("Hunter")));
-    player.game().platform->platformName = HelpText::platform_gangtai;
-    player.game().guide->showHelp(HelpTopic::helpMain);
+    player.game().contract<Platform>().platformName = HelpText::platform_gangtai;
+    player.game().contract<GuideContract>().showHelp(HelpTopic::helpMain);
     EXPECT_THAT(helpText(player), testing::AllOf(StartsWith("Have a question?"), HasSubstr("Hunter")));
 }
 
@@ -110,14 +110,14 @@ TEST(Tips, EachLostBossFightTeachesTheNextLessonInAFrameThatFitsIt) {
     player.set("ulv", 15);
     player.login();
     for (const char* lesson : {"Quick Battle", "your mount", "Shop", "Strengthen", "Inherit", "Devour"}) {
-        player.game().gameUI->setGuide("boss");
+        player.game().contract<GameUI>().setGuide("boss");
         player.settle();
         EXPECT_THAT(player.text("pnl_message"), HasSubstr(lesson));
         EXPECT_NEAR(player.widget("pnl_tip/Panel_3_0").height(), player.widget("txt_message").height() + 205,
                     1);
         player.tap("pnl_tip/btn_close");
     }
-    player.game().gameUI->setGuide("boss");
+    player.game().contract<GameUI>().setGuide("boss");
     EXPECT_FALSE(player.isShown("pnl_tip"));
 }
 

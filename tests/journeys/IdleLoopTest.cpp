@@ -227,7 +227,7 @@ TEST(IdleLoop, NothingOfALoopOutlivesItsLogin) {
     Driver player;
     player.login();
     player.wait(1);
-    player.game().gameUI->doExitGame();
+    player.game().contract<GameUI>().doExitGame();
     player.waitFor("pnl_login");
     player.forgetCommands();
     player.wait(90);

@@ -30,7 +30,7 @@ TEST(MapBoss, AWinAtDoubleSpeedPartsTheCloudsAndMovesTheIdleBattlesOn) {
     EXPECT_TRUE(cloud.isShown());
     EXPECT_FALSE(mapRow(player, 0)["img_map"].touchable());
 
-    player.tap(*game.pve->getPkBossButton());
+    player.tap(*game.contract<PveContract>().getPkBossButton());
     player.tap("Button_speed");
     EXPECT_EQ(game.stage.timeScale(), 2);
     watchFight(player);
@@ -74,7 +74,7 @@ TEST(MapBoss, TheLastBossOfTheTableTurnsItsMapIntoASweepAtOnce) {
         maps.put(id, all.at(id));
     openMapList(player);
     player.tap("img_map#2");
-    player.tap(*player.game().pve->getPkBossButton());
+    player.tap(*player.game().contract<PveContract>().getPkBossButton());
     watchFight(player);
     EXPECT_EQ(player.game().user.mapid, 3);
     EXPECT_EQ(mapRow(player, 0).label("lbl_pkBoss").text(), "Sweep");
@@ -114,7 +114,7 @@ TEST(MapBoss, TheLastAttemptSweepsAndTheNextIsBought) {
     EXPECT_EQ(player.text("lbl_left"), "0");
     expectInStepWithServer(player);
 
-    player.game().pve->buyMopNum();
+    player.game().contract<PveContract>().buyMopNum();
     player.settle();
     player.tap("btn_yes");
     EXPECT_EQ(player.text("lbl_left"), "1");

@@ -27,7 +27,7 @@ TEST_F(MercenaryScreen, AtLevel15ItIsEquippedAndSentToFight) {
     EXPECT_FALSE(player.isShown("pnl_partner"));
 
     player.set("ulv", 15);
-    game().gameUI->loadUinfo();
+    game().contract<GameUI>().loadUinfo();
     player.settle();
     const Whole weapon = give(player, leadersWeapon), bracer = give(player, leadersBracer);
     game().screens.switchTo(route::PartnerUI{.showEquipment = true});

@@ -27,7 +27,7 @@ protected:
     static std::string either(std::string onAndroid, std::string onIos) {
         return android() ? onAndroid : onIos;
     }
-    Platform& platform() { return *player.game().platform; }
+    Platform& platform() { return player.game().contract<Platform>(); }
 
     void platformLogin(const std::string& id) {
         player.game().dialogs.closeDialog(route::InfoDialog::name);
@@ -197,7 +197,7 @@ TEST_P(Phone, ASwitchDuringCreationOrAConfirmedOneHandsOverTheNewAccount) {
 
     player.app().NewSwitchAccount("success|cora|third");
     player.settle();
-    EXPECT_TRUE(player.game().gameUI->inGame());
+    EXPECT_TRUE(player.game().contract<GameUI>().inGame());
     player.tap("btn_close");
     player.waitFor("pnl_login");
     // Android's logout forgets the login that was just handed over.
@@ -305,7 +305,7 @@ TEST_P(Phone, ThatCallsItselfLocalPlaysAsTheDesktopAndCannotPay) {
 TEST(Desktop, GetsAnOrderCodeButCannotPay) {
     Driver player;
     player.login();
-    Platform& platform = *player.game().platform;
+    Platform& platform = player.game().contract<Platform>();
     platform.buyItem(platform.getChargeInfo().front());
     player.settle();
     EXPECT_THAT(player.sent("getTradeCodeNew"), SizeIs(1));

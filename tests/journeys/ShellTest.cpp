@@ -36,7 +36,7 @@ TEST(GameEntry, AFailedStepKeepsTheLoadingViewAndTheBackKeyLeadsOut) {
     Driver player;
     player.login();
     player.server().answerNext("getEquip", R"([0, "Broken"])");
-    player.game().gameUI->doExitGame({.account = Value(player.game().user.uidkey)});
+    player.game().contract<GameUI>().doExitGame({.account = Value(player.game().user.uidkey)});
     player.waitUntil([&] { return player.sees("Broken"); }, "the server's error");
     player.wait(5);
     EXPECT_EQ(player.text("Panel_4/lbl_msg"), "Fetching your bag...");
@@ -59,7 +59,7 @@ TEST(Shell, ATapFailsWhileTheServerIsDownWaitsWhileItIsSlowAndThenSucceeds) {
     player.server().comeBack();
     player.server().holdReplies();
     player.setAwaitsReplies(false);
-    player.game().gameUI->loadUinfo();
+    player.game().contract<GameUI>().loadUinfo();
     player.wait(1.9);
     EXPECT_FALSE(player.game().alerts.isShowing());
     player.wait(0.2);
@@ -87,8 +87,8 @@ TEST(Shell, NothingOfThePlayerRemainsAfterLoggingOutUnderADialogAndABanner) {
     player.server().answerNext("getGiftInfoNew", R"([1, [1, [{"gid": 80005}]]])");
     player.login("Ash");
     Game& game = player.game();
-    ASSERT_TRUE(game.gameUI->hasActivityFlag(5));
-    game.gameUI->setGuideIcon("battle");
+    ASSERT_TRUE(game.contract<GameUI>().hasActivityFlag(5));
+    game.contract<GameUI>().setGuideIcon("battle");
     game.messages.showSystemBroadcast(plainMessage("Hail, Firstcomer"));
     game.messages.showSystemBroadcast(plainMessage("Farewell, Firstcomer"));
     player.tap("btn_more");
@@ -103,8 +103,8 @@ TEST(Shell, NothingOfThePlayerRemainsAfterLoggingOutUnderADialogAndABanner) {
     EXPECT_EQ(player.text("lbl_plv"), "1");
     EXPECT_EQ(player.audio().music, "bg2");
     EXPECT_FALSE(game.dialogs.isShowing());
-    EXPECT_FALSE(game.gameUI->hasActivityFlag(5));
-    EXPECT_FALSE(game.gameUI->mainBtn()->checkGuideIcon("battle"));
+    EXPECT_FALSE(game.contract<GameUI>().hasActivityFlag(5));
+    EXPECT_FALSE(game.contract<GameUI>().mainBtn()->checkGuideIcon("battle"));
     EXPECT_LT(game.user.ucoin, 1000);
     EXPECT_EQ(game.user.wornPiece(1), nullptr);
     game.messages.showSystemBroadcast(plainMessage("Welcome"));
@@ -114,7 +114,7 @@ TEST(Shell, NothingOfThePlayerRemainsAfterLoggingOutUnderADialogAndABanner) {
 TEST(Shell, TwoLogoutsLeaveOnceAndALateRecordIsDropped) {
     Driver player;
     player.login();
-    GameUI& shell = *player.game().gameUI;
+    GameUI& shell = player.game().contract<GameUI>();
     shell.doExitGame();
     shell.doExitGame();
     player.server().answerNext("getUinfo", R"([1, [1, "", {"uid": 7, "ulv": 3}]])");
@@ -146,7 +146,7 @@ TEST(Shell, AReplyThatFollowsTheLogoutReachesNobody) {
     Driver player;
     player.login();
     bool answered = false;
-    player.game().gameUI->doExitGame();
+    player.game().contract<GameUI>().doExitGame();
     player.game().commands.sendCommand("getHorse", {}, [&answered](const Value&) { answered = true; });
     player.waitFor("pnl_login");
     EXPECT_FALSE(answered);
@@ -159,7 +159,7 @@ TEST(Shell, ALoginThatTheServerHasForgottenIsLeftAtTheSecondTry) {
     player.game().user.uidkey = "expired";
     player.back();
     player.tap("btn_yes");
-    EXPECT_TRUE(player.game().gameUI->inGame());
+    EXPECT_TRUE(player.game().contract<GameUI>().inGame());
     logOut(player);
 }
 
@@ -167,7 +167,7 @@ TEST(PlayerRecord, OnlyARiseInLevelRunsTheHooks) {
     Driver player({.showsTips = true});
     player.set("ulv", 14);
     player.login();
-    MainBtn& bar = *player.game().gameUI->mainBtn();
+    MainBtn& bar = *player.game().contract<GameUI>().mainBtn();
     player.tap("btn_hire");
     EXPECT_TRUE(player.toasted("Mercenaries join at level 15"));
     EXPECT_FALSE(bar.checkGuideIcon("partner"));
@@ -190,7 +190,7 @@ TEST(PlayerRecord, ALevelWithoutARowIsReportedAndTheRestApplied) {
     Driver player({.toleratesErrors = true});
     player.login();
     player.game().user.init();
-    player.game().gameUI->onLoadUinfo(
+    player.game().contract<GameUI>().onLoadUinfo(
         Value::parse(R"({"uid": 1, "ulv": 999, "ucoin": "42", "uexp": 5, "bag": 9})"));
     EXPECT_THAT(player.errors(), ElementsAre(HasSubstr("level 999")));
     EXPECT_EQ(player.text("pnl_player/lbm_coin"), "42");
@@ -217,7 +217,7 @@ TEST(PlayerRecord, EachLostBossFightMovesItsHintOneStepAtMostToTheLast) {
     Driver player({.showsTips = true});
     player.set("ulv", 15);
     player.login();
-    GameUI& shell = *player.game().gameUI;
+    GameUI& shell = player.game().contract<GameUI>();
     for (int loss = 0; loss < GUIDE_BOSS_MAX_STEP + 2; ++loss) {
         shell.setGuide("boss");
         player.settle();
@@ -233,7 +233,7 @@ TEST(PlayerRecord, ADiscountCallsBackOnlyWhenItIsGranted) {
     std::vector<int> factors;
     for (const char* answer : {"[1, [1, 70]]", "[1, [0]]", "[1, [1]]"}) {
         player.server().answerNext("discount", answer);
-        player.game().gameUI->discount(
+        player.game().contract<GameUI>().discount(
             [&] { factors.push_back(player.game().user.discountpic.PartnerGetPet); });
         player.settle();
     }
@@ -243,7 +243,7 @@ TEST(PlayerRecord, ADiscountCallsBackOnlyWhenItIsGranted) {
 TEST(Shell, TheTopBarFollowsTheRecordAndEverySwitchHidesIt) {
     Driver player;
     player.login();
-    player.game().gameUI->setMainHeaderVisible(true);
+    player.game().contract<GameUI>().setMainHeaderVisible(true);
     player.set("ug", 4321);
     player.foreground();
     EXPECT_EQ(player.text("pnl_header/lbm_ug"), "4321");

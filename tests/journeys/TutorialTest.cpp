@@ -105,7 +105,7 @@ TEST_F(Tutorial, TheSecondStageStartsOverAndTheThirdCountsAsDone) {
 
 TEST_F(Tutorial, ALogoutLeavesNothingBehindAndTheNextLoginBeginsAgain) {
     pressUpTo(3);
-    player.game().gameUI->doExitGame();
+    player.game().contract<GameUI>().doExitGame();
     player.settle();
     player.login();
     EXPECT_THAT(tappable(), ElementsAre(&player.widget(tutorialTargets.front())));

@@ -103,7 +103,7 @@ void fiveAgainstFive(benchmark::State& state) {
     const BattleReply fight =
         SampleFights::reply(BattleType::PVP, simulateStages(own, {other}, config, random));
 
-    GlobalFighting& overlay = player.game().battle->overlay();
+    GlobalFighting& overlay = player.game().contract<BattleContract>().overlay();
     for ([[maybe_unused]] const auto run : state) {
         frames.restart();
         overlay.start2(BattleType::PVP, 2, fight, {}, [](const auto&) {});

@@ -26,7 +26,7 @@ void openWorldBoss(Driver& player) {
 
 void watchFight(Driver& player) {
     constexpr double longestFight = 300;
-    GlobalFighting& overlay = player.game().battle->overlay();
+    GlobalFighting& overlay = player.game().contract<BattleContract>().overlay();
     player.waitUntil([&] { return overlay.hasShowResult(); }, "the fight's result", longestFight);
     player.tap(overlay.getResultNode());
 }

@@ -37,7 +37,8 @@ void enterAccount(Driver& player) {
 
 bool hasEnteredGame(Game& game) {
     const auto isLoadingView = [](const NodePtr& view) { return view->order() == ZORDER::LOADING; };
-    return game.gameUI->inGame() && std::ranges::none_of(game.stage.scene().children(), isLoadingView);
+    return game.contract<GameUI>().inGame() &&
+           std::ranges::none_of(game.stage.scene().children(), isLoadingView);
 }
 
 } // namespace

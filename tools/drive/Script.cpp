@@ -36,7 +36,7 @@ void printCommands(Line& line) {
 }
 
 void logIn(Line& line) {
-    if (line.player.game().gameUI->inGame()) {
+    if (line.player.game().contract<GameUI>().inGame()) {
         line.player.back();
         line.player.tap("btn_yes");
     }
@@ -53,8 +53,8 @@ void letTimePass(Line& line) {
 void setValue(Line& line) {
     Driver& player = line.player;
     player.set(line.words[0], line.words[1]);
-    if (player.game().gameUI->inGame()) {
-        player.game().gameUI->loadUinfo();
+    if (player.game().contract<GameUI>().inGame()) {
+        player.game().contract<GameUI>().loadUinfo();
         player.settle();
     }
 }

@@ -66,7 +66,7 @@ public:
     void idleForAnHour(int hour) {
         constexpr int secondsOnEach = 1200;
         Game& game = player_.game();
-        if (!game.gameUI->inGame())
+        if (!game.contract<GameUI>().inGame())
             player_.login(veteran);
         const Whole experience = game.user.uexp;
 
@@ -74,7 +74,7 @@ public:
         idle(secondsOnEach);
         game.screens.switchTo(route::BattleUI{});
         idle(secondsOnEach);
-        game.chat->switchTo(true);
+        game.contract<ChatContract>().switchTo(true);
         idle(secondsOnEach);
 
         require(player_.sees(fmt::format("#{} ", chatLines_)), "The chat");
@@ -94,7 +94,7 @@ public:
         game.screens.switchTo(route::BattleUI{});
         idle(secondsOnEach);
 
-        game.gameUI->doExitGame();
+        game.contract<GameUI>().doExitGame();
         player_.waitFor("pnl_login");
         screen_.draw(player_.engine().stage);
         memory_.report(number);

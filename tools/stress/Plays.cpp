@@ -50,7 +50,7 @@ void requireNoRunawayAllocation(Driver& player) {
 void requireInStepWithServer(Driver& player) {
     returnToMainPage(player);
     awaitEndOfIdleBattle(player);
-    player.game().gameUI->loadUinfo();
+    player.game().contract<GameUI>().loadUinfo();
     player.settle();
     if (const std::vector<std::string> differences = differencesFromServer(player); !differences.empty())
         throw Error("The client is out of step:\n{}", join(differences, "\n"));
@@ -134,7 +134,7 @@ void playMonkey(std::uint64_t seed, int steps) {
     for (int step = 1; step <= steps; ++step) {
         network.lags = true;
         monkey.step();
-        stepsOutside = player.game().gameUI->inGame() ? 0 : stepsOutside + 1;
+        stepsOutside = player.game().contract<GameUI>().inGame() ? 0 : stepsOutside + 1;
         if (step % stepsBetweenChecks == 0 || step == steps || stepsOutside > mostStepsOutside) {
             calm(player, network);
             requireInStepWithServer(player);

@@ -31,8 +31,8 @@ bool isOwnGame(Driver& player) {
 
 bool isOnMainPage(Driver& player) {
     Game& game = player.game();
-    return game.gameUI->inGame() && !game.dialogs.isShowing() && !game.alerts.isShowing() &&
-           !game.battle->overlay().isRunning() && player.canTap("pnl_main/btn_battle");
+    return game.contract<GameUI>().inGame() && !game.dialogs.isShowing() && !game.alerts.isShowing() &&
+           !game.contract<BattleContract>().overlay().isRunning() && player.canTap("pnl_main/btn_battle");
 }
 
 bool tapWayOut(Driver& player) {
@@ -52,7 +52,7 @@ bool tapWayOut(Driver& player) {
 }
 
 void sitThroughFight(Driver& player) {
-    GlobalFighting& overlay = player.game().battle->overlay();
+    GlobalFighting& overlay = player.game().contract<BattleContract>().overlay();
     for (int second = 0; second < longestBattleSeconds && overlay.isRunning(); ++second) {
         if (overlay.hasShowResult() || player.game().alerts.isShowing())
             break;
@@ -64,7 +64,9 @@ void sitThroughFight(Driver& player) {
 
 bool closeEverything(Driver& player) {
     constexpr int mostTries = 60;
-    const auto isPlaying = [&] { return player.game().gameUI->inGame() && !player.engine().quitRequested(); };
+    const auto isPlaying = [&] {
+        return player.game().contract<GameUI>().inGame() && !player.engine().quitRequested();
+    };
     for (int tries = 0; tries < mostTries && isPlaying(); ++tries) {
         if (isOnMainPage(player))
             return true;
@@ -92,7 +94,7 @@ void logIn(Driver& player) {
             debugLog("  no login from here: {}", error.what());
         }
         player.wait(secondsToEnter);
-        if (player.game().gameUI->inGame())
+        if (player.game().contract<GameUI>().inGame())
             return;
         leaveByBackKey(player);
     }
@@ -121,9 +123,9 @@ void returnToMainPage(Driver& player) {
     for (int logins = 0; !(closeEverything(player) && isOwnGame(player)); ++logins) {
         if (logins == mostLogins)
             throw Error("There is no way to the main page. The screen says: {}", player.screenText());
-        if (player.game().gameUI->inGame() && !player.engine().quitRequested())
+        if (player.game().contract<GameUI>().inGame() && !player.engine().quitRequested())
             leaveByBackKey(player);
-        if (!player.game().gameUI->inGame() || player.engine().quitRequested())
+        if (!player.game().contract<GameUI>().inGame() || player.engine().quitRequested())
             logIn(player);
     }
 }

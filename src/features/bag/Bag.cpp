@@ -65,7 +65,7 @@ private:
 } // namespace
 
 void installBag(Game& game) {
-    game.bag.provide<Bag>(game);
+    game.contracts.provide<BagContract, Bag>(game);
     addBagUI(game);
     addBagFilter(game);
     addBagSellMul(game);

@@ -107,7 +107,7 @@ class BagScreen final : public Screen<route::BagUI>, public BagUI, public GuideI
         ui.setText("lbl_filtername", filter_.label);
         ui.setText("bag_capacity", fmt::format("{}/{}", pieces.size(), game.user.bag));
         ui.setVisible("lbl_full", game.model.inventory.isFull());
-        if (MainBtn* bar = game.gameUI->mainBtn())
+        if (MainBtn* bar = game.contract<GameUI>().mainBtn())
             bar->checkMaxBag();
     }
 
@@ -142,7 +142,7 @@ class BagScreen final : public Screen<route::BagUI>, public BagUI, public GuideI
         game.screens.switchTo(route::EquipRonglian{});
         if (auto* main = game.screens.find<MainUI>(); main && main->checkGuideIcon(hint)) {
             main->removeGuideIcon(hint);
-            game.gameUI->showGuide(hint);
+            game.contract<GameUI>().showGuide(hint);
         }
     }
 
@@ -156,7 +156,7 @@ class BagScreen final : public Screen<route::BagUI>, public BagUI, public GuideI
     void buyCapacity() {
         request("buyBag", {}, [this](const Value& reply) {
             game.user.bag = reply[2]["bag"].integer();
-            game.gameUI->loadUinfo();
+            game.contract<GameUI>().loadUinfo();
             refreshUI();
         });
     }

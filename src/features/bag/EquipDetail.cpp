@@ -103,9 +103,9 @@ class EquipDetail final : public Dialog<route::EquipDetail> {
     void share() {
         const EquipRecord& piece = equip();
         game.model.hero.chatLink = {piece.eid, "[" + getEquipName(game.cfg, piece) + "]", piece.star};
-        game.chat->isChatFirst = true;
+        game.contract<ChatContract>().isChatFirst = true;
         close();
-        game.chat->switchWindow();
+        game.contract<ChatContract>().switchWindow();
     }
 
     void change() {

@@ -145,7 +145,7 @@ class ItemDetail final : public Dialog<route::ItemDetail> {
     void goToEquipment() {
         close();
         game.screens.switchTo(route::EquipUI{});
-        if (MainBtn* bar = game.gameUI->mainBtn())
+        if (MainBtn* bar = game.contract<GameUI>().mainBtn())
             bar->removeGuideIcon("role");
     }
 

@@ -49,11 +49,11 @@ private:
 } // namespace
 
 std::shared_ptr<ReplayContext> replayContextOf(Game& game) {
-    return dynamic_cast<BattleService&>(*game.battle).replay;
+    return dynamic_cast<BattleService&>(game.contract<BattleContract>()).replay;
 }
 
 void installBattle(Game& game) {
-    game.battle.provide<BattleService>(game);
+    game.contracts.provide<BattleContract, BattleService>(game);
     game.screens.add<BattlePage>();
     addBattleSet(game);
     addBattleReport(game);

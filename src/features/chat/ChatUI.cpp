@@ -10,7 +10,7 @@
 namespace kestrel {
 
 void installChat(Game& game) {
-    game.chat.provide<ChatUI>(game);
+    game.contracts.provide<ChatContract, ChatUI>(game);
 }
 
 ChatUI::ChatUI(Game& game) : game_(game), privateMessages_(game) {
@@ -50,7 +50,7 @@ void ChatUI::switchWindow() {
     if (const auto& link = game_.model.hero.chatLink; std::exchange(isChatFirst, false) && link)
         window_->appendToInput(link->text);
     window_->switchTo(!window_->root().visible());
-    if (MainBtn* bar = game_.gameUI->mainBtn())
+    if (MainBtn* bar = game_.contract<GameUI>().mainBtn())
         bar->removeGuideIcon("chat");
 }
 

@@ -122,7 +122,7 @@ void ChatWindow::followTouch(const Touch& touch) {
 void ChatWindow::endTalk(bool doSend) {
     holdsTalkButton_ = false;
     ui.setVisible("img_saying", false);
-    if (const auto& voice = game.chat->voice)
+    if (const auto& voice = game.contract<ChatContract>().voice)
         voice->stopTalk(doSend);
 }
 

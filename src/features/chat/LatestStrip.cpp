@@ -47,7 +47,7 @@ void LatestStrip::addLine(Node& host, int place) const {
     line.get<RichText>("txt_line").setRuns(lines_[place].runs);
     ui_add_click_listener(game_, line, [&game = game_, &line] {
         line.setTouchable(false);
-        game.chat->switchWindow();
+        game.contract<ChatContract>().switchWindow();
     });
 
     const double stay = shortestStay + stayPerOlderLine * static_cast<double>(std::ssize(lines_) - 1 - place);

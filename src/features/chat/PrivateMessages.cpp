@@ -15,14 +15,14 @@ void PrivateMessages::receive(const ChatMessage& message) {
     if (waiting_.size() > mostWaiting)
         waiting_.pop_front();
 
-    if (const auto& inbox = game_.chat->friends; inbox && !inbox->isLoaded())
+    if (const auto& inbox = game_.contract<ChatContract>().friends; inbox && !inbox->isLoaded())
         fetchFriends();
     else
         deliver();
 }
 
 void PrivateMessages::deliver() {
-    if (const auto& inbox = game_.chat->friends; inbox && inbox->isLoaded())
+    if (const auto& inbox = game_.contract<ChatContract>().friends; inbox && inbox->isLoaded())
         for (const PrivateMessage& message : std::exchange(waiting_, {}))
             inbox->getNewFriendMsg(message);
 }
@@ -31,7 +31,7 @@ void PrivateMessages::fetchFriends() {
     if (std::exchange(fetching_, true))
         return;
     const ReplyHandler load = toastingRefusals(game_, [this](const Value& reply) {
-        game_.chat->friends->load(reply[2]);
+        game_.contract<ChatContract>().friends->load(reply[2]);
         deliver();
     });
     const auto onReply = [this, load](const Value& reply) {

@@ -68,7 +68,7 @@ void RichTextScroll::setTouchTarget(Point point) {
         records_, [point](const Record& record) { return record.widget->containsPoint(point); });
     tapped_ = found == records_.end() ? Record() : *found;
 
-    if (const auto& voice = game_.chat->voice; voice && voice->isPlaying())
+    if (const auto& voice = game_.contract<ChatContract>().voice; voice && voice->isPlaying())
         voice->stopPlay();
     else
         handlerTouch();
@@ -78,7 +78,7 @@ void RichTextScroll::handlerTouch() {
     const std::optional<Record> record = std::exchange(tapped_, std::nullopt);
     if (!record)
         return;
-    if (const auto& voice = game_.chat->voice; voice && record->clip) {
+    if (const auto& voice = game_.contract<ChatContract>().voice; voice && record->clip) {
         voice->downLoadMedia(record->clip->url);
         playVoiceIcon(*record->widget, *record->clip);
     } else if (record->eid != 0) {

@@ -62,13 +62,14 @@ class CvcReplay final : public Dialog<route::CvcReplay> {
     }
 
     void replay(BattleType type, Whole logid) {
-        game.battle->overlay().start({.type = type, .mapId = game.user.mapid, .index = logid},
-                                     guard([this] { giveWay(true); }),
-                                     guard([this](const std::optional<ResultData>&) { giveWay(false); }));
+        game.contract<BattleContract>().overlay().start(
+            {.type = type, .mapId = game.user.mapid, .index = logid}, guard([this] { giveWay(true); }),
+            guard([this](const std::optional<ResultData>&) { giveWay(false); }));
     }
 
     void giveWay(bool toReplay) {
-        game.battle->overlay().setLocalZOrder(toReplay ? ZORDER::DIALOG + 1 : ZORDER::LAYER_FIGHTING);
+        game.contract<BattleContract>().overlay().setLocalZOrder(toReplay ? ZORDER::DIALOG + 1
+                                                                          : ZORDER::LAYER_FIGHTING);
         root().setVisible(!toReplay);
     }
 };

@@ -125,7 +125,7 @@ private:
     }
 
     void redraw() {
-        ui.setVisible("btn_activity5", game.gameUI->hasActivityFlag(mountRankingEvent));
+        ui.setVisible("btn_activity5", game.contract<GameUI>().hasActivityFlag(mountRankingEvent));
         skills_->paint();
         placeFigure();
         paintHero();
@@ -151,26 +151,26 @@ private:
         const int mountStage = user.OnHorse ? user.userHorse.hlv : 0;
         Node& panel = ui["Panel_66"];
         panel.removeAllChildren();
-        panel.addChild(game.battle->createHeroPreview({user.ujob, user.usex, mountStage}))
+        panel.addChild(game.contract<BattleContract>().createHeroPreview({user.ujob, user.usex, mountStage}))
             .setScale(0.6F)
             .setPosition(figurePosition(mountStage));
     }
 
     void pointToBoss() {
-        if (MainBtn* bar = game.gameUI->mainBtn())
+        if (MainBtn* bar = game.contract<GameUI>().mainBtn())
             bar->setGuideIcon("battle");
         if (auto* idlePage = game.screens.find<BattleUI>())
             idlePage->showChallengeBoss();
     }
 
     void openMountRanking() {
-        if (game.equipment->mountRankingIsOver)
+        if (game.contract<EquipmentContract>().mountRankingIsOver)
             return toast(_TEXT("活动结束"));
         request("Act5Info", {}, [this](const Value& reply) {
             const double secondsLeft = reply[3].number();
             if (secondsLeft > 0)
                 return game.dialogs.showDialog(route::Activity5{reply});
-            game.equipment->mountRankingIsOver = true;
+            game.contract<EquipmentContract>().mountRankingIsOver = true;
             toast(_TEXT("活动结束"));
         });
     }

@@ -79,7 +79,7 @@ private:
 } // namespace
 
 void installEquipment(Game& game) {
-    game.equipment.provide<Equipment>(game);
+    game.contracts.provide<EquipmentContract, Equipment>(game);
     addEquipUI(game);
     addEquipSuitActivate(game);
     addNewEquipWarm(game);

@@ -59,7 +59,7 @@ class NewEquipWarm final : public Dialog<route::NewEquipWarm> {
                                                if (order.forHero() == forHero)
                                                    askNext();
                                            }));
-        game.bag->doOpenSelectEquip(piece.wearer, piece.slot);
+        game.contract<BagContract>().doOpenSelectEquip(piece.wearer, piece.slot);
         game.model.marks.clear(piece.wearer, piece.slot);
     }
 

@@ -34,7 +34,7 @@ void SkillView::create() {
     onClick("btn_skill_1", [this] {
         game.dialogs.showDialog(route::SkillNew{game.model.hero.optionSkill(), static_cast<int>(shownSet_)});
     });
-    onClick("btn_help", [this] { game.guide->showHelp(HelpTopic::helpSkill); });
+    onClick("btn_help", [this] { game.contract<GuideContract>().showHelp(HelpTopic::helpSkill); });
 }
 
 void SkillView::reload() {

@@ -60,7 +60,7 @@ class EquipChuancheng final : public Dialog<route::EquipChuancheng> {
 
     void chooseHeir() {
         close();
-        game.bag->doOpenChuanchengEquip(shown_.artifact);
+        game.contract<BagContract>().doOpenChuanchengEquip(shown_.artifact);
     }
 
     void doChuancheng() {
@@ -76,7 +76,7 @@ class EquipChuancheng final : public Dialog<route::EquipChuancheng> {
             game.model.inventory.updateEquip(EquipRecord::from(reply[2]));
             game.model.inventory.updateEquip(EquipRecord::from(reply[3]));
             game.model.inventory.addUserCoin(-price);
-            game.gameUI->loadUinfo();
+            game.contract<GameUI>().loadUinfo();
         });
     }
 

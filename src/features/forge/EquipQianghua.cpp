@@ -27,7 +27,7 @@ class EquipQianghua final : public Dialog<route::EquipQianghua> {
                 showPrice();
         };
         game.model.events.walletChanged.connect(lifetime, followWallet);
-        game.gameUI->uinfoLoaded.connect(lifetime, followWallet);
+        game.contract<GameUI>().uinfoLoaded.connect(lifetime, followWallet);
     }
 
     void onShow(const Route& route) override {
@@ -90,7 +90,7 @@ class EquipQianghua final : public Dialog<route::EquipQianghua> {
         toast(_TEXT("强化石-") + std::to_string(price.stones), spentColor);
         game.model.inventory.addUserJinghua(-price.stones);
         game.model.inventory.addUserCoin(-price.gold);
-        game.gameUI->loadUinfo();
+        game.contract<GameUI>().loadUinfo();
         game.model.inventory.updateEquip(std::move(piece));
         paint();
     }

@@ -51,7 +51,7 @@ class SmeltingScreen final : public Screen<route::EquipRonglian>, public EquipRo
         onClick("btn_ronglian", [this] { doRonglian(); });
         onClick("btn_newequip", [this] { openForging({}); });
         onClick("btn_newsuit", [this] { openSuits(); });
-        onClick("btn_help", [this] { game.guide->showHelp(HelpTopic::helpRonglian); });
+        onClick("btn_help", [this] { game.contract<GuideContract>().showHelp(HelpTopic::helpRonglian); });
         onClick("checkbox", [this] { game.user.isHasEffects = ui.checkBox("checkbox").checked(); });
         ui.checkBox("checkbox").setChecked(game.user.isHasEffects);
         ui.setText("lbl_ronglian", game.user.ronglian);
@@ -67,7 +67,7 @@ class SmeltingScreen final : public Screen<route::EquipRonglian>, public EquipRo
 
     // Without a choice of the player's, the least valuable pieces go in.
     void doCanHasEquips(const std::vector<Whole>& chosen) {
-        furnace_->load(chosen.empty() ? game.bag->pickRonglianEquip() : chosen);
+        furnace_->load(chosen.empty() ? game.contract<BagContract>().pickRonglianEquip() : chosen);
         if (!furnace_->holds(0))
             toast(_TEXT("当前没有可熔炼的装备"));
     }
@@ -93,7 +93,7 @@ class SmeltingScreen final : public Screen<route::EquipRonglian>, public EquipRo
         if (furnace_->holds(position))
             furnace_->takeOut(position);
         else
-            game.bag->doOpenRonglianEquip();
+            game.contract<BagContract>().doOpenRonglianEquip();
     }
 
     void doRonglian() {

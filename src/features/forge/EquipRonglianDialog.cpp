@@ -23,7 +23,8 @@ class EquipRonglianDialog final : public Dialog<route::EquipRonglianDialog> {
                 .onSmelted = [this](const Smelting& smelting) { onSmelted(smelting); },
                 .onRefused = [this](const std::string& reason) { toast(_TEXT("熔炼失败： ") + reason); }});
         onClick("btn_ronglian", [this] { furnace_->doRonglian(/*withEffects=*/true); });
-        onClick("btn_auto_select", [this] { furnace_->load(game.bag->pickRonglianEquip()); });
+        onClick("btn_auto_select",
+                [this] { furnace_->load(game.contract<BagContract>().pickRonglianEquip()); });
         onClick("btn_newequip", [this] { game.dialogs.showSubDialog(this, route::EquipRonglianDazao{}); });
         onClick("btn_newsuit", [this] { game.dialogs.showSubDialog(this, route::EquipSuitSelect{}); });
         helpOnClick(HelpTopic::helpRonglian);
@@ -48,7 +49,7 @@ class EquipRonglianDialog final : public Dialog<route::EquipRonglianDialog> {
 
     void openChooser() {
         close();
-        game.bag->doOpenRonglianEquip();
+        game.contract<BagContract>().doOpenRonglianEquip();
     }
 
     void onSmelted(const Smelting& smelting) {

@@ -23,7 +23,7 @@ public:
     }
 
     void showHelp(HelpTopic topic, const View* parent) override {
-        const HelpText help(game_.platform->platformName);
+        const HelpText help(game_.contract<Platform>().platformName);
         game_.dialogs.showSubDialog(parent, route::HelpDialog{help.page(topic)});
     }
 
@@ -40,7 +40,7 @@ private:
 } // namespace
 
 void installGuide(Game& game) {
-    game.guide.provide<GuideService>(game);
+    game.contracts.provide<GuideContract, GuideService>(game);
     addTipDialog(game);
     addNewGuide(game);
 }

@@ -44,7 +44,7 @@ std::string NewPlayerGuide::missionId() const {
 }
 
 void NewPlayerGuide::show() {
-    game.platform->talkingData.onMissBegin(missionId());
+    game.contract<Platform>().talkingData.onMissBegin(missionId());
     showText();
     switch (step().kind) {
     case awaitsWeapon:
@@ -97,7 +97,7 @@ void NewPlayerGuide::awaitFightResult() {
         if (findTarget()) {
             showWait(_TEXT("点击屏幕继续..."));
             offerTarget();
-        } else if (!game.battle->overlay().isRunning() && !game.dialogs.isShowing() &&
+        } else if (!game.contract<BattleContract>().overlay().isRunning() && !game.dialogs.isShowing() &&
                    !game.alerts.isShowing()) {
             end();
         }
@@ -141,7 +141,7 @@ void NewPlayerGuide::onButtonClicked(const Node& widget) {
     if (&widget != target_.get())
         return;
     releaseTarget();
-    game.platform->talkingData.onMissComplete(missionId());
+    game.contract<Platform>().talkingData.onMissComplete(missionId());
     ui.setVisible("Label_wait", false);
     if (step().kind == inDialog)
         layer_->setOrder(ZORDER::LAYER_NEW_PLAYER_GUIDE);

@@ -10,7 +10,7 @@ namespace kestrel {
 namespace {
 
 Node* barButton(Game& game, std::string_view name) {
-    MainBtn* bar = game.gameUI->mainBtn();
+    MainBtn* bar = game.contract<GameUI>().mainBtn();
     return bar ? &bar->widget(name) : nullptr;
 }
 
@@ -28,7 +28,7 @@ Node* weaponSlot(Game& game, Node&) {
 }
 
 Node* firstEquipButton(Game& game, Node&) {
-    return game.bag->getFirstEqupButton();
+    return game.contract<BagContract>().getFirstEqupButton();
 }
 
 Node* switchMapButton(Game& game, Node&) {
@@ -37,11 +37,11 @@ Node* switchMapButton(Game& game, Node&) {
 }
 
 Node* bossButton(Game& game, Node&) {
-    return game.pve->getPkBossButton();
+    return game.contract<PveContract>().getPkBossButton();
 }
 
 Node* fightResult(Game& game, Node&) {
-    GlobalFighting& fight = game.battle->overlay();
+    GlobalFighting& fight = game.contract<BattleContract>().overlay();
     return fight.hasShowResult() ? &fight.getResultNode() : nullptr;
 }
 

@@ -43,11 +43,11 @@ void AutoUpdate::onServerInfo(const std::string& text) {
     if (!info)
         return offerRetry();
     serverInfo_ = *info;
-    game.platform->adapter().payurl = info->payurl;
+    game.contract<Platform>().adapter().payurl = info->payurl;
     if (info->newVersion.url.empty())
         return doUpdate();
-    game.platform->startNewVersionUpdate(info->newVersion.url, info->newVersion.force,
-                                         guard([this] { doUpdate(); }));
+    game.contract<Platform>().startNewVersionUpdate(info->newVersion.url, info->newVersion.force,
+                                                    guard([this] { doUpdate(); }));
 }
 
 void AutoUpdate::doUpdate() {

@@ -19,7 +19,7 @@ class Facebookbind final : public Dialog<route::Facebookbind> {
     }
 
     void logInSocially() {
-        game.platform->bindFacebookId(
+        game.contract<Platform>().bindFacebookId(
             guard([this](const std::string& id, const std::string& token) { bind(id, token); }));
     }
 
@@ -41,7 +41,7 @@ class Facebookbind final : public Dialog<route::Facebookbind> {
         game.alerts.yesno(
             "FaceBook Bound",
             plainMessage("The FaceBook account has been bound,would you want to switch to the account?"),
-            guard([this, keys] { game.platform->leaveGame({.account = keys}); }), "OK",
+            guard([this, keys] { game.contract<Platform>().leaveGame({.account = keys}); }), "OK",
             guard([this] { unbind(""); }));
     }
 

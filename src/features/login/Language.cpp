@@ -32,7 +32,7 @@ class Language final : public Dialog<route::Language> {
 
     void choose(const std::string& code) {
         if (onFirstChoice_) {
-            game.platform->setHelpshiftLanguage(code);
+            game.contract<Platform>().setHelpshiftLanguage(code);
             startIn(code);
         } else if (code != game.engine.store.get(languageKey)) {
             confirm(_TEXT("语言"), _TEXT("更换语言需要退出游戏，确定继续吗？"),
@@ -48,8 +48,8 @@ class Language final : public Dialog<route::Language> {
 
     void quitFor(const std::string& code) {
         game.engine.store.set(languageKey, code);
-        game.platform->setHelpshiftLanguage(code);
-        game.platform->leaveGame({.endApp = true});
+        game.contract<Platform>().setHelpshiftLanguage(code);
+        game.contract<Platform>().leaveGame({.endApp = true});
     }
 
     Callback onFirstChoice_;

@@ -5,7 +5,7 @@
 namespace kestrel {
 
 void installLogin(Game& game) {
-    game.login.provide<LoginRoad>(game);
+    game.contracts.provide<LoginContract, LoginRoad>(game);
     addChoseAccounts(game);
     addFacebookbind(game);
     addLanguage(game);

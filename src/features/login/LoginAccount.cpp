@@ -34,7 +34,7 @@ class LoginAccount final : public Dialog<route::LoginAccount> {
 
         name().setText(game.engine.store.get(loginNameKey));
         password().setText(savedPassword(game.engine));
-        if (isFilledIn() && game.platform->adapter().login_id.empty())
+        if (isFilledIn() && game.contract<Platform>().adapter().login_id.empty())
             doLogin();
     }
 
@@ -70,7 +70,7 @@ class LoginAccount final : public Dialog<route::LoginAccount> {
         };
         game.errors.addSecret(password().text());
         game.commands.sendCommandG("loginAccount",
-                                   {game.platform->platformName, name().text(), password().text()},
+                                   {game.contract<Platform>().platformName, name().text(), password().text()},
                                    guard(onReply), {.onFailure = guard([this] { waiting_ = false; })});
     }
 
@@ -78,10 +78,10 @@ class LoginAccount final : public Dialog<route::LoginAccount> {
     void onAccepted(const std::string& account, const std::string& secret) {
         game.engine.store.set(loginNameKey, account);
         game.engine.credentials->set(passwordKey, secret);
-        game.platform->adapter().setLogin(account, secret);
-        game.login->showLoginName(account);
+        game.contract<Platform>().adapter().setLogin(account, secret);
+        game.contract<LoginContract>().showLoginName(account);
         close();
-        game.platform->onLoginSuccess(Platform::localName);
+        game.contract<Platform>().onLoginSuccess(Platform::localName);
     }
 
     bool waiting_ = false;

@@ -81,9 +81,9 @@ void LoginRoad::doLogin(const Value& account) {
         return stop();
     }
     recent_.moveToFront(*game_.user.server);
-    if (!game_.platform->adapter().hasLogin()) {
+    if (!game_.contract<Platform>().adapter().hasLogin()) {
         stop();
-        return game_.platform->doLogin();
+        return game_.contract<Platform>().doLogin();
     }
 
     loginScreen_->lockLoginButton();
@@ -96,8 +96,8 @@ void LoginRoad::doLogin(const Value& account) {
         game_.scheduler.performWithDelayGlobal(attempt_.guard([this, account] { settleCharacter(account); }),
                                                0);
     else
-        game_.platform->adapter().doGameLogin(attempt_.guard(onAccount), game_.user.server->index,
-                                              attempt_.guard([this] { stop(); }));
+        game_.contract<Platform>().adapter().doGameLogin(attempt_.guard(onAccount), game_.user.server->index,
+                                                         attempt_.guard([this] { stop(); }));
     if (!game_.errors.attempt([this] { loadCfgData(game_.cfg, game_.engine.files); }))
         stop();
 }
@@ -127,7 +127,7 @@ void LoginRoad::takeCharacter(const AccountCharacter& character) {
 }
 
 void LoginRoad::sendGameLogin() {
-    Platform& platform = *game_.platform;
+    Platform& platform = game_.contract<Platform>();
     game_.user.uid = loginUid_;
     platform.talkingData.setAccount(loginUid_);
     platform.dataEye.login(platform.adapter().game_login_id, game_.user.server.value().name);
@@ -146,13 +146,13 @@ void LoginRoad::onGameLogin(const Value& reply) {
     if (reply.status() == 0 || !uinfo.isTable())
         return game_.messages.show(reply.message());
 
-    game_.gameUI->onLoadUinfo(uinfo);
+    game_.contract<GameUI>().onLoadUinfo(uinfo);
     game_.user.newPlayerWelfare = reply[4].whole();
     game_.user.mapid = uinfo["nowmid"].integer();
     if (game_.user.ujob == 0)
         showCharacterCreation();
     else
-        game_.gameUI->doEnterGame();
+        game_.contract<GameUI>().doEnterGame();
 }
 
 // However an attempt ends, the screen is left ready for another.
@@ -165,8 +165,8 @@ void LoginRoad::stop() {
 void LoginRoad::showCharacterCreation() {
     chooseJobUi_ = std::make_shared<ChooseJobUI>(game_, [this] {
         closeCharacterCreation();
-        game_.platform->doSubmitGameInfo(true);
-        game_.gameUI->doEnterGame();
+        game_.contract<Platform>().doSubmitGameInfo(true);
+        game_.contract<GameUI>().doEnterGame();
     });
     chooseJobUi_->create();
     loginScreen_->root().addChild(chooseJobUi_->root().shared_from_this());
@@ -181,7 +181,7 @@ void LoginRoad::closeCharacterCreation() {
 
 void LoginRoad::exitCharacterCreation() {
     stop();
-    game_.platform->clearLoginIfExitNeedsIt();
+    game_.contract<Platform>().clearLoginIfExitNeedsIt();
     game_.commands.sendCommand("logout", {}, [this](const Value&) {
         game_.dialogs.doCleanup();
         closeCharacterCreation();

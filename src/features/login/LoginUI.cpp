@@ -58,10 +58,10 @@ void LoginUI::doEnterLogin(const ServerInfo& serverInfo) {
     chooseServer(serverList_.empty() ? std::nullopt : recent_.slots().front());
     paintServerSwitch();
 
-    if (const PlatformAdapter& adapter = game.platform->adapter(); adapter.hasLogin())
+    if (const PlatformAdapter& adapter = game.contract<Platform>().adapter(); adapter.hasLogin())
         showLoginName(adapter.login_id);
     else
-        game.platform->doLogin();
+        game.contract<Platform>().doLogin();
 }
 
 void LoginUI::showLoginName(const std::string& name) {
@@ -86,7 +86,7 @@ void LoginUI::lockLoginButton() {
 void LoginUI::onLoginButton() {
     for (SkeletonAnimation* animation : animations_)
         animation->stop();
-    game.login->doLogin();
+    game.contract<LoginContract>().doLogin();
     recent_.noteLoginButtonTapped();
 }
 
@@ -121,7 +121,7 @@ void LoginUI::paintServerSwitch() {
 void LoginUI::switchAccount() {
     if (!game.user.server || game.user.server->url.empty())
         return toast(_TEXT("请选择服务器"));
-    game.platform->doLogout();
+    game.contract<Platform>().doLogout();
 }
 
 void LoginUI::getNews() {
@@ -144,7 +144,7 @@ void LoginUI::onVersionTapped() {
     if (!isTestMode_)
         return;
     testClickCount_ = 0;
-    const std::string& password = game.platform->settings.testPassword;
+    const std::string& password = game.contract<Platform>().settings.testPassword;
     if (password.empty() || box.text() != password)
         return;
     isTestMode_ = false;
@@ -153,8 +153,8 @@ void LoginUI::onVersionTapped() {
 
 void LoginUI::switchToTestServers() {
     game.config.isTest = true;
-    game.platform->doLogout();
-    game.login->doStartAutoUpdate();
+    game.contract<Platform>().doLogout();
+    game.contract<LoginContract>().doStartAutoUpdate();
 }
 
 } // namespace kestrel

@@ -13,7 +13,7 @@ namespace {
 
 std::string query(Game& game, std::string_view func, std::string_view afterPlatform = {}) {
     return fmt::format("{}?func={}&platform={}{}&ver={}&installedVersion={}", game.config.getServerUrl(),
-                       func, urlEncode(game.platform->platformName), afterPlatform,
+                       func, urlEncode(game.contract<Platform>().platformName), afterPlatform,
                        urlEncode(game.config.getCurVersion()), urlEncode(Config::gameVersion));
 }
 
@@ -53,7 +53,7 @@ std::optional<ServerInfo> ServerInfo::parse(std::string_view text) try {
 }
 
 std::string serverlistQuery(Game& game) {
-    return query(game, "serverlist", "&channel=" + urlEncode(game.platform->getChannel()));
+    return query(game, "serverlist", "&channel=" + urlEncode(game.contract<Platform>().getChannel()));
 }
 
 std::string servernewsQuery(Game& game, int sid) {

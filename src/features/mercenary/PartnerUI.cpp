@@ -57,7 +57,7 @@ private:
     }
 
     void onShow(const Route& route) override {
-        game.equipment->loadPartners(route.showEquipment);
+        game.contract<EquipmentContract>().loadPartners(route.showEquipment);
         // Its pieces may have changed behind other screens. While the list loads, the last drawing stays.
         if (shown())
             slots_->show(shown()->mainp);

@@ -24,7 +24,9 @@ protected:
             this->root().setVisible(game.screens.getCurUIName() == RouteType::name);
             finishFight(outcome && outcome->result == BattleResult::win);
         });
-        const auto start = [=, this](bool) { game.battle->overlay().start(battle, hide, comeBack); };
+        const auto start = [=, this](bool) {
+            game.template contract<BattleContract>().overlay().start(battle, hide, comeBack);
+        };
         UICommon::tryActiveSuit(game, this->guard(start));
     }
 };

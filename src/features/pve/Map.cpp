@@ -15,8 +15,8 @@ constexpr std::array mapsThatAskForRating{21, 41};
 
 void Map::create() {
     loadLayout("res/ui/battle_map.json");
-    game.gameUI->uinfoLoaded.connect(lifetime, [this] {
-        if (!game.battle->overlay().isRunning())
+    game.contract<GameUI>().uinfoLoaded.connect(lifetime, [this] {
+        if (!game.contract<BattleContract>().overlay().isRunning())
             draw();
     });
 }
@@ -88,7 +88,7 @@ void Map::select(int mapId) {
 
 void Map::pkBoss(int mapId) {
     UICommon::tryActiveSuit(game, guard([this, mapId](bool) {
-                                game.battle->overlay().start(
+                                game.contract<BattleContract>().overlay().start(
                                     {.type = BattleType::PVB, .mapId = mapId},
                                     guard([this] { --game.user.pvb; }),
                                     guard([this, mapId](const std::optional<ResultData>& outcome) {
@@ -103,11 +103,11 @@ void Map::finishChallenge(int mapId, const std::optional<ResultData>& outcome) {
     if (!outcome)
         return;
     if (outcome->result != BattleResult::win) {
-        game.gameUI->setGuide("boss");
+        game.contract<GameUI>().setGuide("boss");
         return;
     }
     if (std::ranges::count(mapsThatAskForRating, mapId) > 0)
-        game.platform->rateApp();
+        game.contract<Platform>().rateApp();
     if (const int newMapId = outcome->newMapId.value_or(0); newMapId > maxmap_)
         advance(mapId, newMapId);
     else

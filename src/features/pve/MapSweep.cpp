@@ -36,7 +36,7 @@ void Map::buyMopNum(std::optional<int> mapId) {
             if (mapId)
                 sweepWithBoughtAttempt(*mapId);
             else
-                game.gameUI->onLoadUinfo(reply[2]);
+                game.contract<GameUI>().onLoadUinfo(reply[2]);
         });
     };
     game.alerts.yesno(_TEXT("购买扫荡次数"), purchaseQuestion(game.user, game.cfg), guard(buy));
@@ -46,7 +46,7 @@ void Map::sweepWithBoughtAttempt(int mapId) {
     ++game.user.pvbbuy;
     request("pvbQuick", {mapId}, [this](const Value& reply) {
         ++game.user.pvb;
-        game.gameUI->loadUinfo();
+        game.contract<GameUI>().loadUinfo();
         getGift(reply[2]);
     });
 }

@@ -36,7 +36,7 @@ private:
 } // namespace
 
 void installPve(Game& game) {
-    game.pve.provide<Pve>(game);
+    game.contracts.provide<PveContract, Pve>(game);
     addInfoDialogBattleOffline(game);
     addSkyTower(game);
     addWorldBoss(game);

@@ -21,7 +21,7 @@ class SkyTower final : public BossScreen<route::SkyTower> {
 
     void create() override {
         loadLayout("res/ui/sky-tower.json");
-        onClick("btn_help", [this] { game.guide->showHelp(HelpTopic::helpTower); });
+        onClick("btn_help", [this] { game.contract<GuideContract>().showHelp(HelpTopic::helpTower); });
         onClick("btn_left", [this] { leftSkyBoss(); });
         onClick("btn_right", [this] { rightSkyBoss(); });
         onClick("btn_began", [this] { fight({.type = BattleType::PVT, .mapId = tid_}); });
@@ -183,7 +183,7 @@ class SkyTower final : public BossScreen<route::SkyTower> {
                 getTowerInfo();
                 // Experience, gold, stones and diamonds come with the record.
                 if (reply.succeeded())
-                    game.gameUI->loadUinfo();
+                    game.contract<GameUI>().loadUinfo();
             });
         });
     }

@@ -47,20 +47,20 @@ void GameLoading::buildScreens() {
     for (const char* screen : {route::BagUI::name, route::EquipUI::name, route::BattleUI::name,
                                route::ClubUI::name, route::ClubMember::name, route::MainUI::name})
         game.screens.initUI(screen);
-    game.chat->create(game.gameUI->layer(Layer::chat));
+    game.contract<ChatContract>().create(game.contract<GameUI>().layer(Layer::chat));
     showStep(_TEXT("正在获取背包..."), 30);
     after(nextFrame, [this] { loadBag(); });
-    game.gameUI->refreshSuitCondition();
+    game.contract<GameUI>().refreshSuitCondition();
 }
 
 void GameLoading::loadBag() {
-    game.bag->getBag();
+    game.contract<BagContract>().getBag();
     sendCommand("changeLanguage", {languageType()}, [this](const Value&) { loadEquipment(); });
     GameShell::of(game).loadGuide();
 }
 
 void GameLoading::loadEquipment() {
-    game.equipment->getEquip(guard([this] {
+    game.contract<EquipmentContract>().getEquip(guard([this] {
         showStep(_TEXT("正在启动游戏..."), 50);
         after(nextFrame, [this] { startGame(); });
     }));
@@ -69,9 +69,9 @@ void GameLoading::loadEquipment() {
 void GameLoading::startGame() {
     game.screens.initUI(route::PartnerUI::name);
     game.screens.initUI(route::GvgUI::name);
-    game.equipment->loadPartners();
+    game.contract<EquipmentContract>().loadPartners();
     game.screens.switchTo(route::MainUI{});
-    game.battle->startNextBattle();
+    game.contract<BattleContract>().startNextBattle();
     setPercent(100);
     after(secondsAtFullBar, [this] { showAutoUI(); });
 }
@@ -86,9 +86,9 @@ void GameLoading::showAutoUI() {
 void GameLoading::startGuides() {
     const User& user = game.user;
     if (user.newPlayerGuideStage > 0 && user.newPlayerGuideStage < GuideContract::MAX_STAGE)
-        game.guide->startTutorial(game.gameUI->layer(Layer::newPlayerGuide));
+        game.contract<GuideContract>().startTutorial(game.contract<GameUI>().layer(Layer::newPlayerGuide));
     if ((user.guideIndex > 0 && user.guideIndex <= lastLevelPrompt) || user.guideIndex2 <= lastPowerPrompt)
-        game.guide->createPrompts(game.gameUI->layer(Layer::newActivityGuide));
+        game.contract<GuideContract>().createPrompts(game.contract<GameUI>().layer(Layer::newActivityGuide));
 }
 
 } // namespace kestrel

@@ -32,7 +32,7 @@ void GameShell::exitGame() {
     const std::string farewell =
         _TEXT("主人这就走了么？Rezuz会化思念为力量的，努力替主人收获更多装备等主人回来！~~");
     game_.alerts.yesno(_TEXT("重新登录"), plainMessage(farewell),
-                       thisLogin_.guard([this] { game_.platform->leaveGame({}); }));
+                       thisLogin_.guard([this] { game_.contract<Platform>().leaveGame({}); }));
 }
 
 // Replies come in the order of sending, so by this one every earlier reply has found its screen. The timers
@@ -69,11 +69,11 @@ void GameShell::tearDown() {
 
 void GameShell::leave(const ExitPlan& plan) {
     if (plan.endApp) {
-        game_.platform->doExitGame(true);
+        game_.contract<Platform>().doExitGame(true);
         return;
     }
-    game_.platform->doLogout();
-    game_.login->doExitGame(plan.account);
+    game_.contract<Platform>().doLogout();
+    game_.contract<LoginContract>().doExitGame(plan.account);
 }
 
 Node& GameShell::layer(Layer layer) {

@@ -16,7 +16,7 @@ class GameShell final : public GameUI {
 public:
     explicit GameShell(Game& game);
     ~GameShell() override;
-    static GameShell& of(Game& game) { return dynamic_cast<GameShell&>(*game.gameUI); }
+    static GameShell& of(Game& game) { return dynamic_cast<GameShell&>(game.contract<GameUI>()); }
 
     void doEnterGame() override;
     bool inGame() const override;

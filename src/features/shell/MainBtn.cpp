@@ -36,7 +36,7 @@ void BottomBar::create() {
         UICommon::addSparkle(ui[dot]);
 
     game.screens.switched.connect(lifetime, [this] { lightCurrentButton(); });
-    game.gameUI->uinfoLoaded.connect(lifetime, [this] { checkMaxBag(); });
+    game.contract<GameUI>().uinfoLoaded.connect(lifetime, [this] { checkMaxBag(); });
     game.model.events.bagNumChanged.connect(lifetime, [this] { checkMaxBag(); });
     game.model.events.betterPieceFound.connect(lifetime, [this](int wearer) { pointOutBetterPiece(wearer); });
     checkMaxBag();
@@ -66,7 +66,7 @@ void BottomBar::openMercenaries() {
     setNewPartnerEquip(0);
     if (checkGuideIcon("partner")) {
         removeGuideIcon("partner");
-        game.gameUI->showGuide("partner");
+        game.contract<GameUI>().showGuide("partner");
     }
 }
 
@@ -84,7 +84,7 @@ void BottomBar::checkMaxBag() {
     const bool full = game.model.inventory.isFull();
     ui.setVisible("img_max_bag", full);
     if (full)
-        game.gameUI->setGuide("delequipnew");
+        game.contract<GameUI>().setGuide("delequipnew");
 }
 
 void BottomBar::pointOutBetterPiece(int wearer) {

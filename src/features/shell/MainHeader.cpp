@@ -10,7 +10,7 @@ void MainHeader::create() {
     loadLayout("res/ui/main-header.json");
     onClick(root(), [this] { game.dialogs.showDialog(route::PlayerInfo{}); });
     game.screens.switched.connect(lifetime, [this] { root().setVisible(false); });
-    game.gameUI->uinfoLoaded.connect(lifetime, [this] { refreshUinfoDisplay(); });
+    game.contract<GameUI>().uinfoLoaded.connect(lifetime, [this] { refreshUinfoDisplay(); });
     refreshUinfoDisplay();
 }
 

@@ -53,7 +53,7 @@ void MainPage::create() {
     wireOffers();
     UICommon::loadExternalTexture(ui.image("img_role"), getUserHeadImg(game.user.ujob, game.user.usex));
     UICommon::addSparkle(ui["img_new_gift"], {});
-    game.gameUI->uinfoLoaded.connect(lifetime, [this] { refreshUinfoDisplay(); });
+    game.contract<GameUI>().uinfoLoaded.connect(lifetime, [this] { refreshUinfoDisplay(); });
     game.model.events.walletChanged.connect(lifetime, [this] { refreshUinfoDisplay(); });
 }
 
@@ -61,7 +61,7 @@ void MainPage::wireSideControls() {
     onClick("btn_battle", [this] { game.screens.switchTo(route::BattleUI{}); });
     onClick("btn_more", [this] { game.dialogs.showDialog(route::MoreDetail{}); });
     onClick("btn_helper", [this] { game.dialogs.showDialog(route::Helper{}); });
-    onClick("img_chatback", [this] { game.chat->switchWindow(); });
+    onClick("img_chatback", [this] { game.contract<ChatContract>().switchWindow(); });
     onClickRequest("btn_rank", "TopTop", {}, opensScreen<route::RankingUI>(game));
     onClickRequest("btn_gift", "friendList", {}, opensDialog<route::Friend>(game));
     onClickRequest("btn_task", "getGiftInfoNew", {}, [this](const Value& reply) {
@@ -89,7 +89,7 @@ void MainPage::wireOffers() {
     onClick("bmf_vip", [this] { game.dialogs.showDialog(route::Vip{}); });
     onClick("btn_mcard", [this] { request("getMcardInfo", {}, opensDialog<route::VipMonthcard>(game)); });
     onClick("btn_benefits", [this] {
-        const int sign = game.platform->native.target() == TargetPlatform::ios ? 1 : 0;
+        const int sign = game.contract<Platform>().native.target() == TargetPlatform::ios ? 1 : 0;
         request("Act8Info", {sign}, opensDialog<route::Activity8>(game));
     });
     onClick("btn_free",
@@ -143,8 +143,8 @@ void MainPage::setBattleRate(double rate) {
 
 void MainPage::battleFinish(Whole coin, Whole exp) {
     const auto floatUp = [this](const std::string& gain) {
-        const bool covered =
-            game.dialogs.isShowing() || game.alerts.isShowing() || game.chat->isWindowShown();
+        const bool covered = game.dialogs.isShowing() || game.alerts.isShowing() ||
+                             game.contract<ChatContract>().isWindowShown();
         if (game.screens.getCurUIName() == Route::name && !covered)
             game.messages.showMessageNode(ui["exp_back"], gain);
     };

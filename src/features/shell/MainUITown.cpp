@@ -81,7 +81,7 @@ void MainPage::enterSmithy() {
     game.screens.switchTo(route::EquipRonglian{});
     if (checkGuideIcon("delequipnew")) {
         removeGuideIcon("delequipnew");
-        game.gameUI->showGuide("delequipnew");
+        game.contract<GameUI>().showGuide("delequipnew");
     }
 }
 

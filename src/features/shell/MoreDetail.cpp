@@ -20,12 +20,12 @@ class MoreDetail final : public Dialog<route::MoreDetail> {
         onClick("btn_tool", [this] { game.dialogs.showDialog(route::SoundInfo{}); });
         onClick("btn_charge", [this] { game.dialogs.showDialog(route::Charge{}); });
         onClick("btn_language", [this] { game.dialogs.showDialog(route::Language{}); });
-        onClick("btn_faq", [this] { game.platform->presentFAQS(); });
-        onClick("btn_cs", [this] { game.platform->presentConversation(); });
-        onClick("btn_logout", [this] { game.gameUI->exitGame(); });
+        onClick("btn_faq", [this] { game.contract<Platform>().presentFAQS(); });
+        onClick("btn_cs", [this] { game.contract<Platform>().presentConversation(); });
+        onClick("btn_logout", [this] { game.contract<GameUI>().exitGame(); });
         onClickRequest("btn_friend", "friendList", {}, opensDialog<route::Friend>(game));
         closeOnClick("btn_fb", [this] { game.dialogs.showDialog(route::Facebookbind{}); });
-        closeOnClick("btn_chat", [this] { game.chat->switchWindow(); });
+        closeOnClick("btn_chat", [this] { game.contract<ChatContract>().switchWindow(); });
     }
 };
 

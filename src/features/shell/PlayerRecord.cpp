@@ -40,17 +40,17 @@ void GameShell::onLoadUinfo(const Value& uinfo) {
     if (change.changed())
         runLevelHooks(change);
     uinfoLoaded();
-    game_.guide->showDuePrompt();
+    game_.contract<GuideContract>().showDuePrompt();
 }
 
 void GameShell::runLevelHooks(const LevelChange& change) {
-    game_.errors.attempt([this] { game_.platform->doSubmitGameInfo(); });
+    game_.errors.attempt([this] { game_.contract<Platform>().doSubmitGameInfo(); });
     if (!change.rose())
         return;
     if (change.roseTo(ConfigData::cfg_playlv.partner))
         setGuide("partner");
     game_.commands.sendCommand("lvrefresh");
-    game_.battle->onLvChange(change.oldLevel, change.newLevel);
+    game_.contract<BattleContract>().onLvChange(change.oldLevel, change.newLevel);
 }
 
 void GameShell::onActive() {
@@ -58,7 +58,7 @@ void GameShell::onActive() {
         return;
     loadUinfo();
     if (inGame())
-        game_.battle->onDeviceActive();
+        game_.contract<BattleContract>().onDeviceActive();
 }
 
 void GameShell::refreshSuitCondition() {

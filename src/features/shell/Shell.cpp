@@ -5,7 +5,7 @@
 namespace kestrel {
 
 void installShell(Game& game) {
-    game.gameUI.provide<GameShell>(game);
+    game.contracts.provide<GameUI, GameShell>(game);
     addMainUI(game);
     addMoreDetail(game);
     addSoundInfo(game);

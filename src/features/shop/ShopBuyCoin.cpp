@@ -30,7 +30,7 @@ class ShopBuyCoin final : public Dialog<route::ShopBuyCoin> {
         const User& user = game.user;
         const VipRow* vip = game.cfg.cfg_vip.find(user.vip);
         const Whole allowed = vip ? vip->buycoin : 0;
-        ui.setVisible("img_act11", game.gameUI->hasActivityFlag(goldEventFlag));
+        ui.setVisible("img_act11", game.contract<GameUI>().hasActivityFlag(goldEventFlag));
         ui.setText("lbl_vip", _TEXT("您当前等级为VIP{1}，每天可以购买{2}次", user.vip, allowed));
         ui.setText("lbl_left", _TEXT("剩余购买次数：") + std::to_string(allowed - user.buycoin));
 
@@ -44,7 +44,7 @@ class ShopBuyCoin final : public Dialog<route::ShopBuyCoin> {
     void buy(const std::string& command) {
         request(command, {}, [this](const Value& reply) {
             toast(_TEXT("金币 +") + std::to_string(reply[2].whole()));
-            game.gameUI->onLoadUinfo(reply[3]);
+            game.contract<GameUI>().onLoadUinfo(reply[3]);
             paint();
         });
     }

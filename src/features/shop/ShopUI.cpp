@@ -43,11 +43,11 @@ class ShopUI final : public Screen<route::ShopUI> {
                     [this] { refreshItems(); });
         });
         game.model.events.walletChanged.connect(lifetime, [this] { paintWallet(); });
-        game.gameUI->uinfoLoaded.connect(lifetime, [this] { paintWallet(); });
+        game.contract<GameUI>().uinfoLoaded.connect(lifetime, [this] { paintWallet(); });
     }
 
     void onShow(const Route& route) override {
-        game.gameUI->setMainHeaderVisible(true);
+        game.contract<GameUI>().setMainHeaderVisible(true);
         paintWallet();
         toastingRefusals(game, [this](const Value& reply) { onGetShop(reply); })(route.reply);
     }
@@ -65,7 +65,7 @@ class ShopUI final : public Screen<route::ShopUI> {
         ui.setText("lbm_ug", game.user.ug);
         ui.setText("lbm_lv", _TEXT("等级：{1}级", game.user.ulv));
         ui.setText("bmf_vip", fmt::format("V{}", game.user.vip));
-        game.gameUI->refreshMainHeader();
+        game.contract<GameUI>().refreshMainHeader();
     }
 
     void paintRate() { ui.setText("lbl_rate", fmt::format("{}%", shopRate(shop_.n))); }
@@ -120,7 +120,7 @@ class ShopUI final : public Screen<route::ShopUI> {
             } else if (status == BuyStatus::boughtWithRecord) {
                 receive({.itemid = ItemId::equipment, .equip = EquipRecord::from(reply[2])});
                 afterPurchase(goodsId, std::nullopt, 0);
-                game.gameUI->onLoadUinfo(reply[3]);
+                game.contract<GameUI>().onLoadUinfo(reply[3]);
             } else {
                 toast(reply.message());
             }

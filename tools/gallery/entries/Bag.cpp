@@ -51,20 +51,24 @@ void addScreenEntries(Gallery& gallery) {
 }
 
 void addChooserEntries(Gallery& gallery) {
-    gallery.add("BagSelect",
-                [](Driver& player) { player.game().bag->doOpenSelectEquip(heroWearer, EquipType::weapon); });
+    gallery.add("BagSelect", [](Driver& player) {
+        player.game().contract<BagContract>().doOpenSelectEquip(heroWearer, EquipType::weapon);
+    });
     gallery.add("BagSelect-smelt", [](Driver& player) {
-        player.game().bag->doOpenRonglianEquip();
+        player.game().contract<BagContract>().doOpenRonglianEquip();
         player.settle();
         player.tap("chk_box#2");
     });
     gallery.add("BagSelect-inherit", [](Driver& player) {
-        player.game().bag->doOpenChuanchengEquip(pieceThat(player, &EquipRecord::isAdv2Equip).eid);
+        player.game().contract<BagContract>().doOpenChuanchengEquip(
+            pieceThat(player, &EquipRecord::isAdv2Equip).eid);
     });
-    gallery.add("BagSelect-devour",
-                [](Driver& player) { player.game().bag->doOpenTunshi(spareArtifact(player).eid); });
-    gallery.add("BagSelect-empty",
-                [](Driver& player) { player.game().bag->doOpenMakeSuitOrange(suitHelmet, {}); });
+    gallery.add("BagSelect-devour", [](Driver& player) {
+        player.game().contract<BagContract>().doOpenTunshi(spareArtifact(player).eid);
+    });
+    gallery.add("BagSelect-empty", [](Driver& player) {
+        player.game().contract<BagContract>().doOpenMakeSuitOrange(suitHelmet, {});
+    });
 }
 
 void addCardEntries(Gallery& gallery) {

@@ -33,15 +33,15 @@ void showWorld(Driver& player) {
     talk(player);
     player.server().chat().sendToAll(spokenFrame(Told::voice, wren, R"({"url": "clip", "time": 6400})"));
     say(player, {0, "System"}, "The world boss wakes in five minutes.");
-    player.game().chat->switchWindow();
+    player.game().contract<ChatContract>().switchWindow();
 }
 
 void showClub(Driver& player) {
-    player.game().chat->updateClub(7);
+    player.game().contract<ChatContract>().updateClub(7);
     talk(player);
     say(player, torvald, "Count me in.",
         {{"channel", "club"}, {"countryId", 1002}, {"countryMemberClass", 100}});
-    player.game().chat->switchWindow();
+    player.game().contract<ChatContract>().switchWindow();
     player.tap("Button_clubChat");
     player.fillIn("editBox", "On my way");
 }

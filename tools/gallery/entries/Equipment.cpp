@@ -54,7 +54,7 @@ void showNewcomer(Driver& player) {
     player.set("ulv", 6);
     player.login();
     player.game().model.marks.showNewEquipTips(heroWearer, EquipType::weapon);
-    player.game().gameUI->setGuideIcon("horse");
+    player.game().contract<GameUI>().setGuideIcon("horse");
     player.tap("pnl_bar/btn_equip");
 }
 

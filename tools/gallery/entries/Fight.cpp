@@ -16,7 +16,7 @@ using namespace SampleFights;
 
 // Stops in the middle of a tick, with its effects and texts in the air.
 void watch(Driver& player, BattleType type, int mapId, const BattleReply& fight, int ticks) {
-    player.game().battle->overlay().start2(type, mapId, fight, {}, [](const auto&) {});
+    player.game().contract<BattleContract>().overlay().start2(type, mapId, fight, {}, [](const auto&) {});
     player.game().stage.setTimeScale(1);
     for (int second = 0; second < ticks; ++second)
         player.frame(1);

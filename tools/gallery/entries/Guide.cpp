@@ -50,8 +50,9 @@ void addHelpEntries(Gallery& gallery) {
     for (const auto& [name, topic] : {std::pair{"main", HelpTopic::helpMain},
                                       {"tower", HelpTopic::helpTower},
                                       {"championship", HelpTopic::helpClubPvp}})
-        gallery.add(fmt::format("HelpDialog-{}", name),
-                    [shown = topic](Driver& player) { player.game().guide->showHelp(shown); });
+        gallery.add(fmt::format("HelpDialog-{}", name), [shown = topic](Driver& player) {
+            player.game().contract<GuideContract>().showHelp(shown);
+        });
 }
 
 } // namespace

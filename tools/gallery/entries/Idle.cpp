@@ -71,7 +71,8 @@ void playBossFight(Driver& player, BattleType type, BattleResult result) {
     Json record = Json::parse(payload[2].dump());
     record.set("log", log);
     const BattleReply reply{Value(Json::Array{1, record})};
-    player.game().battle->overlay().start2(type, player.game().user.umid, reply, {}, [](const auto&) {});
+    player.game().contract<BattleContract>().overlay().start2(type, player.game().user.umid, reply, {},
+                                                              [](const auto&) {});
 }
 
 Gallery::Script overlayFight(BattleType type) {
@@ -86,8 +87,9 @@ Gallery::Script overlayResult(BattleType type, BattleResult result) {
         player.set("umid", 8);
         player.game().user.umid = 8;
         playBossFight(player, type, result);
-        player.waitUntil([&player] { return player.game().battle->overlay().hasShowResult(); }, "the result",
-                         300);
+        player.waitUntil(
+            [&player] { return player.game().contract<BattleContract>().overlay().hasShowResult(); },
+            "the result", 300);
         player.wait(0.5);
     };
 }

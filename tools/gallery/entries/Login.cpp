@@ -63,7 +63,7 @@ void addLoginEntries(Gallery& gallery) {
     gallery.addFromLaunch("AutoUpdate", showDownload);
     gallery.addFromLaunch("loginUI", [](Driver& player) {
         dismissDialogs(player);
-        player.game().login->showLoginName("Rowan");
+        player.game().contract<LoginContract>().showLoginName("Rowan");
     });
     gallery.addFromLaunch("loginUI-entering", signIn);
     gallery.addFromLaunch("LoginAccount", [](Driver& player) { player.waitFor("btn_login"); });

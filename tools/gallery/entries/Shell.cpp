@@ -28,9 +28,9 @@ Runs longText(const Game& game) {
 void showEveryDot(Driver& player) {
     Game& game = player.game();
     for (const char* mark : {"shop", "delequipnew", "battle"})
-        game.gameUI->setGuideIcon(mark);
-    game.gameUI->mainBtn()->setNewEquip(1);
-    game.gameUI->mainBtn()->setNewPartnerEquip(1);
+        game.contract<GameUI>().setGuideIcon(mark);
+    game.contract<GameUI>().mainBtn()->setNewEquip(1);
+    game.contract<GameUI>().mainBtn()->setNewPartnerEquip(1);
     MainUI& page = *game.screens.find<MainUI>();
     for (const char* dot : {"img_new_gift", "img_new_friend", "img_new_activety", "btn_mail/img_new"})
         page.widget(dot).setVisible(true);
@@ -52,7 +52,7 @@ void logInWithLongestNumbers(Driver& player) {
 
 void showLoading(Driver& player) {
     loginSeasoned(player);
-    player.game().gameUI->doExitGame({.account = Value(player.game().user.uidkey)});
+    player.game().contract<GameUI>().doExitGame({.account = Value(player.game().user.uidkey)});
     player.waitFor("bar_process");
     player.wait(0.2);
 }

@@ -67,7 +67,8 @@ BattleReply multiStageReply() {
 }
 
 void start(Game& game) {
-    game.battle->overlay().start2(BattleType::PVB, 1, singleStageReply(), {}, [](const auto&) {});
+    game.contract<BattleContract>().overlay().start2(BattleType::PVB, 1, singleStageReply(), {},
+                                                     [](const auto&) {});
 }
 
 } // namespace kestrel::FightingSimula

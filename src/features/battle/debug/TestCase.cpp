@@ -40,7 +40,7 @@ Role& addTestUnit(Game& game) {
 }
 
 void fight(Game& game, const BattleRequest& request) {
-    game.battle->overlay().start(
+    game.contract<BattleContract>().overlay().start(
         request, [] { debugLog("test fight started"); },
         [](const auto&) { debugLog("test fight finished"); });
 }

@@ -17,7 +17,7 @@ void credit(Game& game, const OfflineReport& info, const std::vector<FoundChest>
     for (const EquipRecord& piece : info.equips)
         inventory.addEquipToBag(piece);
     if (info.levelRose())
-        game.gameUI->loadUinfo();
+        game.contract<GameUI>().loadUinfo();
     else
         inventory.addUserExp(info.addexp);
     inventory.addUserCoin(info.addcoin);

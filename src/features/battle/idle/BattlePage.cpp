@@ -33,10 +33,10 @@ void BattlePage::create() {
     updateMap();
 
     Node& mapList = ui["Panel_mapList"].setSize(visibleRect().size);
-    game.pve->createMapList(mapList);
+    game.contract<PveContract>().createMapList(mapList);
     wireButtons();
 
-    overlay_.emplace(*replay_, game.gameUI->layer(Layer::fighting)).create();
+    overlay_.emplace(*replay_, game.contract<GameUI>().layer(Layer::fighting)).create();
     loop_.emplace(*replay_, static_cast<IdleLoop::Page&>(*this));
 }
 
@@ -52,7 +52,7 @@ void BattlePage::onLoginOut() {
 }
 
 void BattlePage::wireButtons() {
-    onClick("Button_help", [this] { game.guide->showHelp(HelpTopic::helpMain); });
+    onClick("Button_help", [this] { game.contract<GuideContract>().showHelp(HelpTopic::helpMain); });
     onClick("Button_battleData", [this] { toggleStatistics(); });
     onClick("Button_battleSwitchMap", [this] { toggleMapList(); });
     onClick("Button_quickBattle", [this] { quickBattle(); });
@@ -121,7 +121,7 @@ void BattlePage::showMapList(bool shown) {
     ui.setText("lbl_switchMap", shown ? _TEXT("返回战斗") : _TEXT("切换地图"));
     if (shown)
         hideChallengeBoss();
-    game.pve->refreshBossAttempts();
+    game.contract<PveContract>().refreshBossAttempts();
 }
 
 void BattlePage::toggleMapList() {

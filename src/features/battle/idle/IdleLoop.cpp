@@ -163,7 +163,7 @@ void IdleLoop::updateGameUI(BattlePrize prize) {
         return drop.piece.isSoldInBulk() && qualitiesSoldMeanwhile_.contains(drop.piece.star);
     });
     creditPrize(game_.model.inventory, prize);
-    game_.gameUI->loadUinfo();
+    game_.contract<GameUI>().loadUinfo();
     if (auto* mainPage = game_.screens.find<MainUI>())
         mainPage->battleFinish(prize.coin, prize.exp);
 }

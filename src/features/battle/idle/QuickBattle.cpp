@@ -60,7 +60,7 @@ void offerQuickBattle(Game& game, std::function<void(const BattleReply&)> onRepo
         if (!reply.succeeded())
             return explainRefusal(game, static_cast<Refusal>(reply[2].integer()));
         onReport({reply});
-        game.gameUI->loadUinfo();
+        game.contract<GameUI>().loadUinfo();
     };
     game.alerts.yesno(_TEXT("快速战斗"), question(game), [&game, onReply] {
         game.commands.sendCommand("pvequick", {game.user.mapid}, onReply);

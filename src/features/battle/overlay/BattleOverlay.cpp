@@ -16,7 +16,7 @@ constexpr double stageToastSeconds = 1.2;
 constexpr float headroomInTopBand = 104;
 
 void showBottomMenu(Game& game, bool shown) {
-    if (MainBtn* menu = game.gameUI->mainBtn())
+    if (MainBtn* menu = game.contract<GameUI>().mainBtn())
         menu->setVisible(shown);
 }
 
@@ -148,7 +148,7 @@ void BattleOverlay::finish(const std::optional<ResultData>& result) {
 void BattleOverlay::updateGameUI() {
     if (const std::optional<BattlePrize> prize = std::exchange(fight_->unpaidPrize, std::nullopt)) {
         creditPrize(game_.model.inventory, *prize);
-        game_.gameUI->loadUinfo();
+        game_.contract<GameUI>().loadUinfo();
     }
 }
 

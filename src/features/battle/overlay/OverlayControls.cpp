@@ -78,8 +78,8 @@ void BattleOverlay::quickResult() {
 }
 
 void BattleOverlay::toggleChat() const {
-    game_.chat->setLocalZOrder(rootLayer_->order() + 1);
-    game_.chat->switchWindow();
+    game_.contract<ChatContract>().setLocalZOrder(rootLayer_->order() + 1);
+    game_.contract<ChatContract>().switchWindow();
 }
 
 } // namespace kestrel
