@@ -191,6 +191,10 @@ void Driver::set(const std::string& key, const std::string& value) {
         server().set(account_, key, value);
 }
 
+Json Driver::ask(const std::string& command, const Json::Array& parameters) {
+    return server().ask(account_, command, parameters, languageType());
+}
+
 void Driver::login(const std::string& name) {
     constexpr int finishedTutorial = 4;
     account_ = name;

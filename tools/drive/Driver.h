@@ -71,6 +71,8 @@ public:
     // On the practice character; before login(), on the one about to log in.
     void set(const std::string& key, const std::string& value);
     void set(const std::string& key, Whole value) { set(key, std::to_string(value)); }
+    // A command's payload for the practice character, in the client's language, without a socket.
+    Json ask(const std::string& command, const Json::Array& parameters = {});
     // Scrolls the widget into view first, as a player would. Fails when it is hidden, disabled or covered.
     void tap(std::string_view path);
     void tap(Node& widget);
