@@ -47,7 +47,8 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)), world_(std
             clock(), server::ServerOptions{.dataDir = serverData,
                                            .seed = options_.seed,
                                            .cheapPasswordHashes = true,
-                                           .logCommands = options_.logsCommands});
+                                           .logCommands = options_.logsCommands,
+                                           .greetsInChat = options_.greetsInChat});
         options_.app.serverListUrl = world_->server->url();
     }
     launch();

@@ -33,6 +33,8 @@ struct DriverOptions {
     bool playsAsRelease = false;
     // The log of commands grows for as long as the driver runs.
     bool logsCommands = true;
+    // Its own server greets whoever signs in to the chat, as the one of ./play does.
+    bool greetsInChat = false;
     // One that it shares with a server elsewhere; otherwise it has its own.
     std::shared_ptr<VirtualClock> clock;
     // Puts something between the App and the network.
