@@ -60,7 +60,8 @@ struct PracticeServer::Parts {
 
 PracticeServer::PracticeServer(const Clock& clock, const ServerOptions& options)
     : parts_(std::make_unique<Parts>(clock, options)) {
-    parts_->serverList.announce(url(), fmt::format("{}:{}", ChatServer::host, chat().port()));
+    parts_->serverList.announce(url(), fmt::format("{}:{}", ChatServer::host, chat().port()),
+                                practiceNotice(options.package));
 }
 
 PracticeServer::~PracticeServer() {
@@ -111,10 +112,10 @@ Whole PracticeServer::giveEquipment(const std::string& account, int templateId) 
 }
 
 Json PracticeServer::ask(const std::string& account, const std::string& command,
-                         const Json::Array& parameters) {
+                         const Json::Array& parameters, std::string_view language) {
     Whole uid = 0;
     parts_->transact([&](Visit& visit) { uid = accountNamed(visit, account).characters.front(); });
-    return parts_->realm.answerAs(uid, command, parameters);
+    return parts_->realm.answerAs(uid, command, parameters, language);
 }
 
 Whole PracticeServer::addCharacter(const std::string& account, int job, int sex) {

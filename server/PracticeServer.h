@@ -62,8 +62,9 @@ public:
     void act(const std::string& account, const std::function<void(Call&)>& work);
     // Puts a new piece of that template into the bag and gives its id.
     Whole giveEquipment(const std::string& account, int templateId);
-    // A command's payload, without a socket or a key. Not logged.
-    Json ask(const std::string& account, const std::string& command, const Json::Array& parameters = {});
+    // A command's payload, without a socket or a key, in that language. Not logged.
+    Json ask(const std::string& account, const std::string& command, const Json::Array& parameters = {},
+             std::string_view language = "en");
     // Gives the account one more character, so that its login offers a choice.
     Whole addCharacter(const std::string& account, int job, int sex);
     // What a store does once an order ("987_1") is paid.

@@ -3,6 +3,7 @@
 #include "engine/base/ChatHandshake.h"
 #include "engine/base/Error.h"
 #include "server/frame/Realm.h"
+#include "server/frame/Runs.h"
 #include "server/game/Rivals.h"
 
 namespace kestrel::server {
@@ -11,12 +12,14 @@ namespace {
 constexpr std::size_t mostKept = 20;
 constexpr int signInAccepted = 1;
 
-// A sign-in names no language, so these have only one. The colour reads on the banner and on parchment.
-constexpr auto welcome = R"({RTE("Welcome to Kestrel Vale. Good hunting!", 25, rgb(214, 106, 8))})";
+// In the language of the player's last command. The colour reads on the banner and on parchment.
+constexpr auto welcome = "欢迎来到Kestrel Vale，祝你狩猎顺利！";
+constexpr Rgb welcomeColour{214, 106, 8};
+constexpr int welcomeSize = 25;
 constexpr std::array smallTalk{
-    "Any tips for the first boss?",
-    "Wear your best drops first.",
-    "And smelt the spares!",
+    "第一个BOSS有什么诀窍吗？",
+    "先穿上你最好的掉落装备。",
+    "再把多余的熔炼掉！",
 };
 constexpr Whole smallTalkSecondsApart = 70;
 
@@ -99,9 +102,18 @@ void ChatRoom::greetAll() const {
 
 void ChatRoom::greet(int connection) const {
     std::vector<Portrait> talkers;
-    realm_.transact([&](Visit& visit) { talkers = rivals(visit.tables); });
-    Whole time = now() - std::ssize(smallTalk) * smallTalkSecondsApart;
-    for (const char* line : smallTalk) {
+    std::vector<std::string> lines;
+    std::string banner;
+    const auto writeTexts = [&](Visit& visit) {
+        talkers = rivals(visit.tables);
+        for (const char* line : smallTalk)
+            lines.push_back(visit.text(line));
+        banner = writeRuns({{visit.text(welcome), welcomeSize, welcomeColour}});
+    };
+    realm_.transact(writeTexts, realm_.languageOf(members_.at(connection).speaker.uid));
+
+    Whole time = now() - std::ssize(lines) * smallTalkSecondsApart;
+    for (const std::string& line : lines) {
         const Json body =
             Json::Object{{"channel", "world"}, {"content", Json::Array{Json::Object{{"msg", line}}}}};
         tellLate(connection,
@@ -109,7 +121,7 @@ void ChatRoom::greet(int connection) const {
         talkers.pop_back();
         time += smallTalkSecondsApart;
     }
-    send_(connection, chatFrame(Told::broadcast, welcome));
+    send_(connection, chatFrame(Told::broadcast, banner));
 }
 
 void ChatRoom::relay(Told id, const Member& sender, FieldReader fields) {

@@ -49,6 +49,7 @@ Json Realm::answer(const Form& form) {
                 lastHeardFrom_.erase(uid);
             else
                 lastHeardFrom_[uid] = visit.now;
+            lastLanguage_[uid] = form["lang"];
             return uid;
         };
         return list(EnvelopeCode::success,
@@ -58,8 +59,9 @@ Json Realm::answer(const Form& form) {
     }
 }
 
-Json Realm::answerAs(Whole uid, const std::string& command, const Json::Array& parameters) {
-    return payloadOf(command, parameters, "en", [uid](Visit&) { return uid; });
+Json Realm::answerAs(Whole uid, const std::string& command, const Json::Array& parameters,
+                     std::string_view language) {
+    return payloadOf(command, parameters, language, [uid](Visit&) { return uid; });
 }
 
 void Realm::transact(const std::function<void(Visit&)>& work, std::string_view language) {
@@ -76,6 +78,12 @@ bool Realm::isOnline(Whole uid) {
     const auto heard = lastHeardFrom_.find(uid);
     return heard != lastHeardFrom_.end() &&
            static_cast<Whole>(clock_.wall()) - heard->second <= onlineSeconds;
+}
+
+std::string Realm::languageOf(Whole uid) {
+    const std::scoped_lock lock(mutex_);
+    const auto language = lastLanguage_.find(uid);
+    return language == lastLanguage_.end() ? "en" : language->second;
 }
 
 std::string maskedParameters(const std::string& name, const std::string& parameterText) {

@@ -18,11 +18,14 @@ public:
     // Runs a command form and gives the reply's envelope. Never throws: a fault is the envelope of code 0.
     Json answer(const Form& form);
     // The payload for a player whose key need not be shown. A fault throws.
-    Json answerAs(Whole uid, const std::string& command, const Json::Array& parameters);
+    Json answerAs(Whole uid, const std::string& command, const Json::Array& parameters,
+                  std::string_view language);
     // Commits what `work` changed, unless it throws.
     void transact(const std::function<void(Visit&)>& work, std::string_view language = "en");
     // Whether the player has lately sent a command with a valid key, and has not logged out since.
     bool isOnline(Whole uid);
+    // The language of the player's last command with a valid key; English before any.
+    std::string languageOf(Whole uid);
 
 private:
     using Identify = std::function<Whole(Visit&)>;
@@ -39,6 +42,7 @@ private:
     Database database_;
     Random random_;
     std::map<Whole, Whole> lastHeardFrom_;
+    std::map<Whole, std::string> lastLanguage_;
 };
 
 } // namespace kestrel::server

@@ -1,5 +1,10 @@
 #include "server/net/ServerList.h"
 
+#include "server/frame/Content.h"
+#include "server/frame/Runs.h"
+
+#include <array>
+
 namespace kestrel::server {
 namespace {
 
@@ -8,17 +13,41 @@ constexpr auto testListPath = "/r27/serverconfig_dev.php";
 constexpr auto versionPath = "/package/version";
 constexpr auto zipPath = "/package/package.zip";
 
-// The query names no language, so the notice has only one.
-constexpr auto notice =
-    R"({RTE("Welcome to Kestrelfall!\n\n", 30, rgb(255, 204, 0)),)"
-    R"( RTE("Your hero fights on, even while you are away. Come back for the loot, wear the best of it)"
-    R"( and challenge the boss of each map to open the next.\n\n", 24, rgb(255, 243, 196)),)"
-    R"( RTE("This is a practice realm on your own computer. Any new name and password make an account.",)"
-    R"( 22, rgb(199, 184, 170))})";
+struct NoticeParagraph {
+    const char* key;
+    int size;
+    Rgb colour;
+};
+
+constexpr std::array noticeParagraphs{
+    NoticeParagraph{"欢迎来到Kestrelfall！", 30, {255, 204, 0}},
+    NoticeParagraph{
+        "你的英雄会自己战斗，你不在时也一样。回来收取战利品，穿上其中最好的，再挑战每张地图的BOSS，开启下一张地图。",
+        24,
+        {255, 243, 196}},
+    NoticeParagraph{
+        "这是你自己电脑上的练习服务器。任何新的名字和密码都会创建一个账号。", 22, {199, 184, 170}},
+};
+
+// The query names no language, so each paragraph comes in every one.
+constexpr std::array noticeLanguages{"en", "zh_TW"};
 
 } // namespace
 
-void ServerList::announce(const std::string& baseUrl, const std::string& chatAddress) {
+std::string practiceNotice(const Path& package) {
+    std::vector<Run> runs;
+    for (const NoticeParagraph& paragraph : noticeParagraphs) {
+        for (const char* language : noticeLanguages) {
+            const std::string_view text = Content::of(package, language).translate(paragraph.key);
+            runs.push_back({std::string(text) + "\n", paragraph.size, paragraph.colour});
+        }
+        if (&paragraph != &noticeParagraphs.back())
+            runs.back().text += "\n";
+    }
+    return writeRuns(runs);
+}
+
+void ServerList::announce(const std::string& baseUrl, const std::string& chatAddress, std::string notice) {
     const Json entry = Json::Object{{"index", std::to_string(serverIndex)},
                                     {"name", "Kestrel Vale"},
                                     {"url", baseUrl + commandPath},
@@ -26,7 +55,8 @@ void ServerList::announce(const std::string& baseUrl, const std::string& chatAdd
                                     {"chatserver", chatAddress}};
     const std::scoped_lock lock(mutex_);
     baseUrl_ = baseUrl;
-    information_ = Json::Object{{"serverlist", Json::Array{entry}}, {"news", notice}, {"payurl", ""}};
+    information_ =
+        Json::Object{{"serverlist", Json::Array{entry}}, {"news", std::move(notice)}, {"payurl", ""}};
 }
 
 void ServerList::edit(const std::function<void(Json&)>& change) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Files.h"
 #include "engine/base/Json.h"
 #include "server/net/HttpListener.h"
 
@@ -15,7 +16,7 @@ public:
     static constexpr int serverIndex = 1;
 
     // Lists one game server, whose commands go to `baseUrl` + commandPath.
-    void announce(const std::string& baseUrl, const std::string& chatAddress);
+    void announce(const std::string& baseUrl, const std::string& chatAddress, std::string notice);
     void edit(const std::function<void(Json& information)>& change);
     void offerPackage(std::string version, std::string zip);
 
@@ -31,5 +32,8 @@ private:
     std::string packageVersion_;
     std::string packageZip_;
 };
+
+// The notice of the practice realm, in every language that the package has.
+std::string practiceNotice(const Path& package);
 
 } // namespace kestrel::server

@@ -17,7 +17,7 @@ TEST(CannedFight, ThePrizeIsCreditedUnlessTheLogNamesAMissingUnit) {
         GlobalFighting& overlay = game.contract<BattleContract>().overlay();
         const Whole gold = game.user.ucoin;
 
-        std::string text = FightingSimula::singleStageReply().payload.dump();
+        std::string text = FightingSimula::singleStageReply(game.cfg).payload.dump();
         const std::string_view bite = "1,21,1,11,1,85";
         if (broken)
             text.replace(text.find(bite), bite.size(), "1,21,1,14,1,85");

@@ -118,6 +118,19 @@ TEST(ChatConnection, StaysOffUntilSwitchedOn) {
     EXPECT_FALSE(player.sees("Reconnecting"));
 }
 
+TEST(ChatConnection, GreetsEachPlayerInTheLanguageOfHisCommands) {
+    const std::array<std::string, 3> english{"en", "Good hunting!", "Any tips for the first boss?"};
+    const std::array<std::string, 3> chinese{"zh_TW", "祝你狩獵順利！", "第一個BOSS有什麼訣竅嗎？"};
+    for (const auto& [language, banner, smallTalk] : {english, chinese}) {
+        Driver player({.language = language});
+        enterChat(player);
+        player.server().chat().greetAll();
+        player.settle();
+        EXPECT_THAT(player.text("img_broadcast"), HasSubstr(banner));
+        EXPECT_THAT(player.text(worldLog), HasSubstr(smallTalk));
+    }
+}
+
 TEST(ChatConnection, ClubTalkReachesOnlyTheClubAndWaitsForThoseAway) {
     Driver ash, outsider(ash, {}), latecomer(ash, {});
     putInClub(ash, "Ash", 7);

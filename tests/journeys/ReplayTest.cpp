@@ -211,15 +211,15 @@ TEST_F(Replay, FloatsTheRightTextsAndClearsThem) {
 }
 
 TEST_F(Replay, ASecondStageCarriesHpOverEvenAfterLongFrames) {
-    start(FightingSimula::multiStageReply());
+    start(FightingSimula::multiStageReply(game.cfg));
     while (stagesBegun.empty())
         player.frame(3);
     EXPECT_THAT(stagesBegun, ElementsAre(2));
     EXPECT_EQ(vitalsOf(fight->data().stages[0].roleList, SIDE_PLAYER),
               vitalsOf(fight->data().stages[1].roleList, SIDE_PLAYER));
     EXPECT_THAT(player.text("state_10"), HasSubstr("680"));
-    EXPECT_TRUE(player.sees("Lv.40 Bear"));
-    EXPECT_FALSE(player.sees("Snake"));
+    EXPECT_TRUE(player.sees("Lv.40 Brown Bear"));
+    EXPECT_FALSE(player.sees("Viper"));
 }
 
 TEST_F(Replay, ABrokenLogEndsInTheAlertAndNoResult) {
@@ -355,7 +355,7 @@ TEST_F(Replay, ThePrizePanelShowsOnlyTheLatestPrize) {
         frame.add<Label>().setName(fmt::format("Label_prize{}", slot));
         frame.add<Label>().setName(fmt::format("Label_prizeLv{}", slot));
     }
-    BattlePrize prize = BattleProtocol::getBattlePrize(FightingSimula::singleStageReply());
+    BattlePrize prize = BattleProtocol::getBattlePrize(FightingSimula::singleStageReply(game.cfg));
     prize.items = {{9999, 2}, {ItemId::honour, 77}};
     BattleField::showPrize(game.cfg, prize, panel);
     EXPECT_THAT(player.text("Image_prize3"), HasSubstr("[Lv.30]"));

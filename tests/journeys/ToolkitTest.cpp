@@ -199,6 +199,9 @@ TEST_F(Tools, TheGalleryFindsWhatAPlayerWouldCallBroken) {
         {R"({"label": "", "literal": "Far too many words for it", "size": [90, 30]})", "overflows its box"},
         {R"({"label": "", "literal": "One"}, {"label": "", "literal": "Two"})", "collides"},
         {R"({"label": "", "literal": "金币"})", "not in English"},
+        {R"({"label": "", "literal": "金币\nGold"})", "not in English"},
+        // As a notice that names no language gives it.
+        {R"({"label": "", "literal": "Gold\n金币"})", nullptr},
         {R"({"label": "", "literal": "Level {1}"})", "placeholder"},
         {R"({"button": "btn_lost", "at": [630, 100]})", "outside the window"},
     };
@@ -209,7 +212,10 @@ TEST_F(Tools, TheGalleryFindsWhatAPlayerWouldCallBroken) {
         if (Node* button =
                 stage.pushScene().addChild(player.game().layouts.build(layout, "case")).find("btn_lost"))
             button->onClick([] {});
-        EXPECT_THAT(inspect(stage, true), ElementsAre(HasSubstr(fault)));
+        if (fault)
+            EXPECT_THAT(inspect(stage, true), ElementsAre(HasSubstr(fault))) << widgets;
+        else
+            EXPECT_THAT(inspect(stage, true), IsEmpty()) << widgets;
     }
 }
 

@@ -147,10 +147,39 @@ TEST_F(Wire, TakesALongErrorReportFromSomeoneWhoIsNotLoggedIn) {
 
 TEST_F(Wire, AnswersInTheLanguageOfTheRequest) {
     enterAs("ada");
-    EXPECT_FALSE(containsChinese(payload("pvb", "[9]").message()));
-    language = "zh_TW";
+    const auto enemyName = [](const Value& fight) { return fight[2]["log"][2][2][1]["name"].text(); };
+    const auto idleFight = [&] {
+        clock.advance(60);
+        return payload("pve", "[1]");
+    };
+    const auto withoutKey = [&] {
+        const std::string shownKey = std::exchange(key, "");
+        const Value refused = envelope("pve", "[1]");
+        key = shownKey;
+        return refused.message();
+    };
+    const std::pair<const char*, std::function<std::string()>> texts[] = {
+        {"a refusal", [&] { return payload("pvb", "[9]").message(); }},
+        {"a monster", [&] { return enemyName(idleFight()); }},
+        {"a boss", [&] { return enemyName(payload("pvb", "[1]")); }},
+        {"a lost session", withoutKey},
+    };
+    for (const char* asked : {"en", "zh_TW"}) {
+        language = asked;
+        for (const auto& [what, text] : texts)
+            EXPECT_EQ(containsChinese(text()), language == "zh_TW") << what << " in " << language;
+    }
     EXPECT_THAT(payload("pvb", "[9]").message(), HasSubstr("挑戰"));
-    EXPECT_TRUE(containsChinese(payload("pve", "[1]")[2]["log"][2][2][1]["name"].text()));
+}
+
+TEST_F(Wire, TheNoticeNamesNoLanguageSoItHoldsBoth) {
+    std::string english;
+    std::string chinese;
+    for (const NoticeRun& run : parseNoticeText(serverInformation()["news"].text()))
+        (containsChinese(run.text) ? chinese : english) += run.text;
+    EXPECT_THAT(english, HasSubstr("Welcome to Kestrelfall!"));
+    EXPECT_THAT(chinese, HasSubstr("歡迎來到Kestrelfall！"));
+    EXPECT_THAT(chinese, HasSubstr("帳號"));
 }
 
 TEST_F(Wire, ASocialAccountLeadsBackToItsOwnerOnlyWithItsToken) {

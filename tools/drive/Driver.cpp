@@ -47,7 +47,8 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)), world_(std
             clock(), server::ServerOptions{.dataDir = serverData,
                                            .seed = options_.seed,
                                            .cheapPasswordHashes = true,
-                                           .logCommands = options_.logsCommands});
+                                           .logCommands = options_.logsCommands,
+                                           .greetsInChat = options_.greetsInChat});
         options_.app.serverListUrl = world_->server->url();
     }
     launch();
@@ -189,6 +190,10 @@ void Driver::set(const std::string& key, const std::string& value) {
         pendingSettings_.emplace_back(key, value);
     else
         server().set(account_, key, value);
+}
+
+Json Driver::ask(const std::string& command, const Json::Array& parameters) {
+    return server().ask(account_, command, parameters, languageType());
 }
 
 void Driver::login(const std::string& name) {

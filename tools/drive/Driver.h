@@ -33,6 +33,8 @@ struct DriverOptions {
     bool playsAsRelease = false;
     // The log of commands grows for as long as the driver runs.
     bool logsCommands = true;
+    // Its own server greets whoever signs in to the chat, as the one of ./play does.
+    bool greetsInChat = false;
     // One that it shares with a server elsewhere; otherwise it has its own.
     std::shared_ptr<VirtualClock> clock;
     // Puts something between the App and the network.
@@ -71,6 +73,8 @@ public:
     // On the practice character; before login(), on the one about to log in.
     void set(const std::string& key, const std::string& value);
     void set(const std::string& key, Whole value) { set(key, std::to_string(value)); }
+    // A command's payload for the practice character, in the client's language, without a socket.
+    Json ask(const std::string& command, const Json::Array& parameters = {});
     // Scrolls the widget into view first, as a player would. Fails when it is hidden, disabled or covered.
     void tap(std::string_view path);
     void tap(Node& widget);

@@ -43,7 +43,7 @@ int play(const DriverOptions& options, const std::string& scriptFile) {
 } // namespace
 
 int main(int argc, char** argv) {
-    DriverOptions options{.skipsTutorial = false};
+    DriverOptions options{.skipsTutorial = false, .greetsInChat = true};
     std::string size = "640x960";
     std::string script;
 

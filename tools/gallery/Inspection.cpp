@@ -39,6 +39,19 @@ std::optional<Rect> textBounds(const Node& node) {
     return std::nullopt;
 }
 
+// A notice that names no language gives each of its lines in English first, and then in Chinese.
+bool givesEnglishFirst(std::string_view text) {
+    bool afterEnglish = false;
+    while (!text.empty()) {
+        const std::string_view line = text.substr(0, text.find('\n'));
+        if (containsChinese(line) && !afterEnglish)
+            return false;
+        afterEnglish = !line.empty() && !containsChinese(line);
+        text.remove_prefix(std::min(text.size(), line.size() + 1));
+    }
+    return true;
+}
+
 bool hasPlaceholder(std::string_view text) {
     for (std::size_t at = 0; at + 1 < text.size(); ++at) {
         const std::string_view rest = text.substr(at);
@@ -113,7 +126,8 @@ private:
 
     void checkWording(const Node& node) {
         const std::string text = node.shownText();
-        if (english_ && containsChinese(text) && std::ranges::count(ownScriptNames, text) == 0)
+        if (english_ && containsChinese(text) && std::ranges::count(ownScriptNames, text) == 0 &&
+            !givesEnglishFirst(text))
             fault(node, "is not in English");
         if (hasPlaceholder(text))
             fault(node, "has an unfilled placeholder");

@@ -59,10 +59,10 @@ void addFightEntries(Gallery& gallery) {
     gallery.add("Fight-5v5", ridersIn(BattleType::PVP));
     gallery.add("Fight-team", ridersIn(BattleType::GVG_GREPLAY));
     gallery.add("Fight-boss", [](Driver& player) {
-        watch(player, BattleType::PVB, 3, FightingSimula::singleStageReply(), 3);
+        watch(player, BattleType::PVB, 3, FightingSimula::singleStageReply(player.game().cfg), 3);
     });
     gallery.add("Fight-stages", [](Driver& player) {
-        watch(player, BattleType::PET, 1, FightingSimula::multiStageReply(), 9);
+        watch(player, BattleType::PET, 1, FightingSimula::multiStageReply(player.game().cfg), 9);
     });
     gallery.addFromLaunch("Fight-debug", showDebugAids);
     gallery.add("Fight-checks", [](Driver& player) {

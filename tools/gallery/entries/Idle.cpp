@@ -41,14 +41,14 @@ void showQuickReport(Driver& player) {
 }
 
 void showOfflineReport(Driver& player) {
-    player.server().ask(player.account(), "setAutoSell", {"1,0,0,0", 0, 1});
+    player.ask("setAutoSell", {"1,0,0,0", 0, 1});
     player.relaunch(eightHours);
     player.login(player.account());
     player.waitFor("btn_check");
 }
 
 void showWrittenReport(Driver& player) {
-    const Value reply(player.server().ask(player.account(), "pvequick", {player.game().user.mapid}));
+    const Value reply(player.ask("pvequick", {player.game().user.mapid}));
     BattleOffline::show(player.game(), true, OfflineReport::from(reply[2]["log"]));
 }
 
@@ -58,7 +58,7 @@ void refuseQuickBattle(Driver& player) {
 }
 
 BattleReply bossFight(Driver& player) {
-    return {Value(player.server().ask(player.account(), "pvb", {player.game().user.umid}))};
+    return {Value(player.ask("pvb", {player.game().user.umid}))};
 }
 
 // The newest boss's fight, told with another ending.

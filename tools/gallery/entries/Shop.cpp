@@ -6,7 +6,7 @@ namespace kestrel {
 namespace {
 
 void openShop(Driver& player) {
-    player.game().screens.switchTo(route::ShopUI{Value(player.server().ask(player.account(), "getShopnew"))});
+    player.game().screens.switchTo(route::ShopUI{Value(player.ask("getShopnew"))});
 }
 
 } // namespace
