@@ -3,7 +3,6 @@
 #include "engine/base/ChatHandshake.h"
 #include "engine/base/Error.h"
 #include "server/frame/Realm.h"
-#include "server/game/Rivals.h"
 
 namespace kestrel::server {
 namespace {
@@ -19,6 +18,21 @@ constexpr std::array smallTalk{
     "And smelt the spares!",
 };
 constexpr Whole smallTalkSecondsApart = 70;
+// What the computer-run players say now and then, in turn.
+constexpr std::array chatterLines{
+    "Who else is stuck on the boss of the meadow?",
+    "Just found a purple blade!",
+    "Quick battles are worth the diamonds.",
+    "Our club has room, just ask.",
+};
+
+Json worldMessage(const char* line) {
+    return Json::Object{{"channel", "world"}, {"content", Json::Array{Json::Object{{"msg", line}}}}};
+}
+
+Speaker speakerOf(const Portrait& portrait) {
+    return {portrait.uid, portrait.uname, portrait.sex};
+}
 
 template <class Message>
 void keep(std::deque<Message>& messages, Message message) {
@@ -98,18 +112,30 @@ void ChatRoom::greetAll() const {
 }
 
 void ChatRoom::greet(int connection) const {
-    std::vector<Portrait> talkers;
-    realm_.transact([&](Visit& visit) { talkers = rivals(visit.tables); });
+    std::vector<Portrait> talkers = computerRunPlayers();
     Whole time = now() - std::ssize(smallTalk) * smallTalkSecondsApart;
     for (const char* line : smallTalk) {
-        const Json body =
-            Json::Object{{"channel", "world"}, {"content", Json::Array{Json::Object{{"msg", line}}}}};
-        tellLate(connection,
-                 {Told::text, {talkers.back().uid, talkers.back().uname, talkers.back().sex}, body, time});
+        tellLate(connection, {Told::text, speakerOf(talkers.back()), worldMessage(line), time});
         talkers.pop_back();
         time += smallTalkSecondsApart;
     }
     send_(connection, chatFrame(Told::broadcast, welcome));
+}
+
+void ChatRoom::chatterOnce() {
+    const std::vector<Portrait> talkers = computerRunPlayers();
+    if (talkers.empty())
+        return;
+    const std::size_t turn = chatterTurn_++;
+    const Portrait& talker = talkers.at(turn % talkers.size());
+    tellAll(spokenFrame(Told::text, speakerOf(talker),
+                        worldMessage(chatterLines.at(turn % chatterLines.size())).dump()));
+}
+
+std::vector<Portrait> ChatRoom::computerRunPlayers() const {
+    std::vector<Portrait> talkers;
+    realm_.transact([&](Visit& visit) { talkers = rivals(visit.tables); });
+    return talkers;
 }
 
 void ChatRoom::relay(Told id, const Member& sender, FieldReader fields) {
