@@ -23,7 +23,8 @@ struct ServerOptions {
     bool cheapPasswordHashes = false;
     // The log grows for as long as the server runs.
     bool logCommands = true;
-    // Whoever signs in to the chat gets a welcome banner and a few lines of small talk.
+    // Whoever signs in to the chat gets a welcome banner and a few earlier lines of small talk, and the
+    // computer-run players then chatter now and then.
     bool greetsInChat = false;
     Path package = installedPackage();
 };

@@ -22,6 +22,21 @@ constexpr std::array smallTalk{
     "再把多余的熔炼掉！",
 };
 constexpr Whole smallTalkSecondsApart = 70;
+// What the computer-run players say now and then, in turn.
+constexpr std::array chatterLines{
+    "还有谁卡在草地的BOSS那里？",
+    "刚捡到一把紫色的剑！",
+    "快速战斗花钻石很值。",
+    "我们公会还有空位，尽管问。",
+};
+
+Json worldMessage(const std::string& line) {
+    return Json::Object{{"channel", "world"}, {"content", Json::Array{Json::Object{{"msg", line}}}}};
+}
+
+Speaker speakerOf(const Portrait& portrait) {
+    return {portrait.uid, portrait.uname, portrait.sex};
+}
 
 template <class Message>
 void keep(std::deque<Message>& messages, Message message) {
@@ -110,18 +125,40 @@ void ChatRoom::greet(int connection) const {
             lines.push_back(visit.text(line));
         banner = writeRuns({{visit.text(welcome), welcomeSize, welcomeColour}});
     };
-    realm_.transact(writeTexts, realm_.languageOf(members_.at(connection).speaker.uid));
+    realm_.transact(writeTexts, languageOf(connection));
 
     Whole time = now() - std::ssize(lines) * smallTalkSecondsApart;
     for (const std::string& line : lines) {
-        const Json body =
-            Json::Object{{"channel", "world"}, {"content", Json::Array{Json::Object{{"msg", line}}}}};
-        tellLate(connection,
-                 {Told::text, {talkers.back().uid, talkers.back().uname, talkers.back().sex}, body, time});
+        tellLate(connection, {Told::text, speakerOf(talkers.back()), worldMessage(line), time});
         talkers.pop_back();
         time += smallTalkSecondsApart;
     }
     send_(connection, chatFrame(Told::broadcast, banner));
+}
+
+void ChatRoom::chatterOnce() {
+    const std::vector<Portrait> talkers = computerRunPlayers();
+    if (talkers.empty())
+        return;
+    const std::size_t turn = chatterTurn_++;
+    const Speaker talker = speakerOf(talkers.at(turn % talkers.size()));
+    const char* line = chatterLines.at(turn % chatterLines.size());
+    // Each hears the line in the language of his own last command.
+    for (const auto& [connection, member] : members_) {
+        std::string said;
+        realm_.transact([&](Visit& visit) { said = visit.text(line); }, languageOf(connection));
+        send_(connection, spokenFrame(Told::text, talker, worldMessage(said).dump()));
+    }
+}
+
+std::string ChatRoom::languageOf(int connection) const {
+    return realm_.languageOf(members_.at(connection).speaker.uid);
+}
+
+std::vector<Portrait> ChatRoom::computerRunPlayers() const {
+    std::vector<Portrait> talkers;
+    realm_.transact([&](Visit& visit) { talkers = rivals(visit.tables); });
+    return talkers;
 }
 
 void ChatRoom::relay(Told id, const Member& sender, FieldReader fields) {

@@ -3,6 +3,7 @@
 #include "engine/base/Clock.h"
 #include "server/chat/Standing.h"
 #include "server/chat/Wire.h"
+#include "server/game/Rivals.h"
 
 #include <deque>
 #include <functional>
@@ -25,6 +26,8 @@ public:
     void tellAll(std::string_view frame) const;
     // Gives everyone signed in the greeting of a sign-in, however the room was made.
     void greetAll() const;
+    // One of the computer-run players says something to everyone signed in, now.
+    void chatterOnce();
 
 private:
     struct Member {
@@ -44,6 +47,8 @@ private:
     void signIn(int connection, FieldReader fields);
     void catchUp(int connection, const Member& member, Whole clubSeenUntil);
     void greet(int connection) const;
+    std::vector<Portrait> computerRunPlayers() const;
+    std::string languageOf(int connection) const;
     void relay(Told id, const Member& sender, FieldReader fields);
     // Gives the number of those who heard it.
     int tell(std::string_view frame, const std::function<bool(const Member&)>& hears) const;
@@ -57,6 +62,7 @@ private:
     std::map<int, Member> members_;
     std::map<int, std::deque<Kept>> clubHistory_;
     std::map<Whole, std::deque<Kept>> undelivered_;
+    std::size_t chatterTurn_ = 0;
 };
 
 } // namespace kestrel::server

@@ -7,6 +7,7 @@
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
+#include <asio/steady_timer.hpp>
 
 #include <future>
 #include <mutex>
@@ -19,6 +20,8 @@ using asio::ip::tcp;
 
 constexpr std::size_t longestMessage = 8192;
 constexpr std::size_t largestBacklog = 8 << 20;
+// Between the lines of the computer-run players, in real time.
+constexpr std::chrono::seconds chatterInterval{30};
 
 struct Connection {
     Connection(tcp::socket accepted, int clientPort) : socket(std::move(accepted)), port(clientPort) {}
@@ -42,6 +45,8 @@ struct ChatServer::Listener {
         : room(realm, clock, greets,
                [this](int to, std::string_view frame) { send(connections.at(to), frame); }) {
         accept();
+        if (greets)
+            chatterNowAndThen();
         thread = std::thread([this] { context.run(); });
     }
 
@@ -62,6 +67,16 @@ struct ChatServer::Listener {
             if (!failure)
                 admit(std::move(socket));
             accept();
+        });
+    }
+
+    void chatterNowAndThen() {
+        chatterTimer.expires_after(chatterInterval);
+        chatterTimer.async_wait([this](asio::error_code failure) {
+            if (failure)
+                return;
+            room.chatterOnce();
+            chatterNowAndThen();
         });
     }
 
@@ -145,6 +160,7 @@ struct ChatServer::Listener {
     std::mutex mutex;
     std::map<int, ConnectionPtr> connections;
     ChatRoom room;
+    asio::steady_timer chatterTimer{context};
     std::thread thread;
 };
 
@@ -167,6 +183,10 @@ void ChatServer::sendToAll(const std::string& bytes) {
 
 void ChatServer::greetAll() {
     listener_->perform([this] { listener_->room.greetAll(); });
+}
+
+void ChatServer::chatter() {
+    listener_->perform([this] { listener_->room.chatterOnce(); });
 }
 
 void ChatServer::dropConnections() {

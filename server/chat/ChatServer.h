@@ -34,6 +34,8 @@ public:
     void sendToAll(const std::string& bytes);
     // What greetsInChat gives at a sign-in, now, to all who are signed in.
     void greetAll();
+    // What greetsInChat has a computer-run player say every little while, now.
+    void chatter();
     void dropConnections();
 
     // Of the connection from that port, for as long as it is open.

@@ -100,10 +100,34 @@ TEST(BattlePage, StatisticsAreColouredByTheirChange) {
     EXPECT_EQ(player.widget("lbl_battle_win_rate").color(), UICommon::Green);
     EXPECT_EQ(player.widget("lbl_battle_avg_time").color(), UICommon::Red);
     EXPECT_EQ(player.widget("lbl_battle_coin").color(), UICommon::White);
-    EXPECT_THAT(player.text("lbl_lvup"), EndsWith("about 1h 49m"));
+    // The reloaded record knows nothing of the scripted battle's experience.
+    EXPECT_EQ(player.text("lbl_lvup"), "110 EXP to level 2: about 1h 50m");
 
     player.tap("lbl_lvup");
     EXPECT_FALSE(player.isShown("lbl_lvup"));
+}
+
+TEST(BattlePage, TheWayToTheNextLevelWaitsForTheLevelThatABattleReached) {
+    Driver player;
+    player.set("uexp", 100);
+    loginResting(player);
+    player.tap("Button_battleData");
+    EXPECT_EQ(player.text("lbl_lvup"), "--");
+
+    startIdling(player);
+    const User& user = player.game().user;
+    std::vector<std::string> shown;
+    player.waitUntil(
+        [&] {
+            if (shown.empty() || shown.back() != player.text("lbl_lvup"))
+                shown.push_back(player.text("lbl_lvup"));
+            return user.ulv == 2;
+        },
+        "the next level", 120);
+    player.settle();
+    EXPECT_THAT(shown, Not(Contains(testing::StartsWith("0 EXP"))));
+    EXPECT_THAT(player.text("lbl_lvup"),
+                testing::StartsWith(fmt::format("{} EXP to level 3: about", user.ulvExpMax - user.uexp)));
 }
 
 TEST(BattlePage, SettingsAreSentOnlyWhenSavedAndChanged) {

@@ -105,6 +105,21 @@ TEST(ChatWindow, TheStripShowsTheNewestTwoLinesOnTheMainPageOnly) {
     EXPECT_EQ(player.text("img_chatback"), "Wren: fourth");
 }
 
+TEST(ChatWindow, TheStripLeavesTheGreetingsHistoryToTheLogAndShowsTheChatterThatFollows) {
+    Driver player;
+    player.login();
+    player.server().chat().greetAll();
+    player.settle();
+    EXPECT_EQ(player.text("img_chatback"), "Tap to chat");
+
+    player.server().chat().chatter();
+    player.settle();
+    EXPECT_THAT(player.text("img_chatback"),
+                testing::MatchesRegex(".+: Who else is stuck on the boss of the meadow\\?"));
+    player.tap("img_chatback");
+    EXPECT_THAT(player.text(worldLog), HasSubstr("Wear your best drops first."));
+}
+
 TEST(ChatWindow, TheLogIsBoundedAndFollowsOnlyAReaderAtItsEnd) {
     Driver player;
     enterChat(player);

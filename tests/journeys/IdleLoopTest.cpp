@@ -75,12 +75,14 @@ TEST(IdleLoop, EveryFailedRequestEndsInACountdownAndTheNextBattle) {
         const char* body; // null: the network is down
         std::string message;
         std::size_t seconds;
+        // Only the server's refusing envelope opens the transport's alert.
+        bool alerts = false;
     };
     const std::string network = "Network error. Retrying in";
     const std::string error = "Battle error. Resting a moment...";
     for (const Case& test :
          {Case{nullptr, network, 30}, Case{"<html>", network, 30}, Case{"", error, 10},
-          Case{R"([0,"Broken"])", error, 10}, Case{"[7]", error, 10}, Case{"[]", error, 10},
+          Case{R"([0,"Broken"])", error, 10, true}, Case{"[7]", error, 10}, Case{"[]", error, 10},
           Case{R"([1,[0,"Not yet"]])", "Not yet", 10}, Case{"[1,[0]]", "", 10},
           Case{R"([1,[1,{"type":"pvequick"}]])", "Searching for enemies", 5}}) {
         SCOPED_TRACE(test.body ? test.body : "down");
@@ -89,6 +91,8 @@ TEST(IdleLoop, EveryFailedRequestEndsInACountdownAndTheNextBattle) {
         test.body ? player.server().answerNext("pve", test.body) : player.server().goDown();
         startIdling(player);
         player.server().comeBack();
+        EXPECT_EQ(player.sees("Server error: Broken"), test.alerts);
+        EXPECT_EQ(player.game().alerts.isShowing(), test.alerts);
 
         const std::vector<std::string> shown = countdown(player);
         ASSERT_THAT(shown, SizeIs(test.seconds + 1));
@@ -98,6 +102,22 @@ TEST(IdleLoop, EveryFailedRequestEndsInACountdownAndTheNextBattle) {
         EXPECT_TRUE(player.game().model.inventory.hasWeapon());
         expectInStepWithServer(player);
     }
+}
+
+TEST(IdleLoop, EachRefusingEnvelopeTakesThePlaceOfTheLastOnesAlert) {
+    Driver player;
+    loginResting(player);
+    player.server().answerNext("pve", R"([0,"First"])");
+    player.server().answerNext("pve", R"([0,"Second"])");
+    startIdling(player);
+    awaitRequests(player, 1, 12);
+    player.settle();
+
+    EXPECT_TRUE(player.sees("Server error: Second"));
+    EXPECT_FALSE(player.sees("Server error: First"));
+    const auto isAlert = [](const NodePtr& node) { return node->order() == ZORDER::ALERT; };
+    EXPECT_EQ(std::ranges::count_if(player.game().stage.scene().children(), isAlert), 1);
+    EXPECT_EQ(countdown(player).front(), "Battle error. Resting a moment... 10");
 }
 
 TEST(IdleLoop, ItRestsForWhatIsLeftOfTheAllowedTimeWithinBounds) {

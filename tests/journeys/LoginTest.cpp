@@ -81,6 +81,40 @@ TEST(Login, ASavedAccountLogsInByItselfAndItsPasswordLeavesTheSettings) {
     EXPECT_EQ(player.engine().store.get("login_password"), "");
 }
 
+// The waits that remain: 1.5 seconds before the account login, 1 before the game login, and the half second
+// of the full loading bar.
+TEST(Login, FromTheTapToTheTownThePlayerSeesThatTheLoginGoesOn) {
+    constexpr double keptWaits = 3;
+    Driver player;
+    player.login();
+    player.relaunch();
+    ASSERT_TRUE(player.sees("Welcome to Kestrelfall"));
+    player.type("practice");
+    const double tapped = player.clock().steady();
+    const Point button = player.widget("btn_login").worldBounds().center();
+    player.touch(TouchPhase::began, button);
+    player.touch(TouchPhase::ended, button);
+
+    Game& game = player.game();
+    const auto loading = [&] {
+        return std::ranges::any_of(game.stage.scene().children(),
+                                   [](const NodePtr& view) { return view->order() == ZORDER::LOADING; });
+    };
+    const auto tellsItGoesOn = [&] {
+        if (game.dialogs.isShowing(route::LoginAccount::name))
+            return player.text("btn_login") == "Logging in..." && !player.canTap("btn_login");
+        return (player.isShown("lbl_entering") && !game.dialogs.isShowing()) || loading();
+    };
+    while (!loading()) {
+        ASSERT_TRUE(tellsItGoesOn()) << "at " << player.clock().steady() - tapped;
+        player.frame();
+    }
+    while (loading())
+        player.frame();
+    EXPECT_TRUE(player.isShown("pnl_bar/btn_battle"));
+    EXPECT_NEAR(player.clock().steady() - tapped, keptWaits, 0.2);
+}
+
 TEST(Login, WithoutAKeyringTheReturningPlayerOnlyTypesThePasswordAndEnter) {
     Driver player;
     player.login();

@@ -36,6 +36,11 @@ TEST(MapBoss, AWinAtDoubleSpeedPartsTheCloudsAndMovesTheIdleBattlesOn) {
     watchFight(player);
     player.forgetCommands();
     EXPECT_EQ(game.stage.timeScale(), 1);
+    const WidgetDelegate beaten = mapRow(player, 1);
+    EXPECT_EQ(beaten.label("lbl_pkBoss").text(), "Sweep");
+    EXPECT_FALSE(beaten["lbl_next"].isShown());
+    EXPECT_FALSE(beaten["img_zhanli"].isShown());
+    EXPECT_EQ(beaten.image("img_act1").picture(), "res/ui/images2/img_111.png");
     player.waitUntil([&] { return cloud.position().x < -200; }, "the clouds to part", 2);
     EXPECT_EQ(mapRow(player, 0).label("lbl_mapname").text(), game.cfg.getMapName(21));
     EXPECT_EQ(mapRow(player, 1).image("img_act1").picture(), "res/ui/images2/img_110.png");

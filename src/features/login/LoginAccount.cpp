@@ -65,13 +65,21 @@ class LoginAccount final : public Dialog<route::LoginAccount> {
             return;
 
         const auto onReply = [this, account = name().text(), secret = password().text()](const Value& reply) {
-            waiting_ = false;
+            showWaiting(false);
             reply.succeeded() ? onAccepted(account, secret) : toast(reply.message());
         };
+        showWaiting(true);
         game.errors.addSecret(password().text());
         game.commands.sendCommandG("loginAccount",
                                    {game.contract<Platform>().platformName, name().text(), password().text()},
-                                   guard(onReply), {.onFailure = guard([this] { waiting_ = false; })});
+                                   guard(onReply), {.onFailure = guard([this] { showWaiting(false); })});
+    }
+
+    // The button tells at once that the tap was taken, and cannot be pressed twice.
+    void showWaiting(bool waiting) {
+        waiting_ = waiting;
+        ui.setText("btn_login", _TEXT(waiting ? "正在登录..." : "登录 / 注册"));
+        ui.button("btn_login").setEnabled(!waiting);
     }
 
     // The reply's uid and key are of no use: the account login that always follows brings its own.

@@ -87,6 +87,7 @@ void LoginRoad::doLogin(const Value& account) {
     }
 
     loginScreen_->lockLoginButton();
+    loginScreen_->setButtonsVisible(false);
     attempt_.renew();
     const auto onAccount = [this](const AccountLogin& login) {
         loginUid_ = login.uid;

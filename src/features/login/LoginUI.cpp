@@ -1,6 +1,7 @@
 #include "features/login/LoginUI.h"
 
 #include "contracts/login.h"
+#include "contracts/shell.h"
 #include "core/Config.h"
 #include "core/ErrorReporter.h"
 #include "engine/Engine.h"
@@ -35,6 +36,7 @@ void LoginUI::create() {
     game.sound.playGameMusic("bg1");
     showLoginName(game.engine.store.get(loginNameKey));
     startAnimations();
+    ui["img_entering"].run(act::forever(act::rotateBy(1, -360)));
 }
 
 void LoginUI::startAnimations() {
@@ -73,7 +75,10 @@ void LoginUI::showLoginName(const std::string& name) {
 void LoginUI::setButtonsVisible(bool visible) {
     ui.setVisible("pnl_allbtn", visible);
     ui["img_name"].setTouchable(visible);
-    ui.setVisible("lbl_entering", !visible);
+    ui.setVisible("row_entering", !visible);
+    // The notice lies where the account dialog was, and would hide that the login goes on.
+    if (!visible)
+        game.dialogs.closeDialog(route::InfoDialog::name);
 }
 
 void LoginUI::lockLoginButton() {

@@ -1,7 +1,6 @@
 #include "features/pve/Map.h"
 
 #include "contracts/battle.h"
-#include "features/pve/MapItem.h"
 #include "platform/Platform.h"
 #include "ui/SuitActivation.h"
 #include "ui/Toolkit.h"
@@ -58,12 +57,19 @@ void Map::paintItems() {
     });
 }
 
+// While the clouds part, the list trails the player's best map; a boss that has fallen offers its sweep at
+// once.
+MapLook Map::lookOf(int mapId) const {
+    if (mapId < maxmap_ || (mapId == maxmap_ && mapId < game.user.umid))
+        return MapLook::beaten;
+    return mapId == maxmap_ ? MapLook::newest : MapLook::locked;
+}
+
 void Map::setItemInfo(const WidgetDelegate& item, int mapId) {
-    const MapLook look = mapId < maxmap_    ? MapLook::beaten
-                         : mapId == maxmap_ ? MapLook::newest
-                                            : MapLook::locked;
+    const MapLook look = lookOf(mapId);
     paintMapItem(item, game.cfg, mapId, look);
-    if (!unlocking_ || look == MapLook::beaten)
+    // The path from the fallen boss and the clouds of the next map are the unlocking's to move.
+    if (!unlocking_ || mapId < maxmap_)
         paintWayOnward(item, look);
     item.setVisible("img_cur", mapId == game.user.mapid && look != MapLook::locked);
 

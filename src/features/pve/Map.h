@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/pve/MapItem.h"
 #include "model/battle/BattlePrize.h"
 #include "ui/View.h"
 
@@ -24,6 +25,7 @@ private:
     Node& itemOf(int mapId);
     void setInitData();
     void paintItems();
+    MapLook lookOf(int mapId) const;
     void setItemInfo(const WidgetDelegate& item, int mapId);
     void select(int mapId);
 

@@ -1,5 +1,6 @@
 #include "features/battle/idle/BattleStatistics.h"
 
+#include "contracts/shell.h"
 #include "core/TimeText.h"
 #include "model/Amounts.h"
 #include "ui/Toolkit.h"
@@ -10,6 +11,7 @@ namespace {
 constexpr double secondsPerHour = 3600;
 constexpr int highestLevel = 100;
 constexpr auto noFigure = "---";
+constexpr auto levelUnknown = "--";
 
 Rgb trendColor(double before, double now) {
     if (now == before)
@@ -29,6 +31,10 @@ void BattleStatistics::create() {
     loadLayout("res/ui/battle-statistics.json");
     onClick(root(), [this] { root().setVisible(false); });
     setInitData();
+    game.contract<GameUI>().uinfoLoaded.connect(lifetime, [this] {
+        if (curStatData_)
+            ui.setText("lbl_lvup", nextLevelText(curStatData_->expPerHour));
+    });
 }
 
 void BattleStatistics::setBattleStaticData(const StatisticsData& data) {
@@ -52,7 +58,7 @@ void BattleStatistics::setInitData() {
     for (const char* label : {"lbl_battle_win_rate", "lbl_battle_time", "lbl_battle_coin", "lbl_battle_exp",
                               "lbl_battle_equip_drop", "lbl_battle_avg_time"})
         ui.setText(label, noFigure).setColor(UICommon::White);
-    ui.setText("lbl_lvup", "--");
+    ui.setText("lbl_lvup", levelUnknown);
     curStatData_.reset();
 }
 
@@ -60,8 +66,10 @@ std::string BattleStatistics::nextLevelText(double expPerHour) const {
     const User& user = game.user;
     if (user.ulv >= highestLevel)
         return _TEXT("已满级");
-    // Until the player record is reloaded, the battle that ends a level overshoots it.
-    const Whole missing = std::max<Whole>(saturatingSubtract(user.ulvExpMax, user.uexp), 0);
+    // A battle that ends a level overshoots it until the reloaded record tells the next one.
+    const Whole missing = saturatingSubtract(user.ulvExpMax, user.uexp);
+    if (missing <= 0)
+        return levelUnknown;
     const std::string time = expPerHour <= 0
                                  ? _TEXT("升级时间遥遥无期")
                                  : _TEXT("约需要{1}", UICommon::timeFormatMin(static_cast<double>(missing) *
