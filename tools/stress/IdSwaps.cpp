@@ -1,6 +1,7 @@
 #include "tools/stress/IdSwaps.h"
 
 #include "engine/base/Strings.h"
+#include "model/ShopGoods.h"
 
 #include <fmt/format.h>
 
@@ -12,6 +13,7 @@ enum class IdKind {
     list,        // "5,7", or [5, 7]
     attributes,  // "5|120,7|3"
     attackSkill, // the third field of an attack in a battle log: "1,10,5,20,1,-30"
+    goods,       // "1103090121,0,...": each a template or an item with its price, packed
 };
 
 // Fields of the wire named as the client reads them.
@@ -38,6 +40,7 @@ constexpr std::pair<std::string_view, IdKind> idFields[] = {
     {"partnerep", IdKind::attributes},
     {"partnersoul", IdKind::attributes},
     {"partneraura", IdKind::attributes},
+    {"goods", IdKind::goods},
 };
 
 constexpr std::string_view attackPrefix = "1,";
@@ -124,6 +127,21 @@ std::string swapAttackSkill(const std::string& action) {
     return join(fields, ",");
 }
 
+std::string swapGoods(const std::string& text, Random& random) {
+    std::vector<std::string> ids = split(text, ',');
+    std::vector<std::string*> offered;
+    for (std::string& id : ids)
+        if (!ShopGoods::decode(toWhole(id)).empty)
+            offered.push_back(&id);
+    if (offered.empty())
+        return text;
+    std::string& chosen = *random.pick(offered);
+    ShopGoods goods = ShopGoods::decode(toWhole(chosen));
+    goods.ceid = goods.isItem ? unknownShopItem : unknownIds[2];
+    chosen = std::to_string(goods.encode());
+    return join(ids, ",");
+}
+
 Json swappedText(const std::string& text, IdKind kind, Random& random) {
     switch (kind) {
     case IdKind::single:
@@ -134,6 +152,8 @@ Json swappedText(const std::string& text, IdKind kind, Random& random) {
         return swapAttribute(text, random);
     case IdKind::attackSkill:
         return swapAttackSkill(text);
+    case IdKind::goods:
+        return swapGoods(text, random);
     }
     return text;
 }

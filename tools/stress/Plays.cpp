@@ -74,6 +74,9 @@ void requireUnknownIds(const ConfigData& cfg) {
             cfg.cfg_gem.contains(id) || cfg.cfg_pet.contains(id) || cfg.cfg_pet_buff.contains(id) ||
             cfg.cfg_skill.contains(id) || cfg.cfg_chenghao.contains(id) || cfg.cfg_tz2.contains(id))
             throw Error("The game data has a row {}, which the swapped ids take for unknown", id);
+    if (cfg.cfg_item.contains(unknownShopItem))
+        throw Error("The game data has an item {}, which the shop's swapped goods take for unknown",
+                    unknownShopItem);
 }
 
 // Errors that come before the first mutated reply are those of a script or journey, for its own ends.
