@@ -47,9 +47,13 @@ std::string formatPropValue(PropsType type, double value) {
 }
 
 std::string getPropStr(const ConfigData& cfg, int id, double value) {
-    const PropRow& row = cfg.cfg_equip_prop.at(id);
+    const PropRow& row = cfg.cfg_equip_prop.orBlank(id);
     const std::string shown = formatPropValue(row.type, value);
     return shown.empty() ? shown : row.name + " " + shown;
+}
+
+std::string getArtifactPropStr(const ConfigData& cfg, int id, int level) {
+    return getPropStr(cfg, id, cfg.cfg_equip_prop.orBlank(id).valuePerArtifactLevel * level);
 }
 
 std::string itemPropTableToText3(const ConfigData& cfg, const PropTable& table) {

@@ -15,8 +15,10 @@ std::string getPetProps(const MedalRecord& medal, int playerLevel);
 
 // "+120", or "+15.0%" for a rate of 1500; "" for any other kind.
 std::string formatPropValue(PropsType type, double value);
-// The attribute's name and its value; "" for an attribute of no kind.
+// The attribute's name and its value; "" for an attribute of no kind or without a row.
 std::string getPropStr(const ConfigData& cfg, int id, double value);
+// An artifact's attribute at a number of stars.
+std::string getArtifactPropStr(const ConfigData& cfg, int id, int level);
 // A line for each attribute, the two damage ranges first. Every line ends in a line break.
 std::string itemPropTableToText3(const ConfigData& cfg, const PropTable& table);
 

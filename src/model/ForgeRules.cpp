@@ -15,7 +15,7 @@ Whole discounted(double gold, int discount) {
 }
 
 int templateLevel(const ConfigData& cfg, const EquipRecord& piece) {
-    return cfg.cfg_equip.at(piece.ceid).lv;
+    return cfg.cfg_equip.orBlank(piece.ceid).lv;
 }
 
 int levelRoundedDown(const ConfigData& cfg, const EquipRecord& piece) {

@@ -26,6 +26,14 @@ public:
         throw Error("{} has no row {}", name_, id);
     }
 
+    // For an id that a server or another player names: its row, or one of defaults, with no name and no
+    // amounts, where the data has none.
+    const Row& orBlank(Whole id) const {
+        static const Row blank{};
+        const Row* row = find(id);
+        return row ? *row : blank;
+    }
+
     bool contains(Whole id) const { return find(id) != nullptr; }
     auto begin() const { return rows_.begin(); }
     auto end() const { return rows_.end(); }

@@ -60,7 +60,7 @@ double User::expPercent() const {
 
 int User::offsetByClubSkill(int slot) const {
     const int skill = clubSkills.get(slot);
-    return skill > 0 ? cfg.cfg_club_skill.at(skill).svalue : 0;
+    return cfg.cfg_club_skill.orBlank(skill).svalue;
 }
 
 void User::applyDiscount(const Value& percent) {
@@ -109,7 +109,7 @@ std::optional<int> User::wornSuit() const {
 void User::applySuitCondition(const Value& reply) {
     if (!reply.succeeded())
         return;
-    const Whole freeADay = cfg.cfg_vip.at(vip).tzfree;
+    const Whole freeADay = vipRow().tzfree;
     userSuitActivated = reply[3].integer();
     userSuitFreeActivate = toInt(std::max<Whole>(freeADay - userSuitActivated, 0));
     userSuitBuyActivate = toInt(std::max<Whole>(userSuitActivated - freeADay, 0));

@@ -41,6 +41,8 @@ public:
 
     // In 1/10000.
     int offsetByClubSkill(int slot) const;
+    // The allowances of the player's VIP level; none for a level that the data lacks.
+    const VipRow& vipRow() const { return cfg.cfg_vip.orBlank(vip); }
     // Takes the percent of a successful "discount" reply, which may be absent.
     void applyDiscount(const Value& percent);
 

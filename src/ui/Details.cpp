@@ -82,7 +82,10 @@ private:
     }
 
     void addSuit() {
-        const SuitRow& suit = cfg_.cfg_tz2.at(piece_.ismain);
+        const SuitRow* found = cfg_.cfg_tz2.find(piece_.ismain);
+        if (!found)
+            return;
+        const SuitRow& suit = *found;
         const auto theirs = options_.ismainNum.find(piece_.ismain);
         const int worn = theirs != options_.ismainNum.end() ? theirs->second : user_.suitEquiped(piece_);
         note(suit.tzname + _TEXT(",已装备{1}/5", worn) + "\n" + _TEXT("战斗前可激活，激活后\n"), Green);
@@ -91,9 +94,7 @@ private:
              worn == std::ssize(WearSlot::ofSuit) ? Green : Rgb{128, 128, 128});
     }
 
-    std::string artifactAttribute(int id, int level) const {
-        return getPropStr(cfg_, id, cfg_.cfg_equip_prop.at(id).valuePerArtifactLevel * level);
-    }
+    std::string artifactAttribute(int id, int level) const { return getArtifactPropStr(cfg_, id, level); }
 
     void addArtifact() {
         note(_TEXT("{1}星神器：\n", piece_.advlv), Red);
@@ -187,8 +188,8 @@ void showPetDetails(const User& user, Node& panel, const MedalRecord& medal) {
     if (medal.pjob != JobId::any)
         runs.push_back(RTE(jobLimitLine(medal.pjob).text + "\n", noteSize, ZrGrey));
     runs.push_back(RTE(getPetProps(medal, user.ulv) + "\n", mainSize, White));
-    if (medal.auraid != 0)
-        runs.push_back(RTE(auraText(user.cfg.cfg_pet_buff.at(medal.auraid), medal), mainSize, ZrBlue3));
+    if (const AuraRow* aura = user.cfg.cfg_pet_buff.find(medal.auraid))
+        runs.push_back(RTE(auraText(*aura, medal), mainSize, ZrBlue3));
     showDetailText(panel, std::move(runs));
 }
 

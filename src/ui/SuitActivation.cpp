@@ -15,7 +15,7 @@ struct Activation {
     // The alerts wait a frame, for the dialog to close.
     void begin() const {
         const User& user = game.user;
-        const VipRow& allowance = game.cfg.cfg_vip.at(user.vip);
+        const VipRow& allowance = user.vipRow();
         if (user.isSuitActivating > 0) {
             game.scheduler.performWithDelayGlobal([*this] { offerPending(); }, 0);
         } else if (user.userSuitActivated < allowance.tzfree) {

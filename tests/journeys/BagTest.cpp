@@ -258,17 +258,22 @@ TEST_F(Bag, ARefusalIsToastedAndChangesNothing) {
 
 TEST_F(Bag, ATemplateCardBuysUnlessItShowsASuit) {
     constexpr int suitSword = 110841;
+    // A shop of another server may offer what our data lacks: the card shows its id.
+    constexpr int unknownTemplate = 4999;
     enter();
     std::vector<int> bought;
-    for (const int ceid : {suitSword, sword(5, Quality::white)}) {
+    for (const int ceid : {suitSword, sword(5, Quality::white), unknownTemplate}) {
         game().dialogs.showDialog(
             route::EquipBriefDetail{ceid, 0, ShopOffer{[&] { bought.push_back(ceid); }}});
         player.settle();
         EXPECT_EQ(player.text("btn_buy"), ceid == suitSword ? "Close" : "Buy");
+        if (ceid == unknownTemplate) {
+            EXPECT_THAT(player.text("txt_details"), HasSubstr("4999"));
+        }
         player.tap("btn_buy");
         EXPECT_FALSE(game().dialogs.isShowing());
     }
-    EXPECT_THAT(bought, ElementsAre(sword(5, Quality::white)));
+    EXPECT_THAT(bought, ElementsAre(sword(5, Quality::white), unknownTemplate));
 }
 
 TEST_F(Bag, AnExchangeIsAppliedAfterItsCardHasClosed) {

@@ -121,5 +121,31 @@ TEST_F(Painters, DescriptionsCountTheOwnersSuitTheSocketsAndTheAura) {
     }
 }
 
+// Any server may send ids that our tables lack: the card leaves out what they name and shows the rest.
+TEST_F(Painters, ACardLeavesOutWhatItsRecordNamesAndTheDataLacks) {
+    constexpr int unknown = 4999;
+    piece.pstr = "4999|10,3|7";
+    piece.updateEquipInfo();
+    const EquipRecord plain = piece;
+    EXPECT_THAT(described(), HasSubstr("Intellect +7\n"));
+    const std::vector<std::pair<std::string, std::function<void(EquipRecord&)>>> cases{
+        {"main attribute", [](EquipRecord& spoilt) { spoilt.p1 = unknown; }},
+        {"artifact attribute", [](EquipRecord& spoilt) { spoilt.advp = unknown * 1000 + unknown; }},
+        {"suit", [](EquipRecord& spoilt) { spoilt.ismain = unknown; }},
+        {"gem", [](EquipRecord& spoilt) { spoilt.sock = 1, spoilt.gemstr = "4999"; }},
+    };
+    for (const auto& [what, spoil] : cases) {
+        piece = plain;
+        spoil(piece);
+        const std::string shown = described({.showGems = true});
+        EXPECT_THAT(shown, HasSubstr("Intellect +7\n")) << what;
+        EXPECT_THAT(shown, Not(HasSubstr("4999"))) << what;
+    }
+
+    const User& user = player.game().user;
+    showPetDetails(user, *panel, {.cpid = 101, .plv = 1, .auraid = unknown, .blv = 3, .bvalue = 150});
+    EXPECT_THAT(panel->get("txt_details").shownText(), testing::EndsWith("MP +12\n\n"));
+}
+
 } // namespace
 } // namespace kestrel

@@ -73,10 +73,20 @@ struct Start {
     std::uint64_t seed;
 };
 
-Episode hostileEpisode(Start start, int steps, const std::string& ambush) {
-    return {fmt::format("hostile --entry {} --seed {} --steps {}{}", start.entry->name, start.seed, steps,
-                        ambush.empty() ? "" : " --ambush " + ambush),
-            [=] { playHostile(*start.entry, start.seed, steps, ambush); }};
+Spoiling spoilingOf(const CampaignOptions& options) {
+    return options.swapsIds ? Spoiling::ids : Spoiling::anything;
+}
+
+std::string spoilingArgument(Spoiling spoiling) {
+    return spoiling == Spoiling::ids ? " --ids" : "";
+}
+
+Episode hostileEpisode(Start start, const CampaignOptions& options, const std::string& ambush) {
+    const Spoiling spoiling = spoilingOf(options);
+    const int steps = options.steps;
+    return {fmt::format("hostile --entry {} --seed {} --steps {}{}{}", start.entry->name, start.seed, steps,
+                        ambush.empty() ? "" : " --ambush " + ambush, spoilingArgument(spoiling)),
+            [=] { playHostile(*start.entry, start.seed, steps, ambush, spoiling); }};
 }
 
 // Every entry has a seed of its own, or else all would suffer the same mutations.
@@ -92,7 +102,7 @@ std::vector<Start> startsOf(const Gallery& gallery, const CampaignOptions& optio
 void playHostileRound(Campaign& campaign, const std::vector<Start>& starts, const CampaignOptions& options) {
     std::vector<Episode> episodes;
     for (const Start& start : starts)
-        episodes.push_back(hostileEpisode(start, options.steps, {}));
+        episodes.push_back(hostileEpisode(start, options, {}));
     const std::vector<journal::Tally> tallies = campaign.play(episodes);
 
     std::map<std::string, std::vector<Start>> senders;
@@ -109,15 +119,18 @@ void playHostileRound(Campaign& campaign, const std::vector<Start>& starts, cons
         if (common && std::hash<std::string>()(command) % options.shards != std::size_t(options.shard))
             continue;
         campaign.dueForAmbush.insert(command);
-        episodes.push_back(hostileEpisode(random.pick(candidates), options.steps, command));
+        episodes.push_back(hostileEpisode(random.pick(candidates), options, command));
     }
     campaign.play(episodes);
 }
 
-Episode journeyEpisode(const std::string& name, std::uint64_t seed, int steps, const std::string& ambush) {
-    return {fmt::format("hostile --journey {} --seed {} --steps {}{}", name, seed, steps,
-                        ambush.empty() ? "" : " --ambush " + ambush),
-            [=] { playJourney(name, seed, steps, ambush); }};
+Episode journeyEpisode(const std::string& name, std::uint64_t seed, const CampaignOptions& options,
+                       const std::string& ambush) {
+    const Spoiling spoiling = spoilingOf(options);
+    const int steps = options.steps;
+    return {fmt::format("hostile --journey {} --seed {} --steps {}{}{}", name, seed, steps,
+                        ambush.empty() ? "" : " --ambush " + ambush, spoilingArgument(spoiling)),
+            [=] { playJourney(name, seed, steps, ambush, spoiling); }};
 }
 
 // Plays the journeys with honest replies, and gives for each command those that send it. One that never
@@ -128,7 +141,7 @@ std::map<std::string, Names> surveyJourneys(Campaign& campaign, const CampaignOp
     std::vector<Episode> episodes;
     for (int index = options.shard; index < std::ssize(all); index += options.shards) {
         journeys.push_back(all[index]);
-        episodes.push_back(journeyEpisode(all[index], options.seed, options.steps, {}));
+        episodes.push_back(journeyEpisode(all[index], options.seed, options, {}));
     }
     const std::vector<journal::Tally> tallies = campaign.play(episodes);
 
@@ -150,7 +163,7 @@ void playJourneyRound(Campaign& campaign, const std::map<std::string, Names>& se
     std::set<std::string> ambushed;
     const auto ambush = [&](const std::string& journey, const std::string& command) {
         ambushed.insert(journey);
-        episodes.push_back(journeyEpisode(journey, seed++, options.steps, command));
+        episodes.push_back(journeyEpisode(journey, seed++, options, command));
     };
 
     std::multimap<std::size_t, std::string> rarestFirst;
@@ -175,10 +188,10 @@ const Gallery::Entry& entryNamed(const Gallery& gallery, const std::string& name
 
 Episode namedEpisode(const Gallery& gallery, const CampaignOptions& options, std::uint64_t seed) {
     if (options.journey.empty())
-        return hostileEpisode({&entryNamed(gallery, options.entry), seed}, options.steps, options.ambush);
+        return hostileEpisode({&entryNamed(gallery, options.entry), seed}, options, options.ambush);
     if (!std::ranges::binary_search(journeyNames(), options.journey))
         throw Error("There is no journey {}", options.journey);
-    return journeyEpisode(options.journey, seed, options.steps, options.ambush);
+    return journeyEpisode(options.journey, seed, options, options.ambush);
 }
 
 } // namespace
@@ -220,6 +233,9 @@ bool runHostile(const CampaignOptions& options) {
     const journal::Tally& total = campaign.total;
     fmt::print("Mutated: {}\n", join({total.mutated.begin(), total.mutated.end()}, " "));
     const Names spared = without(campaign.dueForAmbush, total.mutated);
+    // Many replies hold no id at all.
+    if (options.swapsIds)
+        return passed;
     if (!spared.empty())
         fmt::print("The client can send these, but no reply to them was mutated: {}\n", join(spared, " "));
     return passed && spared.empty();

@@ -26,6 +26,8 @@ struct CampaignOptions {
     // Ambushes every command in each round, and not just those that nothing else has mutated, and every
     // journey.
     bool thorough = false;
+    // Swaps only ids inside records for ids that no table has, and requires that no error is reported.
+    bool swapsIds = false;
     // The client's. Each command of the server that they name must have been mutated by the end.
     std::string sources;
 };

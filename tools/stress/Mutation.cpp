@@ -2,6 +2,7 @@
 
 #include "core/Value.h"
 #include "server/chat/Wire.h"
+#include "tools/stress/IdSwaps.h"
 
 namespace kestrel {
 namespace {
@@ -170,17 +171,28 @@ std::string withLength(std::string_view message) {
     return server::chatField(std::ssize(message)) + std::string(message);
 }
 
-std::string mutateChatJson(std::string& frame, std::size_t field, Random& random) {
+using TreeChange = std::function<std::string(Json&, Random&)>;
+
+std::string changeChatJson(std::string& frame, std::size_t field, Random& random, const TreeChange& change) {
     const std::size_t count = chatNumber(std::string_view(frame).substr(field, chatCountBytes));
     Json body = Json::parse(std::string_view(frame).substr(field + chatCountBytes, count));
-    std::string changes;
-    for (int left = random.between(1, 3); left > 0; --left)
-        changes += mutateTree(body, random);
+    const std::string changes = change(body, random);
+    if (changes.empty())
+        return {};
     const std::string text = body.dump().substr(0, UINT16_MAX);
     const std::string message = frame.substr(chatLengthBytes, field - chatLengthBytes) +
                                 server::chatField(text) + frame.substr(field + chatCountBytes + count);
     frame = withLength(message);
     return "body " + changes;
+}
+
+std::string mutateChatJson(std::string& frame, std::size_t field, Random& random) {
+    return changeChatJson(frame, field, random, [](Json& body, Random& random) {
+        std::string changes;
+        for (int left = random.between(1, 3); left > 0; --left)
+            changes += mutateTree(body, random);
+        return changes;
+    });
 }
 
 std::string mutateChatBytes(std::string& frame, Random& random) {
@@ -206,6 +218,15 @@ std::string mutateChatBytes(std::string& frame, Random& random) {
     return fmt::format("bytes {} = {}", at, number);
 }
 
+Json* payloadOf(Json& whole) {
+    const bool hasEnvelope = whole.isArray() && whole.array().size() > 1;
+    return hasEnvelope ? &whole.array()[1] : &whole;
+}
+
+bool isJson(const std::string& body) {
+    return body.starts_with('[') || body.starts_with('{');
+}
+
 } // namespace
 
 std::string mutateChatFrame(std::string& frame, Random& random) {
@@ -216,18 +237,31 @@ std::string mutateChatFrame(std::string& frame, Random& random) {
 }
 
 std::string mutateReply(HttpResult& reply, Random& random) {
-    const bool isJson = reply.body.starts_with('[') || reply.body.starts_with('{');
-    if (!isJson || random.chance(0.2))
+    if (!isJson(reply.body) || random.chance(0.2))
         return mutateTransport(reply, random);
 
     Json whole = Json::parse(reply.body);
-    const bool hasEnvelope = whole.isArray() && whole.array().size() > 1;
-    Json& payload = hasEnvelope ? whole.array()[1] : whole;
+    Json& payload = *payloadOf(whole);
     std::string changes;
     for (int left = random.chance(0.5) ? 1 : random.between(2, 8); left > 0; --left)
         changes += mutateTree(payload, random);
     reply.body = whole.dump();
     return changes;
+}
+
+std::string swapIdsInReply(HttpResult& reply, Random& random) {
+    if (!isJson(reply.body))
+        return {};
+    Json whole = Json::parse(reply.body);
+    std::string changes = swapIds(*payloadOf(whole), random);
+    if (!changes.empty())
+        reply.body = whole.dump();
+    return changes;
+}
+
+std::string swapIdsInChatFrame(std::string& frame, Random& random) {
+    const std::size_t field = findJsonField(frame);
+    return field == std::string::npos ? "" : changeChatJson(frame, field, random, swapIds);
 }
 
 } // namespace kestrel

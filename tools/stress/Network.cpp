@@ -99,7 +99,7 @@ public:
             std::string frame = unfinished_.substr(0, length);
             unfinished_.erase(0, length);
             if (network_.hostile && network_.random_.chance(shareOfFrames))
-                journal::noteChatMutation(mutateChatFrame(frame, network_.random_));
+                network_.passChatFrame(frame);
             bytes += frame;
         }
         return true;
@@ -138,8 +138,32 @@ void Network::pass(const std::string& command, HttpResult& reply) {
     }
     if (!ambushed && !(hostile && (mutated_.insert(command).second || random_.chance(shareOfLaterReplies))))
         return journal::noteReply(command);
+    if (spoiling == Spoiling::ids) {
+        const std::string changes = swapIdsInReply(reply, random_);
+        if (changes.empty())
+            return journal::noteReply(command);
+        noteMutating();
+        return journal::noteMutation(command, changes);
+    }
+    noteMutating();
     journal::noteMutation(command, mutateReply(reply, random_));
     chatDropDue_ = chatDropDue_ || random_.chance(shareOfChatDrops);
+}
+
+void Network::passChatFrame(std::string& frame) {
+    if (spoiling == Spoiling::anything) {
+        noteMutating();
+        return journal::noteChatMutation(mutateChatFrame(frame, random_));
+    }
+    if (const std::string changes = swapIdsInChatFrame(frame, random_); !changes.empty()) {
+        noteMutating();
+        journal::noteChatMutation(changes);
+    }
+}
+
+void Network::noteMutating() const {
+    if (mutating)
+        mutating();
 }
 
 } // namespace kestrel

@@ -7,6 +7,13 @@ namespace kestrel {
 
 struct HttpResult;
 
+// What a hostile network does to replies.
+enum class Spoiling {
+    anything,
+    // Only ids inside records are swapped for ids that no table has, and never is a connection dropped.
+    ids,
+};
+
 // Ends whatever the driver was doing. No std::exception, so that nothing takes it for a failed step.
 struct Ambushed {};
 
@@ -26,6 +33,9 @@ public:
     std::string ambush;
     // The frame after that reply throws Ambushed.
     bool interrupts = false;
+    Spoiling spoiling = Spoiling::anything;
+    // Called before each reply or chat frame that is mutated.
+    Callback mutating;
 
     bool holdsReplies() const { return heldReplies_ > 0; }
 
@@ -34,6 +44,8 @@ private:
     class ChatLine;
 
     void pass(const std::string& command, HttpResult& reply);
+    void passChatFrame(std::string& frame);
+    void noteMutating() const;
 
     Random random_;
     std::set<std::string> mutated_;

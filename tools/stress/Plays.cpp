@@ -7,9 +7,11 @@
 #include "features/battle/Battle.h"
 #include "features/battle/idle/BattlePage.h"
 #include "features/battle/replay/ReplayContext.h"
+#include "model/ConfigData.h"
 #include "server/chat/ChatServer.h"
 #include "tools/drive/InStep.h"
 #include "tools/drive/Interception.h"
+#include "tools/stress/IdSwaps.h"
 #include "tools/stress/Journal.h"
 #include "tools/stress/Journeys.h"
 #include "tools/stress/Monkey.h"
@@ -55,6 +57,55 @@ void requireInStepWithServer(Driver& player) {
     if (const std::vector<std::string> differences = differencesFromServer(player); !differences.empty())
         throw Error("The client is out of step:\n{}", join(differences, "\n"));
 }
+
+// Whether the report is of a fight whose log names a skill without a row: that fight ends with an alert by
+// design.
+bool isUnknownSkillInFight(const std::string& report) {
+    return report.find("cfg_skill has no row") != std::string::npos &&
+           report.find("\nbattleData = ") != std::string::npos;
+}
+
+// The ids that are swapped in must stay unknown to every table that a record's ids name.
+void requireUnknownIds(const ConfigData& cfg) {
+    if (!cfg.cfgInited)
+        return;
+    for (const int id : unknownIds)
+        if (cfg.cfg_item.contains(id) || cfg.cfg_equip.contains(id) || cfg.cfg_equip_prop.contains(id) ||
+            cfg.cfg_gem.contains(id) || cfg.cfg_pet.contains(id) || cfg.cfg_pet_buff.contains(id) ||
+            cfg.cfg_skill.contains(id) || cfg.cfg_chenghao.contains(id) || cfg.cfg_tz2.contains(id))
+            throw Error("The game data has a row {}, which the swapped ids take for unknown", id);
+    if (cfg.cfg_item.contains(unknownShopItem))
+        throw Error("The game data has an item {}, which the shop's swapped goods take for unknown",
+                    unknownShopItem);
+}
+
+// Errors that come before the first mutated reply are those of a script or journey, for its own ends.
+class ErrorWatch {
+public:
+    void watch(Network& network, Driver& player) {
+        network.mutating = [this, &player] {
+            if (!first_)
+                first_ = player.errors().size();
+        };
+    }
+
+    // Under swapped ids, no error may be reported.
+    void check(Driver& player, Spoiling spoiling) const {
+        requireNoRunawayAllocation(player);
+        if (spoiling != Spoiling::ids)
+            return;
+        requireUnknownIds(player.game().cfg);
+        if (!first_)
+            return;
+        const std::vector<std::string>& errors = player.errors();
+        for (auto error = errors.begin() + std::ptrdiff_t(*first_); error != errors.end(); ++error)
+            if (!isUnknownSkillInFight(*error))
+                throw Error("An error was reported: {}", *error);
+    }
+
+private:
+    std::optional<std::size_t> first_;
+};
 
 enum class Persona { newcomer, seasoned, veteran };
 
@@ -106,12 +157,13 @@ void sufferAndRecover(Driver& player, Network& network, Monkey& monkey, int step
 
 // Never returns to the journey, which relies on honest replies. Nor does it unwind it: the client may still
 // refer to the journey's variables.
-[[noreturn]] void takeOverJourney(Driver& player, Network& network, std::uint64_t seed, int steps) try {
+[[noreturn]] void takeOverJourney(Driver& player, Network& network, const ErrorWatch& errors,
+                                  std::uint64_t seed, int steps) try {
     reopenServer(player);
     resumeIdleLoop(player.game());
     Monkey monkey(player, seed);
     sufferAndRecover(player, network, monkey, steps);
-    requireNoRunawayAllocation(player);
+    errors.check(player, network.spoiling);
     std::_Exit(EXIT_SUCCESS);
 } catch (const std::exception& error) {
     journal::fail(error.what());
@@ -143,10 +195,14 @@ void playMonkey(std::uint64_t seed, int steps) {
     }
 }
 
-void playHostile(const Gallery::Entry& entry, std::uint64_t seed, int steps, const std::string& ambush) {
+void playHostile(const Gallery::Entry& entry, std::uint64_t seed, int steps, const std::string& ambush,
+                 Spoiling spoiling) {
     Network network(seed);
     network.ambush = ambush;
+    network.spoiling = spoiling;
     Driver player(network.connect(optionsOf(seed)));
+    ErrorWatch errors;
+    errors.watch(network, player);
     Monkey monkey(player, seed);
     const auto playOn = [&] {
         // After an ambush it is that reply's consequences that are of interest.
@@ -162,11 +218,14 @@ void playHostile(const Gallery::Entry& entry, std::uint64_t seed, int steps, con
     player.server().chat().greetAll();
     if (!unlessAmbushed(playOn))
         playOn();
-    requireNoRunawayAllocation(player);
+    errors.check(player, spoiling);
 }
 
-void playJourney(const std::string& name, std::uint64_t seed, int steps, const std::string& ambush) {
+void playJourney(const std::string& name, std::uint64_t seed, int steps, const std::string& ambush,
+                 Spoiling spoiling) {
     std::deque<Network> networks;
+    // Only the network of the ambush mutates anything.
+    ErrorWatch errors;
     bool awaitsAmbush = !ambush.empty();
     const Lifetime lifetime;
     const auto intercept = [&](Driver& player, DriverOptions& options) {
@@ -175,10 +234,12 @@ void playJourney(const std::string& name, std::uint64_t seed, int steps, const s
             return;
         Network& network = networks.emplace_back(seed);
         network.ambush = ambush;
+        network.spoiling = spoiling;
+        errors.watch(network, player);
         options = network.connect(std::move(options));
         player.frameEnded.connect(lifetime, [&] {
             if (network.ambush.empty() && std::exchange(awaitsAmbush, false))
-                takeOverJourney(player, network, seed, steps);
+                takeOverJourney(player, network, errors, seed, steps);
         });
     };
     DriverInterceptor before = std::exchange(driverInterceptor(), intercept);

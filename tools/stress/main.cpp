@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 64));
     hostile.add_option("--shard", options.shard, "The first of those, from 0")->check(CLI::Range(0, 63));
     hostile.add_flag("--thorough", options.thorough, "Ambush every command and journey in every round");
+    hostile.add_flag("--ids", options.swapsIds,
+                     "Only swap ids inside records for ids that no table has, and fail on any error");
     hostile.add_flag("--no-gallery", options.skipsGallery);
     hostile.add_flag("--no-journeys", options.skipsJourneys);
     hostile.add_option("--sources", options.sources, "Fail unless every command named there was mutated")

@@ -26,7 +26,9 @@ bool isCandidate(const User& user, const route::BagSelect& choice, const EquipRe
     case Mode::devour:
         return expendable && piece.isAdvEquip();
     case Mode::suitMaterial:
-        return isSuitMaterial(piece, user.cfg.cfg_equip.at(choice.suitCeid));
+        if (const EquipRow* suit = user.cfg.cfg_equip.find(choice.suitCeid))
+            return isSuitMaterial(piece, *suit);
+        return false;
     }
     return false;
 }

@@ -15,6 +15,13 @@ int shownQuality(int star) {
     return star == UICommon::shopArtifactStar ? Quality::orange : star;
 }
 
+// A template that the data lacks shows its id, and nothing of what it would be.
+EquipRow templateRow(const ConfigData& cfg, int ceid) {
+    if (const EquipRow* row = cfg.cfg_equip.find(ceid))
+        return *row;
+    return {.eid = ceid, .ename = std::to_string(ceid)};
+}
+
 std::string mainAttribute(const ConfigData& cfg, const EquipRow& row) {
     if (row.p1 == Props::MIN_PHYSIC_DMG && row.p2 == Props::MAX_PHYSIC_DMG)
         return _TEXT("伤害 {1} - {2}", row.p1max, row.p2min);
@@ -46,7 +53,7 @@ class EquipBriefDetail final : public Dialog<route::EquipBriefDetail> {
     }
 
     void onShow(const Route& route) override {
-        const EquipRow& row = game.cfg.cfg_equip.at(route.ceid);
+        const EquipRow row = templateRow(game.cfg, route.ceid);
         const int star = shownQuality(route.star);
         drawCard(game.cfg, ui, row, star, {RTE(_TEXT("随机{1}个副属性", star), 20, starToColor(star))});
 
@@ -74,7 +81,7 @@ class EquipRonglianBriefDetail final : public Dialog<route::EquipRonglianBriefDe
     }
 
     void onShow(const Route& route) override {
-        drawCard(game.cfg, ui, game.cfg.cfg_equip.at(route.ceid), shownQuality(route.star));
+        drawCard(game.cfg, ui, templateRow(game.cfg, route.ceid), shownQuality(route.star));
     }
 };
 

@@ -18,7 +18,7 @@ class EquipSuitActivate final : public Dialog<route::EquipSuitActivate> {
         ui.setText("lbl_num1", user.userSuitActivated);
         ui.setText("lbl_num2", user.userSuitFreeActivate);
         ui.setText("lbl_num3", user.userSuitBuyActivate);
-        ui.setText("lbl_num4", std::max(game.cfg.cfg_vip.at(user.vip).tzbuy - user.userSuitBuyActivate, 0));
+        ui.setText("lbl_num4", std::max(user.vipRow().tzbuy - user.userSuitBuyActivate, 0));
         closeOnClick("btn_activate", question.onActivate);
         closeOnClick("btn_fight", question.onFight);
     }

@@ -17,8 +17,7 @@ namespace {
 std::string inheritedAttributes(const ConfigData& cfg, const EquipRecord& artifact) {
     std::vector<std::string> lines;
     for (const int attribute : artifact.artifactProps())
-        lines.push_back(getPropStr(cfg, attribute,
-                                   cfg.cfg_equip_prop.at(attribute).valuePerArtifactLevel * artifact.advlv));
+        lines.push_back(getArtifactPropStr(cfg, attribute, artifact.advlv));
     lines.resize(2);
     return _TEXT("传承属性：{1}{2}", lines[0], lines[1].empty() ? "" : "\n" + lines[1]);
 }

@@ -10,10 +10,10 @@
 namespace kestrel {
 namespace {
 
-Runs purchaseQuestion(const User& user, const ConfigData& cfg) {
+Runs purchaseQuestion(const User& user) {
     constexpr Rgb noteColor{152, 84, 162};
     constexpr float noteSize = 20;
-    const int left = std::max(cfg.cfg_vip.at(user.vip).buypvb - user.pvbbuy, 0);
+    const int left = std::max(user.vipRow().buypvb - user.pvbbuy, 0);
     Runs question = plainMessage(_TEXT("今天第{1}次购买扫荡BOSS次数将花费{2}钻石，确定？", user.pvbbuy + 1,
                                        bossAttemptPrice(user.pvbbuy)));
     question.push_back(RTE(_TEXT("(您是VIP{1}，今天还可以购买{2}次，", user.vip, left), noteSize, noteColor));
@@ -39,7 +39,7 @@ void Map::buyMopNum(std::optional<int> mapId) {
                 game.contract<GameUI>().onLoadUinfo(reply[2]);
         });
     };
-    game.alerts.yesno(_TEXT("购买扫荡次数"), purchaseQuestion(game.user, game.cfg), guard(buy));
+    game.alerts.yesno(_TEXT("购买扫荡次数"), purchaseQuestion(game.user), guard(buy));
 }
 
 void Map::sweepWithBoughtAttempt(int mapId) {

@@ -156,7 +156,7 @@ class SkyTower final : public BossScreen<route::SkyTower> {
 
     void offerReset() {
         const int resets = progress_.resets;
-        if (resets >= game.cfg.cfg_vip.at(game.user.vip).pvt)
+        if (resets >= game.user.vipRow().pvt)
             return toast(_TEXT("vip不足，请前往充值提高vip等级"));
         if (game.user.vip == 0)
             return;

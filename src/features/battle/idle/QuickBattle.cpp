@@ -16,7 +16,7 @@ constexpr Rgb noteColor{152, 84, 162};
 
 Runs question(const Game& game) {
     const User& user = game.user;
-    const int left = std::max(game.cfg.cfg_vip.at(user.vip).quickpve - user.pvequick, 0);
+    const int left = std::max(user.vipRow().quickpve - user.pvequick, 0);
     ReportText text;
     text.say("进行快速战斗2小时，将消耗 ").number(quickBattlePrice(user.pvequick), UICommon::Purple);
     text.say(" 钻石，确定继续？").lineBreak();
@@ -33,10 +33,8 @@ void explainNoUsesLeft(Game& game) {
     const int vip = game.user.vip;
     ReportText text;
     text.say("您当前 ").add(fmt::format("VIP{}", vip), vipColor).say(",可进行快速战斗");
-    text.number(game.cfg.cfg_vip.at(vip).quickpve, UICommon::Green)
-        .say("次")
-        .say("(已用完)\n", UICommon::Red);
-    const VipRow* next = game.cfg.cfg_vip.find(vip + 1);
+    text.number(game.user.vipRow().quickpve, UICommon::Green).say("次").say("(已用完)\n", UICommon::Red);
+    const VipRow* next = game.cfg.cfg_vip.find(Whole{vip} + 1);
     if (!next) {
         game.alerts.ok(_TEXT("快速战斗次数上限"), text.runs);
         return;
