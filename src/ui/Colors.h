@@ -45,6 +45,13 @@ inline constexpr Rgb ZrChatC2{125, 125, 125};
 inline constexpr Rgb ZrChatC3{124, 113, 104};
 } // namespace UICommon
 
+// The grounds that the theme writes text on, for a rich text to keep its runs legible on.
+namespace Ground {
+inline constexpr Rgb parchment{239, 220, 178};
+inline constexpr Rgb bubble{255, 250, 240};
+inline constexpr Rgb panel{58, 42, 30};
+} // namespace Ground
+
 namespace Color {
 inline constexpr Rgb WHITE{255, 255, 255};
 inline constexpr Rgb GREEN{130, 215, 73};

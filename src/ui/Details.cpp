@@ -168,6 +168,7 @@ RichText& showDetailText(Node& panel, Runs runs) {
     panel.removeChildByTag(gemStripTag);
     RichText& text = createRichText(panel, std::move(runs));
     text.setName("txt_details").setTag(textTag).setOrder(order);
+    text.setGround(Ground::panel);
     return text;
 }
 

@@ -194,29 +194,47 @@ TEST(Script, SetsValuesBeforeAndAfterALoginAndChangesThePlayer) {
     EXPECT_ANY_THROW(runStep(player, "login Far-too-long-for-a-name"));
 }
 
+// The widgets on a window of black.
+std::vector<std::string> inspectScene(Game& game, std::string_view widgets) {
+    const Json layout =
+        Json::parse(fmt::format(R"({{"panel": "", "size": "fill", "children": [{}]}})", widgets));
+    if (Node* button = game.stage.pushScene().addChild(game.layouts.build(layout, "case")).find("btn_lost"))
+        button->onClick([] {});
+    return inspect(game.stage, true);
+}
+
 TEST_F(Tools, TheGalleryFindsWhatAPlayerWouldCallBroken) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"label": "", "literal": "Far too many words for it", "size": [90, 30]})", "overflows its box"},
         {R"({"label": "", "literal": "One"}, {"label": "", "literal": "Two"})", "collides"},
+        {R"({"label": "", "literal": "One", "offset": [0, 9]}, {"label": "", "literal": "Two"})", "collides"},
         {R"({"label": "", "literal": "金币"})", "not in English"},
         {R"({"label": "", "literal": "金币\nGold"})", "not in English"},
-        // As a notice that names no language gives it.
-        {R"({"label": "", "literal": "Gold\n金币"})", nullptr},
         {R"({"label": "", "literal": "Level {1}"})", "placeholder"},
         {R"({"button": "btn_lost", "at": [630, 100]})", "outside the window"},
+        {R"({"label": "", "literal": "Dark on dark", "color": "panel"})", "hard to read: 1.5:1"},
+        {R"({"label": "", "literal": "Grey", "fontSize": 20, "color": "#606060"})", "under 4.5:1"},
     };
-    Stage& stage = player.game().stage;
-    for (const auto& [widgets, fault] : cases) {
-        const Json layout =
-            Json::parse(fmt::format(R"({{"panel": "", "size": "fill", "children": [{}]}})", widgets));
-        if (Node* button =
-                stage.pushScene().addChild(player.game().layouts.build(layout, "case")).find("btn_lost"))
-            button->onClick([] {});
-        if (fault)
-            EXPECT_THAT(inspect(stage, true), ElementsAre(HasSubstr(fault))) << widgets;
-        else
-            EXPECT_THAT(inspect(stage, true), IsEmpty()) << widgets;
-    }
+    for (const auto& [widgets, fault] : cases)
+        EXPECT_THAT(inspectScene(player.game(), widgets), ElementsAre(HasSubstr(fault))) << widgets;
+}
+
+TEST_F(Tools, TheGalleryPassesWhatReadsWell) {
+    const char* cases[] = {
+        // Large text may stand out less.
+        R"({"label": "", "literal": "Grey", "fontSize": 30, "color": "#606060"})",
+        // A wide outline is the text's own ground.
+        R"({"label": "", "literal": "Ink", "color": "ink", "outline": 3, "outlineColor": "highlight"})",
+        // What a panel hides neither collides nor needs reading.
+        R"({"label": "", "literal": "Under", "color": "panel"},
+           {"panel": "", "size": "fill", "background": "panel", "children": [{"label": "", "literal": "Over"}]})",
+        // Lines a little apart, whose boxes overlap while their glyphs do not.
+        R"({"label": "", "literal": "Tall", "offset": [0, 28]}, {"label": "", "literal": "Tall"})",
+        // As a notice that names no language gives it.
+        R"({"label": "", "literal": "Gold\n金币"})",
+    };
+    for (const char* widgets : cases)
+        EXPECT_THAT(inspectScene(player.game(), widgets), IsEmpty()) << widgets;
 }
 
 } // namespace

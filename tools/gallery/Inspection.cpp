@@ -1,13 +1,17 @@
 #include "tools/gallery/Inspection.h"
 
+#include "engine/base/Contrast.h"
 #include "engine/base/Strings.h"
 #include "engine/graphics/Painter.h"
 #include "engine/scene/DrawOrder.h"
 #include "engine/scene/Stage.h"
+#include "engine/widgets/BitmapLabel.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/RichText.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/TextInput.h"
 #include "tools/drive/WidgetSearch.h"
+#include "tools/gallery/Legibility.h"
 #include "ui/ZOrder.h"
 
 namespace kestrel {
@@ -19,11 +23,6 @@ constexpr float smallestLegibleSize = 14;
 constexpr float leading = 4;
 // The language dialog names each language in its own script.
 constexpr std::string_view ownScriptNames[] = {"繁體中文", "繁体中文"};
-
-struct ShownText {
-    const Node* node;
-    Rect ink;
-};
 
 bool within(const Rect& inner, const Rect& outer) {
     const Rect room = outer.grown(slack);
@@ -89,6 +88,79 @@ bool isPassing(const Node& node) {
     return layer->order() == ZORDER::MESSAGE;
 }
 
+// A text's size and outline as drawn, and how many of its node's first quads draw something else.
+struct TextLook {
+    float fontSize = 0;
+    float outlineWidth = 0;
+    std::size_t otherQuads = 0;
+    bool hasOwnEdge = false;
+};
+
+// Of its runs as laid out: the smallest size and the thinnest outline, where they have one.
+TextLook lookOf(const RichText& text) {
+    TextLook look{.fontSize = TextLayout::unbounded};
+    for (const TextLayout::Line& line : text.textLayout().lines())
+        for (const TextLayout::Piece& piece : line.pieces) {
+            const TextLayout::Span& span = text.textLayout().spanOf(piece);
+            if (span.box)
+                continue;
+            look.fontSize = std::min(look.fontSize, span.style.size);
+            const float outline = span.style.outline.width;
+            if (outline > 0)
+                look.outlineWidth = look.outlineWidth > 0 ? std::min(look.outlineWidth, outline) : outline;
+        }
+    return look;
+}
+
+std::size_t faceQuads(TextInput& input, const Painter& painter) {
+    DrawList spare;
+    Painter face = painter;
+    face.list = &spare;
+    input.Image::draw(face);
+    return spare.quads.size();
+}
+
+std::optional<TextLook> lookOf(Node& node, const Painter& painter) {
+    if (node.shownText().empty())
+        return std::nullopt;
+    if (const auto* label = dynamic_cast<const Label*>(&node))
+        return TextLook{.fontSize = label->drawnFontSize(), .outlineWidth = label->style().outline.width};
+    if (const auto* text = dynamic_cast<const RichText*>(&node))
+        return lookOf(*text);
+    if (auto* input = dynamic_cast<TextInput*>(&node))
+        return TextLook{.fontSize = input->style().size,
+                        .outlineWidth = input->style().outline.width,
+                        .otherQuads = faceQuads(*input, painter)};
+    if (dynamic_cast<const BitmapLabel*>(&node))
+        return TextLook{.fontSize = node.height(), .hasOwnEdge = true};
+    return std::nullopt;
+}
+
+// Draws the node as the stage does, and notes the quads of its text.
+void drawNoting(Node& node, const Painter& painter, std::vector<TextQuads>& texts) {
+    if (painter.opacity <= 0 || painter.clip.empty())
+        return;
+    const std::size_t begin = painter.list->quads.size();
+    try {
+        node.draw(painter);
+    } catch (const std::exception&) {
+        // The stage reports it when it draws.
+        return;
+    }
+    const auto look = lookOf(node, painter);
+    if (!look)
+        return;
+    const Transform& t = painter.transform;
+    const float zoom = std::hypot(t.a, t.b) * painter.list->pixelsPerPoint;
+    texts.push_back({.node = &node,
+                     .begin = begin + look->otherQuads,
+                     .end = painter.list->quads.size(),
+                     .fontSize = look->fontSize * zoom,
+                     .outlineWidth = look->outlineWidth * zoom,
+                     .atFullStrength = isPassing(node),
+                     .hasOwnEdge = look->hasOwnEdge});
+}
+
 class Inspector {
 public:
     Inspector(Size window, bool english) : window_{{}, window}, english_(english) {}
@@ -99,29 +171,52 @@ public:
             return;
         if (node.hasClickHandler() && node.touchable() && !within(box, window_) && !mayLeaveItsPlace(node))
             fault(node, "lies outside the window");
-        if (const auto* image = dynamic_cast<const Image*>(&node))
-            coverTexts(*image, box.intersection(painter.clip));
         if (!node.shownText().empty()) {
             checkWording(node);
             checkFit(node, painter);
         }
     }
 
+    void judge(const std::vector<ReadText>& texts) {
+        for (auto text = texts.begin(); text != texts.end(); ++text) {
+            if (!text->seen)
+                continue;
+            const Node& node = *text->text->node;
+            const double needed = legibleContrast(text->text->fontSize);
+            if (text->contrast < needed)
+                // Rounded down, so that a figure just under the bar never shows as the bar itself.
+                fault(node, fmt::format("is hard to read: {:.1f}:1 against what lies under it, under {}:1",
+                                        std::floor(text->contrast * 10) / 10, needed));
+            if (!isPassing(node))
+                checkOverlaps(*text, {texts.begin(), text});
+        }
+    }
+
     std::vector<std::string> faults;
 
 private:
+    // With the earlier texts. A text inside another is part of it.
+    void checkOverlaps(const ReadText& text, std::span<const ReadText> earlier) {
+        const Node& node = *text.text->node;
+        for (const ReadText& other : earlier) {
+            const Node& otherNode = *other.text->node;
+            if (other.seen && !isPassing(otherNode) && !node.isInside(otherNode) &&
+                !otherNode.isInside(node) && inkMeets(text.ink, other.ink))
+                fault(node, fmt::format("collides with {}", describe(otherNode)));
+        }
+    }
+
+    static bool inkMeets(const std::vector<Box>& one, const std::vector<Box>& other) {
+        return std::ranges::any_of(one, [&](const Box& box) {
+            const Box inner{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1};
+            return std::ranges::any_of(other,
+                                       [&](const Box& each) { return !inner.intersection(each).empty(); });
+        });
+    }
+
     void fault(const Node& node, std::string_view what) {
         faults.push_back(fmt::format("{} \"{}\" {}", describe(node),
                                      encodeUtf8(decodeUtf8(node.shownText()).substr(0, 40)), what));
-    }
-
-    // Texts under a panel or a shade no longer collide with what is drawn over it.
-    void coverTexts(const Image& image, const Rect& box) {
-        if (image.picture().empty() && !(image.touchable() && within(window_, box)))
-            return;
-        std::erase_if(texts_, [&](const ShownText& text) {
-            return !text.ink.intersection(box).empty() && (within(text.ink, box) || image.kind() == "panel");
-        });
     }
 
     void checkWording(const Node& node) {
@@ -151,25 +246,24 @@ private:
             fault(node, "overflows " + describe(*backing));
         else if (!within(ink, window_) && !mayLeaveItsPlace(node))
             fault(node, "lies outside the window");
-
-        const Rect seen = ink.intersection(painter.clip);
-        for (const ShownText& other : texts_)
-            if (!seen.grown(-slack).intersection(other.ink).empty() && !node.isInside(*other.node))
-                fault(node, fmt::format("collides with {}", describe(*other.node)));
-        texts_.push_back({&node, seen});
     }
 
     Rect window_;
     bool english_;
-    std::vector<ShownText> texts_;
 };
 
 } // namespace
 
 std::vector<std::string> inspect(Stage& stage, bool english) {
     Inspector inspector(stage.gameSize(), english);
-    visitInDrawOrder(stage.scene(), {.clip = {{}, stage.gameSize()}},
-                     [&](const Node& node, const Painter& painter) { inspector.visit(node, painter); });
+    DrawList list{.size = stage.gameSize()};
+    std::vector<TextQuads> texts;
+    visitInDrawOrder(stage.scene(), {.list = &list, .clip = {{}, stage.gameSize()}},
+                     [&](Node& node, const Painter& painter) {
+                         inspector.visit(node, painter);
+                         drawNoting(node, painter, texts);
+                     });
+    inspector.judge(readTexts(list, texts));
     return inspector.faults;
 }
 

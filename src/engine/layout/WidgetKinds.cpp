@@ -67,6 +67,8 @@ NodePtr makeRichText(Assets& assets, WidgetKeys& keys) {
     auto text = std::make_shared<RichText>(assets);
     text->setAlign(keys.align("align").value_or(Align::start), keys.align("valign").value_or(Align::start));
     text->setLineGap(keys.number("lineGap").value_or(0));
+    text->setGround(keys.color("ground"));
+    text->setElides(keys.flag("ellipsis").value_or(false));
     return text;
 }
 

@@ -20,6 +20,7 @@ constexpr float midline = (ascent - descent) / 2;
 constexpr float tolerance = 0.01F;
 // Stands for a box, which breaks like an ideograph.
 constexpr char32_t boxCharacter = U'口';
+constexpr char32_t ellipsis = U'…';
 
 // Whether it may reach over the edge at the end of a line.
 bool hangs(char32_t character) {
@@ -88,6 +89,53 @@ void TextLayout::wrap(float width, float lineGap) {
     }
     if (settled_ < text_.size())
         wrapParagraph(settled_, text_.size());
+}
+
+void TextLayout::elide(float width) {
+    const std::size_t firstLineEnd = std::min(text_.find(U'\n'), text_.size());
+    if (firstLineEnd == text_.size() && widthOf(0, text_.size()) <= width + tolerance)
+        return;
+    // The ellipsis takes the style of the last text before it, or of the first.
+    TextStyle style;
+    Rgb color;
+    const std::size_t cut = lastCut(width, firstLineEnd);
+    for (std::size_t span = 0; span < spans_.size() && (span == 0 || spans_[span - 1].end < cut); ++span)
+        if (!spans_[span].box) {
+            style = spans_[span].style;
+            color = spans_[span].color;
+        }
+    cutAt(cut);
+    addText(std::u32string(1, ellipsis), style, color);
+    settled_ = 0;
+    wrap(unbounded, lineGap_);
+}
+
+// Where the text may end so that an ellipsis still fits after it, without blanks before the ellipsis.
+std::size_t TextLayout::lastCut(float width, std::size_t end) const {
+    std::size_t cut = 0;
+    float taken = 0;
+    while (cut < end) {
+        const Span& span = spans_[spanAt(cut)];
+        const float room = span.box ? 0 : fonts_->advance(ellipsis, 0, span.style);
+        if (taken + advances_[cut] + room > width + tolerance)
+            break;
+        taken += advances_[cut++];
+    }
+    while (cut > 0 && hangs(text_[cut - 1]))
+        --cut;
+    return cut;
+}
+
+void TextLayout::cutAt(std::size_t end) {
+    text_.resize(end);
+    advances_.resize(end);
+    // A span begins where the one before it ends.
+    while (!spans_.empty() && (spans_.size() == 1 ? 0 : spans_[spans_.size() - 2].end) >= end)
+        spans_.pop_back();
+    if (!spans_.empty())
+        spans_.back().end = end;
+    lines_.clear();
+    firstSplit_.reset();
 }
 
 void TextLayout::wrapParagraph(std::size_t begin, std::size_t end) {

@@ -55,6 +55,9 @@ public:
     void addBox(Size size);
     // Brings the lines up to date. At the same width and gap, finished paragraphs are left as they are.
     void wrap(float width = unbounded, float lineGap = 0);
+    // Keeps what fits on one line of the width, and ends it in an ellipsis where anything had to go.
+    // What is cut off is gone from the layout.
+    void elide(float width);
 
     Fonts& fonts() const { return *fonts_; }
     const std::vector<Line>& lines() const { return lines_; }
@@ -76,6 +79,8 @@ private:
     void addPieces(Line& line, std::size_t end) const;
     void placeBelowLast(Line& line) const;
     std::size_t spanAt(std::size_t index) const;
+    std::size_t lastCut(float width, std::size_t end) const;
+    void cutAt(std::size_t end);
     float widthOf(std::size_t begin, std::size_t end) const;
 
     Fonts* fonts_;

@@ -1,5 +1,6 @@
 #include "engine/widgets/RichText.h"
 
+#include "engine/base/Contrast.h"
 #include "engine/base/Strings.h"
 #include "engine/graphics/Assets.h"
 #include "engine/widgets/Image.h"
@@ -16,6 +17,28 @@ Rect boundsInParent(const Node& node) {
 
 Size roomTakenBy(const Node& node) {
     return {node.width() * std::abs(node.scale().x), node.height() * std::abs(node.scale().y)};
+}
+
+constexpr float haloWidth = 2;
+constexpr Rgb darkHalo{20, 11, 5};
+constexpr Rgb lightHalo{255, 243, 196};
+
+// Of the halos that let the run stand out, the one that changes the ground least.
+Rgb haloFor(Rgb color, Rgb ground, double needed) {
+    const bool lightIsNearer = contrastRatio(lightHalo, ground) < contrastRatio(darkHalo, ground);
+    const Rgb nearer = lightIsNearer ? lightHalo : darkHalo;
+    const Rgb farther = lightIsNearer ? darkHalo : lightHalo;
+    if (contrastRatio(color, nearer) >= needed)
+        return nearer;
+    return contrastRatio(color, farther) >= contrastRatio(color, nearer) ? farther : nearer;
+}
+
+TextStyle onGround(const RichTextElement& run, std::optional<Rgb> ground) {
+    TextStyle style = run.style;
+    const double needed = legibleContrast(style.size);
+    if (ground && style.outline.width == 0 && contrastRatio(run.color, *ground) < needed)
+        style.outline = {haloWidth, haloFor(run.color, *ground, needed)};
+    return style;
 }
 
 } // namespace
@@ -65,6 +88,22 @@ RichText& RichText::setAlign(Align horizontal, Align vertical) {
     return *this;
 }
 
+RichText& RichText::setElides(bool elides) {
+    if (elides != elides_) {
+        elides_ = elides;
+        layOutAgain();
+    }
+    return *this;
+}
+
+RichText& RichText::setGround(std::optional<Rgb> ground) {
+    if (ground != ground_) {
+        ground_ = ground;
+        layOutAgain();
+    }
+    return *this;
+}
+
 RichText& RichText::setLineGap(float points) {
     lineGap_ = points;
     layOut();
@@ -104,24 +143,38 @@ void RichText::sizeChanged() {
 
 void RichText::childResized() {
     const auto isUnchanged = [](const auto& entry) { return roomTakenBy(*entry.first) == entry.second; };
-    if (std::all_of(inlined_.begin(), inlined_.end(), isUnchanged))
-        return;
+    if (!std::all_of(inlined_.begin(), inlined_.end(), isUnchanged))
+        layOutAgain();
+}
+
+void RichText::layOutAgain() {
+    refill();
+    layOut();
+}
+
+void RichText::refill() {
     inlined_.clear();
     layout_.clear();
     for (const RichTextElement& run : runs_)
         addToLayout(run);
-    layOut();
 }
 
 void RichText::addToLayout(const RichTextElement& run) {
     if (run.node)
         layout_.addBox(inlined_.emplace_back(run.node, roomTakenBy(*run.node)).second);
     else
-        layout_.addText(decodeUtf8(run.text), run.style, run.color);
+        layout_.addText(decodeUtf8(run.text), onGround(run, ground_), run.color);
 }
 
 void RichText::layOut() {
-    layout_.wrap(roomFor(hasGivenWidth(), width()), lineGap_);
+    if (elides_) {
+        // Eliding drops what does not fit, so each time starts from the whole of the runs.
+        refill();
+        layout_.wrap(TextLayout::unbounded, lineGap_);
+        layout_.elide(roomFor(hasGivenWidth(), width()));
+    } else {
+        layout_.wrap(roomFor(hasGivenWidth(), width()), lineGap_);
+    }
     const Size taken = layout_.size();
     setNaturalSize({std::ceil(taken.width), taken.height});
     placeNodes();
@@ -130,9 +183,7 @@ void RichText::layOut() {
 void RichText::placeNodes() {
     const TextFrame frame = textFrame();
     auto next = inlined_.begin();
-    for (const TextLayout::Line& line : layout_.lines()) {
-        if (next == inlined_.end())
-            return;
+    for (const TextLayout::Line& line : layout_.lines())
         for (const TextLayout::Piece& piece : line.pieces) {
             if (!layout_.spanOf(piece).box)
                 continue;
@@ -141,8 +192,12 @@ void RichText::placeNodes() {
                                frame.top() - line.middle};
             if (node.parent() == this)
                 node.setPosition(node.position() + center - boundsInParent(node).center());
+            if (elides_)
+                node.setVisible(true);
         }
-    }
+    // What eliding cut off.
+    for (; next != inlined_.end(); ++next)
+        next->first->setVisible(false);
 }
 
 } // namespace kestrel

@@ -21,9 +21,14 @@ public:
     // Of each line, and of the whole within a given height; the left and the top by default.
     RichText& setAlign(Align horizontal, Align vertical = Align::start);
     RichText& setLineGap(float points);
+    // Keeps to one line of the given width, ending in an ellipsis where the runs are longer.
+    RichText& setElides(bool elides);
+    // What the text is written on. A run that would not stand out from it is drawn with a halo.
+    RichText& setGround(std::optional<Rgb> ground);
 
     // What the content really takes, whatever size was given, and where it lies.
     Size textSize() const;
+    const TextLayout& textLayout() const { return layout_; }
     Rect textBounds() const;
 
     void draw(const Painter& painter) override;
@@ -37,6 +42,8 @@ protected:
 private:
     TextFrame textFrame() const { return {layout_, {{}, size()}, horizontal_, vertical_}; }
     void addToLayout(const RichTextElement& run);
+    void layOutAgain();
+    void refill();
     void layOut();
     void placeNodes();
 
@@ -45,6 +52,8 @@ private:
     Align horizontal_ = Align::start;
     Align vertical_ = Align::start;
     float lineGap_ = 0;
+    bool elides_ = false;
+    std::optional<Rgb> ground_;
     TextLayout layout_;
     // The nodes that flow with the text, in order, and the room each was given.
     std::vector<std::pair<NodePtr, Size>> inlined_;

@@ -22,6 +22,7 @@ public:
     TextInput& setPlaceholder(std::string placeholder);
     // Without one, the placeholder is the text's colour, faded.
     TextInput& setPlaceholderColor(std::optional<Rgb> color);
+    const TextStyle& style() const { return style_; }
     TextInput& setFontSize(float size);
     TextInput& setTextColor(Rgb color);
     // In characters; 0 is no limit.

@@ -42,7 +42,7 @@ NodePtr makeSpeechBubble(const Node& log, const Runs& speech, float room) {
     RichText& text = bubble->add<RichText>();
     text.setWidth(
         std::clamp(widthPerCharacter * length, narrowest, std::min(widestSpeech, room - bubbleBorder.width)));
-    const Size taken = text.setLineGap(speechLineGap).setRuns(speech).textSize();
+    const Size taken = text.setLineGap(speechLineGap).setGround(Ground::bubble).setRuns(speech).textSize();
 
     const Size size{std::max(std::ceil(taken.width) + bubbleBorder.width, narrowest),
                     std::max(std::ceil(taken.height) + bubbleBorder.height, lowest)};

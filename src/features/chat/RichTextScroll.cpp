@@ -47,7 +47,7 @@ RichTextScroll::Record& RichTextScroll::addRecord(const Runs& runs) {
     const bool autoScroll = view_.atEnd();
     const auto widget = view_.make<RichText>();
     widget->setName("txt_record").setWidth(view_.width() - scrollBarRoom);
-    widget->setLineGap(lineGap).setRuns(runs);
+    widget->setLineGap(lineGap).setGround(Ground::parchment).setRuns(runs);
     view_.addChild(widget);
 
     if (records_.size() == MAX_HISTORY_RECORDS) {

@@ -1,5 +1,6 @@
 #include "engine/widgets/Label.h"
 
+#include "engine/base/Contrast.h"
 #include "engine/base/Strings.h"
 #include "engine/widgets/RichText.h"
 #include "tests/engine/text/TextFixture.h"
@@ -121,6 +122,35 @@ TEST_F(RichTextTest, NodesFlowLikeWords) {
     text.setRuns({});
     EXPECT_EQ(icon->parent(), nullptr);
     EXPECT_EQ(text.height(), 0);
+}
+
+TEST_F(RichTextTest, ARunThatWouldNotStandOutFromItsGroundGetsTheHaloThatChangesItLeast) {
+    constexpr Rgb parchment{239, 220, 178};
+    RichText& text = scene.add<RichText>(
+        Runs{RTE("ink", 20, {75, 57, 45}), RTE("red", 30, {255, 0, 0}), RTE("green", 30, {0, 183, 0})});
+    text.setGround(parchment);
+    std::vector<Outline> outlines;
+    for (const TextLayout::Piece& piece : text.textLayout().lines().front().pieces)
+        outlines.push_back(text.textLayout().spanOf(piece).style.outline);
+    ASSERT_EQ(outlines.size(), 3U);
+    EXPECT_EQ(outlines[0].width, 0);
+    EXPECT_GT(relativeLuminance(outlines[1].color), relativeLuminance(parchment));
+    EXPECT_LT(relativeLuminance(outlines[2].color), relativeLuminance(parchment) / 10);
+
+    text.setGround(std::nullopt);
+    EXPECT_EQ(text.textLayout().spanOf(text.textLayout().lines().front().pieces[1]).style.outline, Outline{});
+}
+
+TEST_F(RichTextTest, AnElidedTextHidesThePicturesItCutOff) {
+    const NodePtr icon = scene.make<Node>();
+    icon->setSize({40, 40});
+    RichText& text = scene.add<RichText>(Runs{RTE("一二三四五", 20), {.node = icon}});
+    text.setElides(true).setWidth(60);
+    EXPECT_EQ(text.textLayout().lines().size(), 1U);
+    EXPECT_FALSE(icon->visible());
+    text.setWidth(200);
+    EXPECT_TRUE(icon->visible());
+    EXPECT_EQ(text.shownText(), "一二三四五");
 }
 
 } // namespace

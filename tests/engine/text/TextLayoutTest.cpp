@@ -7,6 +7,12 @@ namespace kestrel {
 namespace {
 
 using Texts = std::vector<std::string>;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
 
 class TextLayoutTest : public TextFixture {
 protected:
@@ -54,6 +60,55 @@ TEST_F(TextLayoutTest, BreaksLines) {
         layout.wrap(each.width);
         EXPECT_EQ(lines(), each.lines) << each.rule;
     }
+}
+
+TEST_F(TextLayoutTest, ElidesToOneLineThatEndsInAnEllipsis) {
+    const struct {
+        const char* rule;
+        Texts runs;
+        float width;
+    } cases[] = {
+        {"between words", {"one two three four"}, 100},
+        {"between ideographs", {"一二三四五六七"}, 70},
+        {"across runs", {"[Club]", " Wren: anyone up for the caravan?"}, 120},
+        {"at the first line's end", {"one\ntwo"}, 200},
+        {"before even a character", {"Wren"}, 4},
+    };
+    for (const auto& each : cases) {
+        layout.clear();
+        std::string whole;
+        for (const std::string& run : each.runs) {
+            add(run);
+            whole += run;
+        }
+        layout.wrap();
+        layout.elide(each.width);
+        ASSERT_EQ(lines().size(), 1U) << each.rule;
+        const std::string shown = lines().front();
+        ASSERT_TRUE(shown.ends_with("…")) << each.rule << ": " << shown;
+        const std::string kept = shown.substr(0, shown.size() - std::string_view("…").size());
+        EXPECT_TRUE(whole.starts_with(kept) && !kept.ends_with(' ')) << each.rule << ": " << shown;
+        if (each.width > 10) {
+            EXPECT_LE(layout.size().width, each.width) << each.rule;
+        }
+    }
+}
+
+TEST_F(TextLayoutTest, ElidesOnlyWhatIsTooLongAndInTheColourOfTheLastRunKept) {
+    add("short");
+    layout.wrap();
+    layout.elide(200);
+    EXPECT_EQ(lines(), Texts{"short"});
+
+    layout.clear();
+    constexpr Rgb red{255, 0, 0};
+    layout.addText(U"[King] ", {.size = 20}, red);
+    layout.addText(U"Torvald: finally, an iron sword", {.size = 20});
+    layout.wrap();
+    layout.elide(48);
+    const TextLayout::Line& line = layout.lines().front();
+    EXPECT_THAT(lines(), ElementsAre(AllOf(StartsWith("[K"), EndsWith("…"), Not(HasSubstr("]")))));
+    EXPECT_EQ(layout.spanOf(line.pieces.back()).color, red);
 }
 
 TEST_F(TextLayoutTest, MeasuresWithoutRasterising) {

@@ -13,6 +13,7 @@ namespace kestrel {
 namespace {
 
 constexpr int onTop = 100;
+constexpr float inputBorder = 16;
 constexpr int jobLabelTag = 17222;
 constexpr int spriteMarksTag = 17223;
 constexpr int mountButtonsTag = 17226;
@@ -99,6 +100,8 @@ void BattleDebug::decorateField(Node& field, const Rect& visibleRect) {
     if (!enableMonsterDebug)
         return;
     TextInput& box = field.add<TextInput>().setText(_TEXT("输入怪物id"));
+    box.setPicture("res/ui/theme/input.png")
+        .setSlices(Insets{inputBorder, inputBorder, inputBorder, inputBorder});
     box.setName("input_monster").setSize({240, 48}).setPosition(visibleRect.center());
     box.onEvent([this, &box](TextInput::Event) { changeMonsterIndex(toInt(toWhole(box.text()))); });
 }

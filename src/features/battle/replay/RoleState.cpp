@@ -23,7 +23,7 @@ constexpr BarLook mpLook{"res/ui/images2/img_08.png", 10, 140, "res/ui/images2/i
 constexpr float fillBorder = 3;
 constexpr float narrowing = 0.72F;
 
-constexpr float fallenOpacity = 0.3F;
+constexpr float fallenOpacity = 0.8F;
 constexpr float longestName = 196;
 constexpr float longestNarrowName = 118;
 constexpr Rgb numberColor{240, 240, 225};
