@@ -18,7 +18,7 @@ struct PracticeServer::Parts {
         : logging(options.logCommands),
           realm(options.dataDir, options.package, clock, options.seed,
                 options.cheapPasswordHashes ? HashStrength::cheapForTests : HashStrength::full),
-          chat(realm, clock, options.greetsInChat),
+          chat(realm, clock, options.greetsInChat, options.chatLimits),
           listener(options.port, [this](const HttpRequest& request) { return answer(request); }) {}
 
     HttpResponse answer(const HttpRequest& request) {
