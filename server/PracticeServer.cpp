@@ -19,7 +19,9 @@ struct PracticeServer::Parts {
           realm(options.dataDir, options.package, clock, options.seed,
                 options.cheapPasswordHashes ? HashStrength::cheapForTests : HashStrength::full),
           chat(realm, clock, options.greetsInChat, options.chatLimits),
-          listener(options.port, [this](const HttpRequest& request) { return answer(request); }) {}
+          listener(
+              options.port, [this](const HttpRequest& request) { return answer(request); },
+              options.httpLimits) {}
 
     HttpResponse answer(const HttpRequest& request) {
         if (logging)

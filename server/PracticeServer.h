@@ -5,6 +5,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
 #include "server/chat/ChatLimits.h"
+#include "server/net/HttpLimits.h"
 
 #include <functional>
 #include <memory>
@@ -29,6 +30,7 @@ struct ServerOptions {
     bool greetsInChat = false;
     Path package = installedPackage();
     ChatLimits chatLimits;
+    HttpLimits httpLimits;
 };
 
 struct LoggedCommand {
