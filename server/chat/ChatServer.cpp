@@ -218,7 +218,7 @@ struct ChatServer::Listener {
     void makeRoomToSignIn() {
         std::vector<ConnectionPtr> waiting;
         for (const auto& [port, connection] : connections)
-            if (!connection->player)
+            if (connection->socket.is_open() && !connection->player)
                 waiting.push_back(connection);
         std::ranges::sort(waiting, std::less{}, &Connection::admitted);
         dropOldest(waiting, limits.connectionsSigningIn);
@@ -227,7 +227,7 @@ struct ChatServer::Listener {
     void keepToBoundOfPlayer(Whole player) {
         std::vector<ConnectionPtr> theirs;
         for (const auto& [port, connection] : connections)
-            if (connection->player == player)
+            if (connection->socket.is_open() && connection->player == player)
                 theirs.push_back(connection);
         std::ranges::sort(theirs, std::less{}, &Connection::signedIn);
         dropOldest(theirs, limits.connectionsPerPlayer);

@@ -88,6 +88,16 @@ TEST_F(ChatLoad, AConnectionThatDoesNotSignInSoonIsClosed) {
     EXPECT_TRUE(isOpen(*member));
 }
 
+TEST_F(ChatLoad, TheOldestOfTooManyWaitingToSignInGivesWay) {
+    start({.signIn = std::chrono::hours(1), .connectionsSigningIn = 2});
+    const int port = server->chat().port();
+    BareSocket first(port), second(port), third(port);
+
+    EXPECT_TRUE(first.drainUntilClosed(longestWait));
+    EXPECT_TRUE(isOpen(second));
+    EXPECT_TRUE(isOpen(third));
+}
+
 TEST_F(ChatLoad, APlayersOldestConnectionsGiveWayToNewerOnes) {
     start({.connectionsPerPlayer = 2});
     const Whole ash = comeOnline("Ash");
