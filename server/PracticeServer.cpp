@@ -18,8 +18,10 @@ struct PracticeServer::Parts {
         : logging(options.logCommands),
           realm(options.dataDir, options.package, clock, options.seed,
                 options.cheapPasswordHashes ? HashStrength::cheapForTests : HashStrength::full),
-          chat(realm, clock, options.greetsInChat),
-          listener(options.port, [this](const HttpRequest& request) { return answer(request); }) {}
+          chat(realm, clock, options.greetsInChat, options.chatLimits),
+          listener(
+              options.port, [this](const HttpRequest& request) { return answer(request); },
+              options.httpLimits) {}
 
     HttpResponse answer(const HttpRequest& request) {
         if (logging)

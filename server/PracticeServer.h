@@ -4,6 +4,8 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
+#include "server/chat/ChatLimits.h"
+#include "server/net/HttpLimits.h"
 
 #include <functional>
 #include <memory>
@@ -27,6 +29,8 @@ struct ServerOptions {
     // computer-run players then chatter now and then.
     bool greetsInChat = false;
     Path package = installedPackage();
+    ChatLimits chatLimits;
+    HttpLimits httpLimits;
 };
 
 struct LoggedCommand {
@@ -41,8 +45,8 @@ struct LoggedCommand {
 std::string maskedParameters(const std::string& name, const std::string& parameterText);
 
 // The server list and the game server on one loopback port and the chat server on another, from construction
-// to destruction. Every operation is thread-safe. All but url() are back doors for tools and tests; none is
-// reachable over the network.
+// to destruction. It throws when the saved games cannot be used. Every operation is thread-safe. All but
+// url() are back doors for tools and tests; none is reachable over the network.
 class PracticeServer {
 public:
     explicit PracticeServer(const Clock& clock, const ServerOptions& options = {});

@@ -23,6 +23,11 @@ public:
     // A message id and its fields. Throws when the connection deserves to be closed.
     void hear(int connection, std::string_view message);
     void leave(int connection) { members_.erase(connection); }
+    // Who has signed in on that connection.
+    std::optional<Whole> playerOn(int connection) const {
+        const auto found = members_.find(connection);
+        return found == members_.end() ? std::nullopt : std::optional(found->second.speaker.uid);
+    }
     void tellAll(std::string_view frame) const;
     // Gives everyone signed in the greeting of a sign-in, however the room was made.
     void greetAll() const;

@@ -9,6 +9,7 @@
 #include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
 
+#include <algorithm>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -17,17 +18,32 @@ namespace kestrel::server {
 namespace {
 
 using asio::ip::tcp;
+using Moment = std::chrono::steady_clock::time_point;
 
 constexpr std::size_t longestMessage = 8192;
-constexpr std::size_t largestBacklog = 8 << 20;
 // Between the lines of the computer-run players, in real time.
 constexpr std::chrono::seconds chatterInterval{30};
 
+Moment now() {
+    return std::chrono::steady_clock::now();
+}
+
 struct Connection {
-    Connection(tcp::socket accepted, int clientPort) : socket(std::move(accepted)), port(clientPort) {}
+    Connection(tcp::socket accepted, int clientPort)
+        : socket(std::move(accepted)), timer(socket.get_executor()), port(clientPort) {}
+
+    std::size_t unsent() const { return writing.size() + backlog.size(); }
 
     tcp::socket socket;
+    asio::steady_timer timer;
     const int port;
+    const Moment admitted = now();
+    std::optional<Whole> player;
+    // Later sign-ins have greater numbers.
+    std::uint64_t signedIn = 0;
+    // When the unsent bytes last moved, or began to wait.
+    Moment lastWritten = admitted;
+    std::optional<Moment> deadline;
     std::array<char, 4096> chunk{};
     std::string unread;
     // The first must stay as it is while a write is under way.
@@ -41,9 +57,10 @@ using ConnectionPtr = std::shared_ptr<Connection>;
 } // namespace
 
 struct ChatServer::Listener {
-    Listener(Realm& realm, const Clock& clock, bool greets)
-        : room(realm, clock, greets,
-               [this](int to, std::string_view frame) { send(connections.at(to), frame); }) {
+    Listener(Realm& realm, const Clock& clock, bool greets, const ChatLimits& chosenLimits)
+        : limits(chosenLimits), room(realm, clock, greets, [this](int to, std::string_view frame) {
+              send(connections.at(to), frame);
+          }) {
         accept();
         if (greets)
             chatterNowAndThen();
@@ -85,32 +102,42 @@ struct ChatServer::Listener {
         socket.set_option(tcp::no_delay(true), failure);
         const int clientPort = socket.remote_endpoint(failure).port();
         const auto connection = std::make_shared<Connection>(std::move(socket), clientPort);
+        if (failure || !enter(connection))
+            return;
+        makeRoomToSignIn();
+        reconsiderDeadline(connection);
+        read(connection);
+    }
+
+    bool enter(const ConnectionPtr& connection) {
         const std::scoped_lock lock(mutex);
-        if (!failure && connections.emplace(clientPort, connection).second)
-            read(connection);
+        return connections.emplace(connection->port, connection).second;
     }
 
     void read(const ConnectionPtr& connection) {
         const auto onRead = [this, connection](asio::error_code failure, std::size_t count) {
-            if (failure || !hear(*connection, {connection->chunk.data(), count}))
+            if (failure || !hear(connection, {connection->chunk.data(), count}))
                 return drop(connection);
-            const std::scoped_lock lock(mutex);
-            connection->traffic.handled += count;
+            {
+                const std::scoped_lock lock(mutex);
+                connection->traffic.handled += count;
+            }
+            noteSignIn(connection);
             read(connection);
         };
         connection->socket.async_read_some(asio::buffer(connection->chunk), onRead);
     }
 
     // False when the client has broken the rules.
-    bool hear(Connection& connection, std::string_view bytes) try {
-        std::string& unread = connection.unread.append(bytes);
-        while (connection.socket.is_open() && unread.size() >= chatLengthBytes) {
+    bool hear(const ConnectionPtr& connection, std::string_view bytes) try {
+        std::string& unread = connection->unread.append(bytes);
+        while (connection->socket.is_open() && unread.size() >= chatLengthBytes) {
             const auto length = static_cast<std::uint32_t>(FieldReader(unread).integer());
             if (length > longestMessage)
                 throw Error("A chat frame is too long");
             if (unread.size() < chatLengthBytes + length)
                 break;
-            room.hear(connection.port, std::string_view(unread).substr(chatLengthBytes, length));
+            room.hear(connection->port, std::string_view(unread).substr(chatLengthBytes, length));
             unread.erase(0, chatLengthBytes + length);
         }
         return true;
@@ -119,15 +146,35 @@ struct ChatServer::Listener {
         return false;
     }
 
+    void noteSignIn(const ConnectionPtr& connection) {
+        const std::optional<Whole> player = room.playerOn(connection->port);
+        if (!connection->socket.is_open() || player == connection->player)
+            return;
+        connection->player = player;
+        connection->signedIn = ++signIns;
+        if (player)
+            keepToBoundOfPlayer(*player);
+        reconsiderDeadline(connection);
+    }
+
     void send(const ConnectionPtr& connection, std::string_view bytes) {
-        // Later, because the room is walking through its members.
-        if (connection->backlog.size() > largestBacklog)
-            return asio::post(context, [this, connection] { drop(connection); });
+        if (!connection->socket.is_open())
+            return;
+        // Dropped later, because the room is walking through its members.
+        if (connection->unsent() + bytes.size() > limits.unsentPerConnection)
+            return dropLater(connection);
+        if (connection->unsent() == 0)
+            connection->lastWritten = now();
         connection->backlog += bytes;
+        unsentInAll += bytes.size();
+        {
+            const std::scoped_lock lock(mutex);
+            connection->traffic.sent += bytes.size();
+        }
         if (connection->writing.empty())
             write(connection);
-        const std::scoped_lock lock(mutex);
-        connection->traffic.sent += bytes.size();
+        reconsiderDeadline(connection);
+        keepToBoundInAll();
     }
 
     void write(const ConnectionPtr& connection) {
@@ -135,37 +182,118 @@ struct ChatServer::Listener {
         if (connection->writing.empty())
             return;
         const auto onWritten = [this, connection](asio::error_code failure, std::size_t count) {
-            if (failure)
+            if (failure || !connection->socket.is_open())
                 return drop(connection);
             connection->writing.erase(0, count);
+            unsentInAll -= count;
+            connection->lastWritten = now();
             write(connection);
+            reconsiderDeadline(connection);
         };
         connection->socket.async_write_some(asio::buffer(connection->writing), onWritten);
     }
 
-    void drop(const ConnectionPtr& connection) {
-        if (!connection->socket.is_open())
+    // A connection must sign in soon; once it has, only a client that has stopped reading is waited for.
+    void reconsiderDeadline(const ConnectionPtr& connection) {
+        std::optional<Moment> due;
+        if (!connection->player)
+            due = connection->admitted + limits.signIn;
+        else if (connection->unsent() > 0)
+            due = connection->lastWritten + limits.stalled;
+        if (due == connection->deadline)
             return;
-        asio::error_code ignored;
-        connection->socket.close(ignored);
-        room.leave(connection->port);
-        const std::scoped_lock lock(mutex);
-        connections.erase(connection->port);
+        connection->deadline = due;
+        if (!due) {
+            connection->timer.cancel();
+            return;
+        }
+        connection->timer.expires_at(*due);
+        connection->timer.async_wait([this, connection](asio::error_code failure) {
+            // A later deadline may have been set after this one had passed.
+            if (!failure && connection->deadline && *connection->deadline <= now())
+                drop(connection);
+        });
     }
 
+    void makeRoomToSignIn() {
+        std::vector<ConnectionPtr> waiting;
+        for (const auto& [port, connection] : connections)
+            if (connection->socket.is_open() && !connection->player)
+                waiting.push_back(connection);
+        std::ranges::sort(waiting, std::less{}, &Connection::admitted);
+        dropOldest(waiting, limits.connectionsSigningIn);
+    }
+
+    void keepToBoundOfPlayer(Whole player) {
+        std::vector<ConnectionPtr> theirs;
+        for (const auto& [port, connection] : connections)
+            if (connection->socket.is_open() && connection->player == player)
+                theirs.push_back(connection);
+        std::ranges::sort(theirs, std::less{}, &Connection::signedIn);
+        dropOldest(theirs, limits.connectionsPerPlayer);
+    }
+
+    void dropOldest(const std::vector<ConnectionPtr>& oldestFirst, std::size_t kept) {
+        for (std::size_t oldest = 0; oldest + kept < oldestFirst.size(); ++oldest)
+            drop(oldestFirst[oldest]);
+    }
+
+    // The slowest reader gives way.
+    void keepToBoundInAll() {
+        const auto counted = [](const auto& entry) {
+            return entry.second->socket.is_open() ? entry.second->unsent() : 0;
+        };
+        while (unsentInAll > limits.unsentInAll) {
+            const auto slowest = std::ranges::max_element(connections, std::less{}, counted);
+            if (slowest == connections.end() || counted(*slowest) == 0)
+                return;
+            dropLater(slowest->second);
+        }
+    }
+
+    // Safe while the room walks through its members: it stops everything but the room's farewell.
+    void hangUp(Connection& connection) {
+        if (!connection.socket.is_open())
+            return;
+        unsentInAll -= connection.unsent();
+        connection.backlog.clear();
+        connection.deadline.reset();
+        connection.timer.cancel();
+        asio::error_code ignored;
+        connection.socket.close(ignored);
+    }
+
+    void dropLater(const ConnectionPtr& connection) {
+        hangUp(*connection);
+        asio::post(context, [this, connection] { drop(connection); });
+    }
+
+    void drop(const ConnectionPtr& connection) {
+        hangUp(*connection);
+        const auto found = connections.find(connection->port);
+        if (found == connections.end() || found->second != connection)
+            return;
+        room.leave(connection->port);
+        const std::scoped_lock lock(mutex);
+        connections.erase(found);
+    }
+
+    const ChatLimits limits;
     asio::io_context context;
     tcp::acceptor acceptor{context, {asio::ip::address_v4::loopback(), 0}};
     const int port = acceptor.local_endpoint().port();
     // Held by the listener's thread to change the connections or their traffic, and by others to read them.
     std::mutex mutex;
     std::map<int, ConnectionPtr> connections;
+    std::size_t unsentInAll = 0;
+    std::uint64_t signIns = 0;
     ChatRoom room;
     asio::steady_timer chatterTimer{context};
     std::thread thread;
 };
 
-ChatServer::ChatServer(Realm& realm, const Clock& clock, bool greets)
-    : listener_(std::make_unique<Listener>(realm, clock, greets)) {}
+ChatServer::ChatServer(Realm& realm, const Clock& clock, bool greets, const ChatLimits& limits)
+    : listener_(std::make_unique<Listener>(realm, clock, greets, limits)) {}
 
 ChatServer::~ChatServer() = default;
 

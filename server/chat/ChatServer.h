@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Clock.h"
+#include "server/chat/ChatLimits.h"
 
 #include <memory>
 #include <optional>
@@ -23,7 +24,7 @@ public:
     // Where it listens.
     static constexpr const char* host = "127.0.0.1";
 
-    ChatServer(Realm& realm, const Clock& clock, bool greets);
+    ChatServer(Realm& realm, const Clock& clock, bool greets, const ChatLimits& limits = {});
     ~ChatServer();
 
     int port() const;

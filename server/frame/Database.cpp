@@ -8,6 +8,11 @@ namespace kestrel::server {
 namespace {
 
 constexpr int busyMilliseconds = 5000;
+constexpr auto healthy = "ok";
+constexpr int mostProblemsTold = 3;
+constexpr auto documentsTable = "documents";
+// The columns of the table of documents, in order.
+const std::vector<std::string> documentColumns{"kind", "key", "json"};
 
 std::string fileIn(const Path& folder) {
     if (folder.empty())
@@ -27,9 +32,31 @@ Database::Database(const Path& folder) : connection_(nullptr, sqlite3_close) {
         throw Error("Cannot open {}: {}", file, sqlite3_errstr(result));
 
     sqlite3_busy_timeout(opened, busyMilliseconds);
-    run("PRAGMA journal_mode = WAL");
-    run("PRAGMA synchronous = NORMAL");
-    run("CREATE TABLE IF NOT EXISTS documents (kind TEXT, key TEXT, json TEXT, PRIMARY KEY (kind, key))");
+    try {
+        checkSoundness();
+        run("PRAGMA journal_mode = WAL");
+        run("PRAGMA synchronous = NORMAL");
+        run("CREATE TABLE IF NOT EXISTS documents (kind TEXT, key TEXT, json TEXT, PRIMARY KEY (kind, key))");
+    } catch (const std::exception& fault) {
+        throw Error("Cannot use the saved games in {}: {}. The file is left as it is: move it aside to start "
+                    "afresh, or put back a copy",
+                    file, fault.what());
+    }
+}
+
+// Before anything is written, and better found now than as a failure of every command later.
+void Database::checkSoundness() {
+    const auto problems = run(fmt::format("PRAGMA integrity_check({})", mostProblemsTold).c_str());
+    if (problems != std::vector<std::string>{healthy})
+        throw Error("the database is damaged ({})", fmt::join(problems, "; "));
+    const auto tables =
+        run("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
+    if (tables.empty())
+        return;
+    if (tables != std::vector<std::string>{documentsTable})
+        throw Error("it holds other tables than the saved games ({})", fmt::join(tables, ", "));
+    if (run("SELECT name FROM pragma_table_info('documents') ORDER BY cid") != documentColumns)
+        throw Error("its table of documents has other columns");
 }
 
 void Database::begin() {

@@ -14,7 +14,7 @@ namespace kestrel::server {
 // One SQLite table of texts by kind and key. What is committed survives a kill of the process.
 class Database {
 public:
-    // An empty folder name keeps everything in memory.
+    // An empty folder name keeps everything in memory. Throws when the file is not a sound database of ours.
     explicit Database(const Path& folder);
 
     void begin();
@@ -26,6 +26,7 @@ public:
     std::vector<std::string> keys(std::string_view kind);
 
 private:
+    void checkSoundness();
     // The first column of every row.
     std::vector<std::string> run(const char* sql, std::initializer_list<std::string_view> arguments = {});
 

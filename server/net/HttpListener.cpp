@@ -1,25 +1,21 @@
 #include "server/net/HttpListener.h"
 
 #include "engine/base/Error.h"
+#include "server/net/DeadlineStream.h"
 
-#include <httplib.h>
-#include <poll.h>
+#include <list>
 
 namespace kestrel::server {
 namespace {
 
+using std::chrono::steady_clock;
+
 constexpr auto loopback = "127.0.0.1";
-constexpr std::size_t mostConnections = 12;
 constexpr std::size_t longestBody = 4 << 20;
-constexpr int idleMilliseconds = 5000;
+constexpr std::chrono::seconds writeTimeout{5};
 
 Form decodeForm(const httplib::Params& fields) {
     return Form({fields.begin(), fields.end()});
-}
-
-bool awaitRequest(socket_t connection) {
-    pollfd watched{connection, POLLIN, 0};
-    return poll(&watched, 1, idleMilliseconds) > 0;
 }
 
 // The library's default would let two servers share one port.
@@ -32,8 +28,9 @@ void allowQuickRestart(socket_t listening) {
 
 class HttpListener::Server final : public httplib::Server {
 public:
-    Server(int port, HttpListener::Handler handler) : handler_(std::move(handler)) {
-        new_task_queue = [] { return new httplib::ThreadPool(mostConnections); };
+    Server(int port, HttpListener::Handler handler, const HttpLimits& limits)
+        : handler_(std::move(handler)), limits_(limits) {
+        new_task_queue = [threads = limits.threads] { return new httplib::ThreadPool(threads); };
         set_tcp_nodelay(true);
         set_socket_options(allowQuickRestart);
         set_payload_max_length(longestBody);
@@ -90,41 +87,96 @@ private:
         response.set_content(reply.body, reply.contentType);
     }
 
-    // The library's own loop naps between requests and cannot be woken when the server stops.
+    // What the thread that serves a connection knows of it.
+    struct Visit {
+        const socket_t connection;
+        bool keptAlive = false;
+        // Closed to make room for another.
+        bool shutOut = false;
+    };
+
+    // The library's own loop naps between requests and cannot be woken when the server stops. This one also
+    // gives each request a deadline, so that a peer that trickles its bytes holds a thread only so long.
     bool process_and_close_socket(socket_t connection) override {
-        if (admit(connection))
-            while (awaitRequest(connection) && serveOne(connection)) {
-            }
-        const std::scoped_lock lock(mutex_);
-        connections_.erase(connection);
-        httplib::detail::close_socket(connection);
+        Visit visit{connection};
+        if (admit(visit)) {
+            auto firstByteBy = steady_clock::now() + limits_.request;
+            while (awaitReadable(connection, firstByteBy) && serveOne(visit))
+                firstByteBy = steady_clock::now() + limits_.idle;
+        }
+        leave(visit);
         return true;
     }
 
-    bool admit(socket_t connection) {
+    bool admit(Visit& visit) {
         const std::scoped_lock lock(mutex_);
-        connections_.insert(connection);
+        connections_.insert(visit.connection);
+        arrive(visit);
         return reachable_;
     }
 
-    bool serveOne(socket_t connection) {
+    // False when the connection is to be closed.
+    bool serveOne(Visit& visit) {
+        visit.keptAlive = visit.keptAlive || mayKeepAlive();
+        {
+            const std::scoped_lock lock(mutex_);
+            arrive(visit);
+        }
+        DeadlineStream stream(visit.connection, steady_clock::now() + limits_.request, writeTimeout);
         bool closed = false;
-        const bool served = httplib::detail::process_client_socket(
-            connection, read_timeout_sec_, 0, write_timeout_sec_, 0,
-            [&](httplib::Stream& stream) { return process_request(stream, false, closed, nullptr); });
-        return served && !closed;
+        const bool served = process_request(stream, !visit.keptAlive, closed,
+                                            [this, &visit](httplib::Request&) { settle(visit); });
+        return served && !closed && visit.keptAlive;
+    }
+
+    // A connection whose request has not come whole may be held by a slow peer. Called with the mutex held.
+    void arrive(Visit& visit) {
+        if (visit.shutOut || std::ranges::find(arriving_, &visit) != arriving_.end())
+            return;
+        arriving_.push_back(&visit);
+        if (arriving_.size() > limits_.arriving) {
+            arriving_.front()->shutOut = true;
+            shutdown(arriving_.front()->connection, SHUT_RDWR);
+            arriving_.pop_front();
+        }
+    }
+
+    void settle(Visit& visit) {
+        const std::scoped_lock lock(mutex_);
+        arriving_.remove(&visit);
+    }
+
+    bool mayKeepAlive() {
+        const std::scoped_lock lock(mutex_);
+        if (keptAlive_ == limits_.keptAlive)
+            return false;
+        ++keptAlive_;
+        return true;
+    }
+
+    void leave(Visit& visit) {
+        const std::scoped_lock lock(mutex_);
+        arriving_.remove(&visit);
+        connections_.erase(visit.connection);
+        if (visit.keptAlive)
+            --keptAlive_;
+        httplib::detail::close_socket(visit.connection);
     }
 
     HttpListener::Handler handler_;
+    const HttpLimits limits_;
     int port_ = 0;
     std::mutex mutex_;
     std::set<socket_t> connections_;
+    // Oldest first.
+    std::list<Visit*> arriving_;
+    std::size_t keptAlive_ = 0;
     bool reachable_ = true;
     std::thread acceptor_;
 };
 
-HttpListener::HttpListener(int port, Handler handler)
-    : server_(std::make_unique<Server>(port, std::move(handler))) {}
+HttpListener::HttpListener(int port, Handler handler, const HttpLimits& limits)
+    : server_(std::make_unique<Server>(port, std::move(handler), limits)) {}
 
 HttpListener::~HttpListener() = default;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/net/HttpLimits.h"
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -43,7 +45,7 @@ public:
     using Handler = std::function<HttpResponse(const HttpRequest&)>;
 
     // Port 0 takes any free one. Throws when the port cannot be had.
-    HttpListener(int port, Handler handler);
+    HttpListener(int port, Handler handler, const HttpLimits& limits = {});
     ~HttpListener();
 
     int port() const;

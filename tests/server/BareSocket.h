@@ -1,0 +1,28 @@
+#pragma once
+
+#include <chrono>
+#include <string_view>
+
+namespace kestrel::server {
+
+// A blocking loopback connection that reads only when told to, for playing a client that misbehaves.
+class BareSocket {
+public:
+    // A small receive buffer makes the server's bytes back up sooner when nothing is read; 0 keeps the
+    // system's.
+    explicit BareSocket(int port, int receiveBuffer = 0);
+    ~BareSocket();
+    BareSocket(const BareSocket&) = delete;
+    BareSocket& operator=(const BareSocket&) = delete;
+
+    int localPort() const;
+    // False once the server has closed it.
+    bool send(std::string_view bytes);
+    // Reads and throws away until the server closes it or the time has passed. True when it has closed.
+    bool drainUntilClosed(std::chrono::milliseconds longest);
+
+private:
+    int socket_ = -1;
+};
+
+} // namespace kestrel::server
