@@ -89,6 +89,18 @@ TEST_F(Toolkit, TheLastToastTakesItsBackgroundAlongAsItFades) {
     EXPECT_EQ(player.widget("toasts").opacity(), 1);
 }
 
+TEST_F(Toolkit, ToastsThatEndOutOfTurnFadeTheirBackgroundAndLeaveNothing) {
+    MessageManager& messages = player.game().messages;
+    const std::size_t before = player.game().stage.scene().children().size();
+    messages.show("Slower", UICommon::White, 1.2);
+    player.wait(0.1);
+    messages.show("Quicker");
+    player.wait(1.45);
+    EXPECT_LT(player.widget("toasts").opacity(), 0.75F);
+    player.wait(0.5);
+    EXPECT_EQ(player.game().stage.scene().children().size(), before);
+}
+
 TEST_F(Toolkit, BannersTakeTurnsAndSurviveTheLossOfTheirScene) {
     MessageManager& messages = player.game().messages;
     for (const char* text : {"One", "Two", "Three", "Stale"})
