@@ -49,6 +49,24 @@ TEST_F(Toolkit, ASubDialogLeavesAndComesBackWithItsParent) {
     EXPECT_TRUE(player.sees("Inside"));
 }
 
+TEST_F(Toolkit, AReportIsAsHighAsItsTextUpToTheHeightOfItsLayout) {
+    DialogManager& dialogs = player.game().dialogs;
+    const auto show = [&](const std::string& text) {
+        dialogs.showDialog(route::InfoDialog{.title = "Report", .runs = plainMessage(text)});
+        player.settle();
+        return player.widget("pnl_frame").height();
+    };
+    std::string pages;
+    for (int line = 0; line < 40; ++line)
+        pages += "A line of the report\n";
+
+    const float oneLine = show("A line of the report");
+    const float full = show(pages);
+    EXPECT_GT(full, oneLine + 400);
+    EXPECT_GT(dynamic_cast<ScrollView&>(player.widget("sv_report")).range(), 0);
+    EXPECT_EQ(show("A line of the report"), oneLine);
+}
+
 TEST_F(Toolkit, AnAlertReplacesTheOneBeforeAndALoadingBoxClosesOnlyItself) {
     AlertManager& alerts = player.game().alerts;
     std::vector<std::string> answers;
