@@ -25,6 +25,9 @@ public:
     // What the content really takes, whatever size was given, and where it lies.
     Size textSize() const;
     Rect textBounds() const;
+    // How far below the top of the text the lowest line ends that ends within the depth: a window on the text
+    // that high shows no line cut in half.
+    float wholeLinesWithin(float depth) const;
 
     void draw(const Painter& painter) override;
 
