@@ -133,6 +133,17 @@ TEST_F(Toolkit, BannersTakeTurnsAndSurviveTheLossOfTheirScene) {
     EXPECT_EQ(player.text("img_broadcast"), "Fresh");
 }
 
+TEST_F(Toolkit, ABannerTakesOnlyTheTapsOnItsStripAndLeavesTheCountersBelowIt) {
+    player.game().messages.showSystemBroadcast(plainMessage("News"));
+    const Rect banner = player.widget("img_broadcast").worldBounds();
+    player.tapAt({banner.center().x, banner.bottom() + 4});
+    player.wait(0.1);
+    EXPECT_EQ(player.text("img_broadcast"), "News");
+    player.tapAt({banner.center().x, banner.top() - 34});
+    player.wait(0.1);
+    EXPECT_FALSE(player.isShown("img_broadcast"));
+}
+
 TEST_F(Toolkit, AnEmitterStartsAtTheCentreAndLeavesWhenDone) {
     Stage& stage = player.game().stage;
     EXPECT_EQ(DrawParticleSys::newEmitter(stage, ""), nullptr);
