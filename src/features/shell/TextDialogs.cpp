@@ -10,15 +10,21 @@
 namespace kestrel {
 namespace {
 
+// As high as its topic, up to the height of its layout.
 class HelpDialog final : public Dialog<route::HelpDialog> {
     using Dialog::Dialog;
 
-    void create() override { loadLayout("res/ui/help-main.json"); }
+    void create() override {
+        loadLayout("res/ui/help-main.json");
+        fitted_.emplace(ui["pnl_body"], ui["scv_help"]);
+    }
 
     void onShow(const Route& topic) override {
-        ui.richText("txt_content").setRuns(topic.runs);
+        fitted_->fit(ui.richText("txt_content").setRuns(topic.runs).height());
         ui.scroll("scv_help").scrollToStart();
     }
+
+    std::optional<FittedHeight> fitted_;
 };
 
 // As high as its text, up to the height of its layout.
