@@ -99,14 +99,14 @@ private:
     }
 
     void paintNotOpen() {
-        ui.setText("lbl_name", "lv.-- -- [--]");
+        ui.setText("lbl_name", "Lv.-- -- [--]");
         ui.setText("lbl_power", "--");
         UICommon::showPanelProps(ui, std::nullopt);
         paintDuty(notOpen);
     }
 
     void paintPartner(const PartnerRecord& partner) {
-        ui.setText("lbl_name", fmt::format("Lv. {} {} [{}]", game.user.ulv, partner.name,
+        ui.setText("lbl_name", fmt::format("Lv.{} {} [{}]", game.user.ulv, partner.name,
                                            ConfigData::getJobName(partner.mainp)));
         ui.setText("lbl_power", _TEXT("战力:{1}", partner.zhanli));
         UICommon::showPanelProps(ui, game.model.partners.getPanelProps(partner));
