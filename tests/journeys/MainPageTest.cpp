@@ -30,7 +30,7 @@ TEST(MainPage, ABuildingOpensFromItsLevelAndSendsNothingBefore) {
     for (const auto& [building, level, command] : gates) {
         player.game().user.ulv = level - 1;
         visit(player, building);
-        EXPECT_TRUE(player.toasted("at level " + std::to_string(level))) << building;
+        EXPECT_TRUE(player.toasted("at Lv." + std::to_string(level))) << building;
         EXPECT_THAT(player.sent(command), IsEmpty());
 
         player.game().user.ulv = level;

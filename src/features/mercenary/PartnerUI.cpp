@@ -111,7 +111,7 @@ private:
     }
 
     void paintPartner(const PartnerRecord& partner) {
-        ui.setText("lbl_name", fmt::format("Lv. {} {} [{}]", game.user.ulv, partner.name,
+        ui.setText("lbl_name", fmt::format("Lv.{} {} [{}]", game.user.ulv, partner.name,
                                            ConfigData::getJobName(partner.mainp)));
         ui.setText("lbl_power", _TEXT("战力:{1}", partner.zhanli));
         UICommon::showPanelProps(ui, game.model.partners.getPanelProps(partner));
