@@ -1,7 +1,9 @@
 // The words of the toolkit that event and reward dialogs share, on the sample that the gallery shows.
+#include "core/TimeText.h"
 #include "engine/layout/Layouts.h"
 #include "engine/widgets/Button.h"
 #include "tests/journeys/Journey.h"
+#include "ui/Countdown.h"
 #include "ui/Tabs.h"
 
 namespace kestrel {
@@ -51,6 +53,40 @@ TEST_F(ToolkitWords, TabsOutlivedByTheirRowCallNobody) {
     }
     player.tap("btn_tab_rows");
     EXPECT_EQ(calls, 0);
+}
+
+TEST_F(ToolkitWords, ACountdownReckonsFromItsEndThroughTheBackgroundAndAMovedClock) {
+    Countdown countdown(player.game());
+    int zeros = 0;
+    countdown.start(player.game().stage.scene().get<Label>("lbl_countdown"), 3700, UICommon::timeFormatNumber,
+                    [&] { ++zeros; });
+    EXPECT_EQ(player.text("lbl_countdown"), "01:01:40");
+    player.wait(1);
+    EXPECT_EQ(player.text("lbl_countdown"), "01:01:39");
+
+    player.background();
+    player.clock().advance(3600);
+    player.clock().jumpWall(-7200);
+    player.foreground();
+    EXPECT_NEAR(countdown.secondsLeft(), 99, 2) << "the hour in the background counts, the wall clock not";
+    EXPECT_THAT(player.text("lbl_countdown"), testing::StartsWith("00:01:"));
+
+    player.wait(100);
+    EXPECT_EQ(player.text("lbl_countdown"), "00:00:00");
+    EXPECT_EQ(zeros, 1);
+    EXPECT_FALSE(countdown.running());
+}
+
+TEST_F(ToolkitWords, ACountdownOfNoTimeCallsInTheNextFrameAndARestartForgetsTheOldCall) {
+    Countdown countdown(player.game());
+    Label& label = player.game().stage.scene().get<Label>("lbl_countdown");
+    std::vector<std::string> calls;
+    countdown.start(label, 30, UICommon::timeFormatMin, [&] { calls.emplace_back("first"); });
+    countdown.start(label, -5, UICommon::timeFormatMin, [&] { calls.emplace_back("second"); });
+    EXPECT_THAT(calls, IsEmpty());
+    player.frame();
+    player.wait(40);
+    EXPECT_THAT(calls, ElementsAre("second"));
 }
 
 } // namespace
