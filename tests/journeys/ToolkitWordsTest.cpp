@@ -5,6 +5,7 @@
 #include "tests/journeys/Journey.h"
 #include "ui/Charge.h"
 #include "ui/Countdown.h"
+#include "ui/Pager.h"
 #include "ui/Tabs.h"
 
 namespace kestrel {
@@ -88,6 +89,31 @@ TEST_F(ToolkitWords, ACountdownOfNoTimeCallsInTheNextFrameAndARestartForgetsTheO
     player.frame();
     player.wait(40);
     EXPECT_THAT(calls, ElementsAre("second"));
+}
+
+TEST_F(ToolkitWords, APagerStepsWithinItsPagesAndKeepsItsPageWhileItExists) {
+    sample->get("pnl_rows").setVisible(true);
+    sample->get("pnl_rewards").setVisible(false);
+    Pager pager;
+    std::vector<std::pair<int, int>> shown;
+    pager.wire(player.game(), sample->get("pgr_rows"), 10,
+               [&](int first, int end) { shown.emplace_back(first, end); });
+    pager.setCount(23);
+    EXPECT_EQ(player.text("pgr_rows/lbl_page"), "1 / 3");
+    EXPECT_FALSE(player.canTap("btn_prev"));
+    player.tap("btn_next");
+    player.tap("btn_next");
+    EXPECT_EQ(player.text("pgr_rows/lbl_page"), "3 / 3");
+    EXPECT_FALSE(player.canTap("btn_next"));
+    player.tap("btn_prev");
+
+    pager.setCount(15);
+    EXPECT_EQ(pager.page(), 1);
+    pager.setCount(5);
+    pager.setCount(0);
+    EXPECT_EQ(player.text("pgr_rows/lbl_page"), "1 / 1");
+    EXPECT_THAT(shown, ElementsAre(std::pair{0, 0}, std::pair{0, 10}, std::pair{10, 20}, std::pair{20, 23},
+                                   std::pair{10, 20}, std::pair{10, 15}, std::pair{0, 5}, std::pair{0, 0}));
 }
 
 class ConfirmAndCharge : public testing::Test {
