@@ -7,7 +7,7 @@ namespace {
 
 constexpr int titleTag = -100;
 constexpr float titleMargin = 10;
-constexpr float disabledTitleOpacity = 0.55F;
+constexpr float disabledTitleOpacity = 0.6F;
 constexpr float pressedScale = 0.95F;
 constexpr Rgb pressedTint{205, 205, 205};
 constexpr Rgb disabledTint{120, 120, 120};
