@@ -1,5 +1,7 @@
 #include "server/features/Features.h"
 
+#include "server/game/Population.h"
+
 namespace kestrel::server {
 
 // Each is defined in its feature's file.
@@ -12,6 +14,7 @@ void addIdleCommands(Commands& commands);
 void addLoginCommands(Commands& commands);
 void addMapBossCommands(Commands& commands);
 void addMercenaryCommands(Commands& commands);
+void addPlayerCardCommands(Commands& commands);
 void addShellCommands(Commands& commands);
 void addShopCommands(Commands& commands);
 void addSmeltingCommands(Commands& commands);
@@ -28,11 +31,16 @@ void addAllCommands(Commands& commands) {
     addLoginCommands(commands);
     addMapBossCommands(commands);
     addMercenaryCommands(commands);
+    addPlayerCardCommands(commands);
     addShellCommands(commands);
     addShopCommands(commands);
     addSmeltingCommands(commands);
     addStrengtheningCommands(commands);
     addWorldBossCommands(commands);
+}
+
+void addAllDeferredActions(DeferredActions& actions) {
+    addPopulationActions(actions);
 }
 
 } // namespace kestrel::server
