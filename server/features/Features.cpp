@@ -12,6 +12,7 @@ void addEliteDungeonCommands(Commands& commands);
 void addGuideCommands(Commands& commands);
 void addIdleCommands(Commands& commands);
 void addLoginCommands(Commands& commands);
+void addMailCommands(Commands& commands);
 void addMapBossCommands(Commands& commands);
 void addMercenaryCommands(Commands& commands);
 void addPlayerCardCommands(Commands& commands);
@@ -29,6 +30,7 @@ void addAllCommands(Commands& commands) {
     addGuideCommands(commands);
     addIdleCommands(commands);
     addLoginCommands(commands);
+    addMailCommands(commands);
     addMapBossCommands(commands);
     addMercenaryCommands(commands);
     addPlayerCardCommands(commands);
