@@ -97,6 +97,7 @@ void makeComputerPlayer(Visit& visit, const ComputerPlayerRow& row, int level, P
     const auto& signatures = visit.tables.cfg_npc_sig;
     persona.signature = signatures.begin()[visit.random.between(0, signatures.size() - 1)].id;
     persona.levelsPerDay = visit.random.real(0.2, 0.6);
+    persona.portrait = portraitOf(visit.tables, player);
 }
 
 // The higher the level, the slower the next.
@@ -112,8 +113,10 @@ void grow(Visit& visit, Whole uid, Persona& persona, Whole days) {
     }
     if (player.ulv == ConfigData::getMaxLv())
         persona.growth = 0;
-    if (player.ulv != before)
+    if (player.ulv != before) {
         equipForLevel(call, persona.mercenaryJob);
+        persona.portrait = portraitOf(visit.tables, player);
+    }
 }
 
 void scheduleGrowth(Visit& visit) {
@@ -139,6 +142,7 @@ void describe(Archive& field, Persona& persona) {
     field("mercenaryJob", persona.mercenaryJob);
     field("levelsPerDay", persona.levelsPerDay);
     field("growth", persona.growth);
+    field("portrait", persona.portrait);
 }
 
 void describe(Archive& field, Population& population) {
@@ -190,8 +194,11 @@ Portrait portraitOf(const ConfigData& tables, const Player& player) {
 
 std::vector<Portrait> rivals(Visit& visit) {
     std::vector<Portrait> portraits;
-    for (const auto& [uid, persona] : visit.store.open<Population>().personas)
-        portraits.push_back(portraitOf(visit.tables, visit.store.open<Player>(uid)));
+    for (const auto& [uid, persona] : visit.store.open<Population>().personas) {
+        Portrait& portrait = portraits.emplace_back(persona.portrait);
+        if (const ComputerPlayerRow* row = visit.tables.cfg_npc.find(uid))
+            portrait.uname = row->name;
+    }
     std::ranges::stable_sort(portraits, std::greater(), &Portrait::zhanli);
     return portraits;
 }

@@ -12,6 +12,18 @@ constexpr bool isComputerPlayer(Whole uid) {
     return uid > 0 && uid < firstPlayerId;
 }
 
+// What a list of players shows of one.
+struct Portrait {
+    Whole uid = 0;
+    std::string uname;
+    int ujob = 0;
+    int sex = 0;
+    int ulv = 0;
+    Whole zhanli = 0;
+};
+
+void describe(Archive& field, Portrait& portrait);
+
 // What a computer player has beyond his Player.
 struct Persona {
     int signature = 0;    // a row of cfg_npc_sig
@@ -21,6 +33,8 @@ struct Persona {
     double levelsPerDay = 0;
     // The part of the next level grown so far.
     double growth = 0;
+    // Kept up with his Player, which only this file changes, so that lists need not open it.
+    Portrait portrait;
 };
 
 struct Population {
@@ -35,18 +49,6 @@ void describe(Archive& field, Population& population);
 // Makes the population, unless the store has one, with the visit's random source.
 void populate(Visit& visit);
 void addPopulationActions(DeferredActions& actions);
-
-// What a list of players shows of one.
-struct Portrait {
-    Whole uid = 0;
-    std::string uname;
-    int ujob = 0;
-    int sex = 0;
-    int ulv = 0;
-    Whole zhanli = 0;
-};
-
-void describe(Archive& field, Portrait& portrait);
 
 // A computer player's name is in the language of the tables.
 std::string shownName(const ConfigData& tables, const Player& player);

@@ -115,10 +115,11 @@ TEST(Population, FightAsTheirPowerSaysAndKeepThePaceOfTheBosses) {
 TEST(Population, TheirCardAddsUpToTheirPowerAsTheClientReadsIt) {
     TestRealm realm;
     realm.setUpHero(40, Quality::purple);
-    std::vector<Whole> shown{realm.player().uid};
+    realm.clock.advance(40 * secondsPerDay);
+    std::map<Whole, Whole> listedPower{{realm.player().uid, realm.ask("getUinfo")[3]["zhanli"].whole()}};
     for (const Portrait& rival : rivalsOf(realm))
-        shown.push_back(rival.uid);
-    for (const Whole uid : shown) {
+        listedPower[rival.uid] = rival.zhanli;
+    for (const auto& [uid, listed] : listedPower) {
         const Value card(realm.server.ask(realm.account, "getPvpDetail", {uid}));
         const Value uinfo = card[2];
         const Value uequip = card[3];
@@ -130,6 +131,7 @@ TEST(Population, TheirCardAddsUpToTheirPowerAsTheClientReadsIt) {
             {UserProps::getBaseProps(uinfo["ujob"].integer(), level), worn,
              UserProps::HorseProps(uequip["horseep"].text()), parseProps(uequip["partneraura"].text())});
         EXPECT_EQ(powerOf(panel), uinfo["zhanli"].whole()) << uid;
+        EXPECT_EQ(uinfo["zhanli"].whole(), listed) << uid;
         EXPECT_EQ(uinfo["uid"].whole(), uid);
     }
     EXPECT_TRUE(realm.refuses("getPvpDetail", 9999));
