@@ -6,6 +6,7 @@
 #include "server/game/Mercenaries.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace kestrel::server {
 namespace {
@@ -16,6 +17,14 @@ constexpr int levelsPerMountStage = 11;
 constexpr int ridingLevel = 10;
 constexpr int levelsPerStrengthening = 9;
 constexpr int dungeonClearingLevel = 60;
+// A computer player answers within a few minutes, nearly always yes to his peers and seldom to others.
+constexpr int quickestAnswer = 60;
+constexpr int slowestAnswer = 15 * 60;
+constexpr double peersAcceptance = 0.9;
+constexpr double strangersAcceptance = 0.2;
+constexpr int peersLevelGap = 10;
+constexpr int strangersLevelGap = 50;
+
 // At this level a day grows half as much as at the first, at twice it a third, and so on.
 constexpr double slowingLevels = 25;
 
@@ -210,6 +219,19 @@ std::string signatureOf(Visit& visit, Whole uid) {
         return "";
     const SignatureRow* row = visit.tables.cfg_npc_sig.find(persona->second.signature);
     return row ? row->sig : "";
+}
+
+Answer answerOf(Visit& visit, Whole computerUid, const Player& applicant) {
+    const Whole afterSeconds = visit.random.between(quickestAnswer, slowestAnswer);
+    const auto& personas = visit.store.open<Population>().personas;
+    const auto persona = personas.find(computerUid);
+    if (persona == personas.end())
+        return {false, afterSeconds};
+    const int gap = std::abs(persona->second.portrait.ulv - applicant.ulv);
+    const double towardsStrangers =
+        std::clamp(static_cast<double>(gap - peersLevelGap) / (strangersLevelGap - peersLevelGap), 0.0, 1.0);
+    const double acceptance = peersAcceptance + (strangersAcceptance - peersAcceptance) * towardsStrangers;
+    return {visit.random.chance(acceptance), afterSeconds};
 }
 
 } // namespace kestrel::server

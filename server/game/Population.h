@@ -58,4 +58,13 @@ std::vector<Portrait> rivals(Visit& visit);
 // "" for a real player.
 std::string signatureOf(Visit& visit, Whole uid);
 
+// How a computer player answers an application, a friend's or a club's: after a while of the server's clock
+// (see doLater), and the more willingly the nearer the applicant's level is to his own.
+struct Answer {
+    bool accepts = false;
+    Whole afterSeconds = 0;
+};
+
+Answer answerOf(Visit& visit, Whole computerUid, const Player& applicant);
+
 } // namespace kestrel::server

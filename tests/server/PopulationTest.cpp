@@ -162,5 +162,29 @@ TEST(Population, GrowsSlowlyAtEachDayBreakOfTheServersClock) {
     EXPECT_GT(grown, 40);
 }
 
+TEST(Population, AnswerApplicationsWithinMinutesAndMostlyFromTheirPeers) {
+    constexpr int applications = 200;
+    TestRealm realm;
+    realm.set("ulv", 50);
+    int peersAccepted = 0;
+    int strangersAccepted = 0;
+    realm.server.act(realm.account, [&](Call& call) {
+        const std::vector<Portrait> field = rivals(call);
+        const Whole peer =
+            std::ranges::min(field, {}, [](const Portrait& rival) { return std::abs(rival.ulv - 50); }).uid;
+        const Whole stranger = std::ranges::min(field, {}, &Portrait::ulv).uid;
+        for (int application = 0; application < applications; ++application) {
+            const Answer answer = answerOf(call, peer, call.player);
+            EXPECT_GE(answer.afterSeconds, 60);
+            EXPECT_LE(answer.afterSeconds, 15 * 60);
+            peersAccepted += answer.accepts;
+            strangersAccepted += answerOf(call, stranger, call.player).accepts;
+        }
+        EXPECT_FALSE(answerOf(call, call.player.uid, call.player).accepts);
+    });
+    EXPECT_GT(peersAccepted, applications * 3 / 4);
+    EXPECT_LT(strangersAccepted, applications / 3);
+}
+
 } // namespace
 } // namespace kestrel::server
