@@ -1,5 +1,7 @@
 #include "server/features/Features.h"
 
+#include "server/game/Population.h"
+
 namespace kestrel::server {
 
 // Each is defined in its feature's file.
@@ -10,8 +12,10 @@ void addEliteDungeonCommands(Commands& commands);
 void addGuideCommands(Commands& commands);
 void addIdleCommands(Commands& commands);
 void addLoginCommands(Commands& commands);
+void addMailCommands(Commands& commands);
 void addMapBossCommands(Commands& commands);
 void addMercenaryCommands(Commands& commands);
+void addPlayerCardCommands(Commands& commands);
 void addShellCommands(Commands& commands);
 void addShopCommands(Commands& commands);
 void addSmeltingCommands(Commands& commands);
@@ -26,13 +30,19 @@ void addAllCommands(Commands& commands) {
     addGuideCommands(commands);
     addIdleCommands(commands);
     addLoginCommands(commands);
+    addMailCommands(commands);
     addMapBossCommands(commands);
     addMercenaryCommands(commands);
+    addPlayerCardCommands(commands);
     addShellCommands(commands);
     addShopCommands(commands);
     addSmeltingCommands(commands);
     addStrengtheningCommands(commands);
     addWorldBossCommands(commands);
+}
+
+void addAllDeferredActions(DeferredActions& actions) {
+    addPopulationActions(actions);
 }
 
 } // namespace kestrel::server
