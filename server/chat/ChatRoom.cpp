@@ -157,7 +157,7 @@ std::string ChatRoom::languageOf(int connection) const {
 
 std::vector<Portrait> ChatRoom::computerRunPlayers() const {
     std::vector<Portrait> talkers;
-    realm_.transact([&](Visit& visit) { talkers = rivals(visit.tables); });
+    realm_.transact([&](Visit& visit) { talkers = rivals(visit); });
     return talkers;
 }
 

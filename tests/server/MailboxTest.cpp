@@ -44,7 +44,7 @@ TEST(Mailbox, ListsTheNewestFirstWithWhatEachKindReports) {
 
     const Value reward = mails[3];
     EXPECT_EQ(reward["mtype"].integer(), static_cast<int>(MailKind::reward));
-    EXPECT_EQ(reward["mcontent"].text(), "Requires level 30.");
+    EXPECT_EQ(reward["mcontent"].text(), "Requires Lv.30.");
     EXPECT_EQ(Value(realm.server.ask(realm.account, "getMail", {}, "zh_TW"))[2][3]["mcontent"].text(),
               "需要人物等級達到30級");
     EXPECT_EQ(reward["ucoin"].whole(), 500);
