@@ -49,7 +49,7 @@ TEST(MainPage, AGatedControlShowsItsLevelUntilThePlayerReachesIt) {
     EXPECT_EQ(player.text("img_pk/lbl_level_gate"), "Lv.18");
     EXPECT_FALSE(player.isShown("img_no/lbl_level_gate"));
     player.tap("btn_hire");
-    EXPECT_TRUE(player.toasted("Mercenaries join at level 15"));
+    EXPECT_TRUE(player.toasted("Mercenaries join at Lv.15"));
 
     player.set("ulv", 15);
     player.game().contract<GameUI>().loadUinfo();
