@@ -7,6 +7,7 @@ namespace kestrel::server {
 // Each is defined in its feature's file.
 void addBagCommands(Commands& commands);
 void addCharacterCommands(Commands& commands);
+void addDefenceLogCommands(Commands& commands);
 void addChatCommands(Commands& commands);
 void addEliteDungeonCommands(Commands& commands);
 void addGuideCommands(Commands& commands);
@@ -16,6 +17,7 @@ void addMailCommands(Commands& commands);
 void addMapBossCommands(Commands& commands);
 void addMercenaryCommands(Commands& commands);
 void addPlayerCardCommands(Commands& commands);
+void addRankingCommands(Commands& commands);
 void addShellCommands(Commands& commands);
 void addShopCommands(Commands& commands);
 void addSmeltingCommands(Commands& commands);
@@ -25,6 +27,7 @@ void addWorldBossCommands(Commands& commands);
 void addAllCommands(Commands& commands) {
     addBagCommands(commands);
     addCharacterCommands(commands);
+    addDefenceLogCommands(commands);
     addChatCommands(commands);
     addEliteDungeonCommands(commands);
     addGuideCommands(commands);
@@ -34,6 +37,7 @@ void addAllCommands(Commands& commands) {
     addMapBossCommands(commands);
     addMercenaryCommands(commands);
     addPlayerCardCommands(commands);
+    addRankingCommands(commands);
     addShellCommands(commands);
     addShopCommands(commands);
     addSmeltingCommands(commands);
