@@ -41,7 +41,7 @@ DefenceEnd endOf(BattleResult result, bool challengerStronger) {
 }
 
 void defendAgainstRival(Call& call, Whole at) {
-    const auto field = rivals(call.tables);
+    const auto field = rivals(call);
     const Portrait& rival = call.random.pick(field);
     const Whole own = heroPower(call.tables, call.player);
     const Whole strength =

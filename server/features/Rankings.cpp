@@ -1,5 +1,5 @@
 // The realm's top lists: by power, by power within each job, the arena's ladder and the clubs.
-#include "server/game/Rivals.h"
+#include "server/game/Population.h"
 
 #include <algorithm>
 
@@ -7,9 +7,6 @@ namespace kestrel::server {
 namespace {
 
 constexpr std::size_t listLength = 20;
-
-// Some computer-run players have something to say; the rest leave the line to the client.
-constexpr std::array sayings{"强者为尊", "", "欢迎切磋", "", "", "只求一败"};
 
 struct Ranked {
     Portrait who;
@@ -19,12 +16,11 @@ struct Ranked {
 // Computer-run players and heroes alike, strongest first.
 std::vector<Ranked> everyone(Call& call) {
     std::vector<Ranked> all;
-    for (const Portrait& rival : rivals(call.tables)) {
-        const char* saying = sayings.at(static_cast<std::size_t>(rival.uid) % sayings.size());
-        all.push_back({rival, *saying ? call.text(saying) : ""});
-    }
+    for (const Portrait& rival : rivals(call))
+        all.push_back({rival, signatureOf(call, rival.uid)});
     for (const std::string& uid : call.store.keys<Player>())
-        if (const Player& player = call.store.open<Player>(uid); player.ujob != JobId::any)
+        if (const Player& player = call.store.open<Player>(uid);
+            player.ujob != JobId::any && !isComputerPlayer(player.uid))
             all.push_back({portraitOf(call.tables, player), ""});
     std::ranges::stable_sort(all, std::greater(), [](const Ranked& entry) { return entry.who.zhanli; });
     return all;

@@ -4,6 +4,8 @@
 #include "tests/journeys/Journey.h"
 #include "tools/drive/Ladders.h"
 
+#include <set>
+
 namespace kestrel {
 namespace {
 
@@ -110,16 +112,28 @@ TEST_F(TopList, AComputerPlayersHeadToastsAndAPlayersAsksForTheCard) {
 }
 
 TEST_F(TopList, TheServersListsRankRivalsAndPlayersAndEachJobListHoldsOnlyItsJob) {
-    openTopList(player, Kind::power);
+    // Strong enough to stand among the computer-run warriors.
+    player.set("ulv", 100);
+    player.set("gear", Quality::orange);
+    openTopList(player, Kind::warriors);
     ListView& list = dynamic_cast<ListView&>(player.widget("pvp_rank_list"));
-    const int last = list.rowCount() - 1;
-    ASSERT_GT(last, 3);
+    ASSERT_GT(list.rowCount(), 3);
+    int own = -1;
+    for (int index = 0; index < list.rowCount(); ++index)
+        if (rowText(index).starts_with(user().uname))
+            own = index;
+    ASSERT_GT(own, 0) << "the strongest warriors are computer-run";
     EXPECT_THAT(rowText(0), HasSubstr("[NPC]"));
-    EXPECT_THAT(rowText(last), HasSubstr(user().uname));
     player.tap(row(0).get("img_icon"));
     EXPECT_TRUE(player.toasted("I'm an NPC, please don't poke me"));
-    player.tap(row(last).get("img_icon"));
+    player.tap(row(own).get("img_icon"));
     EXPECT_THAT(player.sent("getPvpDetail"), ElementsAre(fmt::format("[{}]", user().uid)));
+
+    player.tap("btn_close");
+    openTopList(player, Kind::power);
+    std::set<Whole> listed;
+    for (const Value& entry : Value(player.ask(topListCommand(Kind::power)))[2].list())
+        EXPECT_TRUE(listed.insert(entry["uid"].whole()).second) << "each player once";
 
     for (const auto& [kind, job] : {std::pair{Kind::warriors, 1}, {Kind::leaders, 2}, {Kind::mages, 3}}) {
         player.tap("btn_close");
