@@ -12,6 +12,7 @@ void addIdleCommands(Commands& commands);
 void addLoginCommands(Commands& commands);
 void addMapBossCommands(Commands& commands);
 void addMercenaryCommands(Commands& commands);
+void addPlayerCardCommands(Commands& commands);
 void addShellCommands(Commands& commands);
 void addShopCommands(Commands& commands);
 void addSmeltingCommands(Commands& commands);
@@ -28,6 +29,7 @@ void addAllCommands(Commands& commands) {
     addLoginCommands(commands);
     addMapBossCommands(commands);
     addMercenaryCommands(commands);
+    addPlayerCardCommands(commands);
     addShellCommands(commands);
     addShopCommands(commands);
     addSmeltingCommands(commands);
