@@ -134,6 +134,14 @@ TEST_F(PlayerCard, AFailedRecordToastsAndClosesTheCardInsteadOfShowingThePreviou
     EXPECT_TRUE(player.toasted(refusal));
     EXPECT_FALSE(cardIsOpen());
 
+    server().goDown();
+    game().dialogs.showDialog(route::PvpDetail{.uid = oswin});
+    player.settle();
+    server().comeBack();
+    EXPECT_TRUE(game().alerts.isShowing());
+    EXPECT_FALSE(game().dialogs.find("PvpDetail")->root().parent()) << "no hidden card is left behind";
+    game().alerts.closeAlert();
+
     game().dialogs.showDialog(route::PvpDetail{.uid = oswin});
     player.settle();
     EXPECT_EQ(player.text("lbl_name"), "Lv.62 Oswin");

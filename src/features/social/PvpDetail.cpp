@@ -86,7 +86,8 @@ class PvpDetail final : public Dialog<route::PvpDetail> {
             return fill(route.reply);
         // The previous player stays out of sight until this one's record has come.
         root().setVisible(false);
-        sendCommandAlert("getPvpDetail", {uid_}, [this](const Value& reply) { fill(reply); });
+        sendCommandAlert("getPvpDetail", {uid_}, [this](const Value& reply) { fill(reply); },
+                         {.onFailure = [this] { closeCard(); }});
     }
 
     // Filling
@@ -265,7 +266,7 @@ class PvpDetail final : public Dialog<route::PvpDetail> {
     }
 
     void openPiece(int slot) {
-        if (!shown_ || !shown_->slots.contains(slot))
+        if (!shown_ || !shown_->slots.contains(slot) || !game.cfg.cfg_equip.find(shown_->slots.at(slot).ceid))
             return;
         game.dialogs.showSubDialog(
             this, route::EquipDetail{.equip = shown_->slots.at(slot), .pvpEquipTable = shown_->slots});
