@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Value.h"
+#include "model/ClubPosts.h"
 
 #include <functional>
 

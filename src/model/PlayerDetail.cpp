@@ -57,12 +57,4 @@ PropTable panelOf(const ConfigData& cfg, const PlayerDetailRecord& player) {
         {naked, parseProps(player.ep), parseProps(player.horseep), parseProps(player.partneraura)});
 }
 
-MemberActions memberActions(int memberPost, int viewerPost) {
-    if (memberPost == ClubPost::viceLeader && viewerPost >= ClubPost::leader)
-        return MemberActions::demoteOrHandOver;
-    if (memberPost == ClubPost::member && viewerPost >= ClubPost::viceLeader)
-        return MemberActions::kickOrAppoint;
-    return MemberActions::none;
-}
-
 } // namespace kestrel

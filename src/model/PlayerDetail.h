@@ -4,7 +4,7 @@
 
 #include <map>
 
-// Another player as his card shows him: the record of "getPvpDetail", and the rules of the card's buttons.
+// Another player as his card shows him: the record of "getPvpDetail".
 namespace kestrel {
 
 struct ConfigData;
@@ -45,21 +45,5 @@ std::map<int, EquipRecord> placeOnCard(const std::vector<EquipRecord>& pieces);
 
 // The panel from the naked attributes of the job and level, the equipment, the mount and the aura.
 PropTable panelOf(const ConfigData& cfg, const PlayerDetailRecord& player);
-
-// The posts of a club, as `state` of a membership.
-namespace ClubPost {
-inline constexpr int member = 1;
-inline constexpr int viceLeader = 100;
-inline constexpr int leader = 1000;
-} // namespace ClubPost
-
-// What a viewer may do with a member of his club on that member's card.
-enum class MemberActions {
-    none,             // only closing
-    kickOrAppoint,    // a plain member, seen by the leader or a vice-leader
-    demoteOrHandOver, // a vice-leader, seen by the leader
-};
-
-MemberActions memberActions(int memberPost, int viewerPost);
 
 } // namespace kestrel

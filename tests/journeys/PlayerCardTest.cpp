@@ -1,7 +1,6 @@
 #include "contracts/chat.h"
 #include "contracts/club.h"
 #include "contracts/social.h"
-#include "model/PlayerDetail.h"
 #include "server/game/Hero.h"
 #include "tests/journeys/Journey.h"
 #include "ui/SlotPainters.h"

@@ -1,5 +1,6 @@
 #include "model/PlayerDetail.h"
 #include "core/Value.h"
+#include "model/ClubPosts.h"
 
 #include <gmock/gmock.h>
 
@@ -51,7 +52,7 @@ TEST(PlayerDetail, ReadsTheRecordOrItsRefusal) {
     EXPECT_TRUE(refused.slots.empty());
 }
 
-TEST(PlayerDetail, MemberActionsByPost) {
+TEST(ClubPosts, MemberActionsByPost) {
     using enum MemberActions;
     const struct {
         int member, viewer;

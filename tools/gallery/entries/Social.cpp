@@ -1,6 +1,5 @@
 #include "contracts/social.h"
 #include "contracts/club.h"
-#include "model/PlayerDetail.h"
 #include "server/PracticeServer.h"
 #include "server/game/Player.h"
 #include "tools/gallery/Entries.h"
