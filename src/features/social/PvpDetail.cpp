@@ -40,25 +40,34 @@ struct ClubAction {
 };
 
 ClubAction kick() {
-    return {"delMember",
-            ClubPost::viceLeader,
-            false,
-            _TEXT("踢出会员成功!"),
-            _TEXT("踢出会员"),
-            _TEXT("确定要将此人踢出公会吗?")};
+    return {.command = "delMember",
+            .neededPost = ClubPost::viceLeader,
+            .success = _TEXT("踢出会员成功!"),
+            .confirmTitle = _TEXT("踢出会员"),
+            .question = _TEXT("确定要将此人踢出公会吗?")};
 }
 
 ClubAction appoint() {
-    return {"upMember", ClubPost::leader, true, _TEXT("任命副会长成功!")};
+    return {.command = "upMember",
+            .neededPost = ClubPost::leader,
+            .exactPost = true,
+            .success = _TEXT("任命副会长成功!")};
 }
 
 ClubAction demote() {
-    return {"downMember", ClubPost::leader, true, _TEXT("解除副会长成功!")};
+    return {.command = "downMember",
+            .neededPost = ClubPost::leader,
+            .exactPost = true,
+            .success = _TEXT("解除副会长成功!")};
 }
 
 ClubAction handOver() {
-    return {"changeClub",          ClubPost::leader,  true,
-            _TEXT("转让公会成功"), _TEXT("转让公会"), _TEXT("确定要将公会转让给此人吗?")};
+    return {.command = "changeClub",
+            .neededPost = ClubPost::leader,
+            .exactPost = true,
+            .success = _TEXT("转让公会成功"),
+            .confirmTitle = _TEXT("转让公会"),
+            .question = _TEXT("确定要将公会转让给此人吗?")};
 }
 
 class PvpDetail final : public Dialog<route::PvpDetail> {
@@ -78,6 +87,7 @@ class PvpDetail final : public Dialog<route::PvpDetail> {
     }
 
     void onShow(const Route& route) override {
+        ++opening_;
         uid_ = route.uid;
         onAttack_ = route.onAttack;
         shown_.reset();
@@ -86,8 +96,17 @@ class PvpDetail final : public Dialog<route::PvpDetail> {
             return fill(route.reply);
         // The previous player stays out of sight until this one's record has come.
         root().setVisible(false);
-        sendCommandAlert("getPvpDetail", {uid_}, [this](const Value& reply) { fill(reply); },
-                         {.onFailure = [this] { closeCard(); }});
+        // A record that comes after a newer opening is not this card's any more.
+        const int opening = opening_;
+        sendCommandAlert("getPvpDetail", {uid_},
+                         [this, opening](const Value& reply) {
+                             if (opening == opening_)
+                                 fill(reply);
+                         },
+                         {.onFailure = [this, opening] {
+                             if (opening == opening_)
+                                 closeCard();
+                         }});
     }
 
     // Filling
@@ -313,6 +332,7 @@ class PvpDetail final : public Dialog<route::PvpDetail> {
 
     Image& slotWidget(int slot) const { return ui.image("equip_" + std::to_string(slot)); }
 
+    int opening_ = 0;
     Whole uid_ = 0;
     std::function<void()> onAttack_;
     Buttons buttons_ = Buttons::plain;
