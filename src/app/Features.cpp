@@ -13,6 +13,7 @@
 #include "features/pve/Pve.h"
 #include "features/shell/Shell.h"
 #include "features/shop/Shop.h"
+#include "features/social/Social.h"
 
 namespace kestrel {
 
@@ -30,6 +31,7 @@ void installFeatures(Game& game) {
     installShop(game);
     installEquipment(game);
     installMercenary(game);
+    installSocial(game);
 }
 
 } // namespace kestrel

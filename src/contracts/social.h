@@ -2,6 +2,8 @@
 
 #include "core/Value.h"
 
+#include <functional>
+
 namespace kestrel::route {
 
 struct Friend {
@@ -25,6 +27,10 @@ struct PvpDetail {
     Mode mode = Mode::plain;
     // Of "getPvpDetail".
     Value reply;
+    // In the club mode, the shown member's entry in the member list; its `state` is his post.
+    Value member = {};
+    // In the palace theft, the attack on this player, after the card has closed.
+    std::function<void()> onAttack = {};
 };
 
 // The hero's attribute sheet.

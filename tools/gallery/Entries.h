@@ -19,6 +19,7 @@ void addGuideEntries(Gallery& gallery);
 void addIdleEntries(Gallery& gallery);
 void addFightEntries(Gallery& gallery);
 void addArenaEntries(Gallery& gallery);
+void addSocialEntries(Gallery& gallery);
 
 inline void addAllEntries(Gallery& gallery) {
     addShellEntries(gallery);
@@ -35,6 +36,7 @@ inline void addAllEntries(Gallery& gallery) {
     addShopEntries(gallery);
     addFightEntries(gallery);
     addArenaEntries(gallery);
+    addSocialEntries(gallery);
 }
 
 } // namespace kestrel
