@@ -125,6 +125,8 @@ TEST_F(DefenceLog, OnlyAPlayersHeadAsksForTheCard) {
     answerNext(player, "getPvpDetail", R"([1, {"uid": 20001}])");
     player.tap(row(1).get("img_icon"));
     EXPECT_THAT(player.sent("getPvpDetail"), ElementsAre("[20001]"));
+    EXPECT_TRUE(player.isShown("btn_friend")) << "the card lies above the log";
+    game().dialogs.closeDialog("PvpDetail");
 
     show(Kind::crossWar, R"({"puid": 20001, "uname": "Bram"})");
     player.tap(row(0).get("img_icon"));

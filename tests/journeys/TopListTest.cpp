@@ -104,7 +104,8 @@ TEST_F(TopList, AComputerPlayersHeadToastsAndAPlayersAsksForTheCard) {
     answerNext(player, "getPvpDetail", R"([1, {"uid": 20001, "uname": "Bram"}])");
     player.tap(row(1).get("img_icon"));
     EXPECT_THAT(player.sent("getPvpDetail"), ElementsAre("[20001]"));
-    EXPECT_TRUE(player.toasted("Not available yet"));
+    EXPECT_TRUE(player.isShown("btn_friend")) << "the card lies above the list";
+    game().dialogs.closeDialog("PvpDetail");
 
     refuseNext(player, "getPvpDetail");
     player.tap(row(1).get("img_icon"));
