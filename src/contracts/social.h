@@ -16,6 +16,17 @@ struct Mail {
     Value reply;
 };
 
+// Another player's card, above the list that opened it.
+struct PvpDetail {
+    static constexpr auto name = "PvpDetail";
+    // Where it was opened from, which decides its buttons.
+    enum class Mode { plain, chat, club, cvcSteal };
+    Whole uid = 0;
+    Mode mode = Mode::plain;
+    // Of "getPvpDetail".
+    Value reply;
+};
+
 // The hero's attribute sheet.
 struct PlayerDetail {
     static constexpr auto name = "PlayerDetail";

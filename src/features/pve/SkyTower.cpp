@@ -24,7 +24,7 @@ class SkyTower final : public BossScreen<route::SkyTower> {
         onClick("btn_help", [this] { game.contract<GuideContract>().showHelp(HelpTopic::helpTower); });
         onClick("btn_left", [this] { leftSkyBoss(); });
         onClick("btn_right", [this] { rightSkyBoss(); });
-        onClick("btn_began", [this] { fight({.type = BattleType::PVT, .mapId = tid_}); });
+        onClick("btn_began", [this] { fightBoss({.type = BattleType::PVT, .mapId = tid_}); });
         onClick("btn_saodang", [this] { progress_.canSweep() ? offerSweep() : offerReset(); });
         for (int difficulty = 1; difficulty <= towerDifficulties; ++difficulty)
             onClick(difficultyButton(difficulty), [this, difficulty] { switchDifficulty(difficulty); });
