@@ -3,6 +3,7 @@
 namespace kestrel::server {
 
 // Each is defined in its feature's file.
+void addArenaCommands(Commands& commands);
 void addBagCommands(Commands& commands);
 void addCharacterCommands(Commands& commands);
 void addChatCommands(Commands& commands);
@@ -19,6 +20,7 @@ void addStrengtheningCommands(Commands& commands);
 void addWorldBossCommands(Commands& commands);
 
 void addAllCommands(Commands& commands) {
+    addArenaCommands(commands);
     addBagCommands(commands);
     addCharacterCommands(commands);
     addChatCommands(commands);

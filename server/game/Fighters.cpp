@@ -19,6 +19,8 @@ constexpr Build bossBuild{.hp = 0.62, .attack = 0.055};
 constexpr Build worldBossBuild{.hp = 0.85, .attack = 0.024};
 // Of a whole pack, however many share it.
 constexpr Build packBuild{.hp = 0.36, .attack = 0.036};
+// A computer-run player, as close a match for its power as a party of that power.
+constexpr Build rivalBuild{.hp = 0.5, .attack = 0.045};
 
 PropTable monsterPanel(const ConfigData& tables, int level, double power, Build build) {
     // Ratings count against the square of the level, so every monster gets the same rates from these.
@@ -49,24 +51,24 @@ int smallestPack(const MapRow& map) {
     return std::max(1, largestPack(map) - 1);
 }
 
-Team party(const Call& call, const std::vector<int>& skillSet) {
-    const Player& player = call.player;
+Team party(const Visit& visit, const Player& player, const std::vector<int>& skillSet) {
     Team team{{.name = player.uname,
                .job = player.ujob,
                .sex = player.sex,
                .lv = player.ulv,
                .picindex = RoleAnimationConfig::getHeroAniIndex(player.ujob, player.sex).value(),
                .horse = player.riding ? player.mountStage : 0,
-               .panel = heroPanel(call.tables, player),
+               .panel = heroPanel(visit.tables, player),
                .skills = skillIds(player, skillSet)}};
-    if (player.partnerid != 0) {
-        const int job = mercenaryJob(call, player.partnerid);
-        team.push_back({.name = mercenaryName(call, job),
+    for (const auto& [job, mercenary] : player.mercenaries) {
+        if (mercenaryId(job) != player.partnerid)
+            continue;
+        team.push_back({.name = mercenaryName(visit, job),
                         .job = job,
                         .lv = player.ulv,
                         .picindex = RoleAnimationConfig::getMercenaryAniIndex(job),
-                        .panel = mercenaryPanel(call.tables, player, job),
-                        .skills = player.mercenaries.at(job).skills});
+                        .panel = mercenaryPanel(visit.tables, player, job),
+                        .skills = mercenary.skills});
     }
     return team;
 }
@@ -85,12 +87,25 @@ void activateSuit(Fighter& hero, const SuitRow& suit) {
 } // namespace
 
 Team idleParty(const Call& call) {
-    return party(call, call.player.idleSkills);
+    return party(call, call.player, call.player.idleSkills);
+}
+
+Team arenaParty(const Visit& visit, const Player& player) {
+    return party(visit, player, player.arenaSkills.empty() ? player.idleSkills : player.arenaSkills);
+}
+
+Fighter rivalFighter(const ConfigData& tables, const Portrait& rival) {
+    return {.name = rival.uname,
+            .job = rival.ujob,
+            .sex = rival.sex,
+            .lv = rival.ulv,
+            .picindex = RoleAnimationConfig::getHeroAniIndex(rival.ujob, rival.sex).value(),
+            .panel = monsterPanel(tables, rival.ulv, static_cast<double>(rival.zhanli), rivalBuild)};
 }
 
 Team bossParty(Call& call) {
     Player& player = call.player;
-    Team team = party(call, player.bossSkills.empty() ? player.idleSkills : player.bossSkills);
+    Team team = party(call, player, player.bossSkills.empty() ? player.idleSkills : player.bossSkills);
     if (const int suit = completeSuit(player); suit != 0 && player.pendingSuitActivations > 0) {
         --player.pendingSuitActivations;
         activateSuit(team.front(), call.tables.cfg_tz2.at(suit));

@@ -2,12 +2,17 @@
 
 #include "server/fight/Fight.h"
 #include "server/frame/Call.h"
+#include "server/game/Rivals.h"
 
 namespace kestrel::server {
 
 // The hero with the idle skill set, and the mercenary who fights.
 Team idleParty(const Call& call);
-// The same with the boss skill set. Spends a pending suit activation.
+// A player's line-up with the arena skill set, or the idle one where that is empty.
+Team arenaParty(const Visit& visit, const Player& player);
+// A computer-run player alone, as strong as its power says.
+Fighter rivalFighter(const ConfigData& tables, const Portrait& rival);
+// The idle party with the boss skill set. Spends a pending suit activation.
 Team bossParty(Call& call);
 
 // One to three of the map's monsters.
