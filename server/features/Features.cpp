@@ -5,6 +5,7 @@ namespace kestrel::server {
 // Each is defined in its feature's file.
 void addBagCommands(Commands& commands);
 void addCharacterCommands(Commands& commands);
+void addDefenceLogCommands(Commands& commands);
 void addChatCommands(Commands& commands);
 void addEliteDungeonCommands(Commands& commands);
 void addGuideCommands(Commands& commands);
@@ -12,6 +13,7 @@ void addIdleCommands(Commands& commands);
 void addLoginCommands(Commands& commands);
 void addMapBossCommands(Commands& commands);
 void addMercenaryCommands(Commands& commands);
+void addRankingCommands(Commands& commands);
 void addShellCommands(Commands& commands);
 void addShopCommands(Commands& commands);
 void addSmeltingCommands(Commands& commands);
@@ -21,6 +23,7 @@ void addWorldBossCommands(Commands& commands);
 void addAllCommands(Commands& commands) {
     addBagCommands(commands);
     addCharacterCommands(commands);
+    addDefenceLogCommands(commands);
     addChatCommands(commands);
     addEliteDungeonCommands(commands);
     addGuideCommands(commands);
@@ -28,6 +31,7 @@ void addAllCommands(Commands& commands) {
     addLoginCommands(commands);
     addMapBossCommands(commands);
     addMercenaryCommands(commands);
+    addRankingCommands(commands);
     addShellCommands(commands);
     addShopCommands(commands);
     addSmeltingCommands(commands);
