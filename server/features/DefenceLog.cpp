@@ -1,5 +1,5 @@
-// The arena's defence log: computer-run players challenge the player now and then, and each fight is kept to
-// be replayed or deleted.
+// The defence logs of the arena and the mercenary war. In the arena computer-run players challenge the player
+// now and then; each fight is kept to be replayed or deleted.
 #include "model/battle/RoleAnimationConfig.h"
 #include "server/fight/BattleRecord.h"
 #include "server/game/Defences.h"
@@ -83,30 +83,36 @@ std::string timeText(Whole at) {
     return fmt::format("{:%m-%d %H:%M}", fmt::gmtime(static_cast<std::time_t>(at)));
 }
 
-Json getPvpHistoryList(Call& call) {
-    receiveChallenges(call);
-    const auto& entries = defenceLog(call, Ladder::arena, call.player.uid).entries;
-    return done(listOf(entries, [](const Defence& defence) {
-        const Portrait& who = defence.challenger;
-        return Record{
-            {"puid", who.uid},
-            {"uinfo", Record{{"ulv", who.ulv}, {"ujob", who.ujob}, {"uname", who.uname}, {"sex", who.sex}}},
-            {"result", static_cast<int>(defence.result)},
-            {"logid", defence.logid},
-            {"newrank", defence.newrank},
-            {"score", defence.score},
-            {"time", timeText(defence.at)}};
-    }));
+Json entryOf(const Defence& defence) {
+    const Portrait& who = defence.challenger;
+    return Record{
+        {"puid", who.uid},
+        {"uinfo", Record{{"ulv", who.ulv}, {"ujob", who.ujob}, {"uname", who.uname}, {"sex", who.sex}}},
+        {"result", static_cast<int>(defence.result)},
+        {"logid", defence.logid},
+        {"newrank", defence.newrank},
+        {"score", defence.score},
+        {"time", timeText(defence.at)}};
 }
 
-Json delPvpReplay(Call& call, Whole logid) {
-    if (!deleteDefence(call, Ladder::arena, call.player.uid, logid))
+// The mercenary war's log fills once that war is fought; until then it stays empty.
+template <Ladder ladder>
+Json historyList(Call& call) {
+    if constexpr (ladder == Ladder::arena)
+        receiveChallenges(call);
+    return done(listOf(defenceLog(call, ladder, call.player.uid).entries, entryOf));
+}
+
+template <Ladder ladder>
+Json deleteReplay(Call& call, Whole logid) {
+    if (!deleteDefence(call, ladder, call.player.uid, logid))
         call.refuse("没有这条记录");
     return done();
 }
 
-Json pvpReplay(Call& call, Whole logid) {
-    const Json& record = defenceFight(call, Ladder::arena, call.player.uid, logid);
+template <Ladder ladder>
+Json replay(Call& call, Whole logid) {
+    const Json& record = defenceFight(call, ladder, call.player.uid, logid);
     if (record.isNull())
         call.refuse("没有这场战斗的记录");
     return done(record);
@@ -115,9 +121,12 @@ Json pvpReplay(Call& call, Whole logid) {
 } // namespace
 
 void addDefenceLogCommands(Commands& commands) {
-    commands.add("getPvpHistoryList", getPvpHistoryList);
-    commands.add("delPvpReplay", delPvpReplay);
-    commands.add("pvpReplay", pvpReplay);
+    commands.add("getPvpHistoryList", historyList<Ladder::arena>);
+    commands.add("delPvpReplay", deleteReplay<Ladder::arena>);
+    commands.add("pvpReplay", replay<Ladder::arena>);
+    commands.add("getPetHistoryList", historyList<Ladder::mercenaryWar>);
+    commands.add("delPetReplay", deleteReplay<Ladder::mercenaryWar>);
+    commands.add("petWarReplay", replay<Ladder::mercenaryWar>);
 }
 
 } // namespace kestrel::server

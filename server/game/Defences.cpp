@@ -18,6 +18,8 @@ void describe(Archive& field, DefenceFight& fight) {
 
 std::string ladderName(Ladder ladder) {
     switch (ladder) {
+    case Ladder::mercenaryWar:
+        return "mercenaryWar";
     case Ladder::arena:
         break;
     }

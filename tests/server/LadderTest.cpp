@@ -46,6 +46,10 @@ TEST(ServerLadder, AFightIsReplayedUntilItIsDeletedAndOnlyByItsDefender) {
     EXPECT_THAT(logIds(realm), testing::Not(testing::Contains(logid)));
     EXPECT_TRUE(realm.refuses("pvpReplay", logid));
     EXPECT_TRUE(realm.refuses("delPvpReplay", logid));
+
+    EXPECT_EQ(realm.ask("getPetHistoryList")[2].size(), 0);
+    EXPECT_TRUE(realm.refuses("petWarReplay", logid));
+    EXPECT_TRUE(realm.refuses("delPetReplay", logid));
 }
 
 TEST(ServerLadder, JobListsHoldOnlyTheirJobAndEveryListAtMostTwenty) {
