@@ -49,8 +49,14 @@ TEST_F(DefenceLog, AReplayPlaysAboveTheHiddenLogAndADeletedRowIsGoneFromTheServe
     ASSERT_EQ(list().rowCount(), std::ssize(stored));
     EXPECT_THAT(rowText(0), HasSubstr("challenged you."));
 
+    refuseNext(player, "pvpReplay");
     player.tap(row(0).get("btn_replay"));
-    EXPECT_THAT(player.sent("pvpReplay"), ElementsAre(fmt::format("[{}]", stored.front())));
+    EXPECT_TRUE(player.toasted(refusal));
+    EXPECT_TRUE(logIsShown());
+    EXPECT_EQ(overlayOrder(), ZORDER::LAYER_FIGHTING);
+
+    player.tap(row(0).get("btn_replay"));
+    EXPECT_THAT(player.sent("pvpReplay"), Contains(fmt::format("[{}]", stored.front())));
     EXPECT_FALSE(logIsShown());
     EXPECT_EQ(overlayOrder(), ZORDER::DIALOG + 1);
     watchFight(player);
