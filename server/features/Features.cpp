@@ -6,6 +6,7 @@ namespace kestrel::server {
 void addArenaCommands(Commands& commands);
 void addBagCommands(Commands& commands);
 void addCharacterCommands(Commands& commands);
+void addDefenceLogCommands(Commands& commands);
 void addChatCommands(Commands& commands);
 void addEliteDungeonCommands(Commands& commands);
 void addGuideCommands(Commands& commands);
@@ -13,6 +14,7 @@ void addIdleCommands(Commands& commands);
 void addLoginCommands(Commands& commands);
 void addMapBossCommands(Commands& commands);
 void addMercenaryCommands(Commands& commands);
+void addRankingCommands(Commands& commands);
 void addShellCommands(Commands& commands);
 void addShopCommands(Commands& commands);
 void addSmeltingCommands(Commands& commands);
@@ -23,6 +25,7 @@ void addAllCommands(Commands& commands) {
     addArenaCommands(commands);
     addBagCommands(commands);
     addCharacterCommands(commands);
+    addDefenceLogCommands(commands);
     addChatCommands(commands);
     addEliteDungeonCommands(commands);
     addGuideCommands(commands);
@@ -30,6 +33,7 @@ void addAllCommands(Commands& commands) {
     addLoginCommands(commands);
     addMapBossCommands(commands);
     addMercenaryCommands(commands);
+    addRankingCommands(commands);
     addShellCommands(commands);
     addShopCommands(commands);
     addSmeltingCommands(commands);

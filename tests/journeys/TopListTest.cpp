@@ -2,6 +2,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ListView.h"
 #include "tests/journeys/Journey.h"
+#include "tools/drive/Ladders.h"
 
 namespace kestrel {
 namespace {
@@ -106,6 +107,29 @@ TEST_F(TopList, AComputerPlayersHeadToastsAndAPlayersAsksForTheCard) {
     refuseNext(player, "getPvpDetail");
     player.tap(row(1).get("img_icon"));
     EXPECT_TRUE(player.toasted(refusal));
+}
+
+TEST_F(TopList, TheServersListsRankRivalsAndPlayersAndEachJobListHoldsOnlyItsJob) {
+    openTopList(player, Kind::power);
+    ListView& list = dynamic_cast<ListView&>(player.widget("pvp_rank_list"));
+    const int last = list.rowCount() - 1;
+    ASSERT_GT(last, 3);
+    EXPECT_THAT(rowText(0), HasSubstr("[NPC]"));
+    EXPECT_THAT(rowText(last), HasSubstr(user().uname));
+    player.tap(row(0).get("img_icon"));
+    EXPECT_TRUE(player.toasted("I'm an NPC, please don't poke me"));
+    player.tap(row(last).get("img_icon"));
+    EXPECT_THAT(player.sent("getPvpDetail"), ElementsAre(fmt::format("[{}]", user().uid)));
+
+    for (const auto& [kind, job] : {std::pair{Kind::warriors, 1}, {Kind::leaders, 2}, {Kind::mages, 3}}) {
+        player.tap("btn_close");
+        openTopList(player, kind);
+        for (const Value& entry : Value(player.ask(topListCommand(kind)))[2].list())
+            EXPECT_EQ(entry["ujob"].integer(), job);
+    }
+    player.tap("btn_close");
+    openTopList(player, Kind::clubs);
+    EXPECT_EQ(player.text("lbl_title"), "Club Ranking");
 }
 
 TEST_F(TopList, CrossServerHeadsDoNothing) {

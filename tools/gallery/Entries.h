@@ -17,6 +17,7 @@ void addForgeEntries(Gallery& gallery);
 void addGuideEntries(Gallery& gallery);
 void addIdleEntries(Gallery& gallery);
 void addFightEntries(Gallery& gallery);
+void addArenaEntries(Gallery& gallery);
 
 inline void addAllEntries(Gallery& gallery) {
     addShellEntries(gallery);
@@ -31,6 +32,7 @@ inline void addAllEntries(Gallery& gallery) {
     addPveEntries(gallery);
     addShopEntries(gallery);
     addFightEntries(gallery);
+    addArenaEntries(gallery);
 }
 
 } // namespace kestrel

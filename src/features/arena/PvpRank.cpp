@@ -115,7 +115,7 @@ class PvpRank final : public Dialog<route::PvpRank> {
         const Whole rank = ranksByIndex(strtype) ? entry.index : place;
         paintPlayerHead(row, entry.player.ujob, entry.player.sex,
                         isClub ? std::nullopt : std::optional(entry.player.ulv));
-        ReportText text{.size = 22};
+        ReportText text{.size = 20};
         if (isClub)
             describeClub(text, entry, place);
         else
