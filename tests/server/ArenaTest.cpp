@@ -57,6 +57,23 @@ TEST(Arena, ChallengesRunOutForTheDayAndComeBackAtItsTurn) {
     EXPECT_EQ(realm.ask("getPvp")[3]["times"].integer(), 5);
 }
 
+TEST(Arena, DefencesAndTheTopListFollowTheLadder) {
+    TestRealm realm;
+    realm.set("ulv", 20);
+    const Value newest = realm.ask("getPvpHistoryList")[2][1];
+    const Value standing = realm.ask("getPvp")[3];
+    EXPECT_EQ(newest["newrank"].whole(), standing["index"].whole());
+    for (const Value& entry : realm.ask("getPvpHistoryList")[2].list())
+        EXPECT_EQ(entry["score"].whole() > 0,
+                  entry["result"].integer() != 1 && entry["result"].integer() != 2);
+
+    const auto top = realm.ask("getPvprank")[2].list();
+    ASSERT_FALSE(top.empty());
+    for (std::size_t place = 1; place < top.size(); ++place)
+        EXPECT_EQ(top[place]["index"].whole(), top[place - 1]["index"].whole() + 1);
+    EXPECT_TRUE(std::ranges::any_of(top, [](const Value& row) { return row["uid"].whole() >= 10000; }));
+}
+
 TEST(Arena, PrestigeBuysTheGoodsOpenToTheLevel) {
     TestRealm realm;
     realm.set("ulv", 20);
