@@ -1,6 +1,5 @@
 // The score arena: a ladder of players, five challenges a day, and prestige to spend on goods.
 #include "model/ArenaRules.h"
-#include "model/PlayerRecords.h"
 #include "server/game/ArenaLadder.h"
 #include "server/game/Fighters.h"
 #include "server/game/Loot.h"
@@ -84,12 +83,6 @@ Json getPvp(Call& call) {
     return done(opponents, standing);
 }
 
-Team lineUpOf(Call& call, const Portrait& opponent) {
-    if (isComputerPlayer(opponent.uid))
-        return {rivalFighter(call.tables, opponent)};
-    return arenaParty(call, call.store.open<Player>(opponent.uid));
-}
-
 Json pvp(Call& call, Whole enemyUid) {
     call.requireLevel(openingLevel);
     if (challengesLeft(call) == 0)
@@ -100,8 +93,8 @@ Json pvp(Call& call, Whole enemyUid) {
 
     ++call.ownToday<ArenaDay>().challenges;
     const FightOutcome fight =
-        simulateFight(arenaParty(call, call.player), lineUpOf(call, portraitOnLadder(call, enemyUid)),
-                      call.tables, call.random);
+        simulateFight(defendingParty(call, call.player),
+                      defendingParty(call, call.store.open<Player>(enemyUid)), call.tables, call.random);
     const bool won = fight.result == BattleResult::win;
     if (won)
         settleFight(call, call.player.uid, enemyUid);

@@ -1,6 +1,5 @@
 // The defence logs of the arena and the mercenary war. In the arena computer-run players challenge the player
 // now and then; each fight is kept to be replayed or deleted.
-#include "model/PlayerRecords.h"
 #include "model/battle/RoleAnimationConfig.h"
 #include "server/fight/BattleRecord.h"
 #include "server/game/ArenaLadder.h"
@@ -63,8 +62,9 @@ void defendAgainstRival(Call& call, Whole at) {
     const Whole own = heroPower(call.tables, call.player);
     const Whole strength =
         std::min(rival.zhanli, toWhole(static_cast<double>(own) * call.random.real(0.85, 1.25)));
-    const FightOutcome fight = simulateFight(
-        arenaParty(call, call.player), {challengerFighter(call, rival, strength)}, call.tables, call.random);
+    const FightOutcome fight =
+        simulateFight(defendingParty(call, call.player), {challengerFighter(call, rival, strength)},
+                      call.tables, call.random);
     Whole pointsLost = 0;
     if (fight.result == BattleResult::win)
         settleFight(call, call.player.uid, rival.uid);

@@ -1,5 +1,7 @@
 #include "server/features/Features.h"
 
+#include "server/game/Population.h"
+
 namespace kestrel::server {
 
 // Each is defined in its feature's file.
@@ -12,8 +14,10 @@ void addEliteDungeonCommands(Commands& commands);
 void addGuideCommands(Commands& commands);
 void addIdleCommands(Commands& commands);
 void addLoginCommands(Commands& commands);
+void addMailCommands(Commands& commands);
 void addMapBossCommands(Commands& commands);
 void addMercenaryCommands(Commands& commands);
+void addPlayerCardCommands(Commands& commands);
 void addRankingCommands(Commands& commands);
 void addShellCommands(Commands& commands);
 void addShopCommands(Commands& commands);
@@ -31,14 +35,20 @@ void addAllCommands(Commands& commands) {
     addGuideCommands(commands);
     addIdleCommands(commands);
     addLoginCommands(commands);
+    addMailCommands(commands);
     addMapBossCommands(commands);
     addMercenaryCommands(commands);
+    addPlayerCardCommands(commands);
     addRankingCommands(commands);
     addShellCommands(commands);
     addShopCommands(commands);
     addSmeltingCommands(commands);
     addStrengtheningCommands(commands);
     addWorldBossCommands(commands);
+}
+
+void addAllDeferredActions(DeferredActions& actions) {
+    addPopulationActions(actions);
 }
 
 } // namespace kestrel::server

@@ -19,7 +19,7 @@ struct Ranked {
 // Computer-run players and heroes alike, strongest first.
 std::vector<Ranked> everyone(Call& call) {
     std::vector<Ranked> all;
-    for (const Portrait& rival : rivals(call.tables)) {
+    for (const Portrait& rival : rivals(call)) {
         const char* saying = sayings.at(static_cast<std::size_t>(rival.uid) % sayings.size());
         all.push_back({rival, *saying ? call.text(saying) : ""});
     }

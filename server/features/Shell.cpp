@@ -39,7 +39,7 @@ Json getTradeCodeNew(Call& call, const std::string& /*platform*/, int, double pr
     return done(placeOrder(call, price));
 }
 
-// This realm has no mail, friends, events, tasks or level gifts yet.
+// This realm has no friends, events, tasks or level gifts yet.
 Json emptyList(Call&) {
     return done(list());
 }
@@ -62,7 +62,6 @@ void addShellCommands(Commands& commands) {
     commands.add("changeLanguage", acknowledge);
     commands.add("lvrefresh", acknowledge);
     commands.add("getTradeCodeNew", getTradeCodeNew);
-    commands.add("getMail", emptyList);
     commands.add("friendReqlist", emptyList);
     commands.add("getGiftInfoNew", getGiftInfoNew);
     commands.add("Act9Info", act9Info);

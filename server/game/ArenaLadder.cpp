@@ -30,7 +30,7 @@ Whole ArenaLadder::rankOf(Whole uid) const {
 ArenaLadder& arenaLadder(Visit& visit) {
     ArenaLadder& ladder = visit.store.open<ArenaLadder>();
     if (ladder.places.empty()) {
-        const std::vector<Portrait> field = rivals(visit.tables);
+        const std::vector<Portrait> field = rivals(visit);
         Whole above = std::ssize(field);
         for (const Portrait& rival : field)
             ladder.places.push_back({rival.uid, startingScore + scoreStep * above--});
@@ -64,9 +64,13 @@ Whole settleFight(Visit& visit, Whole winnerUid, Whole loserUid) {
 }
 
 Portrait portraitOnLadder(Visit& visit, Whole uid) {
-    for (Portrait& rival : rivals(visit.tables))
-        if (rival.uid == uid)
-            return rival;
+    const auto& personas = visit.store.open<Population>().personas;
+    if (const auto persona = personas.find(uid); persona != personas.end()) {
+        Portrait portrait = persona->second.portrait;
+        if (const ComputerPlayerRow* row = visit.tables.cfg_npc.find(uid))
+            portrait.uname = row->name;
+        return portrait;
+    }
     return portraitOf(visit.tables, visit.store.open<Player>(uid));
 }
 

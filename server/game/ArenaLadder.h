@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/game/Rivals.h"
+#include "server/game/Population.h"
 
 // The score arena's ladder, which the computer-run players hold until real ones climb it. Top lists read it.
 namespace kestrel::server {

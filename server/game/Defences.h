@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/game/Rivals.h"
+#include "server/game/Population.h"
 
 namespace kestrel::server {
 

@@ -19,8 +19,6 @@ constexpr Build bossBuild{.hp = 0.62, .attack = 0.055};
 constexpr Build worldBossBuild{.hp = 0.85, .attack = 0.024};
 // Of a whole pack, however many share it.
 constexpr Build packBuild{.hp = 0.36, .attack = 0.036};
-// A computer-run player, as close a match for its power as a party of that power.
-constexpr Build rivalBuild{.hp = 0.5, .attack = 0.045};
 
 PropTable monsterPanel(const ConfigData& tables, int level, double power, Build build) {
     // Ratings count against the square of the level, so every monster gets the same rates from these.
@@ -60,15 +58,13 @@ Team party(const Visit& visit, const Player& player, const std::vector<int>& ski
                .horse = player.riding ? player.mountStage : 0,
                .panel = heroPanel(visit.tables, player),
                .skills = skillIds(player, skillSet)}};
-    for (const auto& [job, mercenary] : player.mercenaries) {
-        if (mercenaryId(job) != player.partnerid)
-            continue;
+    if (const int job = fightingMercenaryJob(player); job != 0) {
         team.push_back({.name = mercenaryName(visit, job),
                         .job = job,
                         .lv = player.ulv,
                         .picindex = RoleAnimationConfig::getMercenaryAniIndex(job),
                         .panel = mercenaryPanel(visit.tables, player, job),
-                        .skills = mercenary.skills});
+                        .skills = player.mercenaries.at(job).skills});
     }
     return team;
 }
@@ -90,17 +86,8 @@ Team idleParty(const Call& call) {
     return party(call, call.player, call.player.idleSkills);
 }
 
-Team arenaParty(const Visit& visit, const Player& player) {
+Team defendingParty(const Visit& visit, const Player& player) {
     return party(visit, player, player.arenaSkills.empty() ? player.idleSkills : player.arenaSkills);
-}
-
-Fighter rivalFighter(const ConfigData& tables, const Portrait& rival) {
-    return {.name = rival.uname,
-            .job = rival.ujob,
-            .sex = rival.sex,
-            .lv = rival.ulv,
-            .picindex = RoleAnimationConfig::getHeroAniIndex(rival.ujob, rival.sex).value(),
-            .panel = monsterPanel(tables, rival.ulv, static_cast<double>(rival.zhanli), rivalBuild)};
 }
 
 Team bossParty(Call& call) {

@@ -2,18 +2,15 @@
 
 #include "server/fight/Fight.h"
 #include "server/frame/Call.h"
-#include "server/game/Rivals.h"
 
 namespace kestrel::server {
 
 // The hero with the idle skill set, and the mercenary who fights.
 Team idleParty(const Call& call);
-// A player's line-up with the arena skill set, or the idle one where that is empty.
-Team arenaParty(const Visit& visit, const Player& player);
-// A computer-run player alone, as strong as its power says.
-Fighter rivalFighter(const ConfigData& tables, const Portrait& rival);
 // The idle party with the boss skill set. Spends a pending suit activation.
 Team bossParty(Call& call);
+// Any player, computer-run or not, as others fight him: with the arena skill set, else the idle one.
+Team defendingParty(const Visit& visit, const Player& player);
 
 // One to three of the map's monsters.
 Team mapMonsters(Visit& visit, const MapRow& map);

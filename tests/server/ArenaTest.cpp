@@ -71,7 +71,7 @@ TEST(Arena, DefencesAndTheTopListFollowTheLadder) {
     ASSERT_FALSE(top.empty());
     for (std::size_t place = 1; place < top.size(); ++place)
         EXPECT_EQ(top[place]["index"].whole(), top[place - 1]["index"].whole() + 1);
-    EXPECT_TRUE(std::ranges::any_of(top, [](const Value& row) { return row["uid"].whole() >= 10000; }));
+    EXPECT_EQ(top.size(), 20U);
 }
 
 TEST(Arena, PrestigeBuysTheGoodsOpenToTheLevel) {

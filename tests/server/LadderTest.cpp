@@ -54,6 +54,8 @@ TEST(ServerLadder, AFightIsReplayedUntilItIsDeletedAndOnlyByItsDefender) {
 
 TEST(ServerLadder, JobListsHoldOnlyTheirJobAndEveryListAtMostTwenty) {
     TestRealm realm(JobId::mage);
+    // Among the realm's strongest mages.
+    realm.setUpChampion();
     for (const auto& [command, job] : {std::pair{"TopZhanShi", JobId::warrior},
                                        {"TopLieRen", JobId::leader},
                                        {"TopFaShi", JobId::mage},
