@@ -18,6 +18,7 @@ void addGuideEntries(Gallery& gallery);
 void addIdleEntries(Gallery& gallery);
 void addFightEntries(Gallery& gallery);
 void addArenaEntries(Gallery& gallery);
+void addScoreArenaEntries(Gallery& gallery);
 
 inline void addAllEntries(Gallery& gallery) {
     addShellEntries(gallery);
@@ -33,6 +34,7 @@ inline void addAllEntries(Gallery& gallery) {
     addShopEntries(gallery);
     addFightEntries(gallery);
     addArenaEntries(gallery);
+    addScoreArenaEntries(gallery);
 }
 
 } // namespace kestrel
