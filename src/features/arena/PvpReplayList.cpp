@@ -14,6 +14,9 @@ namespace {
 using Kind = route::PvpReplayList::Kind;
 
 constexpr Rgb challengerColor{204, 153, 255};
+constexpr Rgb blueWord = Color::BLUE;
+// The theme's purple, lightened to be read on a row.
+constexpr Rgb purpleWord{255, 110, 255};
 
 struct Outcome {
     const char* word;
@@ -24,15 +27,15 @@ struct Outcome {
 Outcome outcomeOf(int result, Kind kind) {
     switch (static_cast<DefenceResult>(result)) {
     case DefenceResult::lost:
-        return {"战败", Color::BLUE, kind == Kind::pvp ? "了，积分减少" : "了，排名下降至第"};
+        return {"战败", blueWord, kind == Kind::pvp ? "了，积分减少" : "了，排名下降至第"};
     case DefenceResult::won:
-        return {"获胜", Color::PURPLE, "了，排名不变"};
+        return {"获胜", purpleWord, "了，排名不变"};
     case DefenceResult::draw:
-        return {"战平", Color::BLUE, "了，排名不变"};
+        return {"战平", blueWord, "了，排名不变"};
     case DefenceResult::lostToHigherRank:
-        return {"战败", Color::PURPLE, "了，排名不变"};
+        return {"战败", purpleWord, "了，排名不变"};
     }
-    return {"战斗错误", Color::PURPLE, "了，排名不变"};
+    return {"战斗错误", purpleWord, "了，排名不变"};
 }
 
 Runs describe(const DefenceLogEntry& entry, Kind kind) {
@@ -46,9 +49,9 @@ Runs describe(const DefenceLogEntry& entry, Kind kind) {
     text.say(outcome.word, outcome.color).say(outcome.continuation);
     if (entry.result == static_cast<int>(DefenceResult::lost)) {
         if (kind == Kind::pvp)
-            text.number(entry.score, Color::BLUE);
+            text.number(entry.score, blueWord);
         else
-            text.number(entry.newrank, Color::BLUE).say("名");
+            text.number(entry.newrank, blueWord).say("名");
     }
     return text.runs;
 }
