@@ -111,14 +111,22 @@ TEST_F(TopList, AComputerPlayersHeadToastsAndAPlayersAsksForTheCard) {
 
 TEST_F(TopList, TheServersListsRankRivalsAndPlayersAndEachJobListHoldsOnlyItsJob) {
     openTopList(player, Kind::power);
-    ListView& list = dynamic_cast<ListView&>(player.widget("pvp_rank_list"));
-    const int last = list.rowCount() - 1;
-    ASSERT_GT(last, 3);
+    EXPECT_GT(dynamic_cast<ListView&>(player.widget("pvp_rank_list")).rowCount(), 3);
     EXPECT_THAT(rowText(0), HasSubstr("[NPC]"));
-    EXPECT_THAT(rowText(last), HasSubstr(user().uname));
     player.tap(row(0).get("img_icon"));
     EXPECT_TRUE(player.toasted("I'm an NPC, please don't poke me"));
-    player.tap(row(last).get("img_icon"));
+
+    // A champion tops the realm.
+    player.tap("btn_close");
+    player.server().set(player.account(), "ulv", 100);
+    player.server().set(player.account(), "gear", Quality::orange);
+    player.server().edit(player.account(), [](server::Player& hero) {
+        for (auto& [eid, piece] : hero.equips)
+            piece.uplv = 30;
+    });
+    openTopList(player, Kind::power);
+    EXPECT_THAT(rowText(0), HasSubstr(user().uname));
+    player.tap(row(0).get("img_icon"));
     EXPECT_THAT(player.sent("getPvpDetail"), ElementsAre(fmt::format("[{}]", user().uid)));
 
     for (const auto& [kind, job] : {std::pair{Kind::warriors, 1}, {Kind::leaders, 2}, {Kind::mages, 3}}) {
