@@ -80,7 +80,7 @@ TEST_F(ScoreArena, ARefusedOrLostExchangeChangesNothing) {
     expectInStepWithServer(player);
 }
 
-TEST_F(ScoreArena, ComputerPlayersHaveNoCardAndSuitStonesWaitForTheirLevel) {
+TEST_F(ScoreArena, ComputerPlayersHaveNoCardSuitStonesWaitForTheirLevelAndArtifactsForTheForge) {
     player.tap("img_player#2");
     EXPECT_TRUE(player.toasted("I'm an NPC, please don't poke me"));
     EXPECT_THAT(player.sent("getPvpDetail"), IsEmpty());
@@ -88,6 +88,8 @@ TEST_F(ScoreArena, ComputerPlayersHaveNoCardAndSuitStonesWaitForTheirLevel) {
     player.tap("btn_shop");
     EXPECT_FALSE(player.sees("Red Essence"));
     EXPECT_TRUE(player.sees("Whetstones*18"));
+    player.tap("btn_open");
+    EXPECT_TRUE(player.toasted("Not available yet"));
 }
 
 } // namespace
