@@ -3,6 +3,7 @@
 #include "server/game/ArenaLadder.h"
 #include "server/game/Fighters.h"
 #include "server/game/Loot.h"
+#include "server/game/Mailbox.h"
 #include "server/game/Wallet.h"
 
 #include <algorithm>
@@ -36,12 +37,40 @@ constexpr std::array rankRewards{RankReward{1, 500, 200000}, RankReward{3, 400, 
                                  RankReward{10, 300, 100000}, RankReward{50, 200, 50000},
                                  RankReward{0, 100, 20000}};
 
-Json awardsOf(Whole rank) {
-    const auto* band = std::ranges::find_if(rankRewards, [rank](const RankReward& reward) {
+const RankReward& rewardOf(Whole rank) {
+    return *std::ranges::find_if(rankRewards, [rank](const RankReward& reward) {
         return reward.lastRank == 0 || rank <= reward.lastRank;
     });
-    return Json::Array{Record{{"itemid", ItemId::prestige}, {"count", band->prestige}},
-                       Record{{"itemid", ItemId::gold}, {"count", band->gold}}};
+}
+
+Json awardsOf(Whole rank) {
+    const RankReward& reward = rewardOf(rank);
+    return Json::Array{Record{{"itemid", ItemId::prestige}, {"count", reward.prestige}},
+                       Record{{"itemid", ItemId::gold}, {"count", reward.gold}}};
+}
+
+// The last day for which the rank's reward was sent.
+struct RankRewardSent {
+    static constexpr auto kind = "arenaRankReward";
+    Whole day = 0;
+};
+
+void describe(Archive& field, RankRewardSent& sent) {
+    field("day", sent.day);
+}
+
+// Once a day, at the first visit after the day break, the mail brings the reward of the rank held then.
+Whole joinAndCollectReward(Call& call) {
+    const Whole rank = joinLadder(call, call.player.uid);
+    Whole& sentDay = call.own<RankRewardSent>().day;
+    if (sentDay != 0 && sentDay < call.day()) {
+        const RankReward& reward = rewardOf(rank);
+        deliver(call, call.player.uid,
+                {.text = {.key = "竞技场排名第{1}名的奖励", .arguments = {std::to_string(rank)}},
+                 .items = {{ItemId::prestige, reward.prestige}, {ItemId::gold, reward.gold}}});
+    }
+    sentDay = call.day();
+    return rank;
 }
 
 int challengesLeft(Call& call) {
@@ -70,7 +99,7 @@ Json opponentRecord(Call& call, ArenaLadder& ladder, Whole rank) {
 
 Json getPvp(Call& call) {
     call.requireLevel(openingLevel);
-    const Whole ownRank = joinLadder(call, call.player.uid);
+    const Whole ownRank = joinAndCollectReward(call);
     ArenaLadder& ladder = arenaLadder(call);
     Json::Array opponents;
     for (const Whole rank : opponentRanks(ladder, ownRank))
@@ -87,7 +116,7 @@ Json pvp(Call& call, Whole enemyUid) {
     call.requireLevel(openingLevel);
     if (challengesLeft(call) == 0)
         call.refuse("剩余挑战次数不足");
-    joinLadder(call, call.player.uid);
+    joinAndCollectReward(call);
     if (arenaLadder(call).rankOf(enemyUid) == 0 || enemyUid == call.player.uid)
         call.refuse("对手不在竞技场中");
 

@@ -57,6 +57,23 @@ TEST(Arena, ChallengesRunOutForTheDayAndComeBackAtItsTurn) {
     EXPECT_EQ(realm.ask("getPvp")[3]["times"].integer(), 5);
 }
 
+TEST(Arena, TheMailBringsTheRewardOfTheRankOnceADay) {
+    TestRealm realm;
+    realm.set("ulv", 18);
+    const Value awards = realm.ask("getPvp")[3]["awards"];
+    EXPECT_EQ(realm.ask("getMail")[2].size(), 0);
+
+    realm.clock.advance(secondsPerDay);
+    realm.ask("getPvp");
+    realm.ask("getPvp");
+    const Value mails = realm.ask("getMail")[2];
+    ASSERT_EQ(mails.size(), 1);
+    EXPECT_THAT(mails[1]["mcontent"].text(), testing::HasSubstr("in the arena"));
+    EXPECT_EQ(mails[1]["ucoin"].whole(), awards[2]["count"].whole());
+    EXPECT_EQ(mails[1]["itemid"].integer(), ItemId::prestige);
+    EXPECT_EQ(mails[1]["count"].whole(), awards[1]["count"].whole());
+}
+
 TEST(Arena, DefencesAndTheTopListFollowTheLadder) {
     TestRealm realm;
     realm.set("ulv", 20);
