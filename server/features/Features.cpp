@@ -5,6 +5,7 @@
 namespace kestrel::server {
 
 // Each is defined in its feature's file.
+void addArenaCommands(Commands& commands);
 void addBagCommands(Commands& commands);
 void addCharacterCommands(Commands& commands);
 void addDefenceLogCommands(Commands& commands);
@@ -25,6 +26,7 @@ void addStrengtheningCommands(Commands& commands);
 void addWorldBossCommands(Commands& commands);
 
 void addAllCommands(Commands& commands) {
+    addArenaCommands(commands);
     addBagCommands(commands);
     addCharacterCommands(commands);
     addDefenceLogCommands(commands);

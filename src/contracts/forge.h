@@ -34,6 +34,13 @@ struct EquipRonglianDazao {
     bool artifactTab = false;
 };
 
+// Artifacts of one kind, forged for prestige. It repaints the prestige of the arena, which opens it.
+struct EquipTeshuDazao {
+    static constexpr auto name = "EquipTeshuDazao";
+    enum class Kind { special = 1, doubleAttribute = 2 };
+    Kind kind = Kind::special;
+};
+
 // The forging materials that other players have traded to this one.
 struct EquipRonglianChangeRecord {
     static constexpr auto name = "EquipRonglianChangeRecord";
