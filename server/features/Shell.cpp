@@ -39,6 +39,10 @@ Json getTradeCodeNew(Call& call, const std::string& /*platform*/, int, double pr
     return done(placeOrder(call, price));
 }
 
+Json getMcardInfo(Call& call) {
+    return done(monthCardDaysLeft(call, 1), monthCardDaysLeft(call, 2));
+}
+
 // This realm has no mail, friends, events, tasks or level gifts yet.
 Json emptyList(Call&) {
     return done(list());
@@ -62,6 +66,7 @@ void addShellCommands(Commands& commands) {
     commands.add("changeLanguage", acknowledge);
     commands.add("lvrefresh", acknowledge);
     commands.add("getTradeCodeNew", getTradeCodeNew);
+    commands.add("getMcardInfo", getMcardInfo);
     commands.add("getMail", emptyList);
     commands.add("friendReqlist", emptyList);
     commands.add("getGiftInfoNew", getGiftInfoNew);

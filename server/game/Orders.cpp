@@ -10,6 +10,9 @@ constexpr Whole diamondsPerDollar = 65;
 constexpr double largestPackPrice = 99.99;
 constexpr Whole largestPackDiamonds = 7000;
 constexpr double highestPrice = 10000;
+constexpr int firstMonthCardProduct = 2001;
+constexpr int monthCards = 2;
+constexpr Whole monthCardDays = 15;
 
 struct Order {
     static constexpr auto kind = "order";
@@ -24,6 +27,26 @@ void describe(Archive& field, Order& order) {
     field("paid", order.paid);
 }
 
+// For each card, the first day on which it is no longer held.
+struct MonthCards {
+    static constexpr auto kind = "monthCards";
+    std::map<int, Whole> endDay;
+};
+
+void describe(Archive& field, MonthCards& cards) {
+    field("endDay", cards.endDay);
+}
+
+std::optional<int> monthCardOf(int productId) {
+    const int card = productId - firstMonthCardProduct + 1;
+    return card >= 1 && card <= monthCards ? std::optional(card) : std::nullopt;
+}
+
+void extendMonthCard(Call& call, int card) {
+    Whole& endDay = call.own<MonthCards>().endDay[card];
+    endDay = std::max(endDay, call.day()) + monthCardDays;
+}
+
 } // namespace
 
 Whole placeOrder(Call& call, double price) {
@@ -36,15 +59,24 @@ Whole placeOrder(Call& call, double price) {
     return code;
 }
 
-void fulfilOrder(Visit& visit, Whole code) {
+void fulfilOrder(Visit& visit, Whole code, int productId) {
     auto& order = visit.store.open<Order>(code);
     if (order.uid == 0)
         throw Error("There is no order {}", code);
     if (std::exchange(order.paid, true))
         return;
     Call buyer(visit, order.uid);
-    grant(buyer, ItemId::diamonds, order.diamonds);
+    if (const std::optional<int> card = monthCardOf(productId))
+        extendMonthCard(buyer, *card);
+    else
+        grant(buyer, ItemId::diamonds, order.diamonds);
     addVipPoints(buyer, order.diamonds);
+}
+
+Whole monthCardDaysLeft(Call& call, int card) {
+    const auto& endDays = call.own<MonthCards>().endDay;
+    const auto found = endDays.find(card);
+    return found == endDays.end() ? 0 : std::max<Whole>(0, found->second - call.day());
 }
 
 } // namespace kestrel::server
