@@ -140,9 +140,6 @@ public:
     // Hands the mark to the bar, or to the built screen, that has its control.
     virtual void setGuideIcon(std::string_view mark) = 0;
 
-    // N for the open event N, 1000 + N for the open shortcut banner N.
-    virtual bool hasActivityFlag(int flag) const = 0;
-
     // After a player record has been applied.
     Signal<> uinfoLoaded;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Gifts.h"
 #include "model/Hero.h"
 #include "model/Inventory.h"
 
@@ -19,6 +20,7 @@ struct Model {
     Marks marks{user, partners, events};
     Wardrobe wardrobe{user, partners, marks, events};
     Inventory inventory{user, marks, wardrobe, events};
+    EventMarkers eventMarkers;
 
     // Forgets everything about the player who was logged in.
     void resetLogin() {
@@ -26,6 +28,7 @@ struct Model {
         partners.resetLogin();
         hero.resetLogin();
         marks.resetLogin();
+        eventMarkers.resetLogin();
     }
 };
 

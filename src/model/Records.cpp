@@ -135,6 +135,19 @@ RewardEntry RewardEntry::from(const Value& record) {
     return {itemid, record["count"].whole()};
 }
 
+RewardEntry RewardEntry::fromPreview(const Value& record) {
+    const int itemid = record["itemid"].integer();
+    if (itemid != ItemId::equipment)
+        return {itemid, record["count"].whole()};
+    const Value& preview = record["count"];
+    EquipRecord piece;
+    piece.ceid = preview["eid"].integer();
+    piece.star = preview["pcount"].integer();
+    piece.advp = preview["advp"].integer();
+    piece.sock = preview["sock"].integer();
+    return {itemid, 1, piece};
+}
+
 ServerEntry ServerEntry::from(const Value& record) {
     ServerEntry server;
     server.index = record["index"].integer();

@@ -135,7 +135,11 @@ struct RewardEntry {
     Whole count = 0;
     std::optional<EquipRecord> equip = {}; // exactly for ItemId::equipment
 
+    // A claimed reward: equipment comes as the whole owned piece.
     static RewardEntry from(const Value& record);
+    // A reward yet to be claimed: equipment comes as {eid the template, pcount the quality, advp, sock},
+    // which becomes a piece with only those set.
+    static RewardEntry fromPreview(const Value& record);
 };
 
 struct ServerEntry {

@@ -84,7 +84,7 @@ TEST(MainPage, OnlyOpenEventsAndBannersRaiseFlagsAndTheNoticesLightTheirDots) {
 
     std::vector<int> raised;
     for (const int flag : {2, 3, 5, 1005, 1011})
-        if (player.game().contract<GameUI>().hasActivityFlag(flag))
+        if (player.game().model.eventMarkers.has(flag))
             raised.push_back(flag);
     EXPECT_THAT(raised, ElementsAre(2, 1011));
     for (const char* dot : {"img_new_gift", "img_new_activety", "img_new_friend", "btn_mail/img_new"})

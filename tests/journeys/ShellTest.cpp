@@ -87,7 +87,7 @@ TEST(Shell, NothingOfThePlayerRemainsAfterLoggingOutUnderADialogAndABanner) {
     player.server().answerNext("getGiftInfoNew", R"([1, [1, [{"gid": 80005}]]])");
     player.login("Ash");
     Game& game = player.game();
-    ASSERT_TRUE(game.contract<GameUI>().hasActivityFlag(5));
+    ASSERT_TRUE(game.model.eventMarkers.has(5));
     game.contract<GameUI>().setGuideIcon("battle");
     game.messages.showSystemBroadcast(plainMessage("Hail, Firstcomer"));
     game.messages.showSystemBroadcast(plainMessage("Farewell, Firstcomer"));
@@ -103,7 +103,7 @@ TEST(Shell, NothingOfThePlayerRemainsAfterLoggingOutUnderADialogAndABanner) {
     EXPECT_EQ(player.text("lbl_plv"), "1");
     EXPECT_EQ(player.audio().music, "bg2");
     EXPECT_FALSE(game.dialogs.isShowing());
-    EXPECT_FALSE(game.contract<GameUI>().hasActivityFlag(5));
+    EXPECT_FALSE(game.model.eventMarkers.has(5));
     EXPECT_FALSE(game.contract<GameUI>().mainBtn()->checkGuideIcon("battle"));
     EXPECT_LT(game.user.ucoin, 1000);
     EXPECT_EQ(game.user.wornPiece(1), nullptr);

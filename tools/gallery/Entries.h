@@ -11,6 +11,7 @@ void addShopEntries(Gallery& gallery);
 void addEquipmentEntries(Gallery& gallery);
 void addChatEntries(Gallery& gallery);
 void addToolkitEntries(Gallery& gallery);
+void addToolkitWordEntries(Gallery& gallery);
 void addBagEntries(Gallery& gallery);
 void addPveEntries(Gallery& gallery);
 void addForgeEntries(Gallery& gallery);
@@ -24,6 +25,7 @@ inline void addAllEntries(Gallery& gallery) {
     addEquipmentEntries(gallery);
     addChatEntries(gallery);
     addToolkitEntries(gallery);
+    addToolkitWordEntries(gallery);
     addBagEntries(gallery);
     addForgeEntries(gallery);
     addGuideEntries(gallery);

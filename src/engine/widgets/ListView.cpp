@@ -27,32 +27,38 @@ NodePtr ListView::newRow() const {
 }
 
 int ListView::rowCount() const {
-    return static_cast<int>(paint_ ? cells_.size() : content().children().size());
+    return static_cast<int>(buildsInView() ? cells_.size() : content().children().size());
 }
 
 Node& ListView::row(int index) {
     if (index < 0 || index >= rowCount())
         throw Error("The list \"{}\" has no row {}", name(), index);
-    if (!paint_)
+    if (!buildsInView())
         return *content().children()[index];
     if (!cells_[index]) {
+        NodePtr built = make_ ? make_(index) : newRow();
+        if (!built)
+            throw Error("The list \"{}\" was given no row {}", name(), index);
+        cells_[index] = built;
+        placeCell(*built, index);
         // The order keeps rows in sequence in the tree, in whatever sequence they come into view.
-        cells_[index] = newRow();
-        placeCell(*cells_[index], index);
-        content().addChild(cells_[index], index);
-        paint_(*cells_[index], index);
+        content().addChild(built, index);
+        if (paint_)
+            paint_(*built, index);
     }
     return *cells_[index];
 }
 
 void ListView::removeAllChildren() {
     paint_ = nullptr;
+    make_ = nullptr;
     cells_.clear();
+    tops_.clear();
     ScrollView::removeAllChildren();
 }
 
 void ListView::useFlow() {
-    if (paint_)
+    if (buildsInView())
         throw Error("The rows of \"{}\" come from showRows()", name());
     if (content().flow())
         return;
@@ -88,6 +94,10 @@ void ListView::removeRow(int index) {
 void ListView::showRows(int count, RowPainter paint) {
     if (!template_ || content().flow())
         throw Error("The list \"{}\" needs a row template and no added rows", name());
+    if (make_)
+        dropBuiltRows();
+    make_ = nullptr;
+    tops_.clear();
     paint_ = std::move(paint);
     count = std::max(0, count);
     for (; rowCount() > count; cells_.pop_back())
@@ -102,18 +112,43 @@ void ListView::showRows(int count, RowPainter paint) {
             paint_(*built[index], index);
 }
 
-// A template that fills its width takes a column's.
-Size ListView::cellSize() const {
+void ListView::showMixedRows(int count, const RowHeight& height, RowMaker make) {
+    if (!vertical() || spacing_.columns != 1 || content().flow())
+        throw Error("The list \"{}\" needs one column and no added rows for rows of mixed height", name());
+    dropBuiltRows();
+    paint_ = nullptr;
+    make_ = std::move(make);
+    count = std::max(0, count);
+    cells_.assign(count, nullptr);
+    tops_.assign(1, 0);
+    for (int index = 0; index < count; ++index)
+        tops_.push_back(tops_.back() + std::max(0.0F, height(index)) + spacing_.lineGap);
+    layOutCells();
+}
+
+void ListView::dropBuiltRows() {
+    for (const NodePtr& cell : cells_)
+        if (cell)
+            cell->removeFromParent();
+    cells_.clear();
+}
+
+// A row that fills its width takes a column's.
+Size ListView::cellSize(int index) const {
     const float room =
         width() - spacing_.padding.left - spacing_.padding.right - spacing_.gap * (spacing_.columns - 1);
+    if (make_)
+        return {room, tops_[index + 1] - tops_[index] - spacing_.lineGap};
     const bool fills = vertical() && template_->placement().width;
     return {fills ? room / spacing_.columns : template_->width() * template_->scale().x,
             template_->height() * template_->scale().y};
 }
 
 Point ListView::cellCorner(int index) const {
-    const Size cell = cellSize();
+    const Size cell = cellSize(index);
     const Insets& padding = spacing_.padding;
+    if (make_)
+        return {padding.left, content().height() - padding.top - tops_[index] - cell.height};
     if (!vertical())
         return {padding.left + index * (cell.width + spacing_.gap),
                 (height() + padding.bottom - padding.top - cell.height) / 2};
@@ -125,22 +160,17 @@ Point ListView::cellCorner(int index) const {
 }
 
 void ListView::placeCell(Node& cell, int index) const {
-    const Size size = cellSize();
-    if (vertical() && template_->placement().width)
+    const Size size = cellSize(index);
+    if (vertical() && (make_ ? cell.placement().width : template_->placement().width))
         cell.setWidth(size.width);
     cell.setPosition(cellCorner(index) + Point{size.width * cell.anchor().x, size.height * cell.anchor().y});
 }
 
 void ListView::layOutCells() {
-    const Size cell = cellSize();
     const Insets& padding = spacing_.padding;
-    const int lines = (rowCount() + spacing_.columns - 1) / spacing_.columns;
     layingOut_ = true;
-    setInnerSize(
-        vertical()
-            ? Size{0,
-                   padding.top + lines * (cell.height + spacing_.lineGap) - spacing_.lineGap + padding.bottom}
-            : Size{padding.left + lines * (cell.width + spacing_.gap) - spacing_.gap + padding.right, 0});
+    setInnerSize(vertical() ? Size{0, padding.top + rowsLength() + padding.bottom}
+                            : Size{padding.left + rowsLength() + padding.right, 0});
     layingOut_ = false;
     for (int index = 0; index < rowCount(); ++index)
         if (cells_[index])
@@ -148,19 +178,29 @@ void ListView::layOutCells() {
     viewMoved();
 }
 
+// Along the list, from the first row's edge to the last one's.
+float ListView::rowsLength() const {
+    if (make_)
+        return tops_.size() > 1 ? tops_.back() - spacing_.lineGap : 0;
+    const Size cell = cellSize(0);
+    const int lines = (rowCount() + spacing_.columns - 1) / spacing_.columns;
+    return vertical() ? lines * (cell.height + spacing_.lineGap) - spacing_.lineGap
+                      : lines * (cell.width + spacing_.gap) - spacing_.gap;
+}
+
 void ListView::sizeChanged() {
-    if (paint_ && !layingOut_)
+    if (buildsInView() && !layingOut_)
         layOutCells();
     else
         ScrollView::sizeChanged();
 }
 
 void ListView::viewMoved() {
-    if (!paint_ || layingOut_)
+    if (!buildsInView() || layingOut_)
         return;
     const Rect view = Rect{Point{} - offset(), size()}.grown(spacing_.gap + spacing_.lineGap);
     for (int index = 0; index < rowCount(); ++index)
-        if (!cells_[index] && !view.intersection({cellCorner(index), cellSize()}).empty())
+        if (!cells_[index] && !view.intersection({cellCorner(index), cellSize(index)}).empty())
             row(index);
 }
 

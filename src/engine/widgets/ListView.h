@@ -4,12 +4,15 @@
 
 namespace kestrel {
 
-// Rows in a scroll view, in one or more columns. It works in one of two ways:
+// Rows in a scroll view, in one or more columns. It works in one of three ways:
 //   showRows() for rows of one size: each is built from the template only when it scrolls into view;
+//   showMixedRows() for rows of differing heights in one column, each also built only when in view;
 //   addRow() and insertRow() for rows of any size, built at once.
 class ListView : public ScrollView {
 public:
     using RowPainter = std::function<void(Node& row, int index)>;
+    using RowMaker = std::function<NodePtr(int index)>;
+    using RowHeight = std::function<float(int index)>;
 
     struct Spacing {
         int columns = 1;
@@ -36,6 +39,10 @@ public:
         });
     }
 
+    // `height` tells a row's height before it is built; `make` builds and fills it. Drops the rows built
+    // before. A vertical list of one column only.
+    void showMixedRows(int count, const RowHeight& height, RowMaker make);
+
     // A copy of the template.
     Node& addRow();
     Node& insertRow(int index, const NodePtr& row);
@@ -53,8 +60,11 @@ protected:
 
 private:
     NodePtr newRow() const;
-    Size cellSize() const;
+    bool buildsInView() const { return paint_ || make_; }
+    void dropBuiltRows();
+    Size cellSize(int index) const;
     Point cellCorner(int index) const;
+    float rowsLength() const;
     void placeCell(Node& cell, int index) const;
     void layOutCells();
     void useFlow();
@@ -62,8 +72,11 @@ private:
     Spacing spacing_;
     NodePtr template_;
     RowPainter paint_;
-    // With showRows(): one place for each row, null until it is built.
+    RowMaker make_;
+    // With showRows() or showMixedRows(): one place for each row, null until it is built.
     std::vector<NodePtr> cells_;
+    // With showMixedRows(): how far below the top of the rows each begins, and then where they end.
+    std::vector<float> tops_;
     bool layingOut_ = false;
 };
 

@@ -18,7 +18,6 @@ namespace {
 
 constexpr UICommon::AttributeLabels heroLabels{"lbl_hp",   "lbl_mp",   "lbl_pdmg", "lbl_mdmg",
                                                "lbl_pdef", "lbl_mdef", "lbl_cc",   "lbl_dodge"};
-constexpr int mountRankingEvent = 5;
 // Below this level, a rise in power points the player to the map boss.
 constexpr int bossHintsEndAt = 9;
 
@@ -125,7 +124,7 @@ private:
     }
 
     void redraw() {
-        ui.setVisible("btn_activity5", game.contract<GameUI>().hasActivityFlag(mountRankingEvent));
+        ui.setVisible("btn_activity5", game.model.eventMarkers.has(Marker::mountRankingEvent));
         skills_->paint();
         placeFigure();
         paintHero();

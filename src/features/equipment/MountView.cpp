@@ -19,8 +19,7 @@ void MountView::create() {
 }
 
 void MountView::reload() {
-    constexpr int mountEventFlag = 1003;
-    ui.setVisible("img_actHorse", game.contract<GameUI>().hasActivityFlag(mountEventFlag));
+    ui.setVisible("img_actHorse", game.model.eventMarkers.has(Marker::mountBanner));
     sendCommandAlert("getHorse", {}, [this](const Value& reply) {
         game.model.hero.applyGetHorse(reply);
         redrawScreen_();

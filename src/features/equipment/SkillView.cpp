@@ -12,10 +12,6 @@ namespace {
 constexpr int slotCount = skillSlotLevels.size();
 constexpr std::array setKinds{SkillSetKind::Idle, SkillSetKind::Arena, SkillSetKind::Boss};
 
-std::string tabOf(SkillSetKind kind) {
-    return fmt::format("btn_skill_{}", static_cast<int>(kind));
-}
-
 } // namespace
 
 SkillView::SkillView(Game& context, Node& page, Callback redrawScreen)
@@ -24,11 +20,10 @@ SkillView::SkillView(Game& context, Node& page, Callback redrawScreen)
 }
 
 void SkillView::create() {
-    for (const SkillSetKind kind : setKinds)
-        onClick(tabOf(kind), [this, kind] {
-            shownSet_ = kind;
-            redrawScreen_();
-        });
+    tabs_.wire(game, ui["tabs_skills"], {}, [this](int index) {
+        shownSet_ = setKinds.at(index);
+        redrawScreen_();
+    });
     for (int slot = 1; slot <= slotCount; ++slot)
         onClick(slotCard(slot), [this, slot] { editSlot(slot); });
     onClick("btn_skill_1", [this] {
@@ -49,8 +44,6 @@ void SkillView::reload() {
 }
 
 void SkillView::paint() {
-    for (const SkillSetKind kind : setKinds)
-        ui.button(tabOf(kind)).setSelected(kind == shownSet_);
     for (int slot = 1; slot <= slotCount; ++slot)
         paintSlot(slot);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Hero.h"
+#include "ui/Tabs.h"
 #include "ui/View.h"
 
 namespace kestrel {
@@ -25,6 +26,7 @@ private:
 
     Callback redrawScreen_;
     SkillSetKind shownSet_ = SkillSetKind::Idle;
+    Tabs tabs_;
 };
 
 } // namespace kestrel

@@ -62,7 +62,6 @@ void GameShell::tearDown() {
     game_.dialogs.doCleanup();
     game_.user.binding.clear();
     game_.model.resetLogin();
-    activityFlags_.clear();
     logoutFailed_ = false;
     game_.sound.stopAllGameMusic();
 }

@@ -4,8 +4,6 @@
 #include "core/Command.h"
 #include "ui/Game.h"
 
-#include <set>
-
 namespace kestrel {
 
 class GameScene;
@@ -39,9 +37,6 @@ public:
     void showGuide(std::string_view type, bool onlyAdvance) override;
     void setGuideIcon(std::string_view mark) override;
 
-    void raiseActivityFlag(int flag) { activityFlags_.insert(flag); }
-    bool hasActivityFlag(int flag) const override { return activityFlags_.contains(flag); }
-
     // The last one the main page showed; it outlives a login.
     std::optional<double> battleWinRate;
 
@@ -54,7 +49,6 @@ private:
 
     Game& game_;
     std::unique_ptr<GameScene> scene_;
-    std::set<int> activityFlags_;
     bool logoutFailed_ = false;
     Lifetime thisLogin_;
     Lifetime lifetime_;

@@ -55,6 +55,8 @@ void MainPage::create() {
     UICommon::addSparkle(ui["img_new_gift"], {});
     game.contract<GameUI>().uinfoLoaded.connect(lifetime, [this] { refreshUinfoDisplay(); });
     game.model.events.walletChanged.connect(lifetime, [this] { refreshUinfoDisplay(); });
+    game.model.eventMarkers.changed.connect(lifetime, [this] { showNoticeDots(); });
+    showNoticeDots();
 }
 
 void MainPage::wireSideControls() {
@@ -66,7 +68,7 @@ void MainPage::wireSideControls() {
     onClickRequest("btn_gift", "friendList", {}, opensDialog<route::Friend>(game));
     onClickRequest("btn_task", "getGiftInfoNew", {}, [this](const Value& reply) {
         game.dialogs.showDialog(route::TaskGrow{reply});
-        ui.setVisible("img_new_gift", false);
+        game.model.eventMarkers.hideGrowthTaskDot();
     });
     onClickRequest("btn_mail", "getMail", {}, [this](const Value& reply) {
         ui.setVisible("btn_mail/img_new", false);

@@ -49,6 +49,7 @@ private:
 
     void ActivityImg();
     void noteActivities(const Value& reply);
+    void showNoticeDots();
     void DelectImg();
     void activityEffect();
     void openMilestones(const Value& reply);

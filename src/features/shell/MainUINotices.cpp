@@ -9,38 +9,11 @@ namespace kestrel {
 namespace {
 
 constexpr int statusRefused = 0;
-constexpr int eventDotLevel = 18;
 constexpr int levelGiftCount = 14;
 constexpr int lastMilestoneLevel = 35;
 constexpr int reminderTag = 9999;
 // From each of these, the next level unlocks a feature.
 constexpr std::array levelsBeforeUnlock{1, 2, 3, 4, 8, 9, 14, 17, 19, 22, 24, 28, 29, 33, 34};
-
-// A growth task, an event or a shortcut banner.
-struct GiftRecord {
-    int gid = 0;
-    bool claimable = false;
-    bool open = false;
-
-    static GiftRecord from(const Value& record) {
-        constexpr int statClaimable = 2;
-        return {record["gid"].integer(), record["stat"].integer() == statClaimable,
-                record["tsleft"].number() <= 0};
-    }
-
-    // None for a growth task.
-    std::optional<int> activityFlag() const {
-        constexpr int firstEvent = 80000;
-        constexpr int firstBanner = 100000;
-        constexpr int idsOfAKind = 10000;
-        constexpr int firstBannerFlag = 1000;
-        if (gid >= firstEvent && gid < firstEvent + idsOfAKind)
-            return gid - firstEvent;
-        if (gid >= firstBanner && gid < firstBanner + idsOfAKind)
-            return gid - firstBanner + firstBannerFlag;
-        return std::nullopt;
-    }
-};
 
 struct LevelGifts {
     int claimed = 0;
@@ -80,26 +53,24 @@ void MainPage::noteActivities(const Value& reply) {
         toast(reply.message());
         return;
     }
-    bool anyListed = false;
-    for (const GiftRecord& gift : reply[2].listOf(GiftRecord::from)) {
-        const std::optional<int> flag = gift.activityFlag();
-        anyListed = anyListed || flag;
-        if (flag && gift.open)
-            GameShell::of(game).raiseActivityFlag(*flag);
-    }
+    game.model.eventMarkers.noteEvents(GiftRecord::listOf(reply), game.user.ulv);
     game.user.paygift1 = reply[6].integer();
-    ui.setVisible("img_new_activety", anyListed && game.user.ulv >= eventDotLevel);
 }
 
 void MainPage::showImg() {
     sendCommand("getGiftInfoNew", {}, [this](const Value& reply) {
-        const bool refused = reply.status() == statusRefused;
-        const bool rewardWaits =
-            std::ranges::any_of(reply[2].listOf(GiftRecord::from), &GiftRecord::claimable);
-        ui.setVisible("img_new_gift", !refused && rewardWaits);
-        if (refused)
-            toast(reply.message());
+        EventMarkers& markers = game.model.eventMarkers;
+        if (reply.status() != statusRefused)
+            return markers.noteGrowthTasks(GiftRecord::listOf(reply));
+        markers.hideGrowthTaskDot();
+        toast(reply.message());
     });
+}
+
+void MainPage::showNoticeDots() {
+    const EventMarkers& markers = game.model.eventMarkers;
+    ui.setVisible("img_new_activety", markers.eventDot());
+    ui.setVisible("img_new_gift", markers.growthTaskDot());
 }
 
 void MainPage::DelectImg() {

@@ -89,7 +89,7 @@ void MainPage::entryActivityList() {
     if (!isUnlocked(unlocks.activity, "人物等级{1}级开启活动"))
         return;
     game.screens.switchTo(route::ActivityList{});
-    ui.setVisible("img_new_activety", false);
+    game.model.eventMarkers.hideEventDot();
 }
 
 void MainPage::enterHallOfFame() {

@@ -8,7 +8,6 @@
 namespace kestrel {
 namespace {
 
-constexpr int goldEventFlag = 1011;
 constexpr int goldClubSkill = 1;
 
 class ShopBuyCoin final : public Dialog<route::ShopBuyCoin> {
@@ -30,7 +29,7 @@ class ShopBuyCoin final : public Dialog<route::ShopBuyCoin> {
         const User& user = game.user;
         const VipRow* vip = game.cfg.cfg_vip.find(user.vip);
         const Whole allowed = vip ? vip->buycoin : 0;
-        ui.setVisible("img_act11", game.contract<GameUI>().hasActivityFlag(goldEventFlag));
+        ui.setVisible("img_act11", game.model.eventMarkers.has(Marker::coinBanner));
         ui.setText("lbl_vip", _TEXT("您当前等级为VIP{1}，每天可以购买{2}次", user.vip, allowed));
         ui.setText("lbl_left", _TEXT("剩余购买次数：") + std::to_string(allowed - user.buycoin));
 

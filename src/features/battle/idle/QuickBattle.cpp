@@ -1,8 +1,8 @@
 #include "features/battle/idle/QuickBattle.h"
 
 #include "contracts/shell.h"
-#include "contracts/shop.h"
 #include "model/battle/BossPrices.h"
+#include "ui/Charge.h"
 #include "ui/ReportText.h"
 #include "ui/Toolkit.h"
 
@@ -22,11 +22,6 @@ Runs question(const Game& game) {
     text.say(" 钻石，确定继续？").lineBreak();
     text.runs.push_back(RTE(_TEXT("(您是VIP{1}，今天还剩余{2}次)", user.vip, left), 20, noteColor));
     return text.runs;
-}
-
-void offerTopUp(Game& game, const std::string& title, const Runs& message) {
-    game.alerts.yesno(
-        title, message, [&game] { game.dialogs.showDialog(route::Charge{}); }, _TEXT("充值"));
 }
 
 void explainNoUsesLeft(Game& game) {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "model/Records.h"
+
+// Reward slots and strips for mail, events, tasks and milestones, and the button that claims them.
+namespace kestrel {
+
+class Button;
+class Image;
+class ListView;
+struct ConfigData;
+
+namespace UICommon {
+
+// "40级橙色武器" for equipment, "金币*500" for an item, and the bare id for an item that no table knows.
+std::string rewardName(const ConfigData& cfg, const RewardEntry& reward);
+
+// A slot of the theme's piece "slot": the piece or the item with its count. An unknown item shows its id.
+void setRewardImg(const ConfigData& cfg, Image& slot, const RewardEntry& reward);
+
+// A list whose row template is a slot, one slot for each reward.
+void showRewards(const ConfigData& cfg, ListView& strip, std::vector<RewardEntry> rewards);
+
+enum class ClaimState { notReached, claimable, claimed };
+
+// Only a claimable reward can be pressed, and it carries the "new" mark.
+void setClaimState(Button& button, ClaimState state);
+
+} // namespace UICommon
+} // namespace kestrel
