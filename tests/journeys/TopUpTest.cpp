@@ -1,4 +1,4 @@
-#include "contracts/login.h"
+#include "contracts/shell.h"
 #include "contracts/shop.h"
 #include "tests/journeys/Journey.h"
 #include "tests/journeys/ScriptedBridge.h"
