@@ -7,6 +7,7 @@ void addBagCommands(Commands& commands);
 void addCharacterCommands(Commands& commands);
 void addChatCommands(Commands& commands);
 void addEliteDungeonCommands(Commands& commands);
+void addEventCommands(Commands& commands);
 void addGuideCommands(Commands& commands);
 void addIdleCommands(Commands& commands);
 void addLoginCommands(Commands& commands);
@@ -23,6 +24,7 @@ void addAllCommands(Commands& commands) {
     addCharacterCommands(commands);
     addChatCommands(commands);
     addEliteDungeonCommands(commands);
+    addEventCommands(commands);
     addGuideCommands(commands);
     addIdleCommands(commands);
     addLoginCommands(commands);

@@ -43,14 +43,9 @@ Json getMcardInfo(Call& call) {
     return done(monthCardDaysLeft(call, 1), monthCardDaysLeft(call, 2));
 }
 
-// This realm has no mail, friends, events, tasks or level gifts yet.
+// This realm has no mail, friends, tasks or level gifts yet.
 Json emptyList(Call&) {
     return done(list());
-}
-
-Json getGiftInfoNew(Call& call) {
-    const bool hasPaid = call.player.vippay > 0;
-    return done(list(), hasPaid, 0, Record{{"all", 0}, {"now", 0}}, hasPaid);
 }
 
 Json act9Info(Call&) {
@@ -69,7 +64,6 @@ void addShellCommands(Commands& commands) {
     commands.add("getMcardInfo", getMcardInfo);
     commands.add("getMail", emptyList);
     commands.add("friendReqlist", emptyList);
-    commands.add("getGiftInfoNew", getGiftInfoNew);
     commands.add("Act9Info", act9Info);
 }
 

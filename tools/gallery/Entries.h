@@ -18,6 +18,7 @@ void addForgeEntries(Gallery& gallery);
 void addGuideEntries(Gallery& gallery);
 void addIdleEntries(Gallery& gallery);
 void addFightEntries(Gallery& gallery);
+void addEventsEntries(Gallery& gallery);
 
 inline void addAllEntries(Gallery& gallery) {
     addShellEntries(gallery);
@@ -33,6 +34,7 @@ inline void addAllEntries(Gallery& gallery) {
     addPveEntries(gallery);
     addShopEntries(gallery);
     addFightEntries(gallery);
+    addEventsEntries(gallery);
 }
 
 } // namespace kestrel
