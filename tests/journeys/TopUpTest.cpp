@@ -1,3 +1,4 @@
+#include "contracts/events.h"
 #include "contracts/shell.h"
 #include "contracts/shop.h"
 #include "tests/journeys/Journey.h"
@@ -52,7 +53,11 @@ protected:
 };
 
 TEST_F(TopUp, APackAndAMonthCardAreCreditedByTheServerAndFollowedFiveSecondsLater) {
-    user().paygift = 0;
+    // The list of events brings the server's word that nothing was ever bought.
+    player.game().screens.switchTo(route::ActivityList{});
+    player.settle();
+    EXPECT_EQ(user().paygift, 0);
+    player.tap("btn_main");
     player.tap("btn_charge");
     EXPECT_FALSE(badgeShown(1));
     EXPECT_TRUE(badgeShown(2) && badgeShown(7));
@@ -80,6 +85,10 @@ TEST_F(TopUp, APackAndAMonthCardAreCreditedByTheServerAndFollowedFiveSecondsLate
     EXPECT_EQ(user().vip, stored().vip);
     EXPECT_EQ(user().paygift, 1);
     player.tap("btn_close");
+    player.game().screens.switchTo(route::ActivityList{});
+    player.settle();
+    EXPECT_EQ(user().paygift, 1);
+    player.tap("btn_main");
     player.tap("btn_charge");
     EXPECT_FALSE(badgeShown(2));
     EXPECT_EQ(player.text("bmf_vip_now"), "V" + std::to_string(stored().vip));
