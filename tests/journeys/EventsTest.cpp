@@ -1,4 +1,5 @@
 #include "contracts/events.h"
+#include "contracts/battle.h"
 #include "contracts/forge.h"
 #include "features/events/EventDialog.h"
 #include "tests/journeys/Journey.h"
@@ -98,6 +99,24 @@ TEST_F(Events, BannersLeadToTheirScreensAndTheUnknownOnesNowhere) {
     EXPECT_THAT(player.commandNames(), IsEmpty());
     tapRow(2);
     EXPECT_EQ(player.game().screens.getCurUIName(), route::EquipRonglian::name);
+}
+
+TEST_F(Events, TheMedalPrayerWaitsForLevel15AndTheOtherBannersOpenTheirViews) {
+    answerNext(player, "getGiftInfoNew", R"([1,
+        [{"gid": 100005, "pindex": 105}, {"gid": 100006, "pindex": 106}, {"gid": 100011, "pindex": 111}],
+        1, 0, {"all": 0, "now": 0}, 1])");
+    openList();
+    player.game().user.ulv = 14;
+    player.forgetCommands();
+    tapRow(1);
+    EXPECT_TRUE(player.toasted("Medals unlock at level 15"));
+    EXPECT_THAT(player.commandNames(), IsEmpty());
+
+    tapRow(2);
+    EXPECT_TRUE(player.isShown("lbl_coin"));
+    player.tap("btn_close");
+    tapRow(0);
+    EXPECT_EQ(player.game().screens.getCurUIName(), route::BattleUI::name);
 }
 
 TEST_F(Events, ANumberWithoutADialogOrARefusalOpensNothing) {
