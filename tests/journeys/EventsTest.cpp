@@ -84,7 +84,7 @@ TEST_F(Events, EachOpenEventAsksForItsRecordAndAnUnbuiltDialogToastsAndSendsNoth
 
 TEST_F(Events, BannersLeadToTheirScreensAndTheUnknownOnesNowhere) {
     answerNext(player, "getGiftInfoNew", R"([1,
-        [{"gid": 100004, "pindex": 104}, {"gid": 100099, "pindex": 101}, {"gid": 80004, "pindex": 4, "tsleft": 59},
+        [{"gid": 100004, "pindex": 104}, {"gid": 100099, "pindex": 31337}, {"gid": 80004, "pindex": 4, "tsleft": 59},
          {"gid": 1003, "pindex": 3, "stat": 2}, {"gid": 90000}, {"gid": 110000}, {"gid": 89999, "pindex": 9}],
         0, 0, {"all": 1, "now": 0}, 0])");
     openList();

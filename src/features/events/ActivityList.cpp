@@ -64,7 +64,8 @@ class ActivityList final : public Screen<route::ActivityList> {
     }
 
     void setItemInfo(const WidgetDelegate& row, const GiftRecord& record) {
-        row.image("img_picture").setPicture(eventPicture(record.pindex));
+        // A picture number that the package lacks shows nothing.
+        UICommon::loadExternalTexture(row.image("img_picture"), eventPicture(record.pindex));
         const bool isEvent = record.kind() == GiftKind::event;
         const std::string caption = !record.isOpen()
                                         ? _TEXT("活动将在{1}后开启", UICommon::timeFormatMin(record.tsleft))
