@@ -4,7 +4,7 @@
 #include "engine/base/Error.h"
 #include "server/frame/Realm.h"
 #include "server/frame/Runs.h"
-#include "server/game/Rivals.h"
+#include "server/game/Population.h"
 
 namespace kestrel::server {
 namespace {
@@ -120,7 +120,7 @@ void ChatRoom::greet(int connection) const {
     std::vector<std::string> lines;
     std::string banner;
     const auto writeTexts = [&](Visit& visit) {
-        talkers = rivals(visit.tables);
+        talkers = rivals(visit);
         for (const char* line : smallTalk)
             lines.push_back(visit.text(line));
         banner = writeRuns({{visit.text(welcome), welcomeSize, welcomeColour}});
@@ -157,7 +157,7 @@ std::string ChatRoom::languageOf(int connection) const {
 
 std::vector<Portrait> ChatRoom::computerRunPlayers() const {
     std::vector<Portrait> talkers;
-    realm_.transact([&](Visit& visit) { talkers = rivals(visit.tables); });
+    realm_.transact([&](Visit& visit) { talkers = rivals(visit); });
     return talkers;
 }
 

@@ -3,7 +3,7 @@
 #include "engine/base/Clock.h"
 #include "server/chat/Standing.h"
 #include "server/chat/Wire.h"
-#include "server/game/Rivals.h"
+#include "server/game/Population.h"
 
 #include <deque>
 #include <functional>

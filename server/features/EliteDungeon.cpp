@@ -2,7 +2,7 @@
 #include "model/battle/BossPrices.h"
 #include "server/game/Fighters.h"
 #include "server/game/Loot.h"
-#include "server/game/Rivals.h"
+#include "server/game/Population.h"
 #include "server/game/Wallet.h"
 
 #include <cstdlib>
@@ -86,7 +86,7 @@ Json getSysPvtOpen(Call& call) {
 // The rivals were first on the floors that they are strong enough for, unless a player has been there.
 Json getPvtRank(Call& call) {
     auto names = call.store.open<FirstClears>().nameByFloor;
-    for (const Portrait& rival : rivals(call.tables))
+    for (const Portrait& rival : rivals(call))
         for (const TowerRow& floor : call.tables.cfg_tower)
             if (floor.zhanli <= rival.zhanli / 2)
                 names.try_emplace(floor.tid, rival.uname);

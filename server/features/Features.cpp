@@ -1,18 +1,24 @@
 #include "server/features/Features.h"
 
+#include "server/game/Population.h"
+
 namespace kestrel::server {
 
 // Each is defined in its feature's file.
 void addBagCommands(Commands& commands);
 void addCharacterCommands(Commands& commands);
+void addDefenceLogCommands(Commands& commands);
 void addChatCommands(Commands& commands);
 void addEliteDungeonCommands(Commands& commands);
 void addEventCommands(Commands& commands);
 void addGuideCommands(Commands& commands);
 void addIdleCommands(Commands& commands);
 void addLoginCommands(Commands& commands);
+void addMailCommands(Commands& commands);
 void addMapBossCommands(Commands& commands);
 void addMercenaryCommands(Commands& commands);
+void addPlayerCardCommands(Commands& commands);
+void addRankingCommands(Commands& commands);
 void addShellCommands(Commands& commands);
 void addShopCommands(Commands& commands);
 void addSmeltingCommands(Commands& commands);
@@ -22,19 +28,27 @@ void addWorldBossCommands(Commands& commands);
 void addAllCommands(Commands& commands) {
     addBagCommands(commands);
     addCharacterCommands(commands);
+    addDefenceLogCommands(commands);
     addChatCommands(commands);
     addEliteDungeonCommands(commands);
     addEventCommands(commands);
     addGuideCommands(commands);
     addIdleCommands(commands);
     addLoginCommands(commands);
+    addMailCommands(commands);
     addMapBossCommands(commands);
     addMercenaryCommands(commands);
+    addPlayerCardCommands(commands);
+    addRankingCommands(commands);
     addShellCommands(commands);
     addShopCommands(commands);
     addSmeltingCommands(commands);
     addStrengtheningCommands(commands);
     addWorldBossCommands(commands);
+}
+
+void addAllDeferredActions(DeferredActions& actions) {
+    addPopulationActions(actions);
 }
 
 } // namespace kestrel::server

@@ -43,7 +43,7 @@ Json getMcardInfo(Call& call) {
     return done(monthCardDaysLeft(call, 1), monthCardDaysLeft(call, 2));
 }
 
-// This realm has no mail, friends, tasks or level gifts yet.
+// This realm has no friends, tasks or level gifts yet.
 Json emptyList(Call&) {
     return done(list());
 }
@@ -62,7 +62,6 @@ void addShellCommands(Commands& commands) {
     commands.add("lvrefresh", acknowledge);
     commands.add("getTradeCodeNew", getTradeCodeNew);
     commands.add("getMcardInfo", getMcardInfo);
-    commands.add("getMail", emptyList);
     commands.add("friendReqlist", emptyList);
     commands.add("Act9Info", act9Info);
 }

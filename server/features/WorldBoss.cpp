@@ -1,7 +1,7 @@
 // Ten bosses that the whole realm fights, one after the other. Each must fall in a single fight.
 #include "server/game/Fighters.h"
 #include "server/game/Loot.h"
-#include "server/game/Rivals.h"
+#include "server/game/Population.h"
 
 #include <algorithm>
 
@@ -72,8 +72,10 @@ struct Standing {
 
 std::vector<Standing> standings(Call& call) {
     std::vector<Standing> all;
-    // The best rival has all but slain the first boss, and the others trail by their power.
-    const std::vector<Portrait> field = rivals(call.tables);
+    // The best rival has all but slain the first boss, and the others of the level to fight it trail by
+    // their power.
+    std::vector<Portrait> field = rivals(call);
+    std::erase_if(field, [](const Portrait& rival) { return rival.ulv < openingLevel; });
     const double nearKill =
         0.97 * worldBossFighter(call.tables, bossOfGrade(call, 1)).panel.get(Props::MAX_HP);
     const double damagePerPower = nearKill / static_cast<double>(field.front().zhanli);

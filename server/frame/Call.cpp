@@ -2,9 +2,18 @@
 
 namespace kestrel::server {
 
+namespace {
+
+constexpr Whole dayBreak = 6 * secondsPerHour;
+
+} // namespace
+
 Whole Visit::day() const {
-    constexpr Whole dayBreak = 6 * secondsPerHour;
     return (now - dayBreak) / secondsPerDay;
+}
+
+Whole Visit::secondsToNextDay() const {
+    return (day() + 1) * secondsPerDay + dayBreak - now;
 }
 
 Call::Call(const Visit& visit, Whole uid) : Visit(visit), player(store.open<Player>(uid)) {

@@ -24,6 +24,7 @@ public:
 
     // The days are numbered; each begins at six in the morning, UTC.
     Whole day() const;
+    Whole secondsToNextDay() const;
 
     // The server's _TEXT.
     template <class... Args>

@@ -4,6 +4,7 @@
 #include "server/PracticeServer.h"
 #include "server/features/Features.h"
 #include "server/game/Accounts.h"
+#include "server/game/Population.h"
 
 namespace kestrel::server {
 namespace {
@@ -37,6 +38,11 @@ Realm::Realm(const Path& dataDir, Path package, const Clock& clock, std::uint64_
     : package_(std::move(package)), clock_(clock), hashStrength_(strength), database_(dataDir),
       random_(seed) {
     addAllCommands(commands_);
+    addAllDeferredActions(deferredActions_);
+    // A source of its own, so that the same seed makes the same computer players, whatever was asked before.
+    Random populationRandom(seed);
+    const std::scoped_lock lock(mutex_);
+    runTransaction(Content::of(package_, "en"), populationRandom, populate);
 }
 
 Json Realm::answer(const Form& form) {
@@ -67,10 +73,33 @@ Json Realm::answerAs(Whole uid, const std::string& command, const Json::Array& p
 void Realm::transact(const std::function<void(Visit&)>& work, std::string_view language) {
     const Content& content = Content::of(package_, language);
     const std::scoped_lock lock(mutex_);
+    runDueActions(content);
+    runTransaction(content, random_, work);
+}
+
+void Realm::runTransaction(const Content& content, Random& random, const std::function<void(Visit&)>& work) {
     Store store(database_);
-    Visit visit{store, random_, content, content.tables(), static_cast<Whole>(clock_.wall()), hashStrength_};
+    Visit visit{store, random, content, content.tables(), static_cast<Whole>(clock_.wall()), hashStrength_};
     work(visit);
     store.commit();
+}
+
+void Realm::runDueActions(const Content& content) {
+    for (;;) {
+        std::optional<Deferred> due;
+        try {
+            runTransaction(content, random_, [&](Visit& visit) {
+                due = deferredActions_.takeDue(visit);
+                if (due)
+                    deferredActions_.run(visit, *due);
+            });
+        } catch (...) {
+            // Undone, it is still the soonest. It goes alone, so that it cannot stop the clock.
+            runTransaction(content, random_, [&](Visit& visit) { deferredActions_.takeDue(visit); });
+        }
+        if (!due)
+            return;
+    }
 }
 
 bool Realm::isOnline(Whole uid) {

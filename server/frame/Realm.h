@@ -3,6 +3,7 @@
 #include "engine/base/Clock.h"
 #include "server/frame/Call.h"
 #include "server/frame/Database.h"
+#include "server/frame/Deferred.h"
 #include "server/net/HttpListener.h"
 
 #include <map>
@@ -32,11 +33,15 @@ private:
 
     Json payloadOf(const std::string& name, const Json::Array& parameters, std::string_view language,
                    const Identify& identify);
+    void runTransaction(const Content& content, Random& random, const std::function<void(Visit&)>& work);
+    // Each in a transaction of its own.
+    void runDueActions(const Content& content);
 
     const Path package_;
     const Clock& clock_;
     const HashStrength hashStrength_;
     Commands commands_;
+    DeferredActions deferredActions_;
 
     std::mutex mutex_;
     Database database_;

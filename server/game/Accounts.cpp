@@ -1,12 +1,12 @@
 #include "server/game/Accounts.h"
 
+#include "server/game/Population.h"
+
 #include <algorithm>
 
 namespace kestrel::server {
 namespace {
 
-// The client takes lower ids for computer players.
-constexpr Whole firstPlayerId = 10000;
 constexpr std::size_t keysKept = 8;
 
 struct Keys {

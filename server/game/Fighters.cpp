@@ -49,23 +49,21 @@ int smallestPack(const MapRow& map) {
     return std::max(1, largestPack(map) - 1);
 }
 
-Team party(const Call& call, const std::vector<int>& skillSet) {
-    const Player& player = call.player;
+Team party(const Visit& visit, const Player& player, const std::vector<int>& skillSet) {
     Team team{{.name = player.uname,
                .job = player.ujob,
                .sex = player.sex,
                .lv = player.ulv,
                .picindex = RoleAnimationConfig::getHeroAniIndex(player.ujob, player.sex).value(),
                .horse = player.riding ? player.mountStage : 0,
-               .panel = heroPanel(call.tables, player),
+               .panel = heroPanel(visit.tables, player),
                .skills = skillIds(player, skillSet)}};
-    if (player.partnerid != 0) {
-        const int job = mercenaryJob(call, player.partnerid);
-        team.push_back({.name = mercenaryName(call, job),
+    if (const int job = fightingMercenaryJob(player); job != 0) {
+        team.push_back({.name = mercenaryName(visit, job),
                         .job = job,
                         .lv = player.ulv,
                         .picindex = RoleAnimationConfig::getMercenaryAniIndex(job),
-                        .panel = mercenaryPanel(call.tables, player, job),
+                        .panel = mercenaryPanel(visit.tables, player, job),
                         .skills = player.mercenaries.at(job).skills});
     }
     return team;
@@ -85,12 +83,16 @@ void activateSuit(Fighter& hero, const SuitRow& suit) {
 } // namespace
 
 Team idleParty(const Call& call) {
-    return party(call, call.player.idleSkills);
+    return party(call, call.player, call.player.idleSkills);
+}
+
+Team defendingParty(const Visit& visit, const Player& player) {
+    return party(visit, player, player.arenaSkills.empty() ? player.idleSkills : player.arenaSkills);
 }
 
 Team bossParty(Call& call) {
     Player& player = call.player;
-    Team team = party(call, player.bossSkills.empty() ? player.idleSkills : player.bossSkills);
+    Team team = party(call, player, player.bossSkills.empty() ? player.idleSkills : player.bossSkills);
     if (const int suit = completeSuit(player); suit != 0 && player.pendingSuitActivations > 0) {
         --player.pendingSuitActivations;
         activateSuit(team.front(), call.tables.cfg_tz2.at(suit));

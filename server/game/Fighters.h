@@ -9,6 +9,8 @@ namespace kestrel::server {
 Team idleParty(const Call& call);
 // The same with the boss skill set. Spends a pending suit activation.
 Team bossParty(Call& call);
+// Any player, computer-run or not, as others fight him: with the arena skill set, else the idle one.
+Team defendingParty(const Visit& visit, const Player& player);
 
 // One to three of the map's monsters.
 Team mapMonsters(Visit& visit, const MapRow& map);

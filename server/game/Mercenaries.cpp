@@ -14,6 +14,13 @@ int mercenaryJob(const Call& call, Whole partnerid) {
     call.refuse("没有这名佣兵");
 }
 
+int fightingMercenaryJob(const Player& player) {
+    for (const auto& [job, mercenary] : player.mercenaries)
+        if (mercenaryId(job) == player.partnerid)
+            return job;
+    return 0;
+}
+
 std::string mercenaryName(const Visit& visit, int job) {
     constexpr std::array names{"皇家护卫", "女王大人", "精灵女孩"};
     return visit.text(names.at(job - JobId::warrior));

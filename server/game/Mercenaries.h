@@ -11,6 +11,8 @@ constexpr Whole mercenaryId(int job) {
 }
 // Refuses an id that is none of the player's.
 int mercenaryJob(const Call& call, Whole partnerid);
+// The job of the one who fights beside the hero, or 0.
+int fightingMercenaryJob(const Player& player);
 std::string mercenaryName(const Visit& visit, int job);
 // Adds those that are missing.
 void hireMercenaries(Player& player);

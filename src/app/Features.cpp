@@ -14,6 +14,7 @@
 #include "features/pve/Pve.h"
 #include "features/shell/Shell.h"
 #include "features/shop/Shop.h"
+#include "features/social/Social.h"
 
 namespace kestrel {
 
@@ -32,6 +33,7 @@ void installFeatures(Game& game) {
     installEvents(game);
     installEquipment(game);
     installMercenary(game);
+    installSocial(game);
 }
 
 } // namespace kestrel

@@ -16,11 +16,22 @@ struct RankingUI {
     Value reply;
 };
 
-// A top list, whose command the opener has sent.
+// A top list of players or clubs, whose command the opener has sent and whose refusal it has toasted.
 struct PvpRank {
     static constexpr auto name = "PvpRank";
-    enum class Kind { worldboss };
-    Kind kind = Kind::worldboss;
+    // By the list's command: "getPvprank" for pvp and arena, "TopZhanLi", "TopZhanShi", "TopLieRen",
+    // "TopFaShi", "TopClub", "getPetWarsRank", "getCbRand" and "getPvwbRand".
+    enum class Kind { pvp, power, warriors, leaders, mages, arena, clubs, petvpet, crossWar, worldboss };
+    Kind kind = Kind::pvp;
+    Value reply;
+};
+
+// Who challenged the player in a ladder, and how the defence ended.
+struct PvpReplayList {
+    static constexpr auto name = "PvpReplayList";
+    // By the list's command: "getPvpHistoryList", "getPetHistoryList" and "getCbistoryList".
+    enum class Kind { pvp, petvpet, crossWar };
+    Kind kind = Kind::pvp;
     Value reply;
 };
 

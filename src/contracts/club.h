@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/Value.h"
+#include "model/ClubPosts.h"
+
+#include <functional>
 
 namespace kestrel {
 namespace route {
@@ -30,6 +33,23 @@ struct GvgDetail {
 };
 
 } // namespace route
+
+// The player's own membership, which the club feature keeps: game.contracts.find<ClubContract>(), null while
+// that feature is not installed.
+class ClubContract {
+public:
+    virtual ~ClubContract() = default;
+
+    // `state` of myclub: a ClubPost, or 0 without a club.
+    virtual int myPost() const = 0;
+    // `cid` of myclub.
+    virtual Whole myClubId() const = 0;
+    // Reads the membership again and then calls back, unless the player has turned out to have no club, when
+    // the club finder takes over.
+    virtual void reloadInfo(std::function<void()> onReloaded) = 0;
+    // Redraws the member list with the list that "getClubMember" answered.
+    virtual void showMembers(const Value& members) = 0;
+};
 
 // The club finder: game.screens.find<ClubUI>().
 class ClubUI {

@@ -2,6 +2,8 @@
 
 #include "core/Value.h"
 
+#include <functional>
+
 namespace kestrel::route {
 
 struct Friend {
@@ -14,6 +16,21 @@ struct Mail {
     static constexpr auto name = "Mail";
     // Of "getMail".
     Value reply;
+};
+
+// Another player's card, above the list that opened it.
+struct PvpDetail {
+    static constexpr auto name = "PvpDetail";
+    // Where it was opened from, which decides its buttons.
+    enum class Mode { plain, chat, club, cvcSteal };
+    Whole uid = 0;
+    Mode mode = Mode::plain;
+    // Of "getPvpDetail".
+    Value reply;
+    // In the club mode, the shown member's entry in the member list; its `state` is his post.
+    Value member = {};
+    // In the palace theft, the attack on this player, after the card has closed.
+    std::function<void()> onAttack = {};
 };
 
 // The hero's attribute sheet.

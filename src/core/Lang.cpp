@@ -28,7 +28,7 @@ std::string_view Lang::translate(std::string_view key) {
     return found == currentTable.end() ? key : std::string_view(found->second);
 }
 
-std::string Lang::fill(std::string_view text, std::initializer_list<Argument> arguments) {
+std::string Lang::fill(std::string_view text, std::span<const Argument> arguments) {
     std::string filled;
     for (std::size_t brace = text.find('{'); brace != std::string_view::npos; brace = text.find('{')) {
         filled += text.substr(0, brace);
@@ -37,7 +37,7 @@ std::string Lang::fill(std::string_view text, std::initializer_list<Argument> ar
         std::size_t number = 0;
         const char* end = std::from_chars(text.begin(), text.end(), number).ptr;
         if (end != text.end() && *end == '}' && number >= 1 && number <= arguments.size()) {
-            filled += arguments.begin()[number - 1].text;
+            filled += arguments[number - 1].text;
             text = {end + 1, text.end()};
         } else {
             filled += '{';

@@ -4,6 +4,7 @@
 
 #include <concepts>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -33,7 +34,10 @@ struct Argument {
 };
 
 // Replaces "{1}", "{2}", ... in one pass, so that arguments stay literal.
-std::string fill(std::string_view text, std::initializer_list<Argument> arguments);
+std::string fill(std::string_view text, std::span<const Argument> arguments);
+inline std::string fill(std::string_view text, std::initializer_list<Argument> arguments) {
+    return fill(text, std::span(arguments.begin(), arguments.size()));
+}
 
 } // namespace Lang
 

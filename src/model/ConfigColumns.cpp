@@ -174,6 +174,17 @@ void readRow(const RowCells& cells, GemRow& row) {
     cells.read("coin", row.coin);
 }
 
+void readRow(const RowCells& cells, ComputerPlayerRow& row) {
+    cells.read("id", row.id);
+    cells.read("name", row.name);
+    cells.read("sex", row.sex);
+}
+
+void readRow(const RowCells& cells, SignatureRow& row) {
+    cells.read("id", row.id);
+    cells.read("sig", row.sig);
+}
+
 void readRow(const RowCells& cells, TitleRow& row) {
     cells.read("chid", row.chid);
     cells.read("name", row.name);

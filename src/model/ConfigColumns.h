@@ -43,6 +43,8 @@ void readRow(const RowCells& cells, MountRow& row);
 void readRow(const RowCells& cells, MedalRow& row);
 void readRow(const RowCells& cells, AuraRow& row);
 void readRow(const RowCells& cells, GemRow& row);
+void readRow(const RowCells& cells, ComputerPlayerRow& row);
+void readRow(const RowCells& cells, SignatureRow& row);
 void readRow(const RowCells& cells, TitleRow& row);
 void readRow(const RowCells& cells, TowerRow& row);
 void readRow(const RowCells& cells, DarkTowerRow& row);

@@ -31,6 +31,8 @@ struct ConfigData : FixedTables {
     Table<AuraRow> cfg_pet_buff{"cfg_pet_buff"};
     Table<GemRow> cfg_gem{"cfg_gem"};
     Table<TitleRow> cfg_chenghao{"cfg_chenghao"};
+    Table<ComputerPlayerRow> cfg_npc{"cfg_npc"};
+    Table<SignatureRow> cfg_npc_sig{"cfg_npc_sig"};
     Table<TowerRow> cfg_tower{"cfg_tower"};
     Table<DarkTowerRow> cfg_dark_tower{"cfg_dark_tower"};
     Table<TrialRow> cfg_daily{"cfg_daily"};

@@ -53,6 +53,8 @@ void initConfigData(ConfigData& cfg, const Json& file) {
     indexList(cfg.cfg_pet_buff, file, "cfg_pet_buff", &AuraRow::auraid);
     indexList(cfg.cfg_gem, file, "cfg_gem", &GemRow::itemid);
     indexList(cfg.cfg_chenghao, file, "cfg_chenghao", &TitleRow::chid);
+    indexList(cfg.cfg_npc, file, "cfg_npc", &ComputerPlayerRow::id);
+    indexList(cfg.cfg_npc_sig, file, "cfg_npc_sig", &SignatureRow::id);
     indexList(cfg.cfg_tower, file, "cfg_tower", &TowerRow::tid);
     indexList(cfg.cfg_dark_tower, file, "cfg_dark_tower", &DarkTowerRow::order);
     indexList(cfg.cfg_daily, file, "cfg_daily", &TrialRow::mid);

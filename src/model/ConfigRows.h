@@ -198,6 +198,18 @@ struct GemRow {
     Whole coin = 0;
 };
 
+// A computer-run player of the practice server; its id is the player's.
+struct ComputerPlayerRow {
+    int id = 0;
+    std::string name;
+    int sex = 0;
+};
+
+struct SignatureRow {
+    int id = 0;
+    std::string sig;
+};
+
 struct TitleRow {
     int chid = 0;
     std::string name;

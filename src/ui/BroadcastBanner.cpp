@@ -18,6 +18,24 @@ constexpr double pauseAroundScroll = 1;
 constexpr double scrollPointsPerSecond = 30;
 constexpr double bannerFadeSeconds = 0.5;
 
+// Its picture is clear below the strip that holds the text, so that the counters beneath show. Only the
+// strip takes taps, and those that fall beside it reach the counters.
+class BannerPicture final : public Image {
+public:
+    using Image::Image;
+
+    bool containsPoint(Point world) const override {
+        constexpr float stripTop = 16;
+        constexpr float stripBottom = 52;
+        const Point local = toLocal(world);
+        return local.x >= 0 && local.x <= width() && local.y >= height() - stripBottom &&
+               local.y <= height() - stripTop;
+    }
+
+protected:
+    NodePtr copy() const override { return std::make_shared<BannerPicture>(*this); }
+};
+
 // Centres a text that fits and scrolls one that does not. Returns the seconds it needs.
 double placeText(RichText& text) {
     const float excess = text.width() - Stage::gameWidth;
@@ -51,7 +69,7 @@ void BroadcastBanner::showNext() {
         return;
 
     Node& scene = game_.stage.scene();
-    banner_ = scene.make<Image>("res/ui/images/img_241.png");
+    banner_ = scene.make<BannerPicture>("res/ui/images/img_241.png");
     Node& banner = scene.addChild(banner_, ZORDER::BROADCAST).setName("img_broadcast").dock(anchor::topLeft);
     const double seconds = placeText(banner.add<RichText>(std::move(waiting_.front())));
     waiting_.pop_front();

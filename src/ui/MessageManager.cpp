@@ -16,6 +16,7 @@ namespace {
 constexpr int toastBackgroundTag = 9988;
 constexpr int toastMoveTag = 9999;
 constexpr int toastFadeTag = 9998;
+constexpr int fadingToastTag = 1;
 constexpr float toastWidth = 500;
 constexpr float toastHeight = 40;
 constexpr float toastPadding = 12;
@@ -33,10 +34,12 @@ float stackHeight(const Node& background) {
     return height;
 }
 
-// The last toast takes its background with it as it fades, so that no empty bar is left behind.
-void fadeWithLastToast(const Node& toast) {
+// Once every toast on it is fading, the background fades with them, so that no empty frame is left behind.
+void startFading(Node& toast) {
+    toast.setTag(fadingToastTag);
     Node& background = *toast.parent();
-    if (background.children().size() == 1)
+    const auto fading = [](const NodePtr& other) { return other->tag() == fadingToastTag; };
+    if (std::ranges::all_of(background.children(), fading))
         background.run(act::fadeOut(fadeSeconds), toastFadeTag);
 }
 
@@ -69,7 +72,7 @@ void MessageManager::show(const std::string& text, Rgb color, double seconds) {
     label.setHeight(std::max(toastHeight, label.height() + toastPadding / 2));
     label.setColor(color).setAnchor(anchor::bottom).setPosition({toastWidth / 2, 0});
     label.run(act::sequence(act::delay(toastMoveSeconds + seconds),
-                            act::call([&label] { fadeWithLastToast(label); }), act::fadeOut(fadeSeconds),
+                            act::call([&label] { startFading(label); }), act::fadeOut(fadeSeconds),
                             act::call([this, &label] {
                                 Node& holder = *label.parent();
                                 label.removeFromParent();

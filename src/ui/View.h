@@ -9,6 +9,9 @@
 
 namespace kestrel {
 
+// Where the padlock of a control below its level sits.
+enum class Padlock { centred, onTopEdge };
+
 // The base of everything built from a layout. Whatever a view asks for through these operations may
 // capture `this`: it is never called once the view is gone. Closing a dialog does not end it; logout does.
 class View {
@@ -51,6 +54,9 @@ protected:
     void toast(const std::string& text, Rgb color = UICommon::White) const;
     // Whether the player has reached the level. Below it, toasts the refusal, a key filled with the level.
     bool isUnlocked(int level, std::string_view refusal) const;
+    // Below the level, the control looks as isUnlocked() will answer: dimmed, under a padlock with the level,
+    // which sits on the top edge of a control that has a caption to keep. It follows the player's level.
+    void lockBelowLevel(Node& control, int level, Padlock place = Padlock::centred);
     // A yes-or-no question in plain white text.
     void confirm(const std::string& title, const std::string& question, Callback onYes);
 

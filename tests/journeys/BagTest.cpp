@@ -215,9 +215,8 @@ TEST_F(Bag, ShardsMakeAnArtifactAndATicketABossChallenge) {
 }
 
 TEST_F(Bag, ItemsThatCannotBeUsedYetSaySoAndKeepTheirCard) {
-    const std::map<int, std::pair<std::string, std::string>> cases{{101, {"btn_gem", "level 30"}},
-                                                                   {55, {"btn_build", "20 Medal Shards"}},
-                                                                   {56, {"btn_build", "60 Ore"}}};
+    const std::map<int, std::pair<std::string, std::string>> cases{
+        {101, {"btn_gem", "Lv.30"}}, {55, {"btn_build", "20 Medal Shards"}}, {56, {"btn_build", "60 Ore"}}};
     enter(29);
     for (const auto& [item, attempt] : cases) {
         game().dialogs.showDialog(route::ItemDetail{item, true});

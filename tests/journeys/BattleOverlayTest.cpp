@@ -208,7 +208,7 @@ TEST_F(BattleOverlayTest, SpeedsOpenWithTheLevelAndEndWithTheLogin) {
     play(PVB, {.blows = 60});
     player.tap("Button_speed");
     EXPECT_EQ(timeScale(), 1);
-    EXPECT_TRUE(player.toasted("or at level 15"));
+    EXPECT_TRUE(player.toasted("or at Lv.15"));
 
     const auto reachLevel = [this](int level) {
         player.set("ulv", level);
@@ -219,7 +219,7 @@ TEST_F(BattleOverlayTest, SpeedsOpenWithTheLevelAndEndWithTheLogin) {
     };
     EXPECT_EQ(reachLevel(15), 2);
     player.tap("Button_speed");
-    EXPECT_TRUE(player.toasted("or at level 40"));
+    EXPECT_TRUE(player.toasted("or at Lv.40"));
     EXPECT_EQ(reachLevel(21), 1);
     EXPECT_EQ(reachLevel(41), 3);
 

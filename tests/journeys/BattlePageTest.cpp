@@ -101,7 +101,7 @@ TEST(BattlePage, StatisticsAreColouredByTheirChange) {
     EXPECT_EQ(player.widget("lbl_battle_avg_time").color(), UICommon::Red);
     EXPECT_EQ(player.widget("lbl_battle_coin").color(), UICommon::White);
     // The reloaded record knows nothing of the scripted battle's experience.
-    EXPECT_EQ(player.text("lbl_lvup"), "110 EXP to level 2: about 1h 50m");
+    EXPECT_EQ(player.text("lbl_lvup"), "110 EXP to Lv.2: about 1h 50m");
 
     player.tap("lbl_lvup");
     EXPECT_FALSE(player.isShown("lbl_lvup"));
@@ -127,7 +127,7 @@ TEST(BattlePage, TheWayToTheNextLevelWaitsForTheLevelThatABattleReached) {
     player.settle();
     EXPECT_THAT(shown, Not(Contains(testing::StartsWith("0 EXP"))));
     EXPECT_THAT(player.text("lbl_lvup"),
-                testing::StartsWith(fmt::format("{} EXP to level 3: about", user.ulvExpMax - user.uexp)));
+                testing::StartsWith(fmt::format("{} EXP to Lv.3: about", user.ulvExpMax - user.uexp)));
 }
 
 TEST(BattlePage, SettingsAreSentOnlyWhenSavedAndChanged) {

@@ -126,7 +126,7 @@ TEST_F(CharacterScreen, RefusalsAreToastedAndChangeNothing) {
 TEST_F(CharacterScreen, ANewcomerHasOneSkillSlotAndNoMount) {
     openAtLevel(4);
     player.tap("btn_horse");
-    EXPECT_TRUE(player.toasted("Mounts open at level 5"));
+    EXPECT_TRUE(player.toasted("Mounts open at Lv.5"));
     EXPECT_TRUE(player.isShown("equips"));
 
     player.tap("btn_skill");

@@ -109,7 +109,7 @@ TEST_F(Events, TheMedalPrayerWaitsForLevel15AndTheOtherBannersOpenTheirViews) {
     player.game().user.ulv = 14;
     player.forgetCommands();
     tapRow(1);
-    EXPECT_TRUE(player.toasted("Medals unlock at level 15"));
+    EXPECT_TRUE(player.toasted("Medals unlock at Lv.15"));
     EXPECT_THAT(player.commandNames(), IsEmpty());
 
     tapRow(2);

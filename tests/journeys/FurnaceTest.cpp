@@ -56,7 +56,7 @@ TEST_F(SmeltingScreen, SixPiecesAreSmeltedAndABetterRecastOneIsOfferedAndWorn) {
     choose(player, user().userEquips.rbegin()->first);
     EXPECT_EQ(user().wornPiece(EquipType::weapon)->star, Quality::green);
     EXPECT_FALSE(game().dialogs.isShowing());
-    EXPECT_EQ(player.text("item_img_1"), "Lv5");
+    EXPECT_EQ(player.text("item_img_1"), "Lv.5");
     expectInStepWithServer(player);
 }
 
@@ -146,7 +146,7 @@ TEST_F(SmeltingScreen, TheRecordIsAskedForOnceAMinuteAndNothingIsSmeltedWithoutI
     EXPECT_THAT(show(), SizeIs(2));
 
     player.tap("btn_newequip");
-    EXPECT_TRUE(player.toasted("Forging opens at level 25"));
+    EXPECT_TRUE(player.toasted("Forging opens at Lv.25"));
 }
 
 TEST_F(SmeltingScreen, TheDialogSmeltsItsAutomaticPickOnce) {

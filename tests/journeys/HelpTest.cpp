@@ -92,7 +92,9 @@ TEST(Help, TheLongestTopicScrollsToItsEndAndTheNextStartsAtTheTop) {
     player.tap("Panel_3_0_0/btn_close");
     player.game().contract<GuideContract>().showHelp(HelpTopic::helpRiding);
     player.settle();
-    EXPECT_NEAR(text.worldBounds().top(), view.top(), 1);
+    const Rect shorter = player.widget("scv_help").worldBounds();
+    EXPECT_LT(shorter.size.height, view.size.height);
+    EXPECT_NEAR(text.worldBounds().top(), shorter.top(), 1);
 }
 
 TEST(Help, TheHongKongAndTaiwanEditionHasAMainHelpOfItsOwn) {

@@ -30,7 +30,7 @@ TEST(MainPage, ABuildingOpensFromItsLevelAndSendsNothingBefore) {
     for (const auto& [building, level, command] : gates) {
         player.game().user.ulv = level - 1;
         visit(player, building);
-        EXPECT_TRUE(player.toasted("at level " + std::to_string(level))) << building;
+        EXPECT_TRUE(player.toasted("at Lv." + std::to_string(level))) << building;
         EXPECT_THAT(player.sent(command), IsEmpty());
 
         player.game().user.ulv = level;
@@ -39,6 +39,24 @@ TEST(MainPage, ABuildingOpensFromItsLevelAndSendsNothingBefore) {
         EXPECT_THAT(player.sent(command), SizeIs(1));
         EXPECT_EQ(player.toasts().back(), "Closed for the night");
     }
+}
+
+TEST(MainPage, AGatedControlShowsItsLevelUntilThePlayerReachesIt) {
+    Driver player;
+    player.set("ulv", 14);
+    player.login();
+    EXPECT_EQ(player.text("btn_hire/lbl_level_gate"), "Lv.15");
+    EXPECT_EQ(player.text("img_pk/lbl_level_gate"), "Lv.18");
+    EXPECT_FALSE(player.isShown("img_no/lbl_level_gate"));
+    player.tap("btn_hire");
+    EXPECT_TRUE(player.toasted("Mercenaries join at Lv.15"));
+
+    player.set("ulv", 15);
+    player.game().contract<GameUI>().loadUinfo();
+    player.settle();
+    EXPECT_FALSE(player.isShown("btn_hire/lbl_level_gate"));
+    EXPECT_EQ(player.widget("btn_hire").color(), (Rgb{255, 255, 255}));
+    EXPECT_TRUE(player.isShown("img_pk/lbl_level_gate"));
 }
 
 TEST(MainPage, ADragMovesTheTownWithinItsEdgesAndOpensNothing) {

@@ -32,7 +32,7 @@ TEST_F(MercenaryScreen, AtLevel15ItIsEquippedAndSentToFight) {
     const Whole weapon = give(player, leadersWeapon), bracer = give(player, leadersBracer);
     game().screens.switchTo(route::PartnerUI{.showEquipment = true});
     player.settle();
-    EXPECT_EQ(player.text("pnl_partner/lbl_name"), "Lv. 15 Ranger Queen [Leader]");
+    EXPECT_EQ(player.text("pnl_partner/lbl_name"), "Lv.15 Ranger Queen [Leader]");
     EXPECT_TRUE(player.isShown("equip_1/img_new"));
 
     const Whole naked = shown().zhanli;
@@ -70,7 +70,7 @@ TEST_F(MercenaryScreen, RefusalsAreToastedAndChangeNothing) {
         player.tap(button);
     }
     player.tap("btn_petvpet");
-    EXPECT_THAT(player.toasts(), ElementsAre(refusal, refusal, refusal, refusal, HasSubstr("level 40")));
+    EXPECT_THAT(player.toasts(), ElementsAre(refusal, refusal, refusal, refusal, HasSubstr("Lv.40")));
     EXPECT_EQ(player.text("pnl_partner"), before);
     EXPECT_EQ(user().partnerid, 0);
     expectInStepWithServer(player);

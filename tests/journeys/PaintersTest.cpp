@@ -1,5 +1,6 @@
 #include "tests/journeys/Journey.h"
 #include "ui/Details.h"
+#include "ui/PlayerRows.h"
 #include "ui/SlotPainters.h"
 
 namespace kestrel {
@@ -38,6 +39,44 @@ protected:
     NodePtr panel;
     EquipRecord piece;
 };
+
+TEST_F(Painters, APlayersRowShowsOnlyItsLastPlayerAndMedalsOnlyTheFirstThree) {
+    Node& row = panel->add<Node>();
+    for (const char* image : {"img_icon", "icon_job", "img_rank_back", "img_rank"})
+        row.add<Image>().setName(image);
+    for (const char* label : {"lbl_level", "lbl_name", "lbl_club"})
+        row.add<Label>().setName(label);
+    const WidgetDelegate painted(row);
+
+    paintPlayerRow(
+        painted,
+        {.uid = 20001, .uname = "Bram", .ujob = JobId::mage, .sex = Sex::female, .ulv = 41, .cname = "Oaks"});
+    EXPECT_EQ(painted.image("img_icon").picture(), "res/hero/hero_004.png");
+    EXPECT_EQ(painted.label("lbl_level").shownText(), "Lv.41");
+    EXPECT_EQ(painted.label("lbl_club").shownText(), "[Oaks]");
+    paintPlayerRow(painted, {.uid = 20002, .uname = "Wren", .ujob = 7});
+    EXPECT_EQ(painted.image("img_icon").picture(), "");
+    EXPECT_EQ(painted.image("icon_job").picture(), "");
+    EXPECT_EQ(painted.label("lbl_club").shownText(), "");
+    paintPlayerRow(painted, {.uid = 42, .uname = "Thorne", .cname = "Oaks"});
+    EXPECT_EQ(painted.label("lbl_club").shownText(), "[NPC]");
+    paintPlayerHead(painted, JobId::warrior, Sex::male, std::nullopt);
+    EXPECT_FALSE(painted["lbl_level"].visible());
+
+    const std::pair<std::optional<Whole>, std::string> badges[] = {{1, "res/ui/images/img_178.png"},
+                                                                   {3, "res/ui/images/img_180.png"},
+                                                                   {4, ""},
+                                                                   {0, ""},
+                                                                   {-2, ""},
+                                                                   {{}, ""}};
+    for (const auto& [rank, picture] : badges) {
+        paintRankBadge(painted, rank);
+        EXPECT_EQ(painted["img_rank_back"].visible(), !picture.empty());
+        if (!picture.empty()) {
+            EXPECT_EQ(painted.image("img_rank").picture(), picture);
+        }
+    }
+}
 
 TEST_F(Painters, AReusedSlotShowsOnlyItsLastRecord) {
     const ConfigData& cfg = player.game().cfg;

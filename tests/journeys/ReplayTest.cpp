@@ -319,6 +319,34 @@ TEST_F(Replay, FiveRidersASideStandInTwoRowsWithShadowsAndBarsInView) {
     EXPECT_FALSE(player.isShown("state_21"));
 }
 
+TEST_F(Replay, TextsOfOneMomentStandApartInsideTheField) {
+    Random random(1);
+    const server::Team own = SampleFights::riders(game.cfg, random);
+    start(SampleFights::reply(
+        BattleType::PVP,
+        server::simulateStages(own, {SampleFights::riders(game.cfg, random)}, game.cfg, random)));
+    // A caster at the top of its row, and two targets below it, each struck hard as its poison ticks.
+    constexpr int bossSkill = 40101;
+    ASSERT_TRUE(game.cfg.cfg_skill.contains(bossSkill));
+    fight->field().find(20)->tips.showSkillTips(bossSkill);
+    for (const int id : {21, 22}) {
+        const BattleTips& tips = fight->field().find(id)->tips;
+        tips.showDamageTips(385, DamageType::CRITICAL_HIT);
+        tips.showHpTips(-120, "[Poison]");
+    }
+    player.wait(0.9);
+
+    std::vector<Rect> texts;
+    for (const NodePtr& text : layer("layerTips").children()) {
+        const Rect box = text->worldBounds().grown(-1);
+        EXPECT_EQ(box.intersection(area), box);
+        EXPECT_THAT(texts, testing::Each(testing::Truly(
+                               [&](const Rect& other) { return other.intersection(box).empty(); })));
+        texts.push_back(box);
+    }
+    EXPECT_THAT(texts, SizeIs(7));
+}
+
 TEST_F(Replay, EveryUnitAndEffectHasItsFramesInBothForms) {
     for (const bool encrypted : {true, false}) {
         game.config.doEncrypt = encrypted;

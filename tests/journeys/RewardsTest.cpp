@@ -62,6 +62,9 @@ TEST_F(Rewards, ASlotShowsThePieceOrTheItemAndAnUnknownIdInsteadOfAPicture) {
     EXPECT_EQ(slot->childByTag(9996), nullptr) << "nothing of the piece before";
     EXPECT_EQ(slot->childByTag(101), nullptr) << "no name below";
 
+    setRewardImg(cfg, *slot, preview(424242, Quality::orange));
+    EXPECT_EQ(idShown(), "424242") << "a template that no table knows";
+
     setRewardImg(cfg, *slot, {ItemId::diamonds, 50});
     EXPECT_EQ(idShown(), "");
     EXPECT_EQ(slot->childByTag(100)->shownText(), "x50");

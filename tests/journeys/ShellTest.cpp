@@ -171,7 +171,7 @@ TEST(PlayerRecord, OnlyARiseInLevelRunsTheHooks) {
     player.login();
     MainBtn& bar = *player.game().contract<GameUI>().mainBtn();
     player.tap("btn_hire");
-    EXPECT_TRUE(player.toasted("Mercenaries join at level 15"));
+    EXPECT_TRUE(player.toasted("Mercenaries join at Lv.15"));
     EXPECT_FALSE(bar.checkGuideIcon("partner"));
 
     for (const int level : {14, 16, 15}) {

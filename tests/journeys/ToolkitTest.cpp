@@ -49,6 +49,24 @@ TEST_F(Toolkit, ASubDialogLeavesAndComesBackWithItsParent) {
     EXPECT_TRUE(player.sees("Inside"));
 }
 
+TEST_F(Toolkit, AReportIsAsHighAsItsTextUpToTheHeightOfItsLayout) {
+    DialogManager& dialogs = player.game().dialogs;
+    const auto show = [&](const std::string& text) {
+        dialogs.showDialog(route::InfoDialog{.title = "Report", .runs = plainMessage(text)});
+        player.settle();
+        return player.widget("pnl_frame").height();
+    };
+    std::string pages;
+    for (int line = 0; line < 40; ++line)
+        pages += "A line of the report\n";
+
+    const float oneLine = show("A line of the report");
+    const float full = show(pages);
+    EXPECT_GT(full, oneLine + 400);
+    EXPECT_GT(dynamic_cast<ScrollView&>(player.widget("sv_report")).range(), 0);
+    EXPECT_EQ(show("A line of the report"), oneLine);
+}
+
 TEST_F(Toolkit, AnAlertReplacesTheOneBeforeAndALoadingBoxClosesOnlyItself) {
     AlertManager& alerts = player.game().alerts;
     std::vector<std::string> answers;
@@ -89,6 +107,18 @@ TEST_F(Toolkit, TheLastToastTakesItsBackgroundAlongAsItFades) {
     EXPECT_EQ(player.widget("toasts").opacity(), 1);
 }
 
+TEST_F(Toolkit, ToastsThatEndOutOfTurnFadeTheirBackgroundAndLeaveNothing) {
+    MessageManager& messages = player.game().messages;
+    const std::size_t before = player.game().stage.scene().children().size();
+    messages.show("Slower", UICommon::White, 1.2);
+    player.wait(0.1);
+    messages.show("Quicker");
+    player.wait(1.45);
+    EXPECT_LT(player.widget("toasts").opacity(), 0.75F);
+    player.wait(0.5);
+    EXPECT_EQ(player.game().stage.scene().children().size(), before);
+}
+
 TEST_F(Toolkit, BannersTakeTurnsAndSurviveTheLossOfTheirScene) {
     MessageManager& messages = player.game().messages;
     for (const char* text : {"One", "Two", "Three", "Stale"})
@@ -101,6 +131,17 @@ TEST_F(Toolkit, BannersTakeTurnsAndSurviveTheLossOfTheirScene) {
     player.game().stage.pushScene();
     messages.showSystemBroadcast(plainMessage("Fresh"));
     EXPECT_EQ(player.text("img_broadcast"), "Fresh");
+}
+
+TEST_F(Toolkit, ABannerTakesOnlyTheTapsOnItsStripAndLeavesTheCountersBelowIt) {
+    player.game().messages.showSystemBroadcast(plainMessage("News"));
+    const Rect banner = player.widget("img_broadcast").worldBounds();
+    player.tapAt({banner.center().x, banner.bottom() + 4});
+    player.wait(0.1);
+    EXPECT_EQ(player.text("img_broadcast"), "News");
+    player.tapAt({banner.center().x, banner.top() - 34});
+    player.wait(0.1);
+    EXPECT_FALSE(player.isShown("img_broadcast"));
 }
 
 TEST_F(Toolkit, AnEmitterStartsAtTheCentreAndLeavesWhenDone) {

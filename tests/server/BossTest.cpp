@@ -125,7 +125,7 @@ TEST(EliteDungeon, AfterALossTheNextTryWaitsFiveMinutesOrCostsDiamonds) {
 TEST(WorldBoss, TheBestDamageRanksAmongTheRivalsAndAKillIsRecorded) {
     TestRealm realm;
     EXPECT_TRUE(realm.refuses("pvWb"));
-    realm.setUpHero(35, Quality::green);
+    realm.setUpHero(55, Quality::blue);
     EXPECT_EQ(realm.ask("getMyBossInfo")[2]["index"].integer(), 0);
     EXPECT_NE(realm.fight("pvWb").resultData.result, BattleResult::win);
 

@@ -32,10 +32,10 @@ void expectUnbroken(const Rows& rows, Whole Row::*from, Whole Row::*to) {
 TEST(GameDataFiles, DifferOnlyInWhatAPlayerReads) {
     const std::set<std::string> readable = {"name",    "desc",  "ename", "sname",  "tips",  "mname",
                                             "hname",   "pname", "bname", "tzname", "sinfo", "ndesc",
-                                            "monster", "mon1",  "mon2",  "mon3"};
+                                            "monster", "mon1",  "mon2",  "mon3",   "sig"};
     const Json english = Json::parse(packagedTablesText("en"));
     const Json chinese = Json::parse(packagedTablesText("zh_TW"));
-    ASSERT_EQ(english.object().size(), 24U);
+    ASSERT_EQ(english.object().size(), 26U);
     for (const auto& [list, rows] : english.object()) {
         ASSERT_EQ(chinese.at(list).array().size(), rows.array().size()) << list;
         for (std::size_t index = 0; index < rows.array().size(); ++index) {
@@ -68,6 +68,7 @@ TEST_F(GameData, HasEveryRowOnceUnderItsId) {
         {"cfg_pet", cfg.cfg_pet.size(), 3 * 8},
         {"cfg_pet_buff", cfg.cfg_pet_buff.size(), 3 * 5},
         {"cfg_club_skill", cfg.cfg_club_skill.size(), 8 * 5},
+        {"cfg_npc", cfg.cfg_npc.size(), 60},
     };
     for (const auto& [list, indexed, expected] : lists) {
         EXPECT_EQ(indexed, expected) << list;

@@ -18,6 +18,8 @@ void addForgeEntries(Gallery& gallery);
 void addGuideEntries(Gallery& gallery);
 void addIdleEntries(Gallery& gallery);
 void addFightEntries(Gallery& gallery);
+void addArenaEntries(Gallery& gallery);
+void addSocialEntries(Gallery& gallery);
 void addEventsEntries(Gallery& gallery);
 
 inline void addAllEntries(Gallery& gallery) {
@@ -34,6 +36,8 @@ inline void addAllEntries(Gallery& gallery) {
     addPveEntries(gallery);
     addShopEntries(gallery);
     addFightEntries(gallery);
+    addArenaEntries(gallery);
+    addSocialEntries(gallery);
     addEventsEntries(gallery);
 }
 

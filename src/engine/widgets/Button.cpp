@@ -7,7 +7,7 @@ namespace {
 
 constexpr int titleTag = -100;
 constexpr float titleMargin = 10;
-constexpr float disabledTitleOpacity = 0.55F;
+constexpr float disabledTitleOpacity = 0.6F;
 constexpr float pressedScale = 0.95F;
 constexpr Rgb pressedTint{205, 205, 205};
 constexpr Rgb disabledTint{120, 120, 120};
@@ -34,6 +34,7 @@ Label& Button::title() {
                                          .height = Extent{},
                                          .margin = {.left = titleMargin, .right = titleMargin},
                                          .floating = true});
+    label.setOpacity(looksDisabled() ? disabledTitleOpacity : 1);
     return label;
 }
 
@@ -44,8 +45,12 @@ Button& Button::setTitle(std::string text) {
 
 Button& Button::setEnabled(bool enabled) {
     enabled_ = enabled;
-    if (Node* label = childByTag(titleTag))
-        label->setOpacity(enabled ? 1 : disabledTitleOpacity);
+    showFace();
+    return *this;
+}
+
+Button& Button::setLooksDisabled(bool looksDisabled) {
+    looksDisabled_ = looksDisabled;
     showFace();
     return *this;
 }
@@ -62,8 +67,11 @@ void Button::pressChanged(bool pressed) {
 }
 
 void Button::showFace() {
-    const std::string& special = !enabled_ ? faces_.disabled : selected_ ? faces_.selected : faces_.pressed;
-    const bool plain = special.empty() || (enabled_ && !selected_ && !pressed_);
+    const bool dimmed = looksDisabled();
+    if (Node* label = childByTag(titleTag))
+        label->setOpacity(dimmed ? disabledTitleOpacity : 1);
+    const std::string& special = dimmed ? faces_.disabled : selected_ ? faces_.selected : faces_.pressed;
+    const bool plain = special.empty() || (!dimmed && !selected_ && !pressed_);
     setPicture(plain ? faces_.normal : special);
 }
 
@@ -84,7 +92,7 @@ bool Button::containsPoint(Point world) const {
 
 void Button::draw(const Painter& painter) {
     Painter own = painter;
-    if (!enabled_ && faces_.disabled.empty())
+    if (looksDisabled() && faces_.disabled.empty())
         own.tint = disabledTint;
     else if (pressed_ && faces_.pressed.empty())
         own.tint = pressedTint;

@@ -30,6 +30,8 @@ public:
 
     bool enabled() const override { return enabled_; }
     Button& setEnabled(bool enabled);
+    // Looks disabled yet still takes taps: for a control that answers a tap with why it cannot act.
+    Button& setLooksDisabled(bool looksDisabled);
     // For tabs and toggles; a click does not change it.
     bool selected() const { return selected_; }
     Button& setSelected(bool selected);
@@ -44,9 +46,11 @@ protected:
 
 private:
     void showFace();
+    bool looksDisabled() const { return !enabled_ || looksDisabled_; }
 
     Faces faces_;
     bool enabled_ = true;
+    bool looksDisabled_ = false;
     bool selected_ = false;
     bool pressed_ = false;
 };

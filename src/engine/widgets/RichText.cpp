@@ -137,6 +137,14 @@ void RichText::cloneChildrenInto(Node& twin) const {
     }
 }
 
+float RichText::wholeLinesWithin(float depth) const {
+    float lowest = 0;
+    for (const TextLayout::Line& line : layout_.lines())
+        if (line.bottom <= depth)
+            lowest = std::max(lowest, line.bottom);
+    return lowest;
+}
+
 void RichText::sizeChanged() {
     layOut();
 }

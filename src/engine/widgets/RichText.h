@@ -30,6 +30,9 @@ public:
     Size textSize() const;
     const TextLayout& textLayout() const { return layout_; }
     Rect textBounds() const;
+    // How far below the top of the text the lowest line ends that ends within the depth: a window on the text
+    // that high shows no line cut in half.
+    float wholeLinesWithin(float depth) const;
 
     void draw(const Painter& painter) override;
 

@@ -18,6 +18,8 @@ public:
     void removeAllChildren() override { content().removeAllChildren(); }
     // Never smaller than the view. Not needed when the content has a flow.
     ScrollView& setInnerSize(Size size);
+    // What the content asks for, which may be less than the view.
+    Size innerSize() const { return innerSize_; }
     // The content lines its children up along the direction of scrolling, and is as long as they need.
     ScrollView& setContentFlow(Flow flow);
     Direction direction() const { return direction_; }

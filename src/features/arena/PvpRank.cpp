@@ -1,42 +1,91 @@
-// The top list of a ranking.
+// A top list of players or clubs, of any of the game's rankings.
 #include "contracts/arena.h"
 #include "features/arena/Arena.h"
+#include "model/PlayerRecords.h"
+#include "ui/PlayerCard.h"
+#include "ui/PlayerRows.h"
 #include "ui/ReportText.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
 namespace {
 
-constexpr Whole firstHumanId = 10000;
-constexpr int medals = 3;
+using Kind = route::PvpRank::Kind;
 
-struct RankEntry {
-    Whole uid = 0;
-    std::string uname;
-    std::string cname;
-    int ujob = 0;
-    int sex = 0;
-    int ulv = 0;
-    Whole zhanli = 0;
-    Whole score = 0;
-
-    static RankEntry from(const Value& entry) {
-        return {entry["uid"].whole(),    entry["uname"].text(),  entry["cname"].text(),
-                entry["ujob"].integer(), entry["sex"].integer(), entry["ulv"].integer(),
-                entry["zhanli"].whole(), entry["score"].whole()};
-    }
-
-    bool isComputer() const { return uid < firstHumanId; }
+struct Titles {
+    const char* title;
+    const char* subtitle;
 };
 
-Runs describe(const RankEntry& entry, int place) {
-    ReportText text{.size = 22};
-    text.add(entry.uname, UICommon::Yellow);
-    if (entry.isComputer() || !entry.cname.empty())
-        text.add(" [" + (entry.isComputer() ? "NPC" : entry.cname) + "]", UICommon::ZrBlue3);
-    text.lineBreak().say("排名", UICommon::ZrGrey).number(place, UICommon::White);
-    text.say(" 战力", UICommon::ZrGrey).number(entry.zhanli, UICommon::White).lineBreak();
-    return text.say("伤害量:", UICommon::ZrGrey).number(entry.score, UICommon::ZrOrange1).runs;
+Titles titlesOf(Kind kind) {
+    switch (kind) {
+    case Kind::pvp:
+        return {"竞技场排名", "竞技场前20名英雄"};
+    case Kind::power:
+        return {"战力排行榜", "全服战力前20名英雄"};
+    case Kind::warriors:
+        return {"勇士排行榜", "全服勇士排名前20名英雄"};
+    case Kind::leaders:
+        return {"领袖排行榜", "全服领袖排名前20名英雄"};
+    case Kind::mages:
+        return {"魔法师排行榜", "全服魔法师排名前20名英雄"};
+    case Kind::arena:
+        return {"角斗士排行榜", "全服竞技场排名前20名英雄"};
+    case Kind::clubs:
+        return {"公会排行榜", "全服公会排名前20名公会"};
+    case Kind::petvpet:
+        return {"佣兵大战排行榜", "全服佣兵大战排名前20名英雄"};
+    case Kind::crossWar:
+        return {"跨服排行榜", "跨服竞技场排名前20名英雄"};
+    case Kind::worldboss:
+        return {"伤害排行榜", "全服世界BOSS伤害前20的英雄"};
+    }
+    return {"", ""};
+}
+
+// The arena's lists rank as the server counts; the others by the place in the list.
+bool ranksByIndex(Kind kind) {
+    return kind == Kind::pvp || kind == Kind::arena;
+}
+
+bool isSig(Kind kind) {
+    return kind != Kind::clubs && kind != Kind::crossWar && kind != Kind::worldboss;
+}
+
+// The cross-server list's number of the player's server, out of the server's id.
+Whole serverNumber(Whole sid) {
+    constexpr Whole serversAZone = 1000, highestSid = 10000;
+    return sid < highestSid ? sid % serversAZone : 0;
+}
+
+constexpr Rgb nameColor = UICommon::Yellow;
+constexpr Rgb clubColor = UICommon::ZrBlue3;
+constexpr Rgb captionColor = UICommon::ZrGrey;
+constexpr Rgb figureColor = UICommon::White;
+constexpr Rgb scoreColor = UICommon::ZrOrange1;
+
+void describeClub(ReportText& text, const RankEntry& entry, int place) {
+    text.add(entry.player.cname + "  ", nameColor)
+        .add(fmt::format("[ID:{}]", entry.cid), clubColor)
+        .lineBreak();
+    text.say("排名:", captionColor).number(place, figureColor);
+    text.say("   等级:", captionColor).number(entry.clv, figureColor).lineBreak();
+    text.add(_TEXT("公会会长:{1}\n", entry.player.uname), captionColor);
+}
+
+void describePlayer(ReportText& text, Kind kind, const RankEntry& entry, Whole rank) {
+    text.add(entry.player.uname, nameColor);
+    if (kind == Kind::crossWar && entry.sid != 0)
+        text.add(_TEXT("({1}服)", serverNumber(entry.sid)), nameColor);
+    text.add(clubTag(entry.player), clubColor).lineBreak();
+    text.say("排名", captionColor).add(rank > 0 ? std::to_string(rank) : "-", figureColor);
+    text.say(" 战力", captionColor).number(entry.player.zhanli, figureColor).lineBreak();
+    if (kind == Kind::crossWar)
+        text.say("跨服战积分:", captionColor).number(entry.score, scoreColor).lineBreak();
+    if (kind == Kind::worldboss)
+        text.say("伤害量:", captionColor).number(entry.score, scoreColor).lineBreak();
+    if (isSig(kind))
+        text.add(entry.sig.empty() ? _TEXT("这个人很懒，什么也没留下") : entry.sig, captionColor);
 }
 
 class PvpRank final : public Dialog<route::PvpRank> {
@@ -45,9 +94,15 @@ class PvpRank final : public Dialog<route::PvpRank> {
     void create() override { loadLayout("res/ui/pvp-rank.json"); }
 
     void onShow(const Route& ranking) override {
-        ui.setText("lbl_title", _TEXT("伤害排行榜"));
-        ui.setText("Label_30", _TEXT("全服世界BOSS伤害前20的英雄"));
-        const auto entries = ranking.reply[2].listOf(RankEntry::from);
+        strtype = ranking.kind;
+        const Titles titles = titlesOf(strtype);
+        ui.setText("lbl_title", _TEXT(titles.title));
+        ui.setText("Label_30", _TEXT(titles.subtitle));
+        getRank(ranking.reply);
+    }
+
+    void getRank(const Value& reply) {
+        const auto entries = reply[2].listOf(RankEntry::from);
         ListView& list = ui.list("pvp_rank_list");
         list.showRows(static_cast<int>(entries.size()), [this, entries](Node& row, int index) {
             setItemInfo(row, entries.at(index), index + 1);
@@ -56,19 +111,30 @@ class PvpRank final : public Dialog<route::PvpRank> {
     }
 
     void setItemInfo(const WidgetDelegate& row, const RankEntry& entry, int place) {
-        constexpr int pictureBeforeMedals = 177;
-        row.image("img_icon").setPicture(getUserHeadImg(entry.ujob, entry.sex));
-        row.image("icon_job").setPicture(getUserJobIcon(entry.ujob));
-        row.setText("lbl_level", fmt::format("Lv.{}", entry.ulv));
-        row.richText("pnl_info1").setRuns(describe(entry, place));
-        row.setVisible("img_rank_back", place <= medals);
-        if (place <= medals)
-            row.image("img_rank")
-                .setPicture(fmt::format("res/ui/images/img_{}.png", pictureBeforeMedals + place));
-        onClick(row["img_icon"], [this, isComputer = entry.isComputer()] {
-            toast(_TEXT(isComputer ? "我是NPC,请不要点我 囧" : "功能暂未开放"));
-        });
+        const bool isClub = strtype == Kind::clubs;
+        const Whole rank = ranksByIndex(strtype) ? entry.index : place;
+        paintPlayerHead(row, entry.player.ujob, entry.player.sex,
+                        isClub ? std::nullopt : std::optional(entry.player.ulv));
+        ReportText text{.size = 20};
+        if (isClub)
+            describeClub(text, entry, place);
+        else
+            describePlayer(text, strtype, entry, rank);
+        row.richText("pnl_info1").setRuns(std::move(text.runs));
+        paintRankBadge(row, rank);
+        onClick(row["img_icon"], [this, uid = entry.player.uid] { tapHead(uid); });
     }
+
+    void tapHead(Whole uid) {
+        if (strtype == Kind::crossWar)
+            return;
+        if (isComputerPlayer(uid))
+            toast(_TEXT("我是NPC,请不要点我 囧"));
+        else
+            openPlayerCard(game, uid, route::PvpDetail::Mode::plain, Route::name);
+    }
+
+    Kind strtype = Kind::pvp;
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "features/bag/Bag.h"
 #include "features/bag/BagFilter.h"
 #include "model/BagRules.h"
+#include "ui/FittedHeight.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 
@@ -33,6 +34,7 @@ class BagScreen final : public Screen<route::BagUI>, public BagUI, public GuideI
 
     void create() override {
         loadLayout("res/ui/bag.json");
+        fitted_.emplace(ui["items_back"], grid());
         onClick("btn_equip", [this] { showTab(Tab::equipment); });
         onClick("btn_item", [this] { showItemTab(); });
         onClick("btn_filter", [this] { chooseFilter(); });
@@ -92,7 +94,15 @@ class BagScreen final : public Screen<route::BagUI>, public BagUI, public GuideI
         ui.setVisible("pnl_tools", equipment);
         ui.setVisible("pnl_actions", equipment);
         equipment ? listPieces() : listItems();
-        ui.setVisible("pnl_empty", grid().rowCount() == 0);
+        const bool empty = grid().rowCount() == 0;
+        ui.setVisible("pnl_empty", empty);
+        // The items need no room for tools, and a few of them no full-height box.
+        if (equipment)
+            fitted_->reset();
+        else if (empty)
+            fitted_->fitAround(ui["pnl_empty"]);
+        else
+            fitted_->fit(grid().innerSize().height);
     }
 
     void listPieces() {
@@ -164,6 +174,7 @@ class BagScreen final : public Screen<route::BagUI>, public BagUI, public GuideI
     Tab tab_ = Tab::equipment;
     PieceFilter filter_ = PieceFilter::all();
     bool needRefresh_ = false;
+    std::optional<FittedHeight> fitted_;
 };
 
 } // namespace

@@ -33,9 +33,9 @@ void drawCard(const ConfigData& cfg, const WidgetDelegate& card, const EquipRow&
     const Whole level = shownEquipLevel(row.lv);
     card.image("item_img").setPicture(UICommon::qualityFrame(star, row.ismain != 0));
     card.image("item").setPicture(UICommon::equipPicture(row.picindex));
-    card.setText("lbl_level", fmt::format("Lv:{}", level));
+    card.setText("lbl_level", fmt::format("Lv.{}", level));
 
-    Runs runs{RTE(fmt::format("LV:{} {}\n", level, row.ename), 30, starToColor(star))};
+    Runs runs{RTE(fmt::format("Lv.{} {}\n", level, row.ename), 30, starToColor(star))};
     if (row.ejob != JobId::any)
         runs.push_back(UICommon::jobLimitLine(row.ejob));
     runs.push_back(RTE(mainAttribute(cfg, row) + "\n", 25, UICommon::White));

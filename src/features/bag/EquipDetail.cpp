@@ -86,11 +86,14 @@ class EquipDetail final : public Dialog<route::EquipDetail> {
         return size;
     }
 
-    // The card is as high as its description; the very longest scroll.
+    // The card is as high as its description; the very longest scroll, and open on whole lines.
     void OnPropSize(Size description) const {
         constexpr float leastHeight = 272;
         constexpr float mostHeight = 560;
-        ui["scv_props"].setHeight(std::clamp(description.height, leastHeight, mostHeight));
+        const float height = description.height > mostHeight
+                                 ? ui.richText("pnl_equip_props/txt_details").wholeLinesWithin(mostHeight)
+                                 : std::max(description.height, leastHeight);
+        ui["scv_props"].setHeight(height);
         ui.scroll("scv_props").scrollToStart();
     }
 

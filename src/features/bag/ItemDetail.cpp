@@ -22,6 +22,7 @@ class ItemDetail final : public Dialog<route::ItemDetail> {
     void create() override {
         loadLayout("res/ui/item-detail.json");
         onTapBeside([this] { close(); });
+        lockBelowLevel(ui["btn_gem"], ConfigData::cfg_playlv.gem, Padlock::onTopEdge);
     }
 
     void onShow(const Route& route) override {

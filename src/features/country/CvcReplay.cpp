@@ -2,6 +2,7 @@
 #include "contracts/battle.h"
 #include "contracts/country.h"
 #include "features/country/Country.h"
+#include "ui/FittedHeight.h"
 #include "ui/ReportText.h"
 #include "ui/Toolkit.h"
 
@@ -43,15 +44,23 @@ Runs describe(const BossKill& kill) {
 class CvcReplay final : public Dialog<route::CvcReplay> {
     using Dialog::Dialog;
 
-    void create() override { loadLayout("res/ui/pvp_replay_list.json"); }
+    void create() override {
+        loadLayout("res/ui/pvp_replay_list.json");
+        fitted_.emplace(ui["pnl_body"], ui["list"]);
+    }
 
     void onShow(const Route& records) override {
         root().setVisible(true);
         ui.setText("lbl_title", _TEXT("Vexar勇士记录"));
         const auto kills = records.list.listOf(BossKill::from);
         ui.setVisible("pnl_empty", kills.empty());
-        ui.list("list").showRows(kills, [this](Node& row, const BossKill& kill) { paintKill(row, kill); });
-        ui.list("list").scrollToStart();
+        ListView& list = ui.list("list");
+        list.showRows(kills, [this](Node& row, const BossKill& kill) { paintKill(row, kill); });
+        if (kills.empty())
+            fitted_->fitAround(ui["pnl_empty"]);
+        else
+            fitted_->fit(list.innerSize().height);
+        list.scrollToStart();
     }
 
     void paintKill(const WidgetDelegate& row, const BossKill& kill) {
@@ -72,6 +81,8 @@ class CvcReplay final : public Dialog<route::CvcReplay> {
                                                                           : ZORDER::LAYER_FIGHTING);
         root().setVisible(!toReplay);
     }
+
+    std::optional<FittedHeight> fitted_;
 };
 
 } // namespace

@@ -55,6 +55,8 @@ class EquipQianghua final : public Dialog<route::EquipQianghua> {
         ui.setText("lbl_msg", step ? _TEXT("下一级强化 主属性 +{1}%", step->percent)
                                    : _TEXT("已强化到装备的最高强化等级"));
         ui.setText("btn_enforce", step ? _TEXT("强化") : _TEXT("无法强化"));
+        // Tapped all the same, it says why.
+        ui.button("btn_enforce").setLooksDisabled(!step);
         ui.setVisible("pnl_price", step.has_value());
         if (!step)
             return;

@@ -51,6 +51,8 @@ class SmeltingScreen final : public Screen<route::EquipRonglian>, public EquipRo
         onClick("btn_ronglian", [this] { doRonglian(); });
         onClick("btn_newequip", [this] { openForging({}); });
         onClick("btn_newsuit", [this] { openSuits(); });
+        lockBelowLevel(ui["btn_newequip"], game.cfg.cfg_playlv.ordinary, Padlock::onTopEdge);
+        lockBelowLevel(ui["btn_newsuit"], game.cfg.cfg_playlv.suit, Padlock::onTopEdge);
         onClick("btn_help", [this] { game.contract<GuideContract>().showHelp(HelpTopic::helpRonglian); });
         onClick("checkbox", [this] { game.user.isHasEffects = ui.checkBox("checkbox").checked(); });
         ui.checkBox("checkbox").setChecked(game.user.isHasEffects);

@@ -21,13 +21,14 @@ constexpr int mercenaryRankingEvent = 7;
 // The badge says what the mercenary does; the button, what a tap would make it do.
 struct DutyLook {
     const char* badge;
+    // None hides the badge.
     const char* state;
     const char* button;
     const char* icon;
     const char* action;
 };
 
-constexpr DutyLook notOpen{"res/ui/images2/img_27.png", "--", "res/ui/button2/btn_11.png",
+constexpr DutyLook notOpen{"res/ui/images2/img_27.png", nullptr, "res/ui/button2/btn_11.png",
                            "res/ui/images2/img_30.png", "未开放"};
 constexpr DutyLook resting{"res/ui/images2/img_27.png", "休息中", "res/ui/button2/btn_12.png",
                            "res/ui/images2/img_29.png", "出战"};
@@ -50,6 +51,9 @@ private:
         onClick("btn_int", [this] { openTrials(); });
         onClick("btn_petvpet", [this] { openWar(); });
         onClick("btn_activity7", [this] { openPowerRanking(); });
+        lockBelowLevel(ui["btn_liehun1"], unlockLevels.soul);
+        lockBelowLevel(ui["btn_int"], unlockLevels.partnertrain);
+        lockBelowLevel(ui["btn_petvpet"], unlockLevels.petvpet);
         game.model.events.wearDone.connect(lifetime, [this](const WearOrder& order) {
             if (!order.forHero())
                 slots_->XiLianGuid(order, paint());
@@ -99,15 +103,16 @@ private:
                 .setPicture(job == shownJob ? "res/ui/images2/img_35.png" : "res/ui/images2/img_36.png");
     }
 
+    // Until its level, a mercenary is known by its job alone.
     void paintNotOpen() {
-        ui.setText("lbl_name", "lv.-- -- [--]");
+        ui.setText("lbl_name", ConfigData::getJobName(game.model.partners.curParId()));
         ui.setText("lbl_power", "--");
         UICommon::showPanelProps(ui, std::nullopt);
         paintDuty(notOpen);
     }
 
     void paintPartner(const PartnerRecord& partner) {
-        ui.setText("lbl_name", fmt::format("Lv. {} {} [{}]", game.user.ulv, partner.name,
+        ui.setText("lbl_name", fmt::format("Lv.{} {} [{}]", game.user.ulv, partner.name,
                                            ConfigData::getJobName(partner.mainp)));
         ui.setText("lbl_power", _TEXT("战力:{1}", partner.zhanli));
         UICommon::showPanelProps(ui, game.model.partners.getPanelProps(partner));
@@ -117,8 +122,9 @@ private:
     }
 
     void paintDuty(const DutyLook& look) {
-        ui.image("Image_31").setPicture(look.badge);
-        ui.setText("lbl_state", _TEXT(look.state));
+        ui.image("Image_31").setPicture(look.badge).setVisible(look.state != nullptr);
+        if (look.state)
+            ui.setText("lbl_state", _TEXT(look.state));
         ui.button("btn_rest").setFace(look.button);
         ui.image("img_res").setPicture(look.icon);
         ui.setText("lbl_res", _TEXT(look.action));

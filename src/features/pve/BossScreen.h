@@ -1,16 +1,16 @@
 #pragma once
 
-#include "contracts/battle.h"
+#include "ui/Fight.h"
 #include "ui/SuitActivation.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
 
-// A screen that starts fights on the overlay, and is not drawn beneath them.
+// A screen that starts fights against bosses, first asking whether to wear a complete suit.
 template <class RouteType>
-class BossScreen : public Screen<RouteType> {
+class BossScreen : public Fights<Screen<RouteType>> {
 public:
-    explicit BossScreen(Game& context) : Screen<RouteType>(context) {}
+    using Fights<Screen<RouteType>>::Fights;
 
 protected:
     using View::game;
@@ -18,14 +18,11 @@ protected:
     // After the tap on the result, or an error, with the screen back.
     virtual void finishFight(bool won) = 0;
 
-    void fight(const BattleRequest& battle) {
-        const auto hide = this->guard([this] { this->root().setVisible(false); });
-        const auto comeBack = this->guard([this](const std::optional<ResultData>& outcome) {
-            this->root().setVisible(game.screens.getCurUIName() == RouteType::name);
-            finishFight(outcome && outcome->result == BattleResult::win);
-        });
+    void fightBoss(const BattleRequest& battle) {
         const auto start = [=, this](bool) {
-            game.template contract<BattleContract>().overlay().start(battle, hide, comeBack);
+            this->fight(battle, [this](const std::optional<ResultData>& outcome) {
+                finishFight(outcome && outcome->result == BattleResult::win);
+            });
         };
         UICommon::tryActiveSuit(game, this->guard(start));
     }

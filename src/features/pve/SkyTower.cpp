@@ -8,9 +8,14 @@
 #include "features/pve/TowerFloors.h"
 #include "model/battle/BossPrices.h"
 #include "model/battle/CreditPrize.h"
+#include "model/battle/RoleAnimationConfig.h"
+#include "ui/Animation.h"
+#include "ui/BattleSheets.h"
 
 namespace kestrel {
 namespace {
+
+constexpr double keeperSecondsPerFrame = 0.15;
 
 std::string difficultyButton(int difficulty) {
     return fmt::format("btn_difficulty_{}", difficulty);
@@ -24,7 +29,7 @@ class SkyTower final : public BossScreen<route::SkyTower> {
         onClick("btn_help", [this] { game.contract<GuideContract>().showHelp(HelpTopic::helpTower); });
         onClick("btn_left", [this] { leftSkyBoss(); });
         onClick("btn_right", [this] { rightSkyBoss(); });
-        onClick("btn_began", [this] { fight({.type = BattleType::PVT, .mapId = tid_}); });
+        onClick("btn_began", [this] { fightBoss({.type = BattleType::PVT, .mapId = tid_}); });
         onClick("btn_saodang", [this] { progress_.canSweep() ? offerSweep() : offerReset(); });
         for (int difficulty = 1; difficulty <= towerDifficulties; ++difficulty)
             onClick(difficultyButton(difficulty), [this, difficulty] { switchDifficulty(difficulty); });
@@ -129,6 +134,21 @@ class SkyTower final : public BossScreen<route::SkyTower> {
         ui.setText("lbl_name", firstClearers_[tid_]);
         ui.setVisible("lbl_nobody", firstClearers_[tid_].empty());
         ui.setText("lbl_flood", _TEXT("{1} 第{2}层", difficultyText(floor.tlv), floorNumberOf(tid_)));
+        showKeeper(floor);
+    }
+
+    // The floor's boss idles in the gate, so that every floor shows its own.
+    void showKeeper(const TowerRow& floor) {
+        Image& keeper = ui.image("img_keeper");
+        keeper.stopAllActions();
+        const BattleSheets sheets(keeper.assets(), game.config);
+        const BattleSheet sheet = sheets.unit("role_" + RoleAnimationConfig::getAniIndex(floor.pic));
+        keeper.setVisible(sheet.exists());
+        if (!sheet.exists())
+            return;
+        std::vector<SpriteFrame> idle = sheet.frames("idle");
+        keeper.setFrame(idle.front());
+        keeper.run(act::forever(act::animate(std::move(idle), keeperSecondsPerFrame)));
     }
 
     void countDown() {

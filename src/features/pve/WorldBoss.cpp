@@ -30,7 +30,7 @@ class WorldBoss final : public BossScreen<route::WorldBoss> {
 
     void create() override {
         loadLayout("res/ui/world_boss.json");
-        onClick("btn_challenge", [this] { fight({.type = BattleType::PVWB, .mapId = game.user.mapid}); });
+        onClick("btn_challenge", [this] { fightBoss({.type = BattleType::PVWB, .mapId = game.user.mapid}); });
         onClickRequest("btn_rank", "getPvwbRand", {}, [this](const Value& reply) {
             game.dialogs.showDialog(route::PvpRank{route::PvpRank::Kind::worldboss, reply});
         });

@@ -32,6 +32,7 @@ void BottomBar::create() {
     onClick("btn_bag", [this] { openBag(); });
     onClick("btn_hire", [this] { openMercenaries(); });
     onClick("btn_battle", [this] { openBattle(); });
+    lockBelowLevel(ui["btn_hire"], ConfigData::cfg_playlv.partner);
     for (const char* dot : {"img_max_bag", "img_new_hire", "img_new_equip"})
         UICommon::addSparkle(ui[dot]);
 

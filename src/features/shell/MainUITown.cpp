@@ -35,16 +35,18 @@ void MainPage::buildTown() {
     struct Building {
         std::string_view icon;
         void (MainPage::*enter)();
+        // From which the building lets the player in; 0 for always.
+        int level = 0;
     };
     static constexpr Building buildings[] = {
         {"img_shop", &MainPage::enterShop},
         {"img_ronglian", &MainPage::enterSmithy},
-        {"img_activity", &MainPage::entryActivityList},
+        {"img_activity", &MainPage::entryActivityList, unlocks.activity},
         {"pnl_ground/img_new", &MainPage::enterHallOfFame},
         {"img_cvc", &MainPage::enterHomestead},
-        {"img_sky", &MainPage::enterDarkTower},
-        {"img_pk", &MainPage::enterArena},
-        {"img_no", &MainPage::enterClub},
+        {"img_sky", &MainPage::enterDarkTower, unlocks.darktower},
+        {"img_pk", &MainPage::enterArena, unlocks.serverpvp},
+        {"img_no", &MainPage::enterClub, unlocks.club},
     };
 
     // A window lower than the picture crops it evenly.
@@ -54,6 +56,8 @@ void MainPage::buildTown() {
         Node& icon = ui[building.icon];
         areas.push_back(
             {{icon.position() - icon.size().center() + lift, icon.size()}, icon.shared_from_this()});
+        if (building.level > 0)
+            lockBelowLevel(icon, building.level);
     }
     ui_add_click_listenerNew(ui["img_mainGround"], std::move(areas),
                              guard([this](int index) { (this->*buildings[index].enter)(); }));

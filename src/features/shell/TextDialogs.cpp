@@ -1,6 +1,7 @@
 // The three boxes that show a scrolling text: a help topic, a report, and a report told a batch at a time.
 #include "contracts/shell.h"
 #include "features/shell/Shell.h"
+#include "ui/FittedHeight.h"
 #include "ui/ReportBox.h"
 #include "ui/Toolkit.h"
 
@@ -9,23 +10,40 @@
 namespace kestrel {
 namespace {
 
+// As high as its topic, up to the height of its layout.
 class HelpDialog final : public Dialog<route::HelpDialog> {
     using Dialog::Dialog;
 
-    void create() override { loadLayout("res/ui/help-main.json"); }
+    void create() override {
+        loadLayout("res/ui/help-main.json");
+        fitted_.emplace(ui["pnl_body"], ui["scv_help"]);
+    }
 
     void onShow(const Route& topic) override {
-        ui.richText("txt_content").setRuns(topic.runs);
+        fitted_->fit(ui.richText("txt_content").setRuns(topic.runs).height());
         ui.scroll("scv_help").scrollToStart();
     }
+
+    std::optional<FittedHeight> fitted_;
 };
 
+// As high as its text, up to the height of its layout.
 class InfoDialog final : public ReportBox<route::InfoDialog> {
 public:
     explicit InfoDialog(Game& context) : ReportBox(context) {}
 
 private:
-    void onShow(const Route& report) override { begin(report.title, report.runs, report.onClose); }
+    void create() override {
+        ReportBox::create();
+        fitted_.emplace(ui["pnl_body"], ui["sv_report"]);
+    }
+
+    void onShow(const Route& report) override {
+        begin(report.title, report.runs, report.onClose);
+        fitted_->fit(ui["txt_content"].height());
+    }
+
+    std::optional<FittedHeight> fitted_;
 };
 
 class InfoDialogDelay final : public ReportBox<route::InfoDialogDelay> {

@@ -48,6 +48,10 @@ void addScreenEntries(Gallery& gallery) {
         player.login();
         tapping({"btn_bag", "btn_filter", "btn_issuit"})(player);
     });
+    gallery.addFromLaunch("bagUI-items-empty", [](Driver& player) {
+        player.login();
+        tapping({"btn_bag", "btn_item"})(player);
+    });
 }
 
 void addChooserEntries(Gallery& gallery) {

@@ -29,6 +29,10 @@ void addUpgrades(Gallery& gallery) {
     gallery.add("EquipQianghua-cap", [](Driver& player) {
         open(player, route::EquipQianghua{player.game().user.userEquip.get(EquipType::weapon)});
     });
+    gallery.add("HelpDialog-strengthening", [](Driver& player) {
+        open(player, route::EquipQianghua{player.game().user.userEquip.get(EquipType::weapon)});
+        player.tap("btn_help");
+    });
     gallery.add("EquipQianghua-short", [](Driver& player) {
         player.game().user.ucoin = 4'200;
         open(player, route::EquipQianghua{spare(player, EquipType::weapon, true)});

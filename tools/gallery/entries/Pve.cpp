@@ -1,3 +1,4 @@
+#include "contracts/country.h"
 #include "tools/drive/BossFights.h"
 #include "tools/gallery/Entries.h"
 #include "ui/Toolkit.h"
@@ -64,6 +65,9 @@ void addWorldBossEntries(Gallery& gallery) {
             openWorldBoss(player);
             player.tap(path);
         });
+    gallery.add("CvcReplay-empty", [](Driver& player) {
+        player.game().dialogs.showDialog(route::CvcReplay{Value::parse("{}")});
+    });
 }
 
 } // namespace

@@ -24,6 +24,12 @@ void showMessages(Driver& player) {
     messages.show(_TEXT("网络错误，请在流畅的网络环境进行游戏"), UICommon::Orange);
 }
 
+// Over the shop, whose top bar holds the counters.
+void showBannerOverCounters(Driver& player) {
+    player.tap("img_shop");
+    player.game().messages.showSystemBroadcast(plainMessage(_TEXT("功能暂未开放")));
+}
+
 void showCrash(Driver& player) {
     player.game().errors.reportError("There is no widget \"btn_missing\" in \"res/ui/bag.json\"", true);
     player.errors().clear();
@@ -47,6 +53,7 @@ void addToolkitEntries(Gallery& gallery) {
         player.wait(1.2);
     });
     gallery.add("Messages", showMessages);
+    gallery.add("Messages-banner", showBannerOverCounters);
     gallery.add("Messages-item", [](Driver& player) { player.game().messages.showImage(304); });
 }
 

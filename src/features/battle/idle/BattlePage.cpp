@@ -58,6 +58,7 @@ void BattlePage::wireButtons() {
     onClick("Button_quickBattle", [this] { quickBattle(); });
     onClick("Button_battleSetting", [this] { game.dialogs.showDialog(route::BattleSet{}); });
     onClick("Button_battleChat", [this] { openEliteDungeon(); });
+    lockBelowLevel(ui["Button_battleChat"], game.cfg.cfg_playlv.sky);
 }
 
 void BattlePage::createBackground() {

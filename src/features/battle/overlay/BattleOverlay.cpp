@@ -13,7 +13,6 @@ namespace kestrel {
 namespace {
 
 constexpr double stageToastSeconds = 1.2;
-constexpr float headroomInTopBand = 104;
 
 void showBottomMenu(Game& game, bool shown) {
     if (MainBtn* menu = game.contract<GameUI>().mainBtn())
@@ -105,7 +104,6 @@ void BattleOverlay::play(int mapId, const BattleReply& reply, const Callback& on
     replay_.debug.decorateBackground(page_.root().get("Image_map"));
     fight_->fighting = std::make_unique<Fighting>(replay_, *rootLayer_);
     Fighting& fighting = *fight_->fighting;
-    fighting.field().setHeadroom(headroomInTopBand);
     fighting.start(page_.visibleRect(), reply, std::move(callbacks));
     if (!isReplay(fight_->type))
         fight_->unpaidPrize = fighting.getResultData().prize;

@@ -43,7 +43,7 @@ BattleField::Actor::Actor(BattleField& field, BattleUnit& unit, const Place& pla
                           std::optional<BattleType> btype)
     : role(field.context_, unit, btype), state(stand(role, place, field.layerRole_), field.layerState_,
                                                place.twoRows(), field.context_.game.user.showHpMpValue == 1),
-      tips(field.layerTips_, role, state, field.context_.game.cfg) {}
+      tips(field.layerTips_, field.tipRoom_, role, state, field.context_.game.cfg) {}
 
 void BattleField::Actor::updateBars() {
     state.updateHpBar();
@@ -62,6 +62,13 @@ BattleField::BattleField(ReplayContext& context, Node& parent, int zorder)
       layerState_(root_->add<Node>().setName("layerState")),
       layerTips_(root_->add<Node>().setName("layerTips")) {
     parent.addChild(root_, zorder).setName("layerRoot");
+    tipRoom_.setFixtures([this] {
+        std::vector<Rect> all;
+        for (const Actor& actor : actors_)
+            if (actor.state.root().visible())
+                std::ranges::copy(actor.state.fixtures(), std::back_inserter(all));
+        return all;
+    });
 }
 
 BattleField::~BattleField() {
@@ -94,6 +101,7 @@ void BattleField::showRole(RoleList& roleList, const Rect& visibleRect, std::opt
     layerShadow_.removeCasters();
     actors_.clear();
     cutEffectsOffBelow(visibleRect.bottom());
+    tipRoom_.setField(visibleRect);
     std::vector<RoleState*> states;
     for (BattleUnit& unit : roleList) {
         const auto count = static_cast<int>(std::ranges::count(roleList, unit.side, &BattleUnit::side));
@@ -105,7 +113,7 @@ void BattleField::showRole(RoleList& roleList, const Rect& visibleRect, std::opt
     }
     for (const Side side : {SIDE_PLAYER, SIDE_ENEMY})
         openUpRow(side, visibleRect.top() - skyHeight);
-    RoleState::spreadOut(states, visibleRect.top() + headroom_);
+    RoleState::spreadOut(states, visibleRect.top());
 }
 
 // The buttons lie there.

@@ -48,8 +48,6 @@ public:
     static void showPrize(const ConfigData& config, const BattlePrize& prize, Node& panel);
 
     Node& root() const { return *root_; }
-    // How far the bars of the rearmost units may reach above the field, where nothing covers them there.
-    void setHeadroom(float headroom) { headroom_ = headroom; }
     // Replaces the units on the field. The list must stay as long as they are shown.
     void showRole(RoleList& roleList, const Rect& visibleRect, std::optional<BattleType> btype);
     // Null when the field has no such unit.
@@ -68,8 +66,8 @@ private:
     Node& layerEffect_;
     Node& layerState_;
     Node& layerTips_;
+    TipRoom tipRoom_;
     std::list<Actor> actors_;
-    float headroom_ = 0;
 };
 
 } // namespace kestrel

@@ -17,6 +17,16 @@ constexpr Rgb luckyPink{255, 54, 255};
 constexpr Rgb manaBlue{0, 0, 255};
 constexpr float riseHeight = 100;
 constexpr double sidestepSeconds = 0.25;
+// Where a side stands in two rows, the texts are smaller; their outlines keep their width.
+constexpr float crowdedScale = 0.8F;
+// A text that rises at an even speed falls behind one that eases out by up to this share of the way. Its
+// place reaches down as far, so that the two never meet on the way up.
+constexpr float evenRiseLag = 0.22F;
+
+Rect boxOf(const Node& text, Point center, float growth) {
+    const Size size{text.width() * growth, text.height() * growth};
+    return {center - size.center(), size};
+}
 
 RichTextElement edged(std::string text, float size, Rgb color) {
     return RTE2(std::move(text), size, color, edgeFor(color));
@@ -56,7 +66,8 @@ void BattleTips::showDamageTips(Whole damage, DamageType type) const {
     if (text.empty())
         return;
     showMark(type);
-    rise(place(layer_.add<BitmapLabel>(fontOf(type), std::move(text)), tipPoint()), ease::sineOut);
+    Node& number = layer_.add<BitmapLabel>(fontOf(type), std::move(text)).setScale(scale());
+    rise(place(number, tipPoint()), ease::sineOut);
 }
 
 void BattleTips::showHpTips(Whole value, std::string_view prefix) const {
@@ -69,31 +80,37 @@ void BattleTips::showMpTips(Whole value, std::string_view reason) const {
 
 void BattleTips::showCantFightTips(int buffId) const {
     if (const BuffRow* buff = config_.cfg_buff.find(buffId))
-        addText({edged(buff->bname, 25, {74, 255, 74}), edged(_TEXT("中，跳过战斗"), 25, {200, 200, 200})},
-                tipPoint())
-            .run(thenVanish(act::delay(1.5)));
+        hold(addText(
+                 {edged(buff->bname, 25, {74, 255, 74}), edged(_TEXT("中，跳过战斗"), 25, {200, 200, 200})},
+                 tipPoint()),
+             1.5, TipRoom::Way::down);
 }
 
 void BattleTips::showSkillTips(int skillId) const {
     if (const SkillRow* skill = config_.cfg_skill.find(skillId); skill && !isNormalAttack(skillId))
-        addText({edged(skill->sname, 25, {0, 225, 0})}, namePoint()).run(thenVanish(act::delay(1)));
+        hold(addText({edged(skill->sname, 25, {0, 225, 0})}, namePoint()), 1, nameWay());
 }
 
 void BattleTips::showBuffTips(int buffId) const {
     const BuffRow* buff = config_.cfg_buff.find(buffId);
     if (buff && static_cast<BuffType1>(buff->type1) == BuffType1::BAD)
-        addText({edged(_TEXT("免疫{1}", buff->bname), 35, manaBlue)}, namePoint())
-            .run(thenVanish(act::delay(1)));
+        hold(addText({edged(_TEXT("免疫{1}", buff->bname), 35, manaBlue)}, namePoint()), 1, nameWay());
 }
 
 Point BattleTips::tipPoint() const {
     return role_.getPosition() + Point{0, 0.6 * role_.getRealHeight()};
 }
 
-// Over the head, and clear of the bars.
+// Over the head, and clear of the bars. Where two rows stand, the room over the head belongs to the unit
+// behind, and the name stands under the bars instead.
 Point BattleTips::namePoint() const {
     constexpr float halfLine = 14;
-    return {role_.getPosition().x, state_.bounds().top() + halfLine};
+    const Rect bars = state_.bounds();
+    return {role_.getPosition().x, state_.narrow() ? bars.bottom() - halfLine : bars.top() + halfLine};
+}
+
+TipRoom::Way BattleTips::nameWay() const {
+    return state_.narrow() ? TipRoom::Way::down : TipRoom::Way::up;
 }
 
 void BattleTips::showChange(std::string text, Rgb color) const {
@@ -105,24 +122,41 @@ void BattleTips::showChange(std::string text, Rgb color) const {
 void BattleTips::rise(Node& text, Easing easing) const {
     const Rect bars = state_.bounds();
     const Point start = text.position();
-    float height = riseHeight;
+    Point way{0, riseHeight};
     if (state_.narrow()) {
-        const float ceiling = bars.bottom() - text.height() / 2;
+        const float ceiling = bars.bottom() - text.height() * text.scale().y / 2;
         const float lowest = std::min(start.y, ceiling - riseHeight / 4);
         text.setPosition({start.x, lowest});
-        height = std::min(height, ceiling - lowest);
+        way.y = std::min(way.y, ceiling - lowest);
     } else {
         const float half = text.width() / 2;
-        const float beside = role_.unit.isPlayerSide() ? bars.right() + half : bars.left() - half;
-        text.run(act::moveBy(sidestepSeconds, {beside - start.x, 0}, ease::sineOut));
+        way.x = (role_.unit.isPlayerSide() ? bars.right() + half : bars.left() - half) - start.x;
+        text.run(act::moveBy(sidestepSeconds, {way.x, 0}, ease::sineOut));
     }
-    text.run(thenVanish(act::moveBy(1, {0, height}, std::move(easing))));
+    standAside(text, way, 1, TipRoom::Way::down, easing ? 0 : evenRiseLag * way.y);
+    text.run(thenVanish(act::moveBy(1, {0, way.y}, std::move(easing))));
+}
+
+void BattleTips::hold(Node& text, double seconds, TipRoom::Way way) const {
+    standAside(text, {}, 1, way);
+    text.run(thenVanish(act::delay(seconds)));
+}
+
+void BattleTips::standAside(Node& text, Point rest, float growth, TipRoom::Way way, float trail) const {
+    const Rect start = boxOf(text, text.position(), text.scale().y);
+    Rect box = boxOf(text, text.position() + rest, growth * text.scale().y);
+    box = Rect::fromEdges(box.left(), box.bottom() - trail, box.right(), box.top());
+    const Point shift = room_.offsetFor({start, box}, way);
+    text.setPosition(text.position() + shift);
+    room_.hold(text, {box.origin + shift, box.size});
 }
 
 void BattleTips::showMark(DamageType type) const {
     const auto grow = [this](Runs runs, float growth) {
-        addText(std::move(runs), role_.getPosition() + Point{0, 50}, growth)
-            .run(thenVanish(act::scaleTo(1, growth)));
+        Node& mark = addText(std::move(runs), role_.getPosition() + Point{0, 50}, growth);
+        growth = growthOf(mark, growth);
+        standAside(mark, {}, growth, TipRoom::Way::down);
+        mark.run(thenVanish(act::scaleTo(1, growth)));
     };
     if (type == DamageType::CRITICAL_HIT)
         grow({edged(_TEXT("暴击"), 22, criticalYellow)}, 2);
@@ -132,17 +166,30 @@ void BattleTips::showMark(DamageType type) const {
         grow({edged(spaced(_TEXT("幸运")), 25, luckyPink), edged(_TEXT("暴击"), 25, criticalYellow)}, 3);
 }
 
+float BattleTips::growthOf(const Node& mark, float growth) const {
+    constexpr float margin = 8;
+    if (!state_.narrow() || mark.width() <= 0)
+        return growth;
+    return std::clamp((state_.bounds().size.width + 2 * margin) / mark.width(), 1.F, growth);
+}
+
 Node& BattleTips::addText(Runs runs, Point point, float growth) const {
-    for (RichTextElement& run : runs)
+    for (RichTextElement& run : runs) {
         run.style.bold = true;
+        run.style.size *= scale();
+    }
     return place(layer_.add<RichText>(std::move(runs)), point, growth);
 }
 
 // Centres the text on the point, as far as the edges of the screen allow once it has grown.
 Node& BattleTips::place(Node& text, Point point, float growth) const {
-    const float half = std::min(text.width() * growth, Stage::gameWidth) / 2;
+    const float half = std::min(text.width() * growth * text.scale().x, Stage::gameWidth) / 2;
     return text.setAnchor(anchor::center)
         .setPosition({std::clamp(point.x, half, Stage::gameWidth - half), point.y});
+}
+
+float BattleTips::scale() const {
+    return state_.narrow() ? crowdedScale : 1;
 }
 
 } // namespace kestrel

@@ -10,6 +10,8 @@ namespace kestrel::Effect {
 namespace {
 
 constexpr double flightSeconds = 0.3;
+// An effect is larger than the unit it lands on, which must stay in sight through it.
+constexpr float effectOpacity = 0.7F;
 
 // Projectiles are drawn flying upward.
 float flightAngle(Point way) {
@@ -40,7 +42,7 @@ void showSkillEffect(const BattleSheets& sheets, Node& layer, const Role& role, 
     const Point goal = target.pointOnBody({0, effect.lift});
 
     Image& sprite = layer.add<Image>(frames.front());
-    sprite.setScale(effect.scale);
+    sprite.setScale(effect.scale).setOpacity(effectOpacity);
     if (effect.type == AniType::FLY) {
         const Point start = role.getPositionOfRectCenter();
         sprite.setPosition(start).setRotation(flightAngle(goal - start));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/battle/debug/BattleDebug.h"
-#include "features/battle/replay/BattleSheets.h"
+#include "ui/BattleSheets.h"
 
 namespace kestrel {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/widgets/Image.h"
-#include "features/battle/replay/BattleSheets.h"
 #include "model/battle/BattleType.h"
 #include "model/battle/BattleUnit.h"
+#include "ui/BattleSheets.h"
 
 namespace kestrel {
 

@@ -54,6 +54,15 @@ Rect RoleState::bounds() const {
     return {all.origin + plate_.position() + root_->position(), all.size};
 }
 
+std::vector<Rect> RoleState::fixtures() const {
+    std::vector<Rect> all{bounds()};
+    for (const NodePtr& line : buffs_.children()) {
+        const Rect rect = line->toParent().bounds({{}, line->size()});
+        all.push_back({rect.origin + buffs_.position() + root_->position(), rect.size});
+    }
+    return all;
+}
+
 void RoleState::spreadOut(std::vector<RoleState*> states, float ceiling) {
     const auto sameColumn = [](const RoleState* a, const RoleState* b) {
         return a->bounds().left() < b->bounds().right() && b->bounds().left() < a->bounds().right();
@@ -88,18 +97,21 @@ void RoleState::updateMpBar() {
 }
 
 void RoleState::showBuffState(const ConfigData& config) {
-    constexpr float lineHeight = 20;
+    // Where two rows stand, the lines are smaller and leave more of the body to the floating numbers.
+    const float lineHeight = narrow_ ? 17 : 20;
+    const float size = narrow_ ? 15 : 16;
     buffs_.removeAllChildren();
     // Over a small unit a long list starts lower, so that it ends under the name.
     const float room = bounds().bottom() - root_->position().y;
     const float listHeight = lineHeight * static_cast<float>(role_.unit.buff.size());
-    float y = std::min(role_.inTeamBattle ? 30.F : 60.F, room - listHeight + lineHeight / 2);
+    const float first = role_.inTeamBattle ? 30 : 60;
+    float y = std::min(first, room - listHeight + lineHeight / 2);
     for (const auto& [buffId, turnsLeft] : role_.unit.buff) {
         const BuffRow* buff = config.cfg_buff.find(buffId);
         if (!buff)
             continue;
         const bool bad = static_cast<BuffType1>(buff->type1) == BuffType1::BAD;
-        addText(buffs_, fmt::format("[{}{}]", spaced(buff->bname), turnsLeft), 16,
+        addText(buffs_, fmt::format("[{}{}]", spaced(buff->bname), turnsLeft), size,
                 bad ? UICommon::Red : UICommon::Green, y);
         y += lineHeight;
     }

@@ -21,6 +21,8 @@ public:
     Node& root() const { return *root_; }
     // Around the bars and the name, in the layer.
     Rect bounds() const;
+    // The bars with the name, and each buff line, in the layer.
+    std::vector<Rect> fixtures() const;
     bool narrow() const { return narrow_; }
     // Moves the displays up or down until none covers another and all are below `ceiling`.
     static void spreadOut(std::vector<RoleState*> states, float ceiling);

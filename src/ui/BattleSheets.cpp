@@ -1,4 +1,4 @@
-#include "features/battle/replay/BattleSheets.h"
+#include "ui/BattleSheets.h"
 
 #include "core/Config.h"
 #include "engine/graphics/Assets.h"

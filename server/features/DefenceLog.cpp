@@ -1,0 +1,132 @@
+// The defence logs of the arena and the mercenary war. In the arena computer-run players challenge the player
+// now and then; each fight is kept to be replayed or deleted.
+#include "model/battle/RoleAnimationConfig.h"
+#include "server/fight/BattleRecord.h"
+#include "server/game/Defences.h"
+#include "server/game/Fighters.h"
+#include "server/game/Hero.h"
+
+#include <fmt/chrono.h>
+
+namespace kestrel::server {
+namespace {
+
+constexpr int arenaLevel = 18;
+constexpr Whole hour = 60 * 60;
+constexpr int fewestHoursApart = 1, mostHoursApart = 4;
+// A first look finds the challenges of the last hours, and a long absence no more than a handful.
+constexpr Whole firstLookBack = 3 * hour;
+constexpr int mostChallengesAtOnce = 5;
+constexpr int fewestPointsLost = 5, mostPointsLost = 20;
+
+// The challenger's side: a hero of the computer-run player's look, about as strong as the defender.
+Fighter challengerFighter(Call& call, const Portrait& rival, Whole strength) {
+    Fighter hero = bossFighter(call.tables, {rival.uname, 0, rival.ulv, strength, {}});
+    hero.job = rival.ujob;
+    hero.sex = rival.sex;
+    hero.isBoss = false;
+    hero.picindex = RoleAnimationConfig::getHeroAniIndex(rival.ujob, rival.sex).value_or(0);
+    return hero;
+}
+
+DefenceEnd endOf(BattleResult result, bool challengerStronger) {
+    switch (result) {
+    case BattleResult::win:
+        return DefenceEnd::won;
+    case BattleResult::draw:
+        return DefenceEnd::draw;
+    default:
+        return challengerStronger ? DefenceEnd::lostToHigherRank : DefenceEnd::lost;
+    }
+}
+
+void defendAgainstRival(Call& call, Whole at) {
+    const auto field = rivals(call);
+    const Portrait& rival = call.random.pick(field);
+    const Whole own = heroPower(call.tables, call.player);
+    const Whole strength =
+        std::min(rival.zhanli, toWhole(static_cast<double>(own) * call.random.real(0.85, 1.25)));
+    const FightOutcome fight =
+        simulateFight(idleParty(call), {challengerFighter(call, rival, strength)}, call.tables, call.random);
+    const DefenceEnd end = endOf(fight.result, strength > own);
+    const Whole pointsLost =
+        end == DefenceEnd::lost ? call.random.between(fewestPointsLost, mostPointsLost) : 0;
+    recordDefence(call, Ladder::arena, call.player.uid,
+                  {.challenger = rival, .result = end, .score = pointsLost, .at = at},
+                  singleStageRecord("pvpReplay", fight, {}, call.player.nowmid));
+}
+
+Whole nextChallenge(Call& call, Whole after) {
+    return after + call.random.between(fewestHoursApart, mostHoursApart) * hour;
+}
+
+void receiveChallenges(Call& call) {
+    if (call.player.ulv < arenaLevel)
+        return;
+    DefenceLog& log = defenceLog(call, Ladder::arena, call.player.uid);
+    if (log.nextChallengeAt == 0)
+        log.nextChallengeAt = call.now - firstLookBack;
+    // After a long absence only the latest challenges are told.
+    log.nextChallengeAt =
+        std::max(log.nextChallengeAt, call.now - mostChallengesAtOnce * fewestHoursApart * hour);
+    for (int count = 0; log.nextChallengeAt <= call.now; ++count) {
+        if (count == mostChallengesAtOnce) {
+            log.nextChallengeAt = nextChallenge(call, call.now);
+            break;
+        }
+        defendAgainstRival(call, log.nextChallengeAt);
+        log.nextChallengeAt = nextChallenge(call, log.nextChallengeAt);
+    }
+}
+
+std::string timeText(Whole at) {
+    return fmt::format("{:%m-%d %H:%M}", fmt::gmtime(static_cast<std::time_t>(at)));
+}
+
+Json entryOf(const Defence& defence) {
+    const Portrait& who = defence.challenger;
+    return Record{
+        {"puid", who.uid},
+        {"uinfo", Record{{"ulv", who.ulv}, {"ujob", who.ujob}, {"uname", who.uname}, {"sex", who.sex}}},
+        {"result", static_cast<int>(defence.result)},
+        {"logid", defence.logid},
+        {"newrank", defence.newrank},
+        {"score", defence.score},
+        {"time", timeText(defence.at)}};
+}
+
+// The mercenary war's log fills once that war is fought; until then it stays empty.
+template <Ladder ladder>
+Json historyList(Call& call) {
+    if constexpr (ladder == Ladder::arena)
+        receiveChallenges(call);
+    return done(listOf(defenceLog(call, ladder, call.player.uid).entries, entryOf));
+}
+
+template <Ladder ladder>
+Json deleteReplay(Call& call, Whole logid) {
+    if (!deleteDefence(call, ladder, call.player.uid, logid))
+        call.refuse("没有这条记录");
+    return done();
+}
+
+template <Ladder ladder>
+Json replay(Call& call, Whole logid) {
+    const Json& record = defenceFight(call, ladder, call.player.uid, logid);
+    if (record.isNull())
+        call.refuse("没有这场战斗的记录");
+    return done(record);
+}
+
+} // namespace
+
+void addDefenceLogCommands(Commands& commands) {
+    commands.add("getPvpHistoryList", historyList<Ladder::arena>);
+    commands.add("delPvpReplay", deleteReplay<Ladder::arena>);
+    commands.add("pvpReplay", replay<Ladder::arena>);
+    commands.add("getPetHistoryList", historyList<Ladder::mercenaryWar>);
+    commands.add("delPetReplay", deleteReplay<Ladder::mercenaryWar>);
+    commands.add("petWarReplay", replay<Ladder::mercenaryWar>);
+}
+
+} // namespace kestrel::server

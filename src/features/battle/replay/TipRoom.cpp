@@ -1,0 +1,77 @@
+#include "features/battle/replay/TipRoom.h"
+
+namespace kestrel {
+namespace {
+
+// Between two texts, so that their outlines do not touch.
+constexpr float gap = 2;
+// How far a text may move up or down from its place, and in what steps. Further, it would seem to belong
+// to another unit.
+constexpr float reach = 64;
+constexpr float step = 4;
+// A little cover weighs more than a long way.
+constexpr float costPerPoint = 0.01F;
+
+float area(Rect rect) {
+    return rect.empty() ? 0 : rect.size.width * rect.size.height;
+}
+
+Rect moved(Rect rect, Point by) {
+    return {rect.origin + by, rect.size};
+}
+
+} // namespace
+
+Point TipRoom::offsetFor(const std::vector<Rect>& places, Way way) const {
+    const std::vector<Rect> others = taken();
+    const float along = way == Way::up ? 1 : -1;
+    Point best;
+    float bestCost = std::numeric_limits<float>::infinity();
+    for (float distance = 0; distance <= reach; distance += step) {
+        // At each distance the preferred way first, which wins a tie.
+        for (const float sign : {along, -along}) {
+            const Point offset{0, sign * distance};
+            float cost = costPerPoint * distance;
+            for (const Rect& place : places)
+                cost += coverOf(moved(place, offset), others);
+            if (cost < bestCost) {
+                best = offset;
+                bestCost = cost;
+            }
+        }
+    }
+    return best;
+}
+
+void TipRoom::hold(const Node& text, Rect rest) {
+    forgetRemoved();
+    held_.push_back({text.shared_from_this(), rest});
+}
+
+std::vector<Rect> TipRoom::taken() const {
+    std::vector<Rect> all = fixtures_ ? fixtures_() : std::vector<Rect>{};
+    for (const Held& held : held_)
+        if (held.shown())
+            all.push_back(held.rest);
+    return all;
+}
+
+// The area that others, or the edges of the field, hide of the place.
+float TipRoom::coverOf(Rect place, const std::vector<Rect>& taken) const {
+    place = place.grown(gap);
+    float cover = field_ ? area(place) - area(place.intersection(*field_)) : 0;
+    for (const Rect& other : taken)
+        cover += area(other.intersection(place));
+    return cover;
+}
+
+bool TipRoom::Held::shown() const {
+    const auto node = text.lock();
+    return node && node->parent();
+}
+
+void TipRoom::forgetRemoved() {
+    std::erase_if(held_, [](const Held& held) { return !held.shown(); });
+}
+
+} // namespace kestrel

@@ -1,0 +1,76 @@
+#include "tests/server/TestRealm.h"
+
+#include <gmock/gmock.h>
+
+namespace kestrel::server {
+namespace {
+
+std::vector<Whole> logIds(TestRealm& realm) {
+    std::vector<Whole> ids;
+    for (const Value& entry : realm.ask("getPvpHistoryList")[2].list())
+        ids.push_back(entry["logid"].whole());
+    return ids;
+}
+
+TEST(ServerLadder, ChallengesComeWithTimeAndALongAbsenceBringsOnlyAFew) {
+    TestRealm realm;
+    realm.set("ulv", 17);
+    EXPECT_THAT(logIds(realm), testing::IsEmpty());
+
+    realm.set("ulv", 20);
+    const std::size_t first = logIds(realm).size();
+    EXPECT_GE(first, 1U);
+    EXPECT_EQ(logIds(realm).size(), first);
+
+    realm.clock.advance(30.0 * 24 * 60 * 60);
+    const std::size_t later = logIds(realm).size();
+    EXPECT_GT(later, first);
+    EXPECT_LE(later, first + 5);
+    const Value newest = realm.ask("getPvpHistoryList")[2][1];
+    EXPECT_LT(newest["puid"].whole(), 10000);
+    EXPECT_FALSE(newest["uinfo"]["uname"].text().empty());
+    EXPECT_THAT(newest["result"].integer(), testing::AnyOf(0, 1, 2, 3));
+}
+
+TEST(ServerLadder, AFightIsReplayedUntilItIsDeletedAndOnlyByItsDefender) {
+    TestRealm realm;
+    realm.set("ulv", 20);
+    const Whole logid = logIds(realm).front();
+    EXPECT_EQ(realm.fight("pvpReplay", logid).battleType, BattleType::PVP_REPLAY);
+    EXPECT_TRUE(realm.refuses("pvpReplay", logid + 1000));
+    realm.server.set("other", "ujob", JobId::mage);
+    realm.server.set("other", "ulv", 20);
+    EXPECT_FALSE(Value(realm.server.ask("other", "pvpReplay", {Json(logid)})).succeeded());
+
+    EXPECT_TRUE(realm.ask("delPvpReplay", logid).succeeded());
+    EXPECT_THAT(logIds(realm), testing::Not(testing::Contains(logid)));
+    EXPECT_TRUE(realm.refuses("pvpReplay", logid));
+    EXPECT_TRUE(realm.refuses("delPvpReplay", logid));
+
+    EXPECT_EQ(realm.ask("getPetHistoryList")[2].size(), 0);
+    EXPECT_TRUE(realm.refuses("petWarReplay", logid));
+    EXPECT_TRUE(realm.refuses("delPetReplay", logid));
+}
+
+TEST(ServerLadder, JobListsHoldOnlyTheirJobAndEveryListAtMostTwenty) {
+    TestRealm realm(JobId::mage);
+    // Strong enough to stand among the computer players' best.
+    realm.setUpHero(100, Quality::orange);
+    for (const auto& [command, job] : {std::pair{"TopZhanShi", JobId::warrior},
+                                       {"TopLieRen", JobId::leader},
+                                       {"TopFaShi", JobId::mage},
+                                       {"TopZhanLi", JobId::any}}) {
+        const auto entries = realm.ask(command)[2].list();
+        EXPECT_FALSE(entries.empty()) << command;
+        for (const Value& entry : entries)
+            EXPECT_TRUE(job == JobId::any || entry["ujob"].integer() == job) << command;
+    }
+    const auto mages = realm.ask("TopFaShi")[2].list();
+    EXPECT_TRUE(
+        std::ranges::any_of(mages, [&](const Value& entry) { return entry["uid"].whole() >= 10000; }));
+    EXPECT_LE(realm.ask("getPvprank")[2].size(), 20);
+    EXPECT_EQ(realm.ask("TopClub")[2].size(), 0);
+}
+
+} // namespace
+} // namespace kestrel::server

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "contracts/arena.h"
+#include "tools/drive/Driver.h"
+
+// Steps of the top lists and the defence logs, for journeys and the gallery. No button of the game leads
+// there yet: each sends the list's command as its opener does.
+namespace kestrel {
+
+void openTopList(Driver& player, route::PvpRank::Kind kind);
+void openDefenceLog(Driver& player);
+
+// The list command of a kind.
+std::string topListCommand(route::PvpRank::Kind kind);
+
+} // namespace kestrel

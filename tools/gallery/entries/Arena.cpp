@@ -1,0 +1,106 @@
+#include "tools/drive/Ladders.h"
+#include "tools/gallery/Entries.h"
+#include "ui/Toolkit.h"
+
+#include <fmt/format.h>
+
+namespace kestrel {
+namespace {
+
+using RankKind = route::PvpRank::Kind;
+using LogKind = route::PvpReplayList::Kind;
+
+// Twelve letters, the most a name may have, and the widest.
+constexpr auto widestName = "WWWWWWWWWWWW";
+
+void showRanking(Driver& player, RankKind kind, const std::string& entries) {
+    player.game().dialogs.showDialog(route::PvpRank{kind, Value::parse("[1, [" + entries + "]]")});
+    player.settle();
+}
+
+void showLog(Driver& player, LogKind kind, const std::string& entries) {
+    player.game().dialogs.showDialog(route::PvpReplayList{kind, Value::parse("[1, [" + entries + "]]")});
+    player.settle();
+}
+
+std::string longestRows() {
+    std::string rows;
+    for (int place = 1; place <= 4; ++place)
+        rows += fmt::format(R"({}{{"uid": {}, "uname": "{}", "cname": "{}", "ujob": {}, "sex": {}, "ulv": 100,
+                               "zhanli": 99999999, "index": {}, "sig": "{}"}})",
+                            place == 1 ? "" : ",", 20000 + place, widestName, widestName, 1 + place % 3,
+                            1 + place % 2, place,
+                            place % 2 == 0 ? "" : "I am the shield of the realm and its sword!");
+    return rows;
+}
+
+std::string clubRows() {
+    constexpr std::array clubs{"Oakenshield", widestName, "Ravens", "Dawnguard"};
+    std::string rows;
+    for (int place = 1; place <= std::ssize(clubs); ++place)
+        rows += fmt::format(
+            R"({}{{"uid": {}, "uname": "{}", "cname": "{}", "cid": {}, "clv": {}, "ujob": {}, "sex": 1}})",
+            place == 1 ? "" : ",", 20000 + place, place == 2 ? widestName : "Bram", clubs.at(place - 1),
+            100 + place, 10 - place, 1 + place % 3);
+    return rows;
+}
+
+std::string crossWarRows() {
+    constexpr std::array sids{2005, 0, 10005, 1012};
+    std::string rows;
+    for (int place = 1; place <= std::ssize(sids); ++place)
+        rows += fmt::format(
+            R"({}{{"uid": {}, "uname": "{}", "cname": "Ravens", "ujob": {}, "sex": 2, "ulv": {},
+                               "zhanli": {}, "sid": {}, "score": {}}})",
+            place == 1 ? "" : ",", 20000 + place, place == 3 ? widestName : "Seraphine", 1 + place % 3,
+            60 - place, 400000 - place * 9000, sids.at(place - 1), 3200 - place * 150);
+    return rows;
+}
+
+std::string defenceRows(LogKind kind) {
+    const bool flat = kind == LogKind::crossWar;
+    std::string rows;
+    for (int result = 0; result <= 4; ++result) {
+        const std::string who =
+            fmt::format(R"("uname": "{}", "ujob": {}, "sex": {}, "ulv": {})",
+                        result == 1 ? widestName : "Thorne", 1 + result % 3, 1 + result % 2, 30 + result);
+        rows += fmt::format(R"({}{{"puid": {}, {}, "sid": 2003, "result": {}, "logid": {}, "newrank": 15,
+                               "score": 12, "time": "12-28 0{}:15"}})",
+                            result == 0 ? "" : ",", 20000 + result, flat ? who : "\"uinfo\": {" + who + "}",
+                            result, result + 1, result);
+    }
+    return rows;
+}
+
+void addRankingEntries(Gallery& gallery) {
+    for (const auto& [name, kind] : {std::pair{"PvpRank-pvp", RankKind::pvp},
+                                     {"PvpRank-power", RankKind::power},
+                                     {"PvpRank-mages", RankKind::mages},
+                                     {"PvpRank-empty", RankKind::clubs}})
+        gallery.add(name, [kind](Driver& player) { openTopList(player, kind); });
+    gallery.add("PvpRank-longest",
+                [](Driver& player) { showRanking(player, RankKind::arena, longestRows()); });
+    gallery.add("PvpRank-clubs", [](Driver& player) { showRanking(player, RankKind::clubs, clubRows()); });
+    gallery.add("PvpRank-CrossWar",
+                [](Driver& player) { showRanking(player, RankKind::crossWar, crossWarRows()); });
+}
+
+void addDefenceLogEntries(Gallery& gallery) {
+    gallery.add("PvpReplayList", openDefenceLog);
+    gallery.add("PvpReplayList-results",
+                [](Driver& player) { showLog(player, LogKind::pvp, defenceRows(LogKind::pvp)); });
+    gallery.add("PvpReplayList-petvpet",
+                [](Driver& player) { showLog(player, LogKind::petvpet, defenceRows(LogKind::petvpet)); });
+    gallery.add("PvpReplayList-CrossWar",
+                [](Driver& player) { showLog(player, LogKind::crossWar, defenceRows(LogKind::crossWar)); });
+    gallery.add("PvpReplayList-empty", [](Driver& player) { showLog(player, LogKind::pvp, ""); });
+}
+
+} // namespace
+
+void addArenaEntries(Gallery& gallery) {
+    addRankingEntries(gallery);
+    addDefenceLogEntries(gallery);
+}
+
+} // namespace kestrel
