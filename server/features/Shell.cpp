@@ -18,6 +18,8 @@ void describe(Archive& field, ErrorReports& reports) {
 }
 
 Json getUinfo(Call& call) {
+    if (call.player.ujob != JobId::any)
+        mailMonthCardRewards(call);
     return done("", playerRecord(call));
 }
 
@@ -40,6 +42,7 @@ Json getTradeCodeNew(Call& call, const std::string& /*platform*/, int, double pr
 }
 
 Json getMcardInfo(Call& call) {
+    mailMonthCardRewards(call);
     return done(monthCardDaysLeft(call, 1), monthCardDaysLeft(call, 2));
 }
 

@@ -1,5 +1,6 @@
 #include "server/game/Orders.h"
 
+#include "server/game/Mailbox.h"
 #include "server/game/Wallet.h"
 
 namespace kestrel::server {
@@ -27,14 +28,33 @@ void describe(Archive& field, Order& order) {
     field("paid", order.paid);
 }
 
-// For each card, the first day on which it is no longer held.
+// For each card, the first day on which it is no longer held, and the first whose reward is still to come.
 struct MonthCards {
     static constexpr auto kind = "monthCards";
     std::map<int, Whole> endDay;
+    std::map<int, Whole> unpaidDay;
 };
 
 void describe(Archive& field, MonthCards& cards) {
     field("endDay", cards.endDay);
+    field("unpaidDay", cards.unpaidDay);
+}
+
+struct DailyReward {
+    const char* mailText;
+    std::map<int, Whole> items;
+};
+
+const DailyReward& dailyReward(int card) {
+    static const std::array<DailyReward, monthCards> rewards{{
+        {"金卡今日的奖励", {{ItemId::diamonds, 100}, {ItemId::mountStone, 3}}},
+        {"白金卡今日的奖励",
+         {{ItemId::diamonds, 400},
+          {ItemId::skillBook, 4},
+          {ItemId::mountStone, 4},
+          {ItemId::artifactFragment, 2}}},
+    }};
+    return rewards.at(card - 1);
 }
 
 std::optional<int> monthCardOf(int productId) {
@@ -43,7 +63,10 @@ std::optional<int> monthCardOf(int productId) {
 }
 
 void extendMonthCard(Call& call, int card) {
-    Whole& endDay = call.own<MonthCards>().endDay[card];
+    MonthCards& cards = call.own<MonthCards>();
+    Whole& endDay = cards.endDay[card];
+    if (endDay <= call.day())
+        cards.unpaidDay[card] = call.day();
     endDay = std::max(endDay, call.day()) + monthCardDays;
 }
 
@@ -71,6 +94,19 @@ void fulfilOrder(Visit& visit, Whole code, int productId) {
     else
         grant(buyer, ItemId::diamonds, order.diamonds);
     addVipPoints(buyer, order.diamonds);
+    mailMonthCardRewards(buyer);
+}
+
+void mailMonthCardRewards(Call& call) {
+    MonthCards& cards = call.own<MonthCards>();
+    for (auto& [card, unpaidDay] : cards.unpaidDay) {
+        // A day on which the player never came has lost its reward.
+        unpaidDay = std::max(unpaidDay, call.day());
+        const Whole lastDay = std::min(call.day(), cards.endDay[card] - 1);
+        for (; unpaidDay <= lastDay; ++unpaidDay)
+            deliver(call, call.player.uid,
+                    {.text = {.key = dailyReward(card).mailText}, .items = dailyReward(card).items});
+    }
 }
 
 Whole monthCardDaysLeft(Call& call, int card) {
