@@ -6,6 +6,7 @@
 #include "features/chat/Chat.h"
 #include "features/country/Country.h"
 #include "features/equipment/Equipment.h"
+#include "features/events/Events.h"
 #include "features/forge/Forge.h"
 #include "features/guide/Guide.h"
 #include "features/login/Login.h"
@@ -29,6 +30,7 @@ void installFeatures(Game& game) {
     installForge(game);
     installGuide(game);
     installShop(game);
+    installEvents(game);
     installEquipment(game);
     installMercenary(game);
     installSocial(game);

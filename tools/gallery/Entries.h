@@ -21,6 +21,7 @@ void addFightEntries(Gallery& gallery);
 void addArenaEntries(Gallery& gallery);
 void addSocialEntries(Gallery& gallery);
 void addScoreArenaEntries(Gallery& gallery);
+void addEventsEntries(Gallery& gallery);
 
 inline void addAllEntries(Gallery& gallery) {
     addShellEntries(gallery);
@@ -39,6 +40,7 @@ inline void addAllEntries(Gallery& gallery) {
     addArenaEntries(gallery);
     addSocialEntries(gallery);
     addScoreArenaEntries(gallery);
+    addEventsEntries(gallery);
 }
 
 } // namespace kestrel
