@@ -146,5 +146,27 @@ TEST_F(Stable, ARunWaitsForEachAnswerBeforeTheNextAttempt) {
     expectInStepWithServer(player);
 }
 
+TEST_F(Stable, RepliesAreAppliedAsTheySayAndAStageWithoutARowShowsBlank) {
+    open(3);
+    answerNext(player, "upHorse", R"([1, 1, 3, "26|900", 0, 3, 1, 1])");
+    player.tap("btn_upgrade");
+    EXPECT_TRUE(player.toasted("Your mount gained a star"));
+    EXPECT_TRUE(player.toasted("Advancement stones returned ×1"));
+    EXPECT_EQ(player.text("floatText"), "Spent 3 advancement stones");
+    EXPECT_EQ(game().model.inventory.getItemCount(ItemId::mountStone), stonesAtStart + 1 - 3);
+
+    answerNext(player, "upHorse", R"([1, 2, 40, 150, 0, 1])");
+    player.tap("btn_upgrade");
+    EXPECT_TRUE(player.sees("Spent 150 diamonds"));
+    EXPECT_EQ(user().ug, diamondsAtStart - 150);
+    EXPECT_EQ(player.text("lbl_rate"), "40/150");
+
+    answerNext(player, "upHorse", R"([1, 1, 77, "", 0, 3, 99, 0])");
+    player.tap("btn_upgrade");
+    EXPECT_EQ(player.text("lbl_pet_name"), "");
+    EXPECT_EQ(player.text("lbl_26"), "0");
+    EXPECT_THAT(player.errors(), IsEmpty());
+}
+
 } // namespace
 } // namespace kestrel
