@@ -146,6 +146,13 @@ TEST_F(Stable, ARunWaitsForEachAnswerBeforeTheNextAttempt) {
     expectInStepWithServer(player);
 }
 
+TEST_F(Stable, TheCardOfTheStonesOpensTheAdvancement) {
+    player.tap("btn_bag");
+    tapAll({"btn_item", "cell_item_14", "btn_use"});
+    EXPECT_TRUE(game().dialogs.isShowing("PetUpgrade"));
+    EXPECT_EQ(player.text("lbl_pills"), "40/1");
+}
+
 TEST_F(Stable, RepliesAreAppliedAsTheySayAndAStageWithoutARowShowsBlank) {
     open(3);
     answerNext(player, "upHorse", R"([1, 1, 3, "26|900", 0, 3, 1, 1])");
