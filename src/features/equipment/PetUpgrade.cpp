@@ -43,22 +43,30 @@ class PetUpgrade final : public Dialog<route::PetUpgrade> {
     Whole stones() const { return game.model.inventory.getItemCount(ItemId::mountStone); }
 
     void paint() {
-        // A mount that our tables lack is drawn nameless, without a picture.
         const MountRow* found = game.cfg.cfg_horse.find(mount().key());
         const MountRow& row = found ? *found : game.cfg.cfg_horse.orBlank(mount().key());
-        ui.setText("lbl_pet_name", found ? _TEXT("{1}阶{2}", row.hlv, row.hname) : std::string());
-        if (found)
-            UICommon::loadExternalTexture(ui.image("img_pet"), fmt::format("res/riding/0{}.png", row.hlv));
-        else
-            ui.image("img_pet").setPicture("");
-        ui.setText("lbl_StartOrStop", running_ ? _TEXT("停止进阶") : _TEXT("自动进阶"));
-        ui.button("btn_auto_upgrade").setFace(running_ ? runningFace : idleFace);
+        paintMount(found);
+        paintRunButton();
         ui.setText("lbl_pills", fmt::format("{}/{}", stones(), row.needs))
             .setColor(row.needs > stones() ? UICommon::Red : UICommon::White);
         paintBlessing(row);
         lastStage_ = mount().hlv;
         paintStars();
         paintGains();
+    }
+
+    // A mount that our tables lack is drawn nameless, without a picture.
+    void paintMount(const MountRow* row) {
+        ui.setText("lbl_pet_name", row ? _TEXT("{1}阶{2}", row->hlv, row->hname) : std::string());
+        if (row)
+            UICommon::loadExternalTexture(ui.image("img_pet"), fmt::format("res/riding/0{}.png", row->hlv));
+        else
+            ui.image("img_pet").setPicture("");
+    }
+
+    void paintRunButton() {
+        ui.setText("lbl_StartOrStop", running_ ? _TEXT("停止进阶") : _TEXT("自动进阶"));
+        ui.button("btn_auto_upgrade").setFace(running_ ? runningFace : idleFace);
     }
 
     void paintBlessing(const MountRow& row) {
@@ -116,8 +124,7 @@ class PetUpgrade final : public Dialog<route::PetUpgrade> {
         running_ = true;
         runStage_ = mount().hlv;
         runStar_ = mount().star;
-        ui.setText("lbl_StartOrStop", _TEXT("停止进阶"));
-        ui.button("btn_auto_upgrade").setFace(runningFace);
+        paintRunButton();
         runTimer_.hold(game.scheduler.scheduleGlobalWithTime(
             [this](int) { tick(); }, mountRunInterval(runStage_), mostRunTicks, [this] { endRun(); }));
     }
