@@ -18,6 +18,7 @@ void addLoginCommands(Commands& commands);
 void addMailCommands(Commands& commands);
 void addMapBossCommands(Commands& commands);
 void addMercenaryCommands(Commands& commands);
+void addMountCommands(Commands& commands);
 void addPlayerCardCommands(Commands& commands);
 void addRankingCommands(Commands& commands);
 void addShellCommands(Commands& commands);
@@ -40,6 +41,7 @@ void addAllCommands(Commands& commands) {
     addMailCommands(commands);
     addMapBossCommands(commands);
     addMercenaryCommands(commands);
+    addMountCommands(commands);
     addPlayerCardCommands(commands);
     addRankingCommands(commands);
     addShellCommands(commands);

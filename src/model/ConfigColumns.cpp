@@ -135,6 +135,7 @@ void readRow(const RowCells& cells, MountRow& row) {
     cells.read("needs", row.needs);
     cells.read("maxluck", row.maxluck);
     cells.read("luck", row.luck);
+    cells.read("gain", row.gain);
     cells.read("hid", row.hid);
     cells.read("p1", row.p1);
     cells.read("p1value", row.p1value);

@@ -153,6 +153,7 @@ struct MountRow {
     int maxluck = 0;
     int luck = 0;
     // Only the practice server reads these.
+    int gain = 0; // blessing that a failed attempt adds
     int hid = 0;
     int p1 = 0;
     int p1value = 0;
