@@ -10,6 +10,8 @@ void addCharacterCommands(Commands& commands);
 void addDefenceLogCommands(Commands& commands);
 void addChatCommands(Commands& commands);
 void addEliteDungeonCommands(Commands& commands);
+void addExchangeCommands(Commands& commands);
+void addForgingCommands(Commands& commands);
 void addGuideCommands(Commands& commands);
 void addIdleCommands(Commands& commands);
 void addLoginCommands(Commands& commands);
@@ -30,6 +32,8 @@ void addAllCommands(Commands& commands) {
     addDefenceLogCommands(commands);
     addChatCommands(commands);
     addEliteDungeonCommands(commands);
+    addExchangeCommands(commands);
+    addForgingCommands(commands);
     addGuideCommands(commands);
     addIdleCommands(commands);
     addLoginCommands(commands);
@@ -45,7 +49,10 @@ void addAllCommands(Commands& commands) {
     addWorldBossCommands(commands);
 }
 
+void addForgingActions(DeferredActions& actions);
+
 void addAllDeferredActions(DeferredActions& actions) {
+    addForgingActions(actions);
     addPopulationActions(actions);
 }
 
