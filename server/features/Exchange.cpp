@@ -43,14 +43,6 @@ bool isForgingMaterial(int item) {
     return std::ranges::find(ItemId::forgingMaterials, item) != ItemId::forgingMaterials.end();
 }
 
-std::vector<Whole> computersWithMaterial(Visit& visit, int material) {
-    std::vector<Whole> uids;
-    for (const Portrait& rival : rivals(visit))
-        if (ownMaterial(rival.uid) == material)
-            uids.push_back(rival.uid);
-    return uids;
-}
-
 // Computer players post new requests where the board has grown thin.
 void fillBoard(Visit& visit, ExchangeBoard& board, int offered, int wanted) {
     const auto matches = [&](const ExchangeRequest& request) {

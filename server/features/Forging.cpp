@@ -57,20 +57,14 @@ Json oneKeyRequest(Call& call, Whole eid) {
     return done();
 }
 
-Whole computerWithMaterial(Visit& visit, int material) {
-    for (const Portrait& rival : rivals(visit))
-        if (ownMaterial(rival.uid) == material)
-            return rival.uid;
-    return 0;
-}
-
 // The answer comes by mail, so that the player's counts change only when the client is told.
 void answerMaterialRequest(Visit& visit, Whole uid, const Json& detail) {
     const int material = detail.at(0).integer();
     const Whole count = detail.at(1).whole();
-    const Whole giver = computerWithMaterial(visit, material);
-    if (giver == 0 || count <= 0)
+    const std::vector<Whole> givers = computersWithMaterial(visit, material);
+    if (givers.empty() || count <= 0)
         return;
+    const Whole giver = visit.random.pick(givers);
     Letter letter{
         .text = {"{1}接受了你的交换请求", {shownName(visit.tables, visit.store.open<Player>(giver))}},
         .sender = giver,

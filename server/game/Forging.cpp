@@ -1,11 +1,20 @@
 #include "server/game/Forging.h"
 
 #include "server/game/Equipment.h"
+#include "server/game/Population.h"
 
 namespace kestrel::server {
 
 int ownMaterial(Whole uid) {
     return ItemId::forgingMaterials.at(static_cast<std::size_t>(uid) % ItemId::forgingMaterials.size());
+}
+
+std::vector<Whole> computersWithMaterial(Visit& visit, int material) {
+    std::vector<Whole> uids;
+    for (const Portrait& rival : rivals(visit))
+        if (ownMaterial(rival.uid) == material)
+            uids.push_back(rival.uid);
+    return uids;
 }
 
 void describe(Archive& field, ForgeOffers& offers) {

@@ -7,6 +7,7 @@ namespace kestrel::server {
 
 // The one forging material that this player can make from smelting points; computer players have one too.
 int ownMaterial(Whole uid);
+std::vector<Whole> computersWithMaterial(Visit& visit, int material);
 
 // An orange piece and an artifact, new every day or when re-rolled.
 struct ForgeOffers {
