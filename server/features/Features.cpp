@@ -12,6 +12,8 @@ void addDefenceLogCommands(Commands& commands);
 void addChatCommands(Commands& commands);
 void addEliteDungeonCommands(Commands& commands);
 void addEventCommands(Commands& commands);
+void addExchangeCommands(Commands& commands);
+void addForgingCommands(Commands& commands);
 void addGuideCommands(Commands& commands);
 void addIdleCommands(Commands& commands);
 void addLoginCommands(Commands& commands);
@@ -35,6 +37,8 @@ void addAllCommands(Commands& commands) {
     addChatCommands(commands);
     addEliteDungeonCommands(commands);
     addEventCommands(commands);
+    addExchangeCommands(commands);
+    addForgingCommands(commands);
     addGuideCommands(commands);
     addIdleCommands(commands);
     addLoginCommands(commands);
@@ -51,7 +55,10 @@ void addAllCommands(Commands& commands) {
     addWorldBossCommands(commands);
 }
 
+void addForgingActions(DeferredActions& actions);
+
 void addAllDeferredActions(DeferredActions& actions) {
+    addForgingActions(actions);
     addPopulationActions(actions);
 }
 

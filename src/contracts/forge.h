@@ -41,6 +41,15 @@ struct EquipTeshuDazao {
     Kind kind = Kind::special;
 };
 
+// Other players' requests that offer one of the two materials that the player cannot make.
+struct EquipRonglianRequestList {
+    static constexpr auto name = "EquipRonglianRequestList";
+    int shownItem = 0;
+    // The two materials that the player lacks, ascending.
+    std::array<int, 2> requestlist{};
+    int mymeterial = 0;
+};
+
 // The forging materials that other players have traded to this one.
 struct EquipRonglianChangeRecord {
     static constexpr auto name = "EquipRonglianChangeRecord";
@@ -99,6 +108,13 @@ public:
     std::optional<ForgeInfo> forgeInfo;
     // On offer for forging: an orange piece and an artifact.
     std::vector<EquipRecord> dazaoequips;
+};
+
+// The forging dialog, which the request list redraws after an exchange.
+class EquipRonglianDazao {
+public:
+    virtual ~EquipRonglianDazao() = default;
+    virtual void refreshUI() = 0;
 };
 
 } // namespace kestrel
