@@ -20,6 +20,7 @@ void addPlayerCardCommands(Commands& commands);
 void addRankingCommands(Commands& commands);
 void addShellCommands(Commands& commands);
 void addShopCommands(Commands& commands);
+void addSkillCommands(Commands& commands);
 void addSmeltingCommands(Commands& commands);
 void addStrengtheningCommands(Commands& commands);
 void addWorldBossCommands(Commands& commands);
@@ -40,6 +41,7 @@ void addAllCommands(Commands& commands) {
     addRankingCommands(commands);
     addShellCommands(commands);
     addShopCommands(commands);
+    addSkillCommands(commands);
     addSmeltingCommands(commands);
     addStrengtheningCommands(commands);
     addWorldBossCommands(commands);
