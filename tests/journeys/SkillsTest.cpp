@@ -166,6 +166,18 @@ TEST_F(Skills, ARunEndsForGoodAtARefusalOrALostAttempt) {
     expectInStepWithServer(player);
 }
 
+TEST_F(Skills, ASkillBooksCardLeadsToTheUpgrade) {
+    tapAll({"pnl_bar/btn_bag", "btn_item", "cell_item_15", "btn_use", "row_skill_10101/btn_up"});
+    for (int book = 1; book <= 4; ++book)
+        player.tap("btn_up");
+    EXPECT_TRUE(player.toasted("Level up!"));
+    EXPECT_EQ(user().userSkill.front(), heavyBlow + 1);
+    EXPECT_THAT(player.text("pnl_book"), HasSubstr(fmt::format("Skill books left: {}", books - 4)));
+    tapAll({"btn_close", "btn_close", "pnl_bar/btn_equip", "btn_skill"});
+    EXPECT_EQ(player.text("skill_1/lbl_skill"), "Lv.2 Heavy Blow");
+    expectInStepWithServer(player);
+}
+
 TEST_F(Skills, TheArenaSetIsOrderedFromTheIdleSetAndReset) {
     game().dialogs.showDialog(route::SkillPvp{});
     player.settle();
