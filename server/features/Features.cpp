@@ -25,6 +25,7 @@ void addPlayerCardCommands(Commands& commands);
 void addRankingCommands(Commands& commands);
 void addShellCommands(Commands& commands);
 void addShopCommands(Commands& commands);
+void addSkillCommands(Commands& commands);
 void addSmeltingCommands(Commands& commands);
 void addStrengtheningCommands(Commands& commands);
 void addWorldBossCommands(Commands& commands);
@@ -50,6 +51,7 @@ void addAllCommands(Commands& commands) {
     addRankingCommands(commands);
     addShellCommands(commands);
     addShopCommands(commands);
+    addSkillCommands(commands);
     addSmeltingCommands(commands);
     addStrengtheningCommands(commands);
     addWorldBossCommands(commands);

@@ -42,6 +42,20 @@ struct SkillSelect {
     int sid = 0;
 };
 
+// Spends skill books on one skill, an attempt at a time or in a run.
+struct SkillUpgrade {
+    static constexpr auto name = "SkillUpgrade";
+    // The skill at its current level, with the player's proficiency.
+    LearnedSkill skill;
+    // The set that was on show where the road began: a SkillSetKind, or 1 for none.
+    int setKind = 1;
+};
+
+// Orders the arena set; no screen opens it.
+struct SkillPvp {
+    static constexpr auto name = "SkillPvp";
+};
+
 // Asks about each better piece that a smelting gave, the hero's first. What is left unanswered becomes a
 // mark.
 struct NewEquipWarm {

@@ -10,16 +10,6 @@
 
 namespace kestrel {
 
-SkillSet parseSkillSet(std::string_view text) {
-    SkillSet skills = splitIds(text);
-    std::erase_if(skills, [](int sid) { return sid <= 0; });
-    return skills;
-}
-
-std::string skillSetText(const SkillSet& skills) {
-    return fmt::format("{}", fmt::join(skills, ","));
-}
-
 void Hero::resetLogin() {
     chatLink.reset();
     learned_.reset();
@@ -110,13 +100,24 @@ int Hero::getSkillNum() const {
 void Hero::followSkillLevel(const LearnedSkill& skill) {
     for (SkillSet* skills : {&user_.userSkill, &user_.userPvpSkill, &user_.userPvbSkill})
         for (int& sid : *skills)
-            if (sid / 100 == skill.nowsid)
+            if (skillNumber(sid) == skill.nowsid)
                 sid = skill.skillid;
     if (!learned_)
         return;
     for (LearnedSkill& known : *learned_)
         if (known.nowsid == skill.nowsid)
             known = skill;
+}
+
+bool Hero::applySetSkill(SkillSetKind kind, const SkillSet& before, const Value& reply) {
+    const bool accepted = events_.accepted(reply);
+    skillSet(kind) = accepted ? parseSkillSet(reply[2].text()) : before;
+    return accepted;
+}
+
+void Hero::levelUpSkill(int number, int level, Whole proficiency) {
+    followSkillLevel(
+        {.skillid = skillIdAt(number, level), .nowsid = number, .nowexp = proficiency, .skilllv = level});
 }
 
 } // namespace kestrel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Partners.h"
+#include "model/SkillSets.h"
 
 namespace kestrel {
 
@@ -8,10 +9,6 @@ enum class SkillSetKind { Idle = 2, Arena = 3, Boss = 4 };
 
 // The player level that opens each skill slot.
 inline constexpr std::array skillSlotLevels{1, 5, 10, 15, 20, 25};
-
-// Ids joined by ","; whatever is not above 0 is dropped.
-SkillSet parseSkillSet(std::string_view text);
-std::string skillSetText(const SkillSet& skills);
 
 constexpr int shownSkillLevel(int sid) {
     return sid % 100 % 11;
@@ -53,6 +50,9 @@ public:
     const std::optional<std::vector<LearnedSkill>>& optionSkill() const { return learned_; }
     // Brings the learned list and the three sets to a skill's new level.
     void followSkillLevel(const LearnedSkill& skill);
+    // The reply to a set's command. A set that the server refused is put back as it was before the edit.
+    bool applySetSkill(SkillSetKind kind, const SkillSet& before, const Value& reply);
+    void levelUpSkill(int number, int level, Whole proficiency);
 
     std::optional<EquipChatLink> chatLink;
 

@@ -22,6 +22,7 @@ void addArenaEntries(Gallery& gallery);
 void addSocialEntries(Gallery& gallery);
 void addScoreArenaEntries(Gallery& gallery);
 void addEventsEntries(Gallery& gallery);
+void addMercenaryEntries(Gallery& gallery);
 
 inline void addAllEntries(Gallery& gallery) {
     addShellEntries(gallery);
@@ -41,6 +42,7 @@ inline void addAllEntries(Gallery& gallery) {
     addSocialEntries(gallery);
     addScoreArenaEntries(gallery);
     addEventsEntries(gallery);
+    addMercenaryEntries(gallery);
 }
 
 } // namespace kestrel

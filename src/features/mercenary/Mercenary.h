@@ -6,4 +6,9 @@ struct Game;
 
 void installMercenary(Game& game);
 
+void addSkillNew(Game& game);
+void addSkillSelect(Game& game);
+void addSkillUpgrade(Game& game);
+void addSkillPvp(Game& game);
+
 } // namespace kestrel

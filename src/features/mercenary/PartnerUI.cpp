@@ -227,6 +227,10 @@ private:
 
 void installMercenary(Game& game) {
     game.screens.add<PartnerScreen>();
+    addSkillNew(game);
+    addSkillSelect(game);
+    addSkillUpgrade(game);
+    addSkillPvp(game);
 }
 
 } // namespace kestrel
