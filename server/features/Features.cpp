@@ -10,6 +10,7 @@ void addCharacterCommands(Commands& commands);
 void addDefenceLogCommands(Commands& commands);
 void addChatCommands(Commands& commands);
 void addEliteDungeonCommands(Commands& commands);
+void addGemCommands(Commands& commands);
 void addGuideCommands(Commands& commands);
 void addIdleCommands(Commands& commands);
 void addLoginCommands(Commands& commands);
@@ -30,6 +31,7 @@ void addAllCommands(Commands& commands) {
     addDefenceLogCommands(commands);
     addChatCommands(commands);
     addEliteDungeonCommands(commands);
+    addGemCommands(commands);
     addGuideCommands(commands);
     addIdleCommands(commands);
     addLoginCommands(commands);

@@ -8,6 +8,10 @@ void installForge(Game& game) {
     addEquipRonglian(game);
     addEquipRonglianDialog(game);
     addEquipRonglianChangeRecord(game);
+    addItemChoosers(game);
+    addGemUp(game);
+    addMiningCompound(game);
+    addGemEmbed(game);
 }
 
 } // namespace kestrel

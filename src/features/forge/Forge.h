@@ -12,5 +12,9 @@ void addEquipChuancheng(Game& game);
 void addEquipRonglian(Game& game);
 void addEquipRonglianDialog(Game& game);
 void addEquipRonglianChangeRecord(Game& game);
+void addItemChoosers(Game& game);
+void addGemUp(Game& game);
+void addMiningCompound(Game& game);
+void addGemEmbed(Game& game);
 
 } // namespace kestrel
