@@ -73,6 +73,13 @@ TEST_F(Gems, TheChooserPicksTheGemToUpgradeAndTheHighestSaysSo) {
     EXPECT_TRUE(player.toasted("highest level"));
     EXPECT_EQ(game().model.inventory.getItemCount(608), 1);
     expectInStepWithServer(player);
+
+    // A reply that names some other gem leaves the dialog on the gem that was sent.
+    tapAll({"item_img_main", "cell_item_203/btn_select"});
+    answerNext(player, "upGemZr", "[1, 405]");
+    player.tap("btn_up");
+    EXPECT_EQ(player.text("Label_23"), "Lv.3 Emerald");
+    EXPECT_EQ(game().model.inventory.getItemCount(405), 1);
 }
 
 TEST_F(Gems, ASocketIsOpenedFilledAndEmptiedAndThePieceCanThenBeSmelted) {
@@ -118,11 +125,15 @@ TEST_F(Gems, ASocketIsOpenedFilledAndEmptiedAndThePieceCanThenBeSmelted) {
 TEST_F(Gems, ARefusalOrALostReplyChangesNothing) {
     player.set("item:56", 60);
     player.set("item:101", 2);
-    const Whole eid = give(player, sword(30, Quality::white), [](EquipRecord& piece) {
-        piece.sock = 1;
-        piece.sock1 = 1;
-        piece.gemstr = "0";
-    });
+    const auto withSocket = [](const std::string& gems) {
+        return [gems](EquipRecord& piece) {
+            piece.sock = 1;
+            piece.sock1 = 1;
+            piece.gemstr = gems;
+        };
+    };
+    const Whole empty = give(player, sword(30, Quality::white), withSocket("0"));
+    const Whole jewelled = give(player, sword(30, Quality::white), withSocket("101"));
     enter();
     const std::vector<std::pair<std::string, std::function<void()>>> attempts{
         {"mixGem",
@@ -135,12 +146,22 @@ TEST_F(Gems, ARefusalOrALostReplyChangesNothing) {
          }},
         {"openSock",
          [&] {
-             openSockets(eid), tapAll({"btn_open", "btn_close"});
+             openSockets(empty), tapAll({"btn_open", "btn_close"});
          }},
         {"onGem",
          [&] {
-             openSockets(eid), tapAll({"Image_select", "cell_item_101", "btn_close"});
+             openSockets(empty), tapAll({"Image_select", "cell_item_101", "btn_close"});
          }},
+        {"offGem",
+         [&] {
+             openSockets(jewelled), tapAll({"btn_open", "btn_close"});
+         }},
+    };
+    const auto expectUnchanged = [&] {
+        EXPECT_EQ(piece(empty).gemstr, "0");
+        EXPECT_EQ(piece(jewelled).gemstr, "101");
+        EXPECT_EQ(piece(empty).sock1, 1);
+        expectInStepWithServer(player);
     };
     for (const auto& [command, attempt] : attempts) {
         SCOPED_TRACE(command);
@@ -148,10 +169,16 @@ TEST_F(Gems, ARefusalOrALostReplyChangesNothing) {
         refuseNext(player, command);
         attempt();
         EXPECT_TRUE(player.toasted(refusal));
-        EXPECT_EQ(piece(eid).sock1, 1);
-        EXPECT_EQ(piece(eid).gemstr, "0");
-        expectInStepWithServer(player);
+        expectUnchanged();
     }
+
+    openSockets(jewelled);
+    player.server().goDown();
+    player.tap("btn_open");
+    player.server().comeBack();
+    game().alerts.closeAlert();
+    EXPECT_EQ(player.text("btn_open"), "Remove");
+    expectUnchanged();
 }
 
 } // namespace
