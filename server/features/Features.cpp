@@ -14,6 +14,7 @@ void addEliteDungeonCommands(Commands& commands);
 void addEventCommands(Commands& commands);
 void addExchangeCommands(Commands& commands);
 void addForgingCommands(Commands& commands);
+void addGemCommands(Commands& commands);
 void addGuideCommands(Commands& commands);
 void addIdleCommands(Commands& commands);
 void addLoginCommands(Commands& commands);
@@ -40,6 +41,7 @@ void addAllCommands(Commands& commands) {
     addEventCommands(commands);
     addExchangeCommands(commands);
     addForgingCommands(commands);
+    addGemCommands(commands);
     addGuideCommands(commands);
     addIdleCommands(commands);
     addLoginCommands(commands);

@@ -2,6 +2,8 @@
 
 #include "model/Records.h"
 
+#include <functional>
+
 namespace kestrel {
 
 // The player's standing at the furnace.
@@ -92,6 +94,28 @@ struct GemUp {
 // Compounds ore.
 struct MiningCompound {
     static constexpr auto name = "miningCompound";
+};
+
+// What a chooser of bag items lists, and what it does with the one picked after it has closed.
+struct ItemChoice {
+    std::function<bool(int itemid)> filter;
+    std::function<void(int itemid)> onSelect;
+};
+
+// The owned items that pass the filter, five to a row.
+struct ItemSelect : ItemChoice {
+    static constexpr auto name = "ItemSelect";
+};
+
+// The owned gems that pass the filter, four to a row.
+struct GemSelect : ItemChoice {
+    static constexpr auto name = "GemSelect";
+};
+
+// Opens the socket of a piece, sets a gem into it and takes it out.
+struct GemEmbed {
+    static constexpr auto name = "GemEmbed";
+    EquipRecord equip;
 };
 
 } // namespace route

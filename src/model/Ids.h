@@ -20,6 +20,8 @@ inline constexpr int largeGemBag = 13;
 inline constexpr int mountStone = 14;
 inline constexpr int skillBook = 15;
 inline constexpr int blessingOil = 16;
+// Opens a gem socket, or gives an empty one another colour.
+inline constexpr int copperHammer = 41;
 inline constexpr int redSuitStone = 51;
 inline constexpr int yellowSuitStone = 52;
 inline constexpr int blueSuitStone = 53;
@@ -30,6 +32,15 @@ inline constexpr std::array forgingMaterials{61, 62, 63};
 
 constexpr int gem(int colour, int level) {
     return colour * 100 + level;
+}
+inline constexpr int gemColours = 6;
+inline constexpr int gemLevels = 8;
+constexpr int gemColour(int itemid) {
+    return itemid / 100;
+}
+constexpr bool isGem(int itemid) {
+    const int level = itemid % 100;
+    return gemColour(itemid) >= 1 && gemColour(itemid) <= gemColours && level >= 1 && level <= gemLevels;
 }
 } // namespace ItemId
 

@@ -65,6 +65,10 @@ std::vector<int> EquipRecord::socketedGems() const {
     return gems;
 }
 
+bool EquipRecord::isGemEquip() const {
+    return std::ranges::any_of(splitIds(gemstr), [](int gem) { return gem != 0; });
+}
+
 bool EquipRecord::isSoldInBulk() const {
     return !isEquiped() && !isAdvEquip() && !isUpLv() && !isGemEquip() && !islock && luck == 0;
 }

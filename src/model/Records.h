@@ -39,8 +39,8 @@ struct EquipRecord {
     int luck = 0;
     int sock = 0;
     int sock1 = 0;
-    std::string gemstr;
-    Whole score = 0; // the server's own
+    std::string gemstr; // the gem in each socket, joined by ","; 0 or nothing for an empty socket
+    Whole score = 0;    // the server's own
 
     std::string ename; // the template's name, once the piece is in the inventory
     // Set by from() and updateEquipInfo().
@@ -59,7 +59,8 @@ struct EquipRecord {
     bool isAdv2Equip() const { return advp >= 1000; }
     bool isOrangeEquip() const { return star == Quality::orange; }
     bool isUpLv() const { return uplv != 0; }
-    bool isGemEquip() const { return !gemstr.empty(); }
+    // Whether any socket holds a gem.
+    bool isGemEquip() const;
     bool isSuit() const { return ismain != 0; }
     int getSuitNumber() const { return ismain; }
     // None, one or two attribute ids.

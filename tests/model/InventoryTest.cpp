@@ -84,6 +84,16 @@ TEST_F(Bag, SaleByColourKeepsWhatThePlayerCaresFor) {
     EXPECT_THAT(toasts, ElementsAre("No", "共卖出1件 获得30金币 2强化石"));
 }
 
+TEST_F(Bag, OnlyAGemInASocketKeepsAPieceFromTheSale) {
+    for (const auto& [gems, held] : std::vector<std::pair<std::string, bool>>{
+             {"", false}, {"0", false}, {"0,0", false}, {"101", true}, {"0,405", true}}) {
+        EquipRecord jewelled = piece(1, belt, 5);
+        jewelled.sock = 2;
+        jewelled.gemstr = gems;
+        EXPECT_EQ(jewelled.isSoldInBulk(), !held) << gems;
+    }
+}
+
 TEST_F(Bag, SellsOnePiece) {
     inventory.addEquipToBag(piece(1, belt, 5));
     inventory.doSellEquip(1, json(R"([0, "!"])"));

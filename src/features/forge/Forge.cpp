@@ -10,6 +10,10 @@ void installForge(Game& game) {
     addEquipRonglianChangeRecord(game);
     addEquipRonglianDazao(game);
     addEquipRonglianRequestList(game);
+    addItemChoosers(game);
+    addGemUp(game);
+    addMiningCompound(game);
+    addGemEmbed(game);
 }
 
 } // namespace kestrel

@@ -14,5 +14,9 @@ void addEquipRonglianDialog(Game& game);
 void addEquipRonglianChangeRecord(Game& game);
 void addEquipRonglianDazao(Game& game);
 void addEquipRonglianRequestList(Game& game);
+void addItemChoosers(Game& game);
+void addGemUp(Game& game);
+void addMiningCompound(Game& game);
+void addGemEmbed(Game& game);
 
 } // namespace kestrel

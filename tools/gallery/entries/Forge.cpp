@@ -111,12 +111,63 @@ void addForging(Gallery& gallery) {
     });
 }
 
+// Each gem of every colour and level, as many as its level.
+void ownEveryGem(Driver& player) {
+    for (int colour = 1; colour <= ItemId::gemColours; ++colour)
+        for (int level = 1; level <= ItemId::gemLevels; ++level)
+            player.game().model.inventory.setItemCount(ItemId::gem(colour, level), level);
+}
+
+// A piece of the bag with one socket of that colour, holding that gem (0 for none).
+EquipRecord socketed(Driver& player, int sock, int colour, const std::string& gems) {
+    EquipRecord piece = *player.game().user.findEquip(spare(player, EquipType::clothes, false));
+    piece.sock = sock;
+    piece.sock1 = colour;
+    piece.gemstr = gems;
+    return piece;
+}
+
+void addGems(Gallery& gallery) {
+    constexpr int topaz = 4;
+    gallery.add("GemUp", [](Driver& player) { open(player, route::GemUp{ItemId::gem(4, 1)}); });
+    gallery.add("GemUp-unchosen", [](Driver& player) { open(player, route::GemUp{}); });
+    gallery.add("GemUp-highest", [](Driver& player) {
+        ownEveryGem(player);
+        open(player, route::GemUp{ItemId::gem(6, ItemId::gemLevels)});
+    });
+    gallery.add("ItemSelect", [](Driver& player) {
+        ownEveryGem(player);
+        open(player, route::ItemSelect{{.filter = ItemId::isGem}});
+    });
+    gallery.add("ItemSelect-empty", [](Driver& player) {
+        open(player, route::ItemSelect{{.filter = [](int) { return false; }}});
+    });
+    gallery.add("GemSelect", [](Driver& player) {
+        ownEveryGem(player);
+        open(player, route::GemSelect{{.filter = [](int gem) { return ItemId::gemColour(gem) == topaz; }}});
+    });
+    gallery.add("GemSelect-empty", [](Driver& player) {
+        open(player, route::GemSelect{{.filter = [](int) { return false; }}});
+    });
+    gallery.add("miningCompound", [](Driver& player) { open(player, route::MiningCompound{}); });
+    gallery.add("GemEmbed",
+                [](Driver& player) { open(player, route::GemEmbed{socketed(player, 1, 5, "505")}); });
+    gallery.add("GemEmbed-empty",
+                [](Driver& player) { open(player, route::GemEmbed{socketed(player, 1, topaz, "0")}); });
+    gallery.add("GemEmbed-closed",
+                [](Driver& player) { open(player, route::GemEmbed{socketed(player, 0, 0, "")}); });
+    gallery.add("HelpDialog-gems", [](Driver& player) {
+        open(player, route::GemEmbed{socketed(player, 0, 0, "")});
+        player.tap("btn_help");
+    });
+}
 } // namespace
 
 void addForgeEntries(Gallery& gallery) {
     addUpgrades(gallery);
     addFurnaces(gallery);
     addForging(gallery);
+    addGems(gallery);
 }
 
 } // namespace kestrel
