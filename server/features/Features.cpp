@@ -9,6 +9,8 @@ void addBagCommands(Commands& commands);
 void addCharacterCommands(Commands& commands);
 void addDefenceLogCommands(Commands& commands);
 void addChatCommands(Commands& commands);
+void addClubCommands(Commands& commands);
+void addClubActions(DeferredActions& actions);
 void addEliteDungeonCommands(Commands& commands);
 void addGuideCommands(Commands& commands);
 void addIdleCommands(Commands& commands);
@@ -29,6 +31,7 @@ void addAllCommands(Commands& commands) {
     addCharacterCommands(commands);
     addDefenceLogCommands(commands);
     addChatCommands(commands);
+    addClubCommands(commands);
     addEliteDungeonCommands(commands);
     addGuideCommands(commands);
     addIdleCommands(commands);
@@ -47,6 +50,7 @@ void addAllCommands(Commands& commands) {
 
 void addAllDeferredActions(DeferredActions& actions) {
     addPopulationActions(actions);
+    addClubActions(actions);
 }
 
 } // namespace kestrel::server

@@ -4,6 +4,7 @@
 #include "features/bag/Bag.h"
 #include "features/battle/Battle.h"
 #include "features/chat/Chat.h"
+#include "features/club/Club.h"
 #include "features/country/Country.h"
 #include "features/equipment/Equipment.h"
 #include "features/forge/Forge.h"
@@ -32,6 +33,7 @@ void installFeatures(Game& game) {
     installEquipment(game);
     installMercenary(game);
     installSocial(game);
+    installClub(game);
 }
 
 } // namespace kestrel

@@ -20,6 +20,7 @@ void addIdleEntries(Gallery& gallery);
 void addFightEntries(Gallery& gallery);
 void addArenaEntries(Gallery& gallery);
 void addSocialEntries(Gallery& gallery);
+void addClubEntries(Gallery& gallery);
 
 inline void addAllEntries(Gallery& gallery) {
     addShellEntries(gallery);
@@ -37,6 +38,7 @@ inline void addAllEntries(Gallery& gallery) {
     addFightEntries(gallery);
     addArenaEntries(gallery);
     addSocialEntries(gallery);
+    addClubEntries(gallery);
 }
 
 } // namespace kestrel
