@@ -48,6 +48,11 @@ TEST_F(Club, AClubFoundByItsIdIsJoinedAndItsChatChannelOpens) {
     ASSERT_TRUE(game().screens.getCurUIName() == route::ClubUI::name);
     search("101");
     EXPECT_EQ(player.text("lbl_name"), "Iron Oath");
+    refuseNext(player, "joinClub");
+    player.tap("btn_join");
+    EXPECT_TRUE(player.toasted(refusal));
+    EXPECT_EQ(game().screens.getCurUIName(), route::ClubUI::name);
+    EXPECT_EQ(club().membership(), nullptr);
     player.tap("btn_join");
     EXPECT_TRUE(player.toasted("You have joined the club"));
     EXPECT_EQ(game().screens.getCurUIName(), route::ClubMember::name);
@@ -87,6 +92,8 @@ TEST_F(Club, AFounderNamesTheClubInTwelveCharactersAndPaysTheServersPrice) {
     player.type("Thirteenchars");
     EXPECT_EQ(player.text("txt_input"), "Thirteenchar");
 
+    for (const std::string name : {"", "Thirteenchars"})
+        EXPECT_EQ(player.ask("createClub", {name}).at(0), Json(0)) << name;
     player.fillIn("txt_input", "Iron Oath");
     player.tap("pnl_create/btn_create");
     EXPECT_TRUE(player.toasted("That club name is taken"));

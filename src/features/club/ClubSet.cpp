@@ -36,7 +36,7 @@ class ClubSet final : public Dialog<route::ClubSet> {
     void onShow(const Route& opening) override {
         cid_ = opening.cid;
         TextInput& input = ui.input("txt_input");
-        input.setText("").setPlaceholder(opening.mode == Mode::notice ? std::string() : opening.text);
+        input.setText("").setPlaceholder(opening.text);
         for (const ModeLayout& layout : modeLayouts) {
             const bool chosen = layout.mode == opening.mode;
             ui.setVisible(layout.panel, chosen);
