@@ -130,9 +130,9 @@ Whole PracticeServer::addCharacter(const std::string& account, int job, int sex)
     return uid;
 }
 
-void PracticeServer::confirmPayment(const std::string& orderId) {
+void PracticeServer::confirmPayment(const std::string& orderId, int productId) {
     const Whole code = toWhole(orderId.substr(0, orderId.find('_')));
-    parts_->transact([code](Visit& visit) { fulfilOrder(visit, code); });
+    parts_->transact([code, productId](Visit& visit) { fulfilOrder(visit, code, productId); });
 }
 
 std::vector<LoggedCommand> PracticeServer::commands() const {

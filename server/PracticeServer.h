@@ -72,8 +72,8 @@ public:
              std::string_view language = "en");
     // Gives the account one more character, so that its login offers a choice.
     Whole addCharacter(const std::string& account, int job, int sex);
-    // What a store does once an order ("987_1") is paid.
-    void confirmPayment(const std::string& orderId);
+    // What a store does once an order ("987_1") is paid, naming the product that it sold, 0 for none.
+    void confirmPayment(const std::string& orderId, int productId = 0);
 
     // The commands received, oldest first. The server list's queries are not commands.
     std::vector<LoggedCommand> commands() const;

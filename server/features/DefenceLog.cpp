@@ -2,6 +2,7 @@
 // now and then; each fight is kept to be replayed or deleted.
 #include "model/battle/RoleAnimationConfig.h"
 #include "server/fight/BattleRecord.h"
+#include "server/game/ArenaLadder.h"
 #include "server/game/Defences.h"
 #include "server/game/Fighters.h"
 #include "server/game/Hero.h"
@@ -17,7 +18,6 @@ constexpr int fewestHoursApart = 1, mostHoursApart = 4;
 // A first look finds the challenges of the last hours, and a long absence no more than a handful.
 constexpr Whole firstLookBack = 3 * hour;
 constexpr int mostChallengesAtOnce = 5;
-constexpr int fewestPointsLost = 5, mostPointsLost = 20;
 
 // The challenger's side: a hero of the computer-run player's look, about as strong as the defender.
 Fighter challengerFighter(Call& call, const Portrait& rival, Whole strength) {
@@ -29,30 +29,53 @@ Fighter challengerFighter(Call& call, const Portrait& rival, Whole strength) {
     return hero;
 }
 
-DefenceEnd endOf(BattleResult result, bool challengerStronger) {
+DefenceEnd endOf(BattleResult result, bool challengerAbove) {
     switch (result) {
     case BattleResult::win:
         return DefenceEnd::won;
     case BattleResult::draw:
         return DefenceEnd::draw;
     default:
-        return challengerStronger ? DefenceEnd::lostToHigherRank : DefenceEnd::lost;
+        return challengerAbove ? DefenceEnd::lostToHigherRank : DefenceEnd::lost;
     }
 }
 
+// A computer-run player within a few ranks of the defender.
+Portrait challengerNear(Call& call, Whole defenderRank) {
+    constexpr Whole reach = 5;
+    const ArenaLadder& ladder = arenaLadder(call);
+    std::vector<Whole> near;
+    for (Whole rank = std::max<Whole>(1, defenderRank - reach);
+         rank <= std::min(ladder.size(), defenderRank + reach); ++rank)
+        if (rank != defenderRank &&
+            isComputerPlayer(ladder.places.at(static_cast<std::size_t>(rank - 1)).uid))
+            near.push_back(rank);
+    const Whole rank = near.empty() ? 1 : call.random.pick(near);
+    return portraitOnLadder(call, ladder.places.at(static_cast<std::size_t>(rank - 1)).uid);
+}
+
+// The fight moves the arena's ladder as the player's own challenges do.
 void defendAgainstRival(Call& call, Whole at) {
-    const auto field = rivals(call);
-    const Portrait& rival = call.random.pick(field);
+    const Whole ownRank = joinLadder(call, call.player.uid);
+    const Portrait rival = challengerNear(call, ownRank);
+    const bool challengerAbove = arenaLadder(call).rankOf(rival.uid) < ownRank;
     const Whole own = heroPower(call.tables, call.player);
     const Whole strength =
         std::min(rival.zhanli, toWhole(static_cast<double>(own) * call.random.real(0.85, 1.25)));
     const FightOutcome fight =
-        simulateFight(idleParty(call), {challengerFighter(call, rival, strength)}, call.tables, call.random);
-    const DefenceEnd end = endOf(fight.result, strength > own);
-    const Whole pointsLost =
-        end == DefenceEnd::lost ? call.random.between(fewestPointsLost, mostPointsLost) : 0;
+        simulateFight(defendingParty(call, call.player), {challengerFighter(call, rival, strength)},
+                      call.tables, call.random);
+    Whole pointsLost = 0;
+    if (fight.result == BattleResult::win)
+        settleFight(call, call.player.uid, rival.uid);
+    else if (fight.result == BattleResult::lost)
+        pointsLost = settleFight(call, rival.uid, call.player.uid);
     recordDefence(call, Ladder::arena, call.player.uid,
-                  {.challenger = rival, .result = end, .score = pointsLost, .at = at},
+                  {.challenger = rival,
+                   .result = endOf(fight.result, challengerAbove),
+                   .score = pointsLost,
+                   .newrank = arenaLadder(call).rankOf(call.player.uid),
+                   .at = at},
                   singleStageRecord("pvpReplay", fight, {}, call.player.nowmid));
 }
 

@@ -5,6 +5,7 @@
 namespace kestrel::server {
 
 // Each is defined in its feature's file.
+void addArenaCommands(Commands& commands);
 void addBagCommands(Commands& commands);
 void addCharacterCommands(Commands& commands);
 void addDefenceLogCommands(Commands& commands);
@@ -12,12 +13,16 @@ void addChatCommands(Commands& commands);
 void addClubCommands(Commands& commands);
 void addClubActions(DeferredActions& actions);
 void addEliteDungeonCommands(Commands& commands);
+void addEventCommands(Commands& commands);
+void addExchangeCommands(Commands& commands);
+void addForgingCommands(Commands& commands);
 void addGuideCommands(Commands& commands);
 void addIdleCommands(Commands& commands);
 void addLoginCommands(Commands& commands);
 void addMailCommands(Commands& commands);
 void addMapBossCommands(Commands& commands);
 void addMercenaryCommands(Commands& commands);
+void addMountCommands(Commands& commands);
 void addPlayerCardCommands(Commands& commands);
 void addRankingCommands(Commands& commands);
 void addShellCommands(Commands& commands);
@@ -27,18 +32,23 @@ void addStrengtheningCommands(Commands& commands);
 void addWorldBossCommands(Commands& commands);
 
 void addAllCommands(Commands& commands) {
+    addArenaCommands(commands);
     addBagCommands(commands);
     addCharacterCommands(commands);
     addDefenceLogCommands(commands);
     addChatCommands(commands);
     addClubCommands(commands);
     addEliteDungeonCommands(commands);
+    addEventCommands(commands);
+    addExchangeCommands(commands);
+    addForgingCommands(commands);
     addGuideCommands(commands);
     addIdleCommands(commands);
     addLoginCommands(commands);
     addMailCommands(commands);
     addMapBossCommands(commands);
     addMercenaryCommands(commands);
+    addMountCommands(commands);
     addPlayerCardCommands(commands);
     addRankingCommands(commands);
     addShellCommands(commands);
@@ -48,7 +58,10 @@ void addAllCommands(Commands& commands) {
     addWorldBossCommands(commands);
 }
 
+void addForgingActions(DeferredActions& actions);
+
 void addAllDeferredActions(DeferredActions& actions) {
+    addForgingActions(actions);
     addPopulationActions(actions);
     addClubActions(actions);
 }

@@ -1,4 +1,5 @@
 // The realm's top lists: by power, by power within each job, the arena's ladder and the clubs.
+#include "server/game/ArenaLadder.h"
 #include "server/game/Population.h"
 
 #include <algorithm>
@@ -43,9 +44,19 @@ Json ofJob(Call& call, int job) {
     return topList(std::move(all));
 }
 
-// Until the arena moves anyone, its ladder stands in the order of power.
+// The arena's ladder in the order of its ranks, with the scores.
 Json getPvprank(Call& call) {
-    return topList(everyone(call));
+    const ArenaLadder& ladder = arenaLadder(call);
+    const std::size_t shown = std::min(ladder.places.size(), listLength);
+    Json::Array top;
+    for (std::size_t place = 0; place < shown; ++place) {
+        const auto& [uid, score] = ladder.places[place];
+        Json row = Archive::save(portraitOnLadder(call, uid));
+        row.set("index", static_cast<Whole>(place) + 1);
+        row.set("score", score);
+        top.push_back(std::move(row));
+    }
+    return done(top);
 }
 
 Json topZhanLi(Call& call) {

@@ -18,6 +18,8 @@ void describe(Archive& field, ErrorReports& reports) {
 }
 
 Json getUinfo(Call& call) {
+    if (call.player.ujob != JobId::any)
+        mailMonthCardRewards(call);
     return done("", playerRecord(call));
 }
 
@@ -39,14 +41,14 @@ Json getTradeCodeNew(Call& call, const std::string& /*platform*/, int, double pr
     return done(placeOrder(call, price));
 }
 
-// This realm has no friends, events, tasks or level gifts yet.
-Json emptyList(Call&) {
-    return done(list());
+Json getMcardInfo(Call& call) {
+    mailMonthCardRewards(call);
+    return done(monthCardDaysLeft(call, 1), monthCardDaysLeft(call, 2));
 }
 
-Json getGiftInfoNew(Call& call) {
-    const bool hasPaid = call.player.vippay > 0;
-    return done(list(), hasPaid, 0, Record{{"all", 0}, {"now", 0}}, hasPaid);
+// This realm has no friends, tasks or level gifts yet.
+Json emptyList(Call&) {
+    return done(list());
 }
 
 Json act9Info(Call&) {
@@ -62,8 +64,8 @@ void addShellCommands(Commands& commands) {
     commands.add("changeLanguage", acknowledge);
     commands.add("lvrefresh", acknowledge);
     commands.add("getTradeCodeNew", getTradeCodeNew);
+    commands.add("getMcardInfo", getMcardInfo);
     commands.add("friendReqlist", emptyList);
-    commands.add("getGiftInfoNew", getGiftInfoNew);
     commands.add("Act9Info", act9Info);
 }
 

@@ -2,6 +2,7 @@
 #include "model/EquipRules.h"
 #include "model/ForgeRules.h"
 #include "server/game/Equipment.h"
+#include "server/game/Forging.h"
 #include "server/game/Wallet.h"
 
 namespace kestrel::server {
@@ -11,44 +12,20 @@ namespace {
 constexpr std::array recastChance{0.3, 0.22, 0.14, 0.08, 0.1};
 constexpr std::array suitStones{ItemId::redSuitStone, ItemId::yellowSuitStone, ItemId::blueSuitStone};
 
-// An orange piece and an artifact, new every day.
-struct ForgeOffers {
-    static constexpr auto kind = "forgeOffers";
-    std::vector<EquipRecord> pieces;
-};
-
-void describe(Archive& field, ForgeOffers& offers) {
-    field("pieces", offers.pieces);
-}
-
 struct Yield {
     Whole points = 0;
     std::vector<EquipRecord> recast;
     ZeroMap<int, Whole> items;
 };
 
-// The one material that this player can make from smelting points.
-int ownMaterial(const Player& player) {
-    return ItemId::forgingMaterials.at(player.uid % ItemId::forgingMaterials.size());
-}
-
 Json getForgeInfonew(Call& call) {
-    return done(Record{
-        {"forgepoint", call.player.forgepoint}, {"forgets", call.now}, {"itemid", ownMaterial(call.player)}});
+    return done(Record{{"forgepoint", call.player.forgepoint},
+                       {"forgets", call.now},
+                       {"itemid", ownMaterial(call.player.uid)}});
 }
 
 Json getForgeEquip(Call& call) {
-    std::vector<EquipRecord>& offers = call.ownToday<ForgeOffers>().pieces;
-    if (offers.empty()) {
-        offers = {makeOrangeForHero(call), makeOrangeForHero(call)};
-        rollArtifact(call, offers.back());
-    }
-    return done(offers);
-}
-
-// Nobody trades materials on this server.
-Json getChangeLog(Call&) {
-    return done(list());
+    return done(forgeOffers(call));
 }
 
 EquipRecord takeForSmelting(Call& call, Whole eid) {
@@ -114,7 +91,6 @@ Json delEquipnew(Call& call, std::vector<Whole> eids) {
 void addSmeltingCommands(Commands& commands) {
     commands.add("getForgeInfonew", getForgeInfonew);
     commands.add("getForgeEquip", getForgeEquip);
-    commands.add("getChangeLog", getChangeLog);
     commands.add("delEquipnew", delEquipnew);
 }
 

@@ -7,7 +7,7 @@ namespace kestrel::server {
 
 // The hero with the idle skill set, and the mercenary who fights.
 Team idleParty(const Call& call);
-// The same with the boss skill set. Spends a pending suit activation.
+// The idle party with the boss skill set. Spends a pending suit activation.
 Team bossParty(Call& call);
 // Any player, computer-run or not, as others fight him: with the arena skill set, else the idle one.
 Team defendingParty(const Visit& visit, const Player& player);

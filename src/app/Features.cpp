@@ -7,6 +7,7 @@
 #include "features/club/Club.h"
 #include "features/country/Country.h"
 #include "features/equipment/Equipment.h"
+#include "features/events/Events.h"
 #include "features/forge/Forge.h"
 #include "features/guide/Guide.h"
 #include "features/login/Login.h"
@@ -30,6 +31,7 @@ void installFeatures(Game& game) {
     installForge(game);
     installGuide(game);
     installShop(game);
+    installEvents(game);
     installEquipment(game);
     installMercenary(game);
     installSocial(game);

@@ -2,7 +2,8 @@
 
 #include "core/Value.h"
 
-namespace kestrel::route {
+namespace kestrel {
+namespace route {
 
 struct ActivityList {
     static constexpr auto name = "ActivityList";
@@ -50,4 +51,105 @@ struct Activity8 {
     Value reply;
 };
 
-} // namespace kestrel::route
+// The running total of top-ups.
+struct Activity1 {
+    static constexpr auto name = "Activity1";
+    // Of "Act1Info".
+    Value reply;
+};
+
+// A reward for one top-up of a size.
+struct Activity3 {
+    static constexpr auto name = "Activity3";
+    // Of "Act3Info".
+    Value reply;
+};
+
+// A level race.
+struct Activity4 {
+    static constexpr auto name = "Activity4";
+    // Of "Act4Info".
+    Value reply;
+};
+
+// The top-ups of the day.
+struct Activity6 {
+    static constexpr auto name = "Activity6";
+    // Of "Act6Info".
+    Value reply;
+};
+
+// The level milestones as an event.
+struct Activity9 {
+    static constexpr auto name = "Activity9";
+    // Of "Act9Info".
+    Value reply;
+};
+
+// A lucky draw.
+struct Activity10 {
+    static constexpr auto name = "Activity10";
+    // Of "Act10Info".
+    Value reply;
+};
+
+// A power ranking with a daily worship.
+struct Activity11 {
+    static constexpr auto name = "Activity11";
+    // Of "Act11Info".
+    Value reply;
+};
+
+// A wheel of fortune.
+struct Activity12 {
+    static constexpr auto name = "Activity12";
+    // Of "Act12Info".
+    Value reply;
+};
+
+// A streak of days with a top-up.
+struct Activity13 {
+    static constexpr auto name = "Activity13";
+    // Of "Act13Info".
+    Value reply;
+};
+
+// An ascent of progress steps.
+struct Activity14 {
+    static constexpr auto name = "Activity14";
+    // Of "Act14Info".
+    Value reply;
+};
+
+// A limited offer of packs.
+struct Activity15 {
+    static constexpr auto name = "Activity15";
+    // Of "Act15Info".
+    Value reply;
+};
+
+// A summoned boss.
+struct Activity16 {
+    static constexpr auto name = "Activity16";
+    // Of "Act16Info".
+    Value reply;
+};
+
+// A festival of dates.
+struct Activity17 {
+    static constexpr auto name = "Activity17";
+    // Of "Act17Info".
+    Value reply;
+};
+
+} // namespace route
+
+// Opens the dialog of event N, 1 to 17, with the reply of its "Act{N}Info"; an event that the server refuses
+// is toasted. Any other number is logged and opens nothing.
+class EventContract {
+public:
+    virtual ~EventContract() = default;
+    virtual void openEvent(int number) = 0;
+};
+
+} // namespace kestrel

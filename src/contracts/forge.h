@@ -34,6 +34,22 @@ struct EquipRonglianDazao {
     bool artifactTab = false;
 };
 
+// Artifacts of one kind, forged for prestige. It repaints the prestige of the arena, which opens it.
+struct EquipTeshuDazao {
+    static constexpr auto name = "EquipTeshuDazao";
+    enum class Kind { special = 1, doubleAttribute = 2 };
+    Kind kind = Kind::special;
+};
+
+// Other players' requests that offer one of the two materials that the player cannot make.
+struct EquipRonglianRequestList {
+    static constexpr auto name = "EquipRonglianRequestList";
+    int shownItem = 0;
+    // The two materials that the player lacks, ascending.
+    std::array<int, 2> requestlist{};
+    int mymeterial = 0;
+};
+
 // The forging materials that other players have traded to this one.
 struct EquipRonglianChangeRecord {
     static constexpr auto name = "EquipRonglianChangeRecord";
@@ -92,6 +108,13 @@ public:
     std::optional<ForgeInfo> forgeInfo;
     // On offer for forging: an orange piece and an artifact.
     std::vector<EquipRecord> dazaoequips;
+};
+
+// The forging dialog, which the request list redraws after an exchange.
+class EquipRonglianDazao {
+public:
+    virtual ~EquipRonglianDazao() = default;
+    virtual void refreshUI() = 0;
 };
 
 } // namespace kestrel

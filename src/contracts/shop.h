@@ -20,6 +20,11 @@ struct Charge {
     static constexpr auto name = "Charge";
 };
 
+// A top-up of an amount that the player types.
+struct ChargeLarge {
+    static constexpr auto name = "ChargeLarge";
+};
+
 struct Vip {
     static constexpr auto name = "Vip";
 };

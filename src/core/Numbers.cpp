@@ -31,6 +31,16 @@ std::optional<double> parseNumber(std::string_view text) {
     return number && std::isfinite(*number) ? number : std::nullopt;
 }
 
+std::optional<Whole> parseDigits(std::string_view text) {
+    if (text.empty() || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    Whole number = 0;
+    const auto [end, failure] = std::from_chars(text.begin(), text.end(), number);
+    if (failure != std::errc() || end != text.end())
+        return std::nullopt;
+    return number;
+}
+
 double toNumber(std::string_view text) {
     return parseNumber(text).value_or(0);
 }

@@ -13,6 +13,8 @@ using Whole = std::int64_t;
 // The finite number that a text spells, blanks around it aside.
 std::optional<double> parseNumber(std::string_view text);
 
+// A count typed by the player: decimal digits only, no sign, point or exponent, and within 64 bits.
+std::optional<Whole> parseDigits(std::string_view text);
 // Lenient: whatever is not a finite number is 0.
 double toNumber(std::string_view text);
 // Lenient, and to the nearest whole number: halves away from zero, saturating.

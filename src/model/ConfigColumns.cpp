@@ -105,6 +105,22 @@ void readRow(const RowCells& cells, VipRow& row) {
     cells.read("buyrob", row.buyrob);
 }
 
+void readRow(const RowCells& cells, ActivityRow& row) {
+    cells.read("gid", row.gid);
+    cells.read("pindex", row.pindex);
+    cells.read("from", row.from);
+    cells.read("to", row.to);
+    cells.read("name", row.name);
+}
+
+void readRow(const RowCells& cells, ActivityTierRow& row) {
+    cells.read("gid", row.gid);
+    cells.read("tier", row.tier);
+    cells.read("need", row.need);
+    cells.read("itemid", row.itemid);
+    cells.read("count", row.count);
+}
+
 void readRow(const RowCells& cells, BuyCoinRow& row) {
     cells.read("min", row.min);
     cells.read("max", row.max);
@@ -119,6 +135,7 @@ void readRow(const RowCells& cells, MountRow& row) {
     cells.read("needs", row.needs);
     cells.read("maxluck", row.maxluck);
     cells.read("luck", row.luck);
+    cells.read("gain", row.gain);
     cells.read("hid", row.hid);
     cells.read("p1", row.p1);
     cells.read("p1value", row.p1value);

@@ -39,9 +39,11 @@ struct ConfigData : FixedTables {
     Table<ClubSkillRow> cfg_club_skill{"cfg_club_skill"};
     Table<BuffRow> cfg_buff{"cfg_buff"};
     Table<PropRow> cfg_equip_prop{"cfg_equip_prop"};
-    // These two keep the order of the file.
+    Table<ActivityRow> cfg_activity{"cfg_activity"}; // by gid
+    // These keep the order of the file.
     std::vector<EquipRow> cfg_equip_suit;
     std::vector<BuyCoinRow> cfg_buy_coin;
+    std::vector<ActivityTierRow> cfg_activity_tier;
     int cfg_vip_max = 0;
 
     const BuffRow& getBuffData(int bid) const { return cfg_buff.at(bid); }

@@ -120,6 +120,24 @@ struct VipRow {
 };
 
 // Prices the day's gold purchases number min to max.
+// An event or a shortcut banner of the reward records, and the days of the week on which it is open.
+struct ActivityRow {
+    int gid = 0;
+    int pindex = 0; // picture number
+    int from = 0;   // first day open, 1 Monday; 0 with `to` 0 is every day
+    int to = 0;
+    std::string name;
+};
+
+// A tier of an event: what it takes, and one of its rewards.
+struct ActivityTierRow {
+    int gid = 0;
+    int tier = 0;
+    Whole need = 0;
+    int itemid = 0;
+    Whole count = 0;
+};
+
 struct BuyCoinRow {
     int min = 0;
     int max = 0;
@@ -135,6 +153,7 @@ struct MountRow {
     int maxluck = 0;
     int luck = 0;
     // Only the practice server reads these.
+    int gain = 0; // blessing that a failed attempt adds
     int hid = 0;
     int p1 = 0;
     int p1value = 0;

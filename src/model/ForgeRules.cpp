@@ -53,4 +53,26 @@ Whole inheritancePrice(const ConfigData& cfg, const EquipRecord& artifact, const
     return discounted(base + step * rise * static_cast<double>(artifact.advexp), discount);
 }
 
+std::array<Whole, 3> forgingNeed(ForgeOffer offer, int etype) {
+    // By slot type, from the weapon to the clothes.
+    constexpr std::array<std::array<Whole, 3>, EquipType::all.size()> orange{
+        {{1, 1, 1}, {2, 0, 1}, {0, 1, 2}, {1, 1, 1}, {1, 1, 1}, {2, 1, 0}, {0, 1, 2}, {1, 2, 0}}};
+    constexpr std::array<std::array<Whole, 3>, EquipType::all.size()> artifact{
+        {{7, 7, 7}, {11, 3, 7}, {3, 7, 11}, {7, 7, 7}, {7, 7, 7}, {11, 7, 3}, {3, 7, 11}, {7, 11, 3}}};
+    if (etype < EquipType::weapon || etype > EquipType::clothes)
+        return {};
+    const auto index = static_cast<std::size_t>(etype - EquipType::weapon);
+    return offer == ForgeOffer::artifact ? artifact.at(index) : orange.at(index);
+}
+
+ForgeOffer offerOf(const EquipRecord& piece) {
+    return piece.isAdvEquip() ? ForgeOffer::artifact : ForgeOffer::orange;
+}
+
+Whole forgeRerollPrice(ForgeOffer offer) {
+    constexpr Whole orangePrice = 50;
+    constexpr Whole artifactPrice = 200;
+    return offer == ForgeOffer::artifact ? artifactPrice : orangePrice;
+}
+
 } // namespace kestrel

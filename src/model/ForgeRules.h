@@ -31,4 +31,17 @@ Whole stonesSpentOn(const ConfigData& cfg, const EquipRecord& piece);
 Whole inheritancePrice(const ConfigData& cfg, const EquipRecord& artifact, const EquipRecord& heir,
                        int discount = 0);
 
+// Forging one of the two pieces on offer.
+enum class ForgeOffer { orange = 1, artifact = 2 };
+inline constexpr std::array forgeOffers{ForgeOffer::orange, ForgeOffer::artifact};
+
+inline constexpr Whole smeltingPointsPerMaterial = 500;
+
+// How many of each forging material (ItemId::forgingMaterials, in order) the piece costs; nothing for an
+// unknown type.
+std::array<Whole, 3> forgingNeed(ForgeOffer offer, int etype);
+ForgeOffer offerOf(const EquipRecord& piece);
+// In diamonds.
+Whole forgeRerollPrice(ForgeOffer offer);
+
 } // namespace kestrel

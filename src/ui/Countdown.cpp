@@ -18,13 +18,13 @@ void Countdown::start(Label& label, double secondsLeft, Format format, Callback 
     label_ = label.weak_from_this();
     format_ = std::move(format);
     onZero_ = std::move(onZero);
-    endsAt_ = game_.engine.clock.steady() + std::max(0.0, secondsLeft);
+    endsAt_ = game_.engine.clock.sinceBoot() + std::max(0.0, secondsLeft);
     label.setText(format_(this->secondsLeft()));
     timer_.every(tickSeconds, [this] { tick(); });
 }
 
 double Countdown::secondsLeft() const {
-    return std::max(0.0, endsAt_ - game_.engine.clock.steady());
+    return std::max(0.0, endsAt_ - game_.engine.clock.sinceBoot());
 }
 
 void Countdown::tick() {

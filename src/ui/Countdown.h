@@ -10,8 +10,9 @@ class Label;
 struct Game;
 
 // A label that counts down the seconds left that a server gave, and calls back once when they run out.
-// It reckons from an end time on the steady clock, so frames lost to the background or a moved wall
-// clock change nothing. Keep it as a member of the view that owns the label; it stops when destroyed.
+// It reckons from an end time on a clock that counts the machine's sleep too, so frames lost to the
+// background or to sleep, and a moved wall clock, change nothing. Keep it as a member of the view that owns
+// the label; it stops when destroyed.
 class Countdown {
 public:
     using Format = std::function<std::string(double seconds)>;

@@ -1,22 +1,12 @@
 #include "contracts/shell.h"
 #include "tests/journeys/Journey.h"
+#include "tools/drive/Town.h"
 
 namespace kestrel {
 namespace {
 
 float townX(Driver& player) {
     return player.widget("img_mainGround").position().x;
-}
-
-void visit(Driver& player, std::string_view building) {
-    for (int drag = 0; drag < 2; ++drag) {
-        const float offCentre = player.widget(building).worldBounds().center().x - 320;
-        // So short a drag would be a tap on whatever stands there.
-        if (std::abs(offCentre) < 100)
-            break;
-        player.drag({320, 500}, {320 - std::clamp(offCentre, -300.F, 300.F), 500});
-    }
-    player.tap(building);
 }
 
 TEST(MainPage, ABuildingOpensFromItsLevelAndSendsNothingBefore) {
@@ -29,7 +19,7 @@ TEST(MainPage, ABuildingOpensFromItsLevelAndSendsNothingBefore) {
     player.login();
     for (const auto& [building, level, command] : gates) {
         player.game().user.ulv = level - 1;
-        visit(player, building);
+        visitBuilding(player, building);
         EXPECT_TRUE(player.toasted("at Lv." + std::to_string(level))) << building;
         EXPECT_THAT(player.sent(command), IsEmpty());
 

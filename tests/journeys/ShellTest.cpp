@@ -98,6 +98,8 @@ TEST(Shell, NothingOfThePlayerRemainsAfterLoggingOutUnderADialogAndABanner) {
     EXPECT_EQ(game.user.uid, 0);
     EXPECT_NE(player.audio().music, "bg2");
 
+    player.server().answerNext("getGiftInfoNew", R"([1, [1, []]])");
+    player.server().answerNext("getGiftInfoNew", R"([1, [1, []]])");
     player.login("Birch");
     EXPECT_FALSE(player.sees("Firstcomer"));
     EXPECT_EQ(player.text("lbl_plv"), "1");

@@ -158,7 +158,8 @@ TEST_F(ConfirmAndCharge, TooLittleOffersMoreAndSendsNothing) {
     buyRoom({ItemId::diamonds, 151});
     EXPECT_TRUE(player.sees("Not enough diamonds. Top up now?"));
     player.tap("btn_yes");
-    EXPECT_TRUE(player.toasted("Not available yet")) << "the top-up's route, which has no view yet";
+    EXPECT_TRUE(player.isShown("pnl_buy_1"));
+    player.tap("btn_close");
 
     buyRoom({ItemId::gold, 41});
     EXPECT_TRUE(player.sees("Not enough gold. Buy gold with diamonds?"));

@@ -2,6 +2,7 @@
 #include "server/game/Equipment.h"
 #include "tests/server/TestRealm.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace kestrel::server {
@@ -78,6 +79,36 @@ TEST_F(Forge, UnfitPiecesAreRefused) {
     for (int more = 0; more < furnaceSlots; ++more)
         seven += fmt::format(",{}", realm.give(level5Sword));
     EXPECT_TRUE(realm.refuses("delEquipnew", seven));
+}
+
+TEST_F(Forge, ARequestIsAcceptedOnceForOneOfTheOwnMaterial) {
+    const int own = realm.ask("getForgeInfonew")[2]["itemid"].integer();
+    const int other =
+        own == ItemId::forgingMaterials[0] ? ItemId::forgingMaterials[1] : ItemId::forgingMaterials[0];
+    realm.set(fmt::format("item:{}", own), 1);
+    EXPECT_TRUE(realm.refuses("requireList", own));
+
+    const Value request = realm.ask("requireList", other)[2][1];
+    ASSERT_EQ(request["myitemid"].integer(), other);
+    const Value accepted = realm.ask("changeThings", request["itid"].whole());
+    EXPECT_EQ(accepted[2].integer(), other);
+    EXPECT_EQ(owned(realm.player(), other), request["count"].whole());
+    EXPECT_EQ(owned(realm.player(), own), 0);
+    EXPECT_TRUE(realm.refuses("changeThings", request["itid"].whole()));
+    EXPECT_EQ(realm.ask("getChangeLog")[2][1]["changeid"].integer(), other);
+}
+
+TEST_F(Forge, ForgingChargesTheMaterialsOfTheOfferAndMakingOneChargesThePoints) {
+    const EquipRecord piece = EquipRecord::from(realm.ask("getForgeEquip")[2][1]);
+    EXPECT_TRUE(realm.refuses("dazaoEquip", piece.eid));
+    EXPECT_TRUE(realm.refuses("changeItem"));
+    for (const int material : ItemId::forgingMaterials)
+        realm.set(fmt::format("item:{}", material), 11);
+    ASSERT_TRUE(realm.ask("dazaoEquip", piece.eid).succeeded());
+    const std::array<Whole, 3> need = forgingNeed(offerOf(piece), piece.etype);
+    for (std::size_t k = 0; k < need.size(); ++k)
+        EXPECT_EQ(owned(realm.player(), ItemId::forgingMaterials.at(k)), 11 - need.at(k));
+    EXPECT_TRUE(realm.refuses("randEquip", 2)) << "without diamonds";
 }
 
 } // namespace

@@ -54,8 +54,8 @@ TEST(ServerLadder, AFightIsReplayedUntilItIsDeletedAndOnlyByItsDefender) {
 
 TEST(ServerLadder, JobListsHoldOnlyTheirJobAndEveryListAtMostTwenty) {
     TestRealm realm(JobId::mage);
-    // Strong enough to stand among the computer players' best.
-    realm.setUpHero(100, Quality::orange);
+    // Among the realm's strongest mages.
+    realm.setUpChampion();
     for (const auto& [command, job] : {std::pair{"TopZhanShi", JobId::warrior},
                                        {"TopLieRen", JobId::leader},
                                        {"TopFaShi", JobId::mage},

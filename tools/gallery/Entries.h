@@ -20,6 +20,8 @@ void addIdleEntries(Gallery& gallery);
 void addFightEntries(Gallery& gallery);
 void addArenaEntries(Gallery& gallery);
 void addSocialEntries(Gallery& gallery);
+void addScoreArenaEntries(Gallery& gallery);
+void addEventsEntries(Gallery& gallery);
 void addClubEntries(Gallery& gallery);
 
 inline void addAllEntries(Gallery& gallery) {
@@ -38,6 +40,8 @@ inline void addAllEntries(Gallery& gallery) {
     addFightEntries(gallery);
     addArenaEntries(gallery);
     addSocialEntries(gallery);
+    addScoreArenaEntries(gallery);
+    addEventsEntries(gallery);
     addClubEntries(gallery);
 }
 

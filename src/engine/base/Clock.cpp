@@ -1,6 +1,7 @@
 #include "engine/base/Clock.h"
 
 #include <chrono>
+#include <ctime>
 
 namespace kestrel {
 
@@ -8,6 +9,13 @@ using Seconds = std::chrono::duration<double>;
 
 double SystemClock::steady() const {
     return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double SystemClock::sinceBoot() const {
+    timespec now{};
+    if (clock_gettime(CLOCK_BOOTTIME, &now) != 0)
+        return steady();
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 double SystemClock::wall() const {

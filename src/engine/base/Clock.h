@@ -10,6 +10,8 @@ public:
 
     // Seconds since some moment in the past; never jumps. Frames and time-outs run on it.
     virtual double steady() const = 0;
+    // Like steady(), but it also counts the time that the machine slept: for what a server counts down.
+    virtual double sinceBoot() const = 0;
     // Unix time in seconds; jumps when the user sets the clock.
     virtual double wall() const = 0;
 };
@@ -17,6 +19,7 @@ public:
 class SystemClock final : public Clock {
 public:
     double steady() const override;
+    double sinceBoot() const override;
     double wall() const override;
 };
 
@@ -29,6 +32,7 @@ public:
     explicit VirtualClock(double wallStart = defaultStart) : wallStart_(wallStart) {}
 
     double steady() const override { return elapsed_; }
+    double sinceBoot() const override { return elapsed_; }
     double wall() const override { return wallStart_ + elapsed_; }
 
     void advance(double seconds) { elapsed_ += seconds; }

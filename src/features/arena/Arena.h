@@ -7,10 +7,12 @@ struct Game;
 // One for each view, at the end of its source file.
 void addPvpRank(Game& game);
 void addPvpReplayList(Game& game);
+void addPvpUI(Game& game);
 
 inline void installArena(Game& game) {
     addPvpRank(game);
     addPvpReplayList(game);
+    addPvpUI(game);
 }
 
 } // namespace kestrel

@@ -83,6 +83,7 @@ void installEquipment(Game& game) {
     addEquipUI(game);
     addEquipSuitActivate(game);
     addNewEquipWarm(game);
+    addPetUpgrade(game);
 }
 
 } // namespace kestrel

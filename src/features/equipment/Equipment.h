@@ -9,5 +9,6 @@ void installEquipment(Game& game);
 void addEquipUI(Game& game);
 void addEquipSuitActivate(Game& game);
 void addNewEquipWarm(Game& game);
+void addPetUpgrade(Game& game);
 
 } // namespace kestrel

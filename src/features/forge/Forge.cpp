@@ -8,6 +8,8 @@ void installForge(Game& game) {
     addEquipRonglian(game);
     addEquipRonglianDialog(game);
     addEquipRonglianChangeRecord(game);
+    addEquipRonglianDazao(game);
+    addEquipRonglianRequestList(game);
 }
 
 } // namespace kestrel

@@ -12,5 +12,7 @@ void addEquipChuancheng(Game& game);
 void addEquipRonglian(Game& game);
 void addEquipRonglianDialog(Game& game);
 void addEquipRonglianChangeRecord(Game& game);
+void addEquipRonglianDazao(Game& game);
+void addEquipRonglianRequestList(Game& game);
 
 } // namespace kestrel

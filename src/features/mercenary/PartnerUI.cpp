@@ -16,6 +16,7 @@ namespace {
 constexpr UnlockLevels unlockLevels = ConfigData::cfg_playlv;
 constexpr std::array medalSlots{1, 2, 3, 4};
 constexpr std::string_view prayerMark = "uppartner";
+constexpr int mercenaryRankingEvent = 7;
 
 // The badge says what the mercenary does; the button, what a tap would make it do.
 struct DutyLook {
@@ -201,7 +202,7 @@ private:
         request("getPetWars", {}, opensScreen<route::Petvpet>(game));
     }
 
-    void openPowerRanking() { request("Act7Info", {}, opensDialog<route::Activity7>(game)); }
+    void openPowerRanking() { game.contract<EventContract>().openEvent(mercenaryRankingEvent); }
 
     // Guides
 

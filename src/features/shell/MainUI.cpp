@@ -20,6 +20,7 @@ namespace kestrel {
 namespace {
 
 constexpr int topUpAnimationTag = 9999;
+constexpr int firstTopUpEvent = 2;
 constexpr double secondsBetweenGains = 0.5;
 
 Rgb rateColor(std::optional<double> before, double rate) {
@@ -96,7 +97,7 @@ void MainPage::wireOffers() {
     });
     onClick("btn_free",
             [this] { request("Act9Info", {}, [this](const Value& reply) { openMilestones(reply); }); });
-    onClickRequest("btn_first", "Act2Info", {}, opensDialog<route::Activity2>(game));
+    onClick("btn_first", [this] { game.contract<EventContract>().openEvent(firstTopUpEvent); });
 }
 
 void MainPage::onShow(const Route&) {

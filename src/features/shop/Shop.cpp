@@ -5,6 +5,8 @@ namespace kestrel {
 void installShop(Game& game) {
     addShopUI(game);
     addShopBuyCoin(game);
+    addCharge(game);
+    addVipMonthcard(game);
 }
 
 } // namespace kestrel

@@ -8,5 +8,7 @@ void installShop(Game& game);
 
 void addShopUI(Game& game);
 void addShopBuyCoin(Game& game);
+void addCharge(Game& game);
+void addVipMonthcard(Game& game);
 
 } // namespace kestrel

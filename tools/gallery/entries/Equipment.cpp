@@ -1,5 +1,6 @@
 #include "contracts/equipment.h"
 #include "contracts/mercenary.h"
+#include "model/MountSteps.h"
 #include "server/game/Equipment.h"
 #include "server/game/Mercenaries.h"
 #include "tools/gallery/Entries.h"
@@ -49,6 +50,20 @@ void showMount(Driver& player, int stage) {
     player.game().screens.switchTo(route::EquipUI{route::EquipUI::Page::mount});
 }
 
+// The advancement of a mount with some stones in the bag, from its page of the character screen.
+void showAdvancement(Driver& player, int stage, int star, int luck) {
+    player.server().edit(player.account(), [=](server::Player& rider) {
+        rider.mountStage = stage;
+        rider.mountStar = star;
+        rider.mountLuck = luck;
+        rider.items[ItemId::mountStone] = 3;
+    });
+    player.game().model.inventory.setItemCount(ItemId::mountStone, 3);
+    player.game().screens.switchTo(route::EquipUI{route::EquipUI::Page::mount});
+    player.settle();
+    player.tap("btn_upgrade");
+}
+
 void showNewcomer(Driver& player) {
     player.set("ujob", JobId::mage);
     player.set("ulv", 6);
@@ -77,6 +92,8 @@ void addEquipmentEntries(Gallery& gallery) {
     gallery.add("equipUI-mount", [](Driver& player) { showMount(player, 3); });
     gallery.add("equipUI-winged", [](Driver& player) { showMount(player, 10); });
     gallery.add("NewEquipWarm", showPrompt);
+    gallery.add("PetUpgrade", [](Driver& player) { showAdvancement(player, 6, 2, 540); });
+    gallery.add("PetUpgrade-last", [](Driver& player) { showAdvancement(player, lastMountStage, 0, 0); });
 
     gallery.addFromLaunch("partnerUI", showMercenary);
     gallery.add("partnerUI-resting", openMercenaryScreen);

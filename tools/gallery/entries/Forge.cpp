@@ -2,6 +2,8 @@
 #include "tools/gallery/Entries.h"
 #include "ui/Toolkit.h"
 
+#include <fmt/format.h>
+
 namespace kestrel {
 namespace {
 
@@ -73,11 +75,48 @@ void addFurnaces(Gallery& gallery) {
                 [](Driver& player) { open(player, route::EquipRonglianChangeRecord{}); });
 }
 
+// The forging dialog over the smelting screen, with so many of each material.
+void openForging(Driver& player, Whole eachMaterial, const std::string& tab = "") {
+    for (const int material : ItemId::forgingMaterials) {
+        player.set(fmt::format("item:{}", material), eachMaterial);
+        player.game().model.inventory.setItemCount(material, eachMaterial);
+    }
+    player.set("forgepoint", 1'340);
+    player.tap("img_ronglian");
+    player.tap("btn_newequip");
+    if (!tab.empty())
+        player.tap(tab);
+}
+
+void addForging(Gallery& gallery) {
+    gallery.add("EquipRonglianDazao", [](Driver& player) { openForging(player, 1); });
+    gallery.add("EquipRonglianDazao-complete", [](Driver& player) { openForging(player, 2); });
+    gallery.add("EquipRonglianDazao-artifact", [](Driver& player) { openForging(player, 5, "btn_shenqi"); });
+    gallery.add("EquipRonglianDazao-artifact-complete",
+                [](Driver& player) { openForging(player, 12, "btn_shenqi"); });
+    gallery.add("EquipRonglianDazao-materials",
+                [](Driver& player) { openForging(player, 3, "btn_cailiao"); });
+    gallery.add("EquipRonglianRequestList", [](Driver& player) {
+        openForging(player, 1);
+        player.server().answerNext("requireList", R"([1, [1, [
+            {"itid": 4, "uname": "Isolde", "ujob": 3, "sex": 2, "count": 3, "myitemid": 62},
+            {"itid": 7, "uname": "Brannock", "ujob": 2, "sex": 1, "count": 1, "myitemid": 62},
+            {"itid": 9, "uname": "Wren of the Vale", "ujob": 1, "sex": 2, "count": 2, "myitemid": 62}]]])");
+        player.tap("btn_requestlist");
+    });
+    gallery.add("EquipRonglianRequestList-empty", [](Driver& player) {
+        openForging(player, 0);
+        player.server().answerNext("requireList", "[1, [1, {}]]");
+        player.tap("btn_requestlist");
+    });
+}
+
 } // namespace
 
 void addForgeEntries(Gallery& gallery) {
     addUpgrades(gallery);
     addFurnaces(gallery);
+    addForging(gallery);
 }
 
 } // namespace kestrel

@@ -9,6 +9,18 @@ void openShop(Driver& player) {
     player.game().screens.switchTo(route::ShopUI{Value(player.ask("getShopnew"))});
 }
 
+void openCharge(Driver& player, int vip, Whole vippay, int paygift) {
+    User& user = player.game().user;
+    user.vip = vip;
+    user.vippay = vippay;
+    user.paygift = paygift;
+    player.game().dialogs.showDialog(route::Charge{});
+}
+
+void openMonthCards(Driver& player, const char* reply) {
+    player.game().dialogs.showDialog(route::VipMonthcard{Value::parse(reply)});
+}
+
 } // namespace
 
 void addShopEntries(Gallery& gallery) {
@@ -21,6 +33,17 @@ void addShopEntries(Gallery& gallery) {
         openShop(player);
         player.tap("btn_buycoin");
     });
+    gallery.add("Charge", [](Driver& player) { openCharge(player, 3, 1400, 1); });
+    gallery.add("Charge-firstTopUp", [](Driver& player) { openCharge(player, 0, 0, 0); });
+    gallery.add("Charge-highestVip",
+                [](Driver& player) { openCharge(player, player.game().cfg.cfg_vip_max, 250'000, 1); });
+    gallery.add("ChargeLarge", [](Driver& player) {
+        openCharge(player, 0, 0, 1);
+        player.tap("btn_chargelarge");
+        player.fillIn("edt_amount", "2500");
+    });
+    gallery.add("VipMonthcard", [](Driver& player) { openMonthCards(player, "[1, 12, 0]"); });
+    gallery.add("VipMonthcard-both", [](Driver& player) { openMonthCards(player, "[1, 3, 15]"); });
 }
 
 } // namespace kestrel

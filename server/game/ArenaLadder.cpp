@@ -1,0 +1,77 @@
+#include "server/game/ArenaLadder.h"
+
+#include "model/ArenaRules.h"
+
+#include <algorithm>
+
+namespace kestrel::server {
+namespace {
+
+constexpr Whole startingScore = 1000;
+// Between neighbours among the computer-run players, the weakest of whom is just ahead of a newcomer.
+constexpr Whole scoreStep = 15;
+
+} // namespace
+
+void describe(Archive& field, LadderPlace& place) {
+    field("uid", place.uid);
+    field("score", place.score);
+}
+
+void describe(Archive& field, ArenaLadder& ladder) {
+    field("places", ladder.places);
+}
+
+Whole ArenaLadder::rankOf(Whole uid) const {
+    const auto found = std::ranges::find(places, uid, &LadderPlace::uid);
+    return found == places.end() ? 0 : found - places.begin() + 1;
+}
+
+ArenaLadder& arenaLadder(Visit& visit) {
+    ArenaLadder& ladder = visit.store.open<ArenaLadder>();
+    if (ladder.places.empty()) {
+        const std::vector<Portrait> field = rivals(visit);
+        Whole above = std::ssize(field);
+        for (const Portrait& rival : field)
+            ladder.places.push_back({rival.uid, startingScore + scoreStep * above--});
+    }
+    return ladder;
+}
+
+Whole joinLadder(Visit& visit, Whole uid) {
+    ArenaLadder& ladder = arenaLadder(visit);
+    if (const Whole rank = ladder.rankOf(uid))
+        return rank;
+    ladder.places.push_back({uid, startingScore});
+    return ladder.size();
+}
+
+Whole settleFight(Visit& visit, Whole winnerUid, Whole loserUid) {
+    ArenaLadder& ladder = arenaLadder(visit);
+    const Whole winnerRank = ladder.rankOf(winnerUid);
+    const Whole loserRank = ladder.rankOf(loserUid);
+    LadderPlace& winner = ladder.at(winnerRank);
+    LadderPlace& loser = ladder.at(loserRank);
+    const int winnerLevel = portraitOnLadder(visit, winnerUid).ulv;
+    const int loserLevel = portraitOnLadder(visit, loserUid).ulv;
+    const Whole gain =
+        std::min(loser.score, arena::scoreForWin(loserLevel, winnerLevel, winner.score, loser.score));
+    winner.score += gain;
+    loser.score -= gain;
+    if (winnerRank > loserRank)
+        std::swap(winner, loser);
+    return gain;
+}
+
+Portrait portraitOnLadder(Visit& visit, Whole uid) {
+    const auto& personas = visit.store.open<Population>().personas;
+    if (const auto persona = personas.find(uid); persona != personas.end()) {
+        Portrait portrait = persona->second.portrait;
+        if (const ComputerPlayerRow* row = visit.tables.cfg_npc.find(uid))
+            portrait.uname = row->name;
+        return portrait;
+    }
+    return portraitOf(visit.tables, visit.store.open<Player>(uid));
+}
+
+} // namespace kestrel::server

@@ -1,0 +1,10 @@
+#include "features/events/Events.h"
+
+namespace kestrel {
+
+void installEvents(Game& game) {
+    provideEventContract(game);
+    addActivityList(game);
+}
+
+} // namespace kestrel

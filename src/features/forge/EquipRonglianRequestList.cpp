@@ -1,0 +1,112 @@
+// Other players' offers of a forging material for the player's own one, accepted one at a time.
+#include "contracts/forge.h"
+#include "contracts/guide.h"
+#include "features/forge/Forge.h"
+#include "model/Appearance.h"
+#include "ui/Tabs.h"
+#include "ui/Toolkit.h"
+
+namespace kestrel {
+namespace {
+
+struct ExchangeRequest {
+    Whole itid = 0;
+    std::string uname;
+    int ujob = 0;
+    int sex = 0;
+    Whole count = 0;
+    int myitemid = 0; // what the other player offers
+
+    static ExchangeRequest from(const Value& record) {
+        return {record["itid"].whole(),  record["uname"].text(),  record["ujob"].integer(),
+                record["sex"].integer(), record["count"].whole(), record["myitemid"].integer()};
+    }
+};
+
+class EquipRonglianRequestList final : public Dialog<route::EquipRonglianRequestList> {
+    using Dialog::Dialog;
+
+    void create() override {
+        loadLayout("res/ui/equip-ronglian-requestlist.json");
+        ui.list("meterial_list").setRowTemplate(loadPart("res/ui/equip-ronglian-requestlist-item.json"));
+        tabs_.wire(game, ui["tabs_materials"], {},
+                   [this](int index) { getList(args_.requestlist.at(index)); });
+        helpOnClick(HelpTopic::helpDaZao);
+        onClick("btn_close", [this] { leave(); });
+    }
+
+    void onShow(const Route& route) override {
+        args_ = route;
+        isChange_ = false;
+        for (int tab = 0; tab < tabs_.count(); ++tab)
+            if (route.requestlist.at(tab) == route.shownItem)
+                tabs_.show(tab);
+        for (int tab = 0; tab < tabs_.count(); ++tab)
+            ui.setText(fmt::format("btn_m{}", tab + 1), game.cfg.getItemName(route.requestlist.at(tab)));
+        getList(route.shownItem);
+    }
+
+    void leave() {
+        if (isChange_)
+            if (EquipRonglianDazao* forging = game.dialogs.find<EquipRonglianDazao>())
+                forging->refreshUI();
+        close();
+    }
+
+    void getList(int material) {
+        sendCommand("requireList", {material}, [this](const Value& reply) {
+            if (reply.succeeded())
+                refreshUI(reply[2].listOf(ExchangeRequest::from));
+        });
+    }
+
+    void refreshUI(const std::vector<ExchangeRequest>& requests) {
+        const int own = args_.mymeterial;
+        ui.setText("lbl_name", _TEXT("我的{1}数量:", game.cfg.getItemName(own)));
+        ui.setText("lbl_num", game.model.inventory.getItemCount(own));
+        ListView& list = ui.list("meterial_list");
+        list.removeAllChildren();
+        list.showRows(requests,
+                      [this](Node& row, const ExchangeRequest& request) { setItemInfo(row, request); });
+        ui.setVisible("pnl_empty", requests.empty());
+    }
+
+    void setItemInfo(Node& rowNode, const ExchangeRequest& request) {
+        constexpr float size = 25;
+        constexpr Rgb nameColor{255, 204, 0};
+        constexpr Rgb materialColor{95, 209, 230};
+        const WidgetDelegate row = rowNode;
+        UICommon::loadExternalTexture(row.image("img_player"), getUserHeadImg(request.ujob, request.sex));
+        row.richText("pnl_detail")
+            .setRuns({RTE(request.uname, size, nameColor), RTE(_TEXT("想要用"), size, UICommon::White),
+                      RTE(std::to_string(request.count), size, UICommon::White),
+                      RTE(_TEXT("个"), size, UICommon::White),
+                      RTE(game.cfg.getItemName(request.myitemid), size, materialColor),
+                      RTE(_TEXT("交换"), size, UICommon::White),
+                      RTE(game.cfg.getItemName(args_.mymeterial), size, UICommon::White)});
+        onClick(row["btn_change"], [this, request] { accept(request); });
+    }
+
+    void accept(const ExchangeRequest& request) {
+        sendCommandAlert("changeThings", {request.itid}, [this, request](const Value& reply) {
+            if (!reply.succeeded())
+                return toast(reply.message());
+            isChange_ = true;
+            game.model.inventory.addItem(reply[2].integer(), reply[3].whole());
+            game.model.inventory.reduceItem(args_.mymeterial, 1);
+            getList(request.myitemid);
+        });
+    }
+
+    Route args_;
+    Tabs tabs_;
+    bool isChange_ = false;
+};
+
+} // namespace
+
+void addEquipRonglianRequestList(Game& game) {
+    game.dialogs.add<EquipRonglianRequestList>();
+}
+
+} // namespace kestrel

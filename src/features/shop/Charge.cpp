@@ -1,0 +1,114 @@
+// The top-up dialog: the diamond packs of the store, the VIP progress, and the way to a free amount.
+#include "contracts/shop.h"
+#include "engine/widgets/TextInput.h"
+#include "features/shop/Shop.h"
+#include "platform/Platform.h"
+#include "ui/Toolkit.h"
+
+namespace kestrel {
+namespace {
+
+constexpr int packPanels = 7;
+constexpr float progressTextSize = 22;
+
+std::string packPanel(int position) {
+    return "pnl_buy_" + std::to_string(position);
+}
+
+Runs vipProgress(const User& user, const VipRow& next) {
+    return {RTE(_TEXT("再充值"), progressTextSize, UICommon::White),
+            RTE(_TEXT("{1}钻石", next.pay - user.vippay), progressTextSize, UICommon::Gold),
+            RTE(_TEXT("即可成为"), progressTextSize, UICommon::White),
+            RTE("VIP" + std::to_string(user.vip + 1), progressTextSize, UICommon::Gold)};
+}
+
+class Charge final : public Dialog<route::Charge> {
+    using Dialog::Dialog;
+
+    void create() override {
+        loadLayout("res/ui/vip-charge.json");
+        closeOnClick("btn_vip", [this] { game.dialogs.showDialog(route::Vip{}); });
+        onClick("btn_chargelarge", [this] { game.dialogs.showDialog(route::ChargeLarge{}); });
+        ui.setVisible("btn_back", false);
+        const std::vector<StorePack> packs = game.contract<Platform>().getChargeInfo();
+        for (int position = 1; position <= packPanels; ++position) {
+            const WidgetDelegate panel = ui[packPanel(position)];
+            const bool listed = position <= static_cast<int>(packs.size());
+            panel.nativeUI().setVisible(listed);
+            if (listed)
+                showPack(panel, packs[position - 1]);
+        }
+    }
+
+    void showPack(const WidgetDelegate& panel, const StorePack& pack) {
+        panel.setText("lbl_price", "$" + numberText(pack.price));
+        panel.setText("lbl_ug", pack.diamonds);
+        onClick(panel["btn_buy"], [this, pack] {
+            game.contract<Platform>().buyItem(pack);
+            paint();
+        });
+    }
+
+    void onShow(const Route&) override { paint(); }
+
+    void paint() {
+        paintProgress();
+        for (int position = 1; position <= packPanels; ++position)
+            ui[packPanel(position)].get("Image_25").setVisible(game.user.paygift == 0 && position != 1);
+    }
+
+    void paintProgress() {
+        const User& user = game.user;
+        RichText& line = ui.richText("pnl_info1");
+        line.setAlign(Align::center, Align::center);
+        const VipRow* next = user.vip < game.cfg.cfg_vip_max ? game.cfg.cfg_vip.find(user.vip + 1) : nullptr;
+        if (!next) {
+            line.setRuns({RTE(_TEXT("您已经是最高等级VIP了"), progressTextSize, UICommon::Gold)});
+            ui.bar("expbar").setPercent(100);
+            ui.setText("bmf_vip_now", "V" + std::to_string(user.vip));
+            ui.setText("bmf_vip_next", "V" + std::to_string(user.vip));
+            return;
+        }
+        const Whole reached = game.cfg.cfg_vip.orBlank(user.vip).pay;
+        const Whole span = next->pay - reached;
+        line.setRuns(vipProgress(user, *next));
+        ui.bar("expbar").setPercent(span > 0 ? static_cast<double>(user.vippay - reached) * 100 / span : 100);
+        ui.setText("bmf_vip_now", "V" + std::to_string(user.vip));
+        ui.setText("bmf_vip_next", "V" + std::to_string(user.vip + 1));
+    }
+};
+
+// A free amount in dollars, for ten diamonds a dollar.
+class ChargeLarge final : public Dialog<route::ChargeLarge> {
+    using Dialog::Dialog;
+
+    static constexpr Whole smallestAmount = 2000;
+    static constexpr Whole diamondsPerDollar = 10;
+
+    void create() override {
+        loadLayout("res/ui/vip-charge-large.json");
+        closeOnClick("btn_cancel");
+        onClick("btn_yes", [this] { buy(); });
+    }
+
+    void buy() {
+        const std::optional<Whole> amount = parseDigits(ui.input("edt_amount").text());
+        if (!amount || *amount < smallestAmount) {
+            toast(_TEXT("请输入正确的数值"));
+            return;
+        }
+        const Whole diamonds = *amount * diamondsPerDollar;
+        game.contract<Platform>().buyItem({.price = static_cast<double>(*amount),
+                                           .diamonds = std::to_string(diamonds),
+                                           .name = _TEXT("{1}钻石", diamonds)});
+    }
+};
+
+} // namespace
+
+void addCharge(Game& game) {
+    game.dialogs.add<Charge>();
+    game.dialogs.add<ChargeLarge>();
+}
+
+} // namespace kestrel

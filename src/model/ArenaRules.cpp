@@ -1,0 +1,59 @@
+#include "model/ArenaRules.h"
+
+#include "model/Ids.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace kestrel::arena {
+namespace {
+
+constexpr int widestLevelGap = 5;
+constexpr double baseGain = 32;
+constexpr double scoreScale = 400;
+constexpr double levelScale = 20;
+constexpr int suitStoneLevel = 40;
+
+constexpr std::string_view suitStoneTip = "集齐一定数量的精石后,可以将橙色打造成套装";
+
+constexpr std::array goods{
+    Goods{"双属性神器", "具有两条神器属性的神器,不过升级需要的神器数量也提高了", 10000,
+          ArtifactKind::doubleAttribute, 0, 0, 12111, 0},
+    Goods{"特殊属性神器", "具有特殊神器属性的神器,搭配好了就是竞技打BOSS的利器", 2000, ArtifactKind::special,
+          0, 0, 12076, 0},
+    Goods{"强化石", "装备强化时使用", 500, ArtifactKind::none, 1, 0, ItemId::strengtheningStone, 0},
+    Goods{"技能书", "用于提升技能熟练度,可能直接提升技能等级", 100, ArtifactKind::none, 0, 0,
+          ItemId::skillBook, 0},
+    Goods{"红色精石", suitStoneTip, 1000, ArtifactKind::none, 2, 30, ItemId::redSuitStone, suitStoneLevel},
+    Goods{"黄色精石", suitStoneTip, 1000, ArtifactKind::none, 2, 30, ItemId::yellowSuitStone, suitStoneLevel},
+    Goods{"蓝色精石", suitStoneTip, 1000, ArtifactKind::none, 2, 30, ItemId::blueSuitStone, suitStoneLevel},
+};
+
+} // namespace
+
+Whole scoreForWin(int opponentLevel, int ownLevel, Whole ownScore, Whole opponentScore) {
+    const int levelGap = std::clamp(opponentLevel - ownLevel, -widestLevelGap, widestLevelGap);
+    const double scoreGap = static_cast<double>(opponentScore - ownScore);
+    const double expected = 1 / (1 + std::pow(10.0, scoreGap / scoreScale));
+    return static_cast<Whole>(std::ceil(baseGain * std::pow(10.0, levelGap / levelScale) * (1 - expected)));
+}
+
+std::span<const Goods> exchangeGoods() {
+    return goods;
+}
+
+const Goods* findGoods(int pic) {
+    const auto* found = std::ranges::find(goods, pic, &Goods::pic);
+    return found == goods.end() ? nullptr : found;
+}
+
+std::optional<Whole> goodsCount(const Goods& row, int level) {
+    if (level < row.openingLevel)
+        return std::nullopt;
+    if (row.levelsEach == 0)
+        return 1;
+    return std::max<Whole>(1, (level - row.levelsBefore) / row.levelsEach);
+}
+
+} // namespace kestrel::arena

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/Numbers.h"
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+// The score arena's rules that the client and the practice server share: the score that a win brings and the
+// goods that prestige buys.
+namespace kestrel::arena {
+
+// What beating an opponent adds to the score: an expected-result rule, weighed by the difference of levels.
+Whole scoreForWin(int opponentLevel, int ownLevel, Whole ownScore, Whole opponentScore);
+
+// What the forging dialog lists for an artifact row.
+enum class ArtifactKind { none = 0, special = 1, doubleAttribute = 2 };
+
+struct Goods {
+    std::string_view name;
+    std::string_view tip;
+    Whole cost = 0; // prestige
+    ArtifactKind artifact = ArtifactKind::none;
+    // The count is (level - levelsBefore) / levelsEach, or one when levelsEach is 0.
+    int levelsEach = 0;
+    int levelsBefore = 0;
+    // The goods id, and its picture's.
+    int pic = 0;
+    int openingLevel = 0;
+
+    bool isArtifact() const { return artifact != ArtifactKind::none; }
+};
+
+std::span<const Goods> exchangeGoods();
+const Goods* findGoods(int pic);
+// How many a player of that level receives; none below the goods' opening level.
+std::optional<Whole> goodsCount(const Goods& goods, int level);
+
+} // namespace kestrel::arena

@@ -1,0 +1,38 @@
+#include "model/ArenaRules.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrel::arena {
+namespace {
+
+TEST(ArenaRules, AWinIsWorthMoreAgainstStrongerAndHigherOpponents) {
+    struct Case {
+        int opponentLevel;
+        Whole opponentScore;
+        Whole expected;
+    };
+    // The player is at level 30 with 1000 points.
+    constexpr Case cases[] = {
+        {30, 1000, 16}, {35, 1000, 29}, {60, 1000, 29}, {25, 1000, 9}, {1, 1000, 9},   {31, 1000, 18},
+        {30, 1400, 30}, {30, 600, 3},   {30, 2000, 32}, {30, 0, 1},    {29, 1000, 15},
+    };
+    for (const auto& [opponentLevel, opponentScore, expected] : cases)
+        EXPECT_EQ(scoreForWin(opponentLevel, 30, 1000, opponentScore), expected)
+            << "level " << opponentLevel << ", score " << opponentScore;
+}
+
+TEST(ArenaRules, SuitStonesOpenAtTheirLevelAndNeverCountNothing) {
+    const Goods& stones = *findGoods(51);
+    const Goods& whetstones = *findGoods(3);
+    const Goods& book = *findGoods(15);
+    EXPECT_EQ(goodsCount(stones, 39), std::nullopt);
+    EXPECT_EQ(goodsCount(stones, 40), 5);
+    EXPECT_EQ(goodsCount(stones, 41), 5);
+    EXPECT_EQ(goodsCount(whetstones, 18), 18);
+    EXPECT_EQ(goodsCount(book, 1), 1);
+    EXPECT_EQ(findGoods(8), nullptr);
+    EXPECT_EQ(exchangeGoods().size(), 7U);
+}
+
+} // namespace
+} // namespace kestrel::arena
