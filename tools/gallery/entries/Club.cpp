@@ -36,6 +36,10 @@ void openClubSet(Driver& player, Mode mode, const char* placeholder) {
 
 void addClubEntries(Gallery& gallery) {
     gallery.add("clubUI", [](Driver& player) { showFinder(player, Value(player.ask("getMyClub", {0}))[2]); });
+    gallery.add("clubUI-weak", [](Driver& player) {
+        showFinder(player, Value::parse(R"([{"cid": 104, "cname": "Emberwatcher", "clv": 9, "count": 38,
+            "maxcount": 38, "zhanli": 999999999, "allow": 0}])"));
+    });
     gallery.add("clubUI-empty", [](Driver& player) { showFinder(player, Value::parse("[]")); });
     gallery.add("clubMember",
                 [](Driver& player) { showPage(player, Value(player.ask("joinClub", {ironOath}))); });
