@@ -10,6 +10,8 @@ void addBagCommands(Commands& commands);
 void addCharacterCommands(Commands& commands);
 void addDefenceLogCommands(Commands& commands);
 void addChatCommands(Commands& commands);
+void addClubCommands(Commands& commands);
+void addClubActions(DeferredActions& actions);
 void addEliteDungeonCommands(Commands& commands);
 void addEventCommands(Commands& commands);
 void addExchangeCommands(Commands& commands);
@@ -37,6 +39,7 @@ void addAllCommands(Commands& commands) {
     addCharacterCommands(commands);
     addDefenceLogCommands(commands);
     addChatCommands(commands);
+    addClubCommands(commands);
     addEliteDungeonCommands(commands);
     addEventCommands(commands);
     addExchangeCommands(commands);
@@ -64,6 +67,7 @@ void addForgingActions(DeferredActions& actions);
 void addAllDeferredActions(DeferredActions& actions) {
     addForgingActions(actions);
     addPopulationActions(actions);
+    addClubActions(actions);
 }
 
 } // namespace kestrel::server

@@ -4,6 +4,7 @@
 #include "features/bag/Bag.h"
 #include "features/battle/Battle.h"
 #include "features/chat/Chat.h"
+#include "features/club/Club.h"
 #include "features/country/Country.h"
 #include "features/equipment/Equipment.h"
 #include "features/events/Events.h"
@@ -34,6 +35,7 @@ void installFeatures(Game& game) {
     installEquipment(game);
     installMercenary(game);
     installSocial(game);
+    installClub(game);
 }
 
 } // namespace kestrel

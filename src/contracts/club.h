@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Value.h"
-#include "model/ClubPosts.h"
+#include "model/Club.h"
 
 #include <functional>
 
@@ -24,6 +24,16 @@ struct ClubMember {
 };
 
 // Team battles.
+// The one-line text dialog of the club.
+struct ClubSet {
+    static constexpr auto name = "ClubSet";
+    enum class Mode { found = 1, search = 2, minimumPower = 3, notice = 4 };
+    Mode mode = Mode::found;
+    // The placeholder, or for the notice the text to start from.
+    std::string text;
+    Whole cid = 0; // the club that the power and the notice are set for
+};
+
 struct GvgUI {
     static constexpr auto name = "gvgUI";
 };
@@ -49,6 +59,15 @@ public:
     virtual void reloadInfo(std::function<void()> onReloaded) = 0;
     // Redraws the member list with the list that "getClubMember" answered.
     virtual void showMembers(const Value& members) = 0;
+
+    // What every way into the club runs: below the club's level it toasts; otherwise it asks for the
+    // membership and shows the own club page or the finder.
+    virtual void openClubScreen() = 0;
+    // Null without a club, and before the membership is known.
+    virtual const ClubMembership* membership() const = 0;
+    virtual const ClubRecord* club() const = 0;
+    // After "exitClub" succeeded: forgets the club, tells the chat and shows the finder.
+    virtual void leftClub() = 0;
 };
 
 // The club finder: game.screens.find<ClubUI>().

@@ -32,6 +32,10 @@ struct Membership final : ClubContract {
         onReloaded();
     }
     void showMembers(const Value& members) override { memberLists.push_back(members); }
+    void openClubScreen() override {}
+    const ClubMembership* membership() const override { return nullptr; }
+    const ClubRecord* club() const override { return nullptr; }
+    void leftClub() override {}
 };
 
 struct PlayerCard : Journey {

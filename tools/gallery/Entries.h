@@ -23,6 +23,7 @@ void addSocialEntries(Gallery& gallery);
 void addScoreArenaEntries(Gallery& gallery);
 void addEventsEntries(Gallery& gallery);
 void addMercenaryEntries(Gallery& gallery);
+void addClubEntries(Gallery& gallery);
 
 inline void addAllEntries(Gallery& gallery) {
     addShellEntries(gallery);
@@ -43,6 +44,7 @@ inline void addAllEntries(Gallery& gallery) {
     addScoreArenaEntries(gallery);
     addEventsEntries(gallery);
     addMercenaryEntries(gallery);
+    addClubEntries(gallery);
 }
 
 } // namespace kestrel

@@ -12,7 +12,7 @@ namespace kestrel {
 namespace {
 
 constexpr UnlockLevels unlocks = ConfigData::cfg_playlv;
-// Of "getDarkTowerInfo" and "getMyClub": the player has not begun, or has no club.
+// Of "getDarkTowerInfo": the player has not begun.
 constexpr int statusNewcomer = 2;
 
 struct Ambience {
@@ -123,18 +123,7 @@ void MainPage::enterArena() {
 }
 
 void MainPage::enterClub() {
-    if (!isUnlocked(unlocks.club, "人物等级{1}级开启公会"))
-        return;
-    sendCommandAlert("getMyClub", {game.user.zhanli}, [this](const Value& reply) {
-        if (reply.succeeded()) {
-            game.screens.switchTo(route::ClubMember{.myclub = reply[2], .sysclub = reply[3]});
-        } else if (reply.status() == statusNewcomer) {
-            game.user.clubSkills = {};
-            game.screens.switchTo(route::ClubUI{.clubs = reply[2]});
-        } else {
-            toast(reply.message());
-        }
-    });
+    game.contract<ClubContract>().openClubScreen();
 }
 
 Node* MainPage::buildingOf(std::string_view mark) const {

@@ -48,6 +48,10 @@ public:
     Whole myClubId() const override { return 7; }
     void reloadInfo(std::function<void()> onReloaded) override { onReloaded(); }
     void showMembers(const Value&) override {}
+    void openClubScreen() override {}
+    const ClubMembership* membership() const override { return nullptr; }
+    const ClubRecord* club() const override { return nullptr; }
+    void leftClub() override {}
 };
 
 Gallery::Script showingCard(const Stranger& stranger, Mode mode = Mode::plain, int memberPost = 0) {

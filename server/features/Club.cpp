@@ -1,0 +1,378 @@
+// The realm's clubs: a few led and filled by computer players from the start, and those that players found.
+// Joining, quick joining, applying (answered by the club's computer leader after a while), founding,
+// searching by id, leaving and the leader's settings.
+#include "model/Club.h"
+#include "engine/base/Strings.h"
+#include "server/chat/Standing.h"
+#include "server/game/Population.h"
+#include "server/game/Wallet.h"
+
+namespace kestrel::server {
+namespace {
+
+inline constexpr auto answerAction = "clubAnswer";
+constexpr Whole foundingPrice = 100; // diamonds
+constexpr std::size_t longestName = 12;
+constexpr int baseMemberCap = 20;
+constexpr int membersPerLevel = 2;
+constexpr Whole firstFoundedClub = 1001;
+// Of "getMyClub": no club, and the clubs on offer.
+constexpr int statusWithoutClub = 2;
+
+struct Club {
+    Whole cid = 0;
+    std::string cname;
+    bool namedByUs = false; // then cname is a key, shown in the reader's language
+    int clv = 1;
+    Whole exp = 0;
+    std::string note;
+    bool noteByUs = false; // then note is a key too
+    Whole zhanli = 0;
+    int allow = 0;
+    std::map<Whole, int> posts; // by member uid, a ClubPost
+    std::vector<Whole> applicants;
+
+    int maxcount() const { return baseMemberCap + membersPerLevel * clv; }
+    bool isFull() const { return static_cast<int>(posts.size()) >= maxcount(); }
+};
+
+void describe(Archive& field, Club& club) {
+    field("cid", club.cid);
+    field("cname", club.cname);
+    field("namedByUs", club.namedByUs);
+    field("clv", club.clv);
+    field("exp", club.exp);
+    field("note", club.note);
+    field("noteByUs", club.noteByUs);
+    field("zhanli", club.zhanli);
+    field("allow", club.allow);
+    field("posts", club.posts);
+    field("applicants", club.applicants);
+}
+
+struct Clubs {
+    static constexpr auto kind = "clubs";
+    std::map<Whole, Club> byId;
+    Whole nextCid = firstFoundedClub;
+};
+
+void describe(Archive& field, Clubs& clubs) {
+    field("byId", clubs.byId);
+    field("nextCid", clubs.nextCid);
+}
+
+struct Founding {
+    Whole cid;
+    const char* name;
+    int clv;
+    Whole exp;
+    int allow;
+    Whole zhanli;
+    const char* note;
+};
+
+// The clubs of the computer players; their members are dealt round, so that each has the strong and the weak.
+constexpr std::array foundings{
+    Founding{101, "铁誓会", 3, 30'000, 0, 0, "欢迎新人,每天记得膜拜雕像"},
+    Founding{102, "晨星议会", 5, 200'000, 1, 20'000, "只收每天上线的会友"},
+    Founding{103, "狼牙", 2, 6'000, 0, 5'000, "一起护送商队"},
+    Founding{104, "银月之盟", 7, 600'000, 1, 60'000, "会长每晚九点带队"},
+    Founding{105, "北境守望者与永恒之焰同盟", 1, 200, 0, 0, "一起护送商队"},
+};
+
+void foundComputerClubs(Visit& visit, Clubs& clubs) {
+    populate(visit);
+    for (const Founding& founding : foundings)
+        clubs.byId[founding.cid] = {.cid = founding.cid,
+                                    .cname = founding.name,
+                                    .namedByUs = true,
+                                    .clv = founding.clv,
+                                    .exp = founding.exp,
+                                    .note = founding.note,
+                                    .noteByUs = true,
+                                    .zhanli = founding.zhanli,
+                                    .allow = founding.allow};
+    auto& personas = visit.store.open<Population>().personas;
+    std::size_t dealt = 0;
+    for (const Portrait& rival : rivals(visit)) {
+        Club& club = clubs.byId[foundings.at(dealt++ % foundings.size()).cid];
+        if (club.isFull())
+            continue;
+        club.posts[rival.uid] = club.posts.empty() ? ClubPost::leader : ClubPost::member;
+        personas[rival.uid].club = club.cid;
+    }
+}
+
+Clubs& clubsOf(Visit& visit) {
+    Clubs& clubs = visit.store.open<Clubs>();
+    if (clubs.byId.empty())
+        foundComputerClubs(visit, clubs);
+    return clubs;
+}
+
+Club* clubOf(Clubs& clubs, Whole uid) {
+    for (auto& [cid, club] : clubs.byId)
+        if (club.posts.contains(uid))
+            return &club;
+    return nullptr;
+}
+
+Whole leaderOf(const Club& club) {
+    for (const auto& [uid, post] : club.posts)
+        if (post == ClubPost::leader)
+            return uid;
+    return 0;
+}
+
+std::string shownName(const Visit& visit, const Club& club) {
+    return club.namedByUs ? visit.text(club.cname) : club.cname;
+}
+
+Record listEntry(const Visit& visit, const Club& club) {
+    return {{"cid", club.cid},
+            {"cname", shownName(visit, club)},
+            {"clv", club.clv},
+            {"count", static_cast<Whole>(club.posts.size())},
+            {"maxcount", club.maxcount()},
+            {"zhanli", club.zhanli},
+            {"allow", club.allow}};
+}
+
+Record clubRecord(const Visit& visit, const Club& club) {
+    Record record = listEntry(visit, club);
+    const std::string note = club.noteByUs ? visit.text(club.note) : club.note;
+    for (auto [key, value] : std::initializer_list<std::pair<const char*, Json>>{
+             {"exp", club.exp}, {"note", note}, {"bosshp", 0}, {"shoplv", 1}})
+        record.emplace_back(key, std::move(value));
+    return record;
+}
+
+Record membershipRecord(const Club& club, Whole uid) {
+    Record record{{"cid", club.cid}, {"state", club.posts.at(uid)}, {"score", 0}, {"totalscore", 0}};
+    for (int slot = 1; slot <= clubSkillSlots; ++slot)
+        record.emplace_back(fmt::format("cskill{}", slot), 0);
+    for (int good = 1; good <= clubShopGoods; ++good)
+        record.emplace_back(fmt::format("citem{}", good), 0);
+    return record;
+}
+
+Json membershipReply(const Visit& visit, const Club& club, Whole uid) {
+    return done(membershipRecord(club, uid), clubRecord(visit, club));
+}
+
+Json offered(const Visit& visit, const Clubs& clubs) {
+    Json::Array list;
+    for (const auto& [cid, club] : clubs.byId)
+        if (!club.isFull())
+            list.push_back(listEntry(visit, club));
+    return list;
+}
+
+void enter(Visit& visit, Club& club, Whole uid, int post = ClubPost::member) {
+    club.posts[uid] = post;
+    std::erase(club.applicants, uid);
+    visit.store.open<Standing>(uid).club = static_cast<int>(club.cid);
+}
+
+void refuseAMember(Call& call, Clubs& clubs) {
+    if (clubOf(clubs, call.player.uid))
+        call.refuse("你已经加入了公会");
+}
+
+Club& namedClub(Call& call, Clubs& clubs, Whole cid) {
+    const auto found = clubs.byId.find(cid);
+    if (found == clubs.byId.end())
+        call.refuse("公会不存在");
+    return found->second;
+}
+
+Whole powerOf(const Call& call) {
+    return portraitOf(call.tables, call.player).zhanli;
+}
+
+Json getMyClub(Call& call, Whole) {
+    Clubs& clubs = clubsOf(call);
+    if (const Club* club = clubOf(clubs, call.player.uid))
+        return membershipReply(call, *club, call.player.uid);
+    return list(statusWithoutClub, offered(call, clubs));
+}
+
+Json joinClub(Call& call, Whole cid) {
+    Clubs& clubs = clubsOf(call);
+    refuseAMember(call, clubs);
+    Club& club = namedClub(call, clubs, cid);
+    if (club.isFull())
+        call.refuse("该公会人数已满");
+    if (club.allow == 1)
+        call.refuse("该公会只接受申请");
+    if (powerOf(call) < club.zhanli)
+        call.refuse("战力不足,无法加入");
+    enter(call, club, call.player.uid);
+    return membershipReply(call, club, call.player.uid);
+}
+
+Json quickJoinClub(Call& call) {
+    Clubs& clubs = clubsOf(call);
+    refuseAMember(call, clubs);
+    for (auto& [cid, club] : clubs.byId)
+        if (!club.isFull() && club.allow == 0 && powerOf(call) >= club.zhanli) {
+            enter(call, club, call.player.uid);
+            return membershipReply(call, club, call.player.uid);
+        }
+    call.refuse("当前没有满足条件的公会");
+}
+
+Json applyClub(Call& call, Whole cid) {
+    Clubs& clubs = clubsOf(call);
+    refuseAMember(call, clubs);
+    Club& club = namedClub(call, clubs, cid);
+    if (std::ranges::find(club.applicants, call.player.uid) != club.applicants.end())
+        call.refuse("已经申请过该公会");
+    club.applicants.push_back(call.player.uid);
+    const Whole leader = leaderOf(club);
+    if (isComputerPlayer(leader)) {
+        const Answer answer = answerOf(call, leader, call.player);
+        doLater(call, answer.afterSeconds, answerAction, call.player.uid,
+                Json::Object{{"cid", club.cid}, {"accepts", answer.accepts}});
+    }
+    return done();
+}
+
+void answerApplication(Visit& visit, Whole uid, const Json& detail) {
+    Clubs& clubs = clubsOf(visit);
+    const auto found = clubs.byId.find(detail.at("cid").whole());
+    if (found == clubs.byId.end())
+        return;
+    Club& club = found->second;
+    const bool waiting = std::ranges::find(club.applicants, uid) != club.applicants.end();
+    std::erase(club.applicants, uid);
+    if (waiting && detail.at("accepts").boolean() && !club.isFull() && !clubOf(clubs, uid))
+        enter(visit, club, uid);
+}
+
+bool isNameTaken(const Visit& visit, const Clubs& clubs, const std::string& name) {
+    for (const auto& [cid, club] : clubs.byId)
+        if (club.cname == name || shownName(visit, club) == name)
+            return true;
+    return false;
+}
+
+Json createClub(Call& call, std::string name) {
+    call.requireLevel(FixedTables::cfg_playlv.buildclub);
+    Clubs& clubs = clubsOf(call);
+    refuseAMember(call, clubs);
+    if (name.empty())
+        call.refuse("请输入公会名");
+    if (countCharacters(name) > longestName)
+        call.refuse("公会名不能超过{1}个字", longestName);
+    if (isNameTaken(call, clubs, name))
+        call.refuse("该公会名已被使用");
+    charge(call, ItemId::diamonds, foundingPrice);
+    const Whole cid = clubs.nextCid++;
+    Club& club = clubs.byId[cid] = {.cid = cid, .cname = name};
+    enter(call, club, call.player.uid, ClubPost::leader);
+    return membershipReply(call, club, call.player.uid);
+}
+
+// Digits only, and few enough for 64 bits.
+std::optional<Whole> wholeTyped(const std::string& typed) {
+    const bool digits = std::ranges::all_of(typed, [](char c) { return c >= '0' && c <= '9'; });
+    if (typed.empty() || !digits || typed.size() >= std::numeric_limits<Whole>::digits10)
+        return std::nullopt;
+    return std::stoll(typed);
+}
+
+Json findClub(Call& call, std::string typed) {
+    Clubs& clubs = clubsOf(call);
+    Json::Array found;
+    if (const std::optional<Whole> cid = wholeTyped(typed))
+        if (const auto club = clubs.byId.find(*cid); club != clubs.byId.end())
+            found.push_back(listEntry(call, club->second));
+    return done(found);
+}
+
+Club& ledClub(Call& call, Whole cid, int lowestPost) {
+    Clubs& clubs = clubsOf(call);
+    Club* club = clubOf(clubs, call.player.uid);
+    if (!club || club->cid != cid)
+        call.refuse("你不在该公会中");
+    if (club->posts.at(call.player.uid) < lowestPost)
+        call.refuse("只有会长可以进行此操作");
+    return *club;
+}
+
+Json setClubZhanli(Call& call, std::string typed, Whole cid) {
+    Club& club = ledClub(call, cid, ClubPost::leader);
+    const std::optional<Whole> power = wholeTyped(typed);
+    if (!power)
+        call.refuse("请输入正确的战力数值");
+    club.zhanli = *power;
+    return done();
+}
+
+Json setClubNote(Call& call, std::string note, Whole cid) {
+    Club& club = ledClub(call, cid, ClubPost::leader);
+    club.note = std::move(note);
+    club.noteByUs = false;
+    return done();
+}
+
+// The leader's club passes to its strongest remaining post; the last member's club is dissolved.
+Json exitClub(Call& call, Whole, Whole cid) {
+    Clubs& clubs = clubsOf(call);
+    Club& club = ledClub(call, cid, ClubPost::member);
+    const bool wasLeader = club.posts.at(call.player.uid) == ClubPost::leader;
+    club.posts.erase(call.player.uid);
+    call.store.open<Standing>(call.player.uid).club = 0;
+    if (club.posts.empty()) {
+        clubs.byId.erase(cid);
+    } else if (wasLeader) {
+        auto heir =
+            std::ranges::max_element(club.posts, {}, [](const auto& member) { return member.second; });
+        heir->second = ClubPost::leader;
+    }
+    return done();
+}
+
+Json getClubMember(Call& call, Whole cid) {
+    Clubs& clubs = clubsOf(call);
+    const Club& club = namedClub(call, clubs, cid);
+    Json::Array members;
+    for (const auto& [uid, post] : club.posts) {
+        const Player& member = call.store.open<Player>(uid);
+        const Portrait portrait = portraitOf(call.tables, member);
+        members.push_back(Record{{"uid", uid},
+                                 {"uname", portrait.uname},
+                                 {"ulv", portrait.ulv},
+                                 {"zhanli", portrait.zhanli},
+                                 {"state", post},
+                                 {"score", 0},
+                                 {"tsleave", 0},
+                                 {"pvetime", 0},
+                                 {"ujob", portrait.ujob},
+                                 {"sex", portrait.sex},
+                                 {"pos", 1}});
+    }
+    return done(members);
+}
+
+} // namespace
+
+void addClubCommands(Commands& commands) {
+    commands.add("getMyClub", getMyClub);
+    commands.add("joinClub", joinClub);
+    commands.add("quickJoinClub", quickJoinClub);
+    commands.add("applyClub", applyClub);
+    commands.add("createClub", createClub);
+    commands.add("findClub", findClub);
+    commands.add("setClubZhanli", setClubZhanli);
+    commands.add("setClubNote", setClubNote);
+    commands.add("exitClub", exitClub);
+    commands.add("getClubMember", getClubMember);
+}
+
+void addClubActions(DeferredActions& actions) {
+    actions.add(answerAction, answerApplication);
+}
+
+} // namespace kestrel::server

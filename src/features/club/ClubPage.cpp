@@ -1,0 +1,85 @@
+// The own club page: the club's name, id, members, notice, level and the double-worship line, and the doors
+// to the club's facilities.
+#include "contracts/guide.h"
+#include "core/TimeText.h"
+#include "features/club/Club.h"
+#include "features/club/Membership.h"
+#include "ui/Toolkit.h"
+
+namespace kestrel {
+namespace {
+
+constexpr int caravanClubLevel = 2;
+constexpr double fullBar = 100;
+
+class ClubPage final : public Screen<route::ClubMember>, public ClubPageView {
+    using Screen::Screen;
+
+    void create() override {
+        loadLayout("res/ui/club-member.json");
+        onClick("btn_statue", [this] { toast(_TEXT("功能暂未开放")); });
+        onClick("btn_Escort", [this] { escort(); });
+        onClick("btn_pvp", [this] { toast(_TEXT("公会争霸暂未开启")); });
+        onClick("btn_clubrank", [this] { toast(_TEXT("功能暂未开放")); });
+        onClick("btn_manage", [this] { toast(_TEXT("功能暂未开放")); });
+        onClick("btn_help", [this] { game.contract<GuideContract>().showHelp(HelpTopic::helpClub); });
+    }
+
+    void onShow(const Route& opening) override {
+        if (opening.myclub.present() && opening.sysclub.present())
+            membership().keep(opening.myclub, opening.sysclub);
+        showWorshipLine();
+        refreshUI();
+        markStatue();
+    }
+
+    Membership& membership() const { return membershipOf(game); }
+
+    void showWorshipLine() {
+        const ClubRecord* club = membership().club();
+        const bool running = club && club->prayleft >= 0;
+        ui.setVisible("img_time", running);
+        ui.setText("lbl_time", running ? _TEXT("膜拜雕像可以获得双倍奖励,快行动吧!(倒计时:{1})",
+                                               UICommon::timeFormatMin(static_cast<double>(club->prayleft)))
+                                       : std::string());
+    }
+
+    void refreshUI() override {
+        ClubRecord* club = membership().editableClub();
+        if (!club)
+            return;
+        ui.setText("lbl_name", club->cname);
+        ui.setText("lbl_id", club->cid);
+        ui.setText("lbl_count", fmt::format("{}/{}", club->count, club->maxcount));
+        ui.setText("lbl_note", _TEXT("公告: ") + club->note);
+        const ClubProgress progress = clubProgress(club->clv, club->exp);
+        club->clv = progress.level;
+        ui.setText("lbl_lv", fmt::format("Lv.{}", progress.level));
+        ui.setText("lbl_score", progress.isTop() ? _TEXT("已满级")
+                                                 : fmt::format("{}/{}", progress.current, progress.needed));
+        ui.bar("expbar").setPercent(progress.isTop() ? fullBar
+                                                     : fullBar * static_cast<double>(progress.current) /
+                                                           static_cast<double>(progress.needed));
+    }
+
+    void markStatue() {
+        UICommon::deleteGuidIcon(ui["btn_statue"]);
+        if (game.user.guide.step("club") == 0)
+            UICommon::showGuidIcon(ui["btn_statue"]);
+    }
+
+    void escort() {
+        const ClubRecord* club = membership().club();
+        if (!club || club->clv < caravanClubLevel)
+            return toast(_TEXT("公会等级2级开放商队"));
+        toast(_TEXT("功能暂未开放"));
+    }
+};
+
+} // namespace
+
+void addClubPage(Game& game) {
+    game.screens.add<ClubPage>();
+}
+
+} // namespace kestrel

@@ -1,0 +1,112 @@
+#include "features/club/Membership.h"
+
+#include "contracts/chat.h"
+#include "features/club/Club.h"
+#include "ui/Toolkit.h"
+
+namespace kestrel {
+
+namespace {
+
+// Of "getMyClub": the player is in no club, and [2] is the list of clubs on offer.
+constexpr int statusWithoutClub = 2;
+
+} // namespace
+
+Membership::Membership(Game& game) : game_(game) {
+    game.events.loggedOut.connect(lifetime_, [this] { forgetAll(); });
+}
+
+void Membership::askMembership(std::function<void(const Value&)> onReply) {
+    game_.commands.sendCommandAlert("getMyClub", {game_.user.zhanli}, std::move(onReply));
+}
+
+void Membership::openClubScreen() {
+    const int level = FixedTables::cfg_playlv.club;
+    if (game_.user.ulv < level)
+        return game_.messages.show(_TEXT("人物等级{1}级开启公会", level));
+    game_.screens.initUI(route::ClubUI::name);
+    game_.screens.initUI(route::ClubMember::name);
+    askMembership([this](const Value& reply) {
+        if (reply.succeeded()) {
+            keep(reply[2], reply[3]);
+            game_.screens.switchTo(route::ClubMember{});
+        } else if (reply.status() == statusWithoutClub) {
+            showFinder(reply[2]);
+        } else {
+            game_.messages.show(reply.message());
+        }
+    });
+}
+
+void Membership::reloadInfo(std::function<void()> onReloaded) {
+    askMembership([this, onReloaded = std::move(onReloaded)](const Value& reply) {
+        if (reply.succeeded()) {
+            keep(reply[2], reply[3]);
+            if (onReloaded)
+                onReloaded();
+        } else if (reply.status() == statusWithoutClub) {
+            showFinder(reply[2]);
+        } else {
+            game_.messages.show(reply.message());
+        }
+    });
+}
+
+void Membership::hasClub() {
+    if (myclub_)
+        return;
+    askMembership([this](const Value& reply) {
+        if (reply.succeeded())
+            keep(reply[2], reply[3]);
+        else if (reply.status() != statusWithoutClub)
+            game_.messages.show(reply.message());
+    });
+}
+
+void Membership::keep(const Value& membership, const Value& club) {
+    myclub_ = ClubMembership::from(membership);
+    sysclub_ = ClubRecord::from(club);
+    game_.user.clubSkills.clear();
+    for (int slot = 1; slot <= clubSkillSlots; ++slot)
+        if (const int skill = myclub_->cskill.at(slot - 1); skill != 0)
+            game_.user.clubSkills[slot] = skill;
+}
+
+void Membership::joined(const Value& reply) {
+    keep(reply[2], reply[3]);
+    game_.screens.switchTo(route::ClubMember{});
+    game_.contract<ChatContract>().updateClub(static_cast<int>(myclub_->cid));
+}
+
+void Membership::forget(const Value& list) {
+    myclub_.reset();
+    sysclub_.reset();
+    game_.user.clubSkills.clear();
+    clubs_ = ClubListEntry::listFrom(list);
+}
+
+void Membership::showFinder(const Value& list) {
+    forget(list);
+    game_.screens.switchTo(route::ClubUI{});
+}
+
+void Membership::leftClub() {
+    forgetAll();
+    game_.contract<ChatContract>().updateClub(0);
+    openClubScreen();
+}
+
+void Membership::forgetAll() {
+    forget(Value{});
+}
+
+Membership& membershipOf(Game& game) {
+    return dynamic_cast<Membership&>(game.contract<ClubContract>());
+}
+
+void provideClubMembership(Game& game) {
+    game.contracts.provide<ClubContract, Membership>(game);
+}
+
+} // namespace kestrel

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "contracts/club.h"
+#include "engine/base/Lifetime.h"
+
+#include <optional>
+
+namespace kestrel {
+
+struct Game;
+
+// The two records of the player's club and the finder's list, which every club view reads. They are forgotten
+// on leaving and at logout, so that nothing of one character's club counts for the next.
+class Membership final : public ClubContract {
+public:
+    explicit Membership(Game& game);
+
+    int myPost() const override { return myclub_ ? myclub_->state : 0; }
+    Whole myClubId() const override { return myclub_ ? myclub_->cid : 0; }
+    void reloadInfo(std::function<void()> onReloaded) override;
+    void showMembers(const Value&) override {}
+    void openClubScreen() override;
+    const ClubMembership* membership() const override { return myclub_ ? &*myclub_ : nullptr; }
+    const ClubRecord* club() const override { return sysclub_ ? &*sysclub_ : nullptr; }
+    void leftClub() override;
+
+    ClubRecord* editableClub() { return sysclub_ ? &*sysclub_ : nullptr; }
+    const std::vector<ClubListEntry>& clubs() const { return clubs_; }
+
+    // [2] and [3] of a membership reply.
+    void keep(const Value& membership, const Value& club);
+    // After joining, quick joining or founding: the page, and the chat's club channel.
+    void joined(const Value& reply);
+    // The player has no club: `list` is what the finder offers.
+    void forget(const Value& list);
+    void showFinder(const Value& list);
+    // Asks again only while the membership is unknown.
+    void hasClub();
+
+private:
+    void askMembership(std::function<void(const Value&)> onReply);
+    void forgetAll();
+
+    Game& game_;
+    std::optional<ClubMembership> myclub_;
+    std::optional<ClubRecord> sysclub_;
+    std::vector<ClubListEntry> clubs_;
+    Lifetime lifetime_;
+};
+
+// The own club page, for the club's dialogs: game.screens.find<ClubPageView>().
+class ClubPageView {
+public:
+    virtual ~ClubPageView() = default;
+    // Redraws the club's data from the record, also while the page is hidden.
+    virtual void refreshUI() = 0;
+};
+
+// The membership service of the game; the club's views are built only where it is.
+Membership& membershipOf(Game& game);
+
+} // namespace kestrel
