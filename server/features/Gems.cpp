@@ -22,7 +22,6 @@ Json upGemZr(Call& call, int gem) {
     if (row->count <= 0)
         call.refuse("当前宝石为最高等级");
     charge(call, gem, row->count);
-    charge(call, ItemId::gold, row->coin);
     grant(call, gem + 1, 1);
     return done(gem + 1);
 }

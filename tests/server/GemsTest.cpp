@@ -9,17 +9,17 @@ namespace {
 
 constexpr int level30Sword = 11060, level25Sword = 11050;
 
-TEST(ServerGems, AnUpgradeSpendsTheTablesGemsAndGoldAndTheHighestLevelHasNone) {
+TEST(ServerGems, AnUpgradeSpendsTheTablesGemsAndTheHighestLevelHasNone) {
     TestRealm realm;
     realm.set("ucoin", 5'000);
-    realm.set("item:103", 4);
+    realm.set("item:103", 2);
     realm.set("item:108", 9);
     EXPECT_TRUE(realm.refuses("upGemZr", "103"));
-    realm.set("ucoin", 45'000);
+    realm.set("item:103", 4);
     EXPECT_EQ(realm.ask("upGemZr", "103")[2].integer(), 104);
     EXPECT_EQ(owned(realm.player(), 103), 1);
     EXPECT_EQ(owned(realm.player(), 104), 1);
-    EXPECT_EQ(realm.player().ucoin, 0);
+    EXPECT_EQ(realm.player().ucoin, 5'000) << "gems are the whole price";
     for (const char* gem : {"103", "108", "109", "56"})
         EXPECT_TRUE(realm.refuses("upGemZr", gem)) << gem;
 }

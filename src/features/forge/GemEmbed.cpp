@@ -20,9 +20,9 @@ struct SocketColour {
 const std::array<SocketColour, ItemId::gemColours> socketColours{{
     {"物攻", UICommon::Red, Quality::artifact},
     {"生命值", UICommon::Green, Quality::green},
-    {"魔法值", UICommon::Blue3, Quality::blue},
+    {"魔法值", UICommon::Blue, Quality::blue},
     {"物防", UICommon::Orange, Quality::orange},
-    {"魔伤", UICommon::PurpleE, Quality::purple},
+    {"魔伤", UICommon::Purple2, Quality::purple},
     {"魔防", UICommon::White, Quality::white},
 }};
 

@@ -1,6 +1,5 @@
 // Turns gems of one kind into one gem of the next level.
 #include "contracts/forge.h"
-#include "contracts/shell.h"
 #include "features/forge/Forge.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
@@ -24,7 +23,7 @@ class GemUp final : public Dialog<route::GemUp> {
         if (route.gem != 0)
             return choose(route.gem);
         ui.setText("Label_expend1", _TEXT("请先选择要升级的宝石")).setColor(UICommon::White);
-        for (const auto* label : {"lbl_nowInfo", "lbl_nextInfo", "Label_23", "lbl_coin"})
+        for (const auto* label : {"lbl_nowInfo", "lbl_nextInfo", "Label_23"})
             ui.setText(label, "");
     }
 
@@ -40,9 +39,6 @@ class GemUp final : public Dialog<route::GemUp> {
         ui.setText("Label_expend1",
                    name + "*" + std::to_string(needed) + _TEXT("(当前拥有:") + std::to_string(owned) + ")")
             .setColor(owned >= needed ? UICommon::Purple : UICommon::Red);
-        const Whole gold = gem_ ? gem_->coin : 0;
-        ui.setText("lbl_coin", gold > 0 ? _TEXT("需要金币：{1}", gold) : "")
-            .setColor(game.user.ucoin >= gold ? UICommon::White : UICommon::Red);
 
         ui.setText("lbl_nowInfo", _TEXT("当前属性：{1}", description(gem)));
         const bool highest = !game.cfg.cfg_item.contains(gem + 1);
@@ -74,7 +70,6 @@ class GemUp final : public Dialog<route::GemUp> {
             game.model.inventory.reduceItem(gem, spent);
             if (made > 0)
                 game.model.inventory.addItem(made, 1);
-            game.contract<GameUI>().loadUinfo();
             game.sound.playEffect("coin");
             // The gem that was sent, whatever gem the reply names.
             if (isShown())
