@@ -60,6 +60,7 @@ TEST_F(Forging, TheOwnMaterialIsMadeTheOthersTradedAndThePieceForged) {
 
     player.tap("btn_chengzhuang");
     EXPECT_EQ(player.text("btn_DazaoAndRequest"), "Forge");
+    EXPECT_EQ(player.text("lbl_btnname"), "Forge") << "the caption is a label of its own";
     const auto pieces = user().userEquips.size();
     player.tap("btn_DazaoAndRequest");
     EXPECT_EQ(user().userEquips.size(), pieces + 1);

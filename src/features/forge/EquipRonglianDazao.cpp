@@ -45,6 +45,8 @@ class ForgingDialog final : public Dialog<route::EquipRonglianDazao>, public Equ
                    [this](int) { refreshUI(); });
         onClick(
             "btn_DazaoAndRequest", [this] { doGetNewEquip(); }, noClickSound);
+        // The caption is a label of its own, which the game reaches by name.
+        ui.button("btn_DazaoAndRequest").title().setName("lbl_btnname");
         onClick("btn_reset", [this] { resetForge(); });
         onClick("btn_requestlist", [this] { openRequests(requestlist_[0]); });
         onClick("btn_changerecord", [this] { game.dialogs.showDialog(route::EquipRonglianChangeRecord{}); });
@@ -85,7 +87,7 @@ class ForgingDialog final : public Dialog<route::EquipRonglianDazao>, public Equ
         ui.setVisible("btn_DazaoAndRequest", piece.has_value());
         const bool lacking = piece && isLacking(*piece);
         action_ = lacking ? MainAction::request : MainAction::forge;
-        ui.setText("btn_DazaoAndRequest", lacking ? _TEXT("一键请求") : _TEXT("打造"));
+        ui.setText("btn_DazaoAndRequest/lbl_btnname", lacking ? _TEXT("一键请求") : _TEXT("打造"));
         if (tabs_.selected() == 0)
             showOrange(piece);
         else
@@ -124,12 +126,15 @@ class ForgingDialog final : public Dialog<route::EquipRonglianDazao>, public Equ
     }
 
     // The slot is marked when the piece would improve the hero.
-    void paintPiece(const std::string& slotName, const std::optional<EquipRecord>& piece) {
+    void paintPiece(const std::string& slotName, const std::string& markName,
+                    const std::optional<EquipRecord>& piece) {
         Image& slot = ui.image(slotName);
         UICommon::setEquipImg(game.cfg, slot, piece ? &*piece : nullptr);
         const EquipRecord* worn = game.model.marks.worn(heroWearer, piece ? piece->etype : 0);
         const bool better = piece && piece->isJobFit(game.user.ujob) && equipCompare(game.cfg, &*piece, worn);
         UICommon::setGuidIcon(slot, better);
+        if (better)
+            UICommon::showGuidIcon(slot).setName(markName);
     }
 
     void paintMaterial(int row, int material, Whole need, bool redWhenNone) {
@@ -149,7 +154,7 @@ class ForgingDialog final : public Dialog<route::EquipRonglianDazao>, public Equ
 
     // Only the materials that the piece needs, in item order.
     void showOrange(const std::optional<EquipRecord>& piece) {
-        paintPiece("equip1_img", piece);
+        paintPiece("equip1_img", "Image_new1", piece);
         const std::array<Whole, 3> need = piece ? needOf(*piece) : std::array<Whole, 3>{};
         int row = 0;
         for (std::size_t k = 0; k < need.size(); ++k)
@@ -160,7 +165,7 @@ class ForgingDialog final : public Dialog<route::EquipRonglianDazao>, public Equ
     }
 
     void showArtifact(const std::optional<EquipRecord>& piece) {
-        paintPiece("equip2_img", piece);
+        paintPiece("equip2_img", "Image_new2", piece);
         const std::array<Whole, 3> need = piece ? needOf(*piece) : std::array<Whole, 3>{};
         for (std::size_t k = 0; k < need.size(); ++k)
             paintMaterial(static_cast<int>(k) + 1, materialAt(k), need.at(k), true);
