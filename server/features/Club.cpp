@@ -230,7 +230,7 @@ Json applyClub(Call& call, Whole cid) {
         call.refuse("已经申请过该公会");
     club.applicants.push_back(call.player.uid);
     const Whole leader = leaderOf(club);
-    if (isComputerPlayer(leader)) {
+    if (leader != 0 && isComputerPlayer(leader)) {
         const Answer answer = answerOf(call, leader, call.player);
         doLater(call, answer.afterSeconds, answerAction, call.player.uid,
                 Json::Object{{"cid", club.cid}, {"accepts", answer.accepts}});

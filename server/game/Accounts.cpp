@@ -42,7 +42,7 @@ Account& accountNamed(Visit& visit, const std::string& name) {
 }
 
 Whole addCharacter(Visit& visit, const std::string& accountName) {
-    const Whole uid = firstPlayerId + visit.store.nextNumber("player");
+    const Whole uid = firstHumanPlayerId + visit.store.nextNumber("player");
     auto& player = visit.store.open<Player>(uid);
     player.uid = uid;
     player.account = accountName;

@@ -1,16 +1,11 @@
 #pragma once
 
+#include "model/PlayerRecords.h"
 #include "server/frame/Deferred.h"
 
 // The computer-run players: some sixty across the levels, made once for each realm from its seed, who grow
 // a little every day. Each is a Player in the store, under an id below those of real players.
 namespace kestrel::server {
-
-inline constexpr Whole firstPlayerId = 10000;
-
-constexpr bool isComputerPlayer(Whole uid) {
-    return uid > 0 && uid < firstPlayerId;
-}
 
 // What a list of players shows of one.
 struct Portrait {
