@@ -69,7 +69,25 @@ TEST(ServerLadder, JobListsHoldOnlyTheirJobAndEveryListAtMostTwenty) {
     EXPECT_TRUE(
         std::ranges::any_of(mages, [&](const Value& entry) { return entry["uid"].whole() >= 10000; }));
     EXPECT_LE(realm.ask("getPvprank")[2].size(), 20);
-    EXPECT_EQ(realm.ask("TopClub")[2].size(), 0);
+}
+
+TEST(ServerLadder, TheClubListRanksByLevelAndTheOverviewHoldsEachListsLeader) {
+    TestRealm realm(JobId::mage);
+    const auto clubs = realm.ask("TopClub")[2].list();
+    ASSERT_GE(clubs.size(), 2U);
+    for (std::size_t place = 1; place < clubs.size(); ++place)
+        EXPECT_GE(clubs[place - 1]["clv"].integer(), clubs[place]["clv"].integer());
+    EXPECT_FALSE(clubs[0]["cname"].text().empty());
+    EXPECT_GT(clubs[0]["cid"].whole(), 0);
+
+    const Value overview = realm.ask("TopTop");
+    const char* lists[] = {"TopZhanLi", "TopZhanShi", "TopLieRen", "TopFaShi", "getPvprank", "TopClub"};
+    ASSERT_EQ(overview[2].size(), 6);
+    for (int ranking = 1; ranking <= 6; ++ranking) {
+        SCOPED_TRACE(lists[ranking - 1]);
+        ASSERT_EQ(overview[2][ranking].size(), 1);
+        EXPECT_EQ(overview[2][ranking][1]["uid"].whole(), realm.ask(lists[ranking - 1])[2][1]["uid"].whole());
+    }
 }
 
 } // namespace

@@ -8,11 +8,13 @@ struct Game;
 void addPvpRank(Game& game);
 void addPvpReplayList(Game& game);
 void addPvpUI(Game& game);
+void addRankingUI(Game& game);
 
 inline void installArena(Game& game) {
     addPvpRank(game);
     addPvpReplayList(game);
     addPvpUI(game);
+    addRankingUI(game);
 }
 
 } // namespace kestrel

@@ -96,9 +96,36 @@ void addDefenceLogEntries(Gallery& gallery) {
     gallery.add("PvpReplayList-empty", [](Driver& player) { showLog(player, LogKind::pvp, ""); });
 }
 
+// The six leaders, the widest names among them; without clubs there is no sixth row.
+std::string overviewReply(bool withClub) {
+    std::string lists;
+    for (int ranking = 1; ranking <= 5; ++ranking)
+        lists +=
+            fmt::format(R"([{{"uid": {}, "uname": "{}", "ujob": {}, "sex": {}, "zhanli": {}}}],)",
+                        20000 + ranking, widestName, 1 + ranking % 3, 1 + ranking % 2, 99999999 - ranking);
+    lists += withClub ? fmt::format(R"([{{"uid": 20009, "uname": "Bram", "ujob": 1, "sex": 1, "cid": 104,
+                                         "cname": "{}", "clv": 10}}])",
+                                    widestName)
+                      : "[]";
+    return "[1, [" + lists + "]]";
+}
+
+void addOverviewEntries(Gallery& gallery) {
+    gallery.add("RankingUI", [](Driver& player) {
+        player.tap("btn_rank");
+        player.settle();
+    });
+    for (const auto& [name, withClub] : {std::pair{"RankingUI-longest", true}, {"RankingUI-noClubs", false}})
+        gallery.add(name, [withClub](Driver& player) {
+            player.game().screens.switchTo(route::RankingUI{Value::parse(overviewReply(withClub))});
+            player.settle();
+        });
+}
+
 } // namespace
 
 void addArenaEntries(Gallery& gallery) {
+    addOverviewEntries(gallery);
     addRankingEntries(gallery);
     addDefenceLogEntries(gallery);
 }
