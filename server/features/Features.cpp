@@ -12,6 +12,7 @@ void addDefenceLogCommands(Commands& commands);
 void addChatCommands(Commands& commands);
 void addClubCommands(Commands& commands);
 void addClubActions(DeferredActions& actions);
+void addCrossServerArenaCommands(Commands& commands);
 void addEliteDungeonCommands(Commands& commands);
 void addEventCommands(Commands& commands);
 void addExchangeCommands(Commands& commands);
@@ -40,6 +41,7 @@ void addAllCommands(Commands& commands) {
     addDefenceLogCommands(commands);
     addChatCommands(commands);
     addClubCommands(commands);
+    addCrossServerArenaCommands(commands);
     addEliteDungeonCommands(commands);
     addEventCommands(commands);
     addExchangeCommands(commands);

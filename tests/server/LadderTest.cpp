@@ -1,3 +1,4 @@
+#include "model/ArenaRules.h"
 #include "tests/server/TestRealm.h"
 
 #include <gmock/gmock.h>
@@ -88,6 +89,28 @@ TEST(ServerLadder, TheClubListRanksByLevelAndTheOverviewHoldsEachListsLeader) {
         ASSERT_EQ(overview[2][ranking].size(), 1);
         EXPECT_EQ(overview[2][ranking][1]["uid"].whole(), realm.ask(lists[ranking - 1])[2][1]["uid"].whole());
     }
+}
+
+TEST(ServerLadder, TheCrossServerLadderPaysHonourDailyAndLogsDefencesWithTheirServers) {
+    TestRealm realm;
+    realm.set("ulv", 20);
+    const Value first = realm.ask("getCbList");
+    const Whole rank = first[3]["index"].whole();
+    EXPECT_EQ(first[3]["sid"].whole(), 1001);
+    for (const Value& opponent : first[2].list())
+        EXPECT_NE(opponent["sid"].whole(), 1001) << "computer-run players stand for other servers";
+    const Whole honour = first[3]["honor"].whole();
+    EXPECT_EQ(realm.ask("getCbList")[3]["honor"].whole(), honour) << "paid once a day";
+
+    realm.clock.advance(24.0 * 60 * 60);
+    const Value nextDay = realm.ask("getCbList");
+    EXPECT_GE(nextDay[3]["honor"].whole(), honour + arena::honourForRank(rank + 5, 0));
+
+    const Value newest = realm.ask("getCbistoryList")[2][1];
+    EXPECT_FALSE(newest["uname"].text().empty()) << "the challenger is written into the entry";
+    EXPECT_NE(newest["sid"].whole(), 1001);
+    EXPECT_EQ(realm.fight("cbReplay", newest["logid"].whole()).battleType, BattleType::CBPVP_REPLAY);
+    EXPECT_TRUE(realm.refuses("buyHonorShop", 99));
 }
 
 } // namespace

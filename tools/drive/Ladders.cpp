@@ -48,4 +48,11 @@ void openDefenceLog(Driver& player) {
     player.settle();
 }
 
+void openCrossServerArena(Driver& player) {
+    Game& game = player.game();
+    game.commands.sendCommandAlert("getCbList", {},
+                                   toastingRefusals(game, opensScreen<route::CrossServerWar>(game)));
+    player.settle();
+}
+
 } // namespace kestrel

@@ -9,6 +9,8 @@ namespace kestrel {
 
 void openTopList(Driver& player, route::PvpRank::Kind kind);
 void openDefenceLog(Driver& player);
+// No control leads to the cross-server arena: this switches to it with the server's "getCbList".
+void openCrossServerArena(Driver& player);
 
 // The list command of a kind.
 std::string topListCommand(route::PvpRank::Kind kind);

@@ -110,6 +110,34 @@ std::string overviewReply(bool withClub) {
     return "[1, [" + lists + "]]";
 }
 
+// Ranks 1 to 5 from servers near and far, one of them without a score.
+std::string crossServerReply(const std::string& name) {
+    std::string opponents;
+    constexpr std::array sids{1002, 2005, 10001, 1003, 1004};
+    for (int rank = 1; rank <= 5; ++rank)
+        opponents += fmt::format(
+            R"({}{{"uid": {}, "ulv": 100, "uname": "{}", "ujob": {}, "sex": {}, "zhanli": 99999999,
+                                   "score": {}, "index": {}, "sid": {}}})",
+            rank == 1 ? "" : ",", 20000 + rank, name, 1 + rank % 3, 1 + rank % 2,
+            rank == 4 ? 0 : 4200 - rank * 300, rank, sids.at(rank - 1));
+    return fmt::format(
+        R"([1, [{}], {{"times": 3, "score": 3100, "index": 6, "zhanli": 99999999, "honor": 98765,
+                                      "sid": 1001}}])",
+        opponents);
+}
+
+void addCrossServerEntries(Gallery& gallery) {
+    gallery.add("CrossServerWar", openCrossServerArena);
+    gallery.add("CrossServerWar-exchange", [](Driver& player) {
+        openCrossServerArena(player);
+        player.tap("btn_shop");
+    });
+    gallery.add("CrossServerWar-longest", [](Driver& player) {
+        player.game().screens.switchTo(route::CrossServerWar{Value::parse(crossServerReply(widestName))});
+        player.settle();
+    });
+}
+
 void addOverviewEntries(Gallery& gallery) {
     gallery.add("RankingUI", [](Driver& player) {
         player.tap("btn_rank");
@@ -126,6 +154,7 @@ void addOverviewEntries(Gallery& gallery) {
 
 void addArenaEntries(Gallery& gallery) {
     addOverviewEntries(gallery);
+    addCrossServerEntries(gallery);
     addRankingEntries(gallery);
     addDefenceLogEntries(gallery);
 }
