@@ -24,6 +24,7 @@ void addLoginCommands(Commands& commands);
 void addMailCommands(Commands& commands);
 void addMapBossCommands(Commands& commands);
 void addMercenaryCommands(Commands& commands);
+void addMiningCommands(Commands& commands);
 void addMountCommands(Commands& commands);
 void addPlayerCardCommands(Commands& commands);
 void addRankingCommands(Commands& commands);
@@ -53,6 +54,7 @@ void addAllCommands(Commands& commands) {
     addMailCommands(commands);
     addMapBossCommands(commands);
     addMercenaryCommands(commands);
+    addMiningCommands(commands);
     addMountCommands(commands);
     addPlayerCardCommands(commands);
     addRankingCommands(commands);

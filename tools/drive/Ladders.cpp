@@ -55,4 +55,11 @@ void openCrossServerArena(Driver& player) {
     player.settle();
 }
 
+void openMining(Driver& player) {
+    Game& game = player.game();
+    game.commands.sendCommandAlert("getMineInfo", {},
+                                   toastingRefusals(game, opensScreen<route::MiningUI>(game)));
+    player.settle();
+}
+
 } // namespace kestrel

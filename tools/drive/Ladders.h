@@ -9,6 +9,8 @@ namespace kestrel {
 
 void openTopList(Driver& player, route::PvpRank::Kind kind);
 void openDefenceLog(Driver& player);
+// As the growth task's button does: sends "getMineInfo" and switches to the field.
+void openMining(Driver& player);
 // No control leads to the cross-server arena: this switches to it with the server's "getCbList".
 void openCrossServerArena(Driver& player);
 

@@ -138,6 +138,31 @@ void addCrossServerEntries(Gallery& gallery) {
     });
 }
 
+// Dug deposits: what each held, by its number.
+std::string mineReply(const std::vector<std::pair<int, int>>& dug) {
+    std::string cells;
+    for (const auto& [mineid, rich] : dug)
+        cells += fmt::format(R"({}{{"mineid": {}, "isget": 1, "rich": {}}})", cells.empty() ? "" : ",",
+                             mineid, rich);
+    return fmt::format("[1, [{}], 9876, 0, 5, 12, {}]", cells,
+                       std::ranges::any_of(dug, [](const auto& cell) { return cell.second == 2; }) ? 0 : 1);
+}
+
+void showMine(Driver& player, const std::vector<std::pair<int, int>>& dug) {
+    player.game().screens.switchTo(route::MiningUI{Value::parse(mineReply(dug))});
+    player.settle();
+}
+
+void addMiningEntries(Gallery& gallery) {
+    gallery.add("MiningUI", openMining);
+    gallery.add("MiningUI-halfDug", [](Driver& player) {
+        showMine(player, {{1, 0}, {2, 1}, {6, 0}, {7, 1}, {12, 0}, {3, 0}});
+    });
+    gallery.add("MiningUI-gemFound", [](Driver& player) {
+        showMine(player, {{2, 0}, {7, 1}, {12, 0}, {17, 2}, {11, 1}});
+    });
+}
+
 void addOverviewEntries(Gallery& gallery) {
     gallery.add("RankingUI", [](Driver& player) {
         player.tap("btn_rank");
@@ -154,6 +179,7 @@ void addOverviewEntries(Gallery& gallery) {
 
 void addArenaEntries(Gallery& gallery) {
     addOverviewEntries(gallery);
+    addMiningEntries(gallery);
     addCrossServerEntries(gallery);
     addRankingEntries(gallery);
     addDefenceLogEntries(gallery);
