@@ -72,11 +72,10 @@ TEST_F(Devouring, AnArtifactComposedFromShardsDevoursFiveOthersAfterOneQuestion)
     expectInStepWithServer(player);
 }
 
-TEST_F(Devouring, TheAutomaticChoiceLeavesLockedPiecesAndARefusedOrLostDevourChangesNothing) {
-    const Whole fed = artifact(52, 0), spare = artifact(53, 4), locked = artifact(54, 0, lock);
-    artifact(55, 0, putOn);
+TEST_F(Devouring, AWornArtifactEatsTheAutomaticChoiceAfterARefusalAndALostDevourChangedNothing) {
+    const Whole worn = artifact(52, 0, putOn), spare = artifact(53, 4), locked = artifact(54, 0, lock);
     enterAtLevel(player, 30);
-    devour(fed);
+    devour(worn);
     player.tap("btn_do");
     EXPECT_TRUE(player.toasted("Choose the artifacts to devour."));
     EXPECT_THAT(player.sent("upAdvp"), IsEmpty());
@@ -86,20 +85,29 @@ TEST_F(Devouring, TheAutomaticChoiceLeavesLockedPiecesAndARefusedOrLostDevourCha
     refuseNext(player, "upAdvp");
     player.tap("btn_do");
     EXPECT_TRUE(player.toasted("Devour failed: Not today"));
-    EXPECT_THAT(player.sent("upAdvp"), ElementsAre(fmt::format(R"([{},"{}"])", fed, spare)));
+    EXPECT_THAT(player.sent("upAdvp"), ElementsAre(fmt::format(R"([{},"{}"])", worn, spare)));
 
     player.server().goDown();
     player.tap("btn_do");
     EXPECT_TRUE(player.sees(unreachableServer));
     player.server().comeBack();
+    game().alerts.closeAlert();
     EXPECT_TRUE(piece(spare) && piece(locked));
-    EXPECT_EQ(piece(fed)->advexp, 0);
+    EXPECT_EQ(piece(worn)->advexp, 0);
+    expectInStepWithServer(player);
+
+    const Whole power = user().zhanli;
+    player.forgetCommands();
+    player.tap("btn_do");
+    EXPECT_EQ(piece(worn)->advlv, 3);
+    EXPECT_FALSE(piece(spare));
+    EXPECT_THAT(player.sent("setEquip2"), SizeIs(1));
+    EXPECT_GT(user().zhanli, power);
     expectInStepWithServer(player);
 
     // The chooser confirmed with nothing ticked sends an empty choice, which the server turns down.
-    game().alerts.closeAlert();
     tapAll({"item_img_1", "btn_ok"});
-    EXPECT_EQ(player.text("lbl_coin"), fmt::format("Gold: 0  (you have {})", savedGold));
+    EXPECT_EQ(player.text("lbl_coin"), fmt::format("Gold: 0  (you have {})", user().ucoin));
     player.tap("btn_do");
     EXPECT_TRUE(player.toasted("Devour failed: Choose the artifacts to devour."));
     expectInStepWithServer(player);
