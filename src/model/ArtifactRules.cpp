@@ -2,6 +2,7 @@
 
 #include "model/Amounts.h"
 #include "model/ConfigData.h"
+#include "model/EquipRules.h"
 
 #include "engine/base/Error.h"
 
@@ -101,11 +102,6 @@ std::vector<const EquipRow*> specialForgeOffer(const ConfigData& cfg, int level,
     for (const auto& [etype, row] : bestOfType)
         offer.push_back(row);
     return offer;
-}
-
-int equipLevelRoundedDown(int level) {
-    constexpr int step = 5;
-    return std::max(level - level % step, 1);
 }
 
 } // namespace kestrel

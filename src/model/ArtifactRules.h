@@ -39,7 +39,4 @@ int specialArtifactCode(int etype, ArtifactKind kind);
 // For each type, the highest orange template that a hero of that level and job may forge, by type.
 std::vector<const EquipRow*> specialForgeOffer(const ConfigData& cfg, int level, int job);
 
-// Level 33 is 30; levels 1 to 4 are 1.
-int equipLevelRoundedDown(int level);
-
 } // namespace kestrel

@@ -1,5 +1,6 @@
 #include "model/ArtifactRules.h"
 #include "model/ConfigData.h"
+#include "model/EquipRules.h"
 
 #include <gtest/gtest.h>
 

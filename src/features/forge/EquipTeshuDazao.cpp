@@ -6,6 +6,7 @@
 #include "features/forge/Forge.h"
 #include "model/ArtifactRules.h"
 #include "model/Descriptions.h"
+#include "model/EquipRules.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 
