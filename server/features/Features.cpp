@@ -6,6 +6,7 @@ namespace kestrel::server {
 
 // Each is defined in its feature's file.
 void addArenaCommands(Commands& commands);
+void addArtifactCommands(Commands& commands);
 void addBagCommands(Commands& commands);
 void addCharacterCommands(Commands& commands);
 void addDefenceLogCommands(Commands& commands);
@@ -37,6 +38,7 @@ void addWorldBossCommands(Commands& commands);
 
 void addAllCommands(Commands& commands) {
     addArenaCommands(commands);
+    addArtifactCommands(commands);
     addBagCommands(commands);
     addCharacterCommands(commands);
     addDefenceLogCommands(commands);

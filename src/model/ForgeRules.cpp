@@ -19,8 +19,7 @@ int templateLevel(const ConfigData& cfg, const EquipRecord& piece) {
 }
 
 int levelRoundedDown(const ConfigData& cfg, const EquipRecord& piece) {
-    const int level = templateLevel(cfg, piece);
-    return std::max(level - level % 5, 1);
+    return equipLevelRoundedDown(templateLevel(cfg, piece));
 }
 
 } // namespace

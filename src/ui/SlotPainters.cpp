@@ -152,7 +152,7 @@ void setEquipImg(const ConfigData& cfg, Image& slot, const EquipRecord* piece, E
     setGlow(slot, Tag::artifactGlow, piece->isAdvEquip() && !piece->isAdv2Equip());
 
     setCaption(slot, {.tag = Tag::level, .position = {52, 0}},
-               fmt::format("Lv.{}", shownEquipLevel(row->lv)));
+               options.showLevel ? fmt::format("Lv.{}", shownEquipLevel(row->lv)) : "");
     setCaption(slot, {.tag = Tag::strengthening, .anchor = anchor::topRight, .position = {95, 95}},
                piece->uplv > 0 ? fmt::format("+{}", piece->uplv) : "");
     setSockets(slot, *piece);

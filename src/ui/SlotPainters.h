@@ -21,6 +21,8 @@ struct EquipSlotOptions {
     bool hideHint = false;
     // Shop goods may have the star shopArtifactStar.
     bool shop = false;
+    // Whether the level stands on the slot.
+    bool showLevel = true;
 };
 
 // No piece, or one of an unknown template, is the empty slot.

@@ -89,7 +89,7 @@ TEST_F(ScoreArena, ComputerPlayersHaveNoCardSuitStonesWaitForTheirLevelAndArtifa
     EXPECT_FALSE(player.sees("Red Essence"));
     EXPECT_TRUE(player.sees("Whetstones*18"));
     player.tap("btn_open");
-    EXPECT_TRUE(player.toasted("Not available yet"));
+    EXPECT_TRUE(game().dialogs.isShowing("EquipTeshuDazao"));
 }
 
 } // namespace

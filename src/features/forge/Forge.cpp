@@ -14,6 +14,8 @@ void installForge(Game& game) {
     addGemUp(game);
     addMiningCompound(game);
     addGemEmbed(game);
+    addEquipTunshi(game);
+    addEquipTeshuDazao(game);
 }
 
 } // namespace kestrel

@@ -18,5 +18,7 @@ void addItemChoosers(Game& game);
 void addGemUp(Game& game);
 void addMiningCompound(Game& game);
 void addGemEmbed(Game& game);
+void addEquipTunshi(Game& game);
+void addEquipTeshuDazao(Game& game);
 
 } // namespace kestrel
