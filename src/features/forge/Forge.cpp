@@ -14,6 +14,10 @@ void installForge(Game& game) {
     addGemUp(game);
     addMiningCompound(game);
     addGemEmbed(game);
+    addEquipSuitSelect(game);
+    addEquipSuitForge(game);
+    addEquipXilian(game);
+    addWishSystem(game);
 }
 
 } // namespace kestrel
