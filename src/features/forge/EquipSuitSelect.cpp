@@ -61,6 +61,7 @@ class EquipSuitSelect final : public Dialog<route::EquipSuitSelect> {
     }
 
     void setItemInfo(Node& rowNode, const EquipRow& suit) {
+        rowNode.setName(fmt::format("suit_{}", suit.eid));
         const WidgetDelegate row = rowNode;
         UICommon::setEquipImg(game.cfg, row.image("target_pic"), &templatePiece(suit));
         row.image("img_type").setPicture(fmt::format("res/ui/icon/title_{:02}.png", suit.etype));
