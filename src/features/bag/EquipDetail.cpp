@@ -30,6 +30,8 @@ class EquipDetail final : public Dialog<route::EquipDetail> {
         onClick("btn_up", [this] { leaveFor(route::EquipQianghua{equip().eid}); });
         onClick("btn_sq_up", [this] { leaveFor(route::EquipTunshi{equip().eid}); });
         onClick("btn_sq_pass", [this] { leaveFor(route::EquipChuancheng{equip().eid}); });
+        // The layout keeps this button hidden.
+        onClick("btn_wish", [this] { leaveFor(route::WishSystem{equip().eid}); });
     }
 
     void onShow(const Route& route) override {

@@ -42,11 +42,7 @@ class EquipSuitForge final : public Dialog<route::EquipSuitForge> {
         emptyMaterial();
         showHeld();
         ui.setText("lbl_title", _TEXT("{1}打造", suit_.ename));
-        EquipRecord shown;
-        shown.ceid = suit_.eid;
-        shown.star = suit_.star;
-        shown.ismain = suit_.ismain;
-        UICommon::setEquipImg(game.cfg, ui.image("item_img_suit"), &shown);
+        UICommon::setTemplateImg(game.cfg, ui.image("item_img_suit"), suit_);
         ui.setText("lbl_material", fmt::format("Lv.{}", suit_.lv));
         ui.setText("lbl_suit", fmt::format("Lv.{}", suit_.lv));
         for (std::size_t k = 0; k < suitStones.size(); ++k)

@@ -63,7 +63,7 @@ class EquipSuitSelect final : public Dialog<route::EquipSuitSelect> {
     void setItemInfo(Node& rowNode, const EquipRow& suit) {
         rowNode.setName(fmt::format("suit_{}", suit.eid));
         const WidgetDelegate row = rowNode;
-        UICommon::setEquipImg(game.cfg, row.image("target_pic"), &templatePiece(suit));
+        UICommon::setTemplateImg(game.cfg, row.image("target_pic"), suit);
         row.image("img_type").setPicture(fmt::format("res/ui/icon/title_{:02}.png", suit.etype));
         row.setText("Label_equip", fmt::format("Lv.{} {}", suit.lv, suit.ename));
         row.setText("Label_7", _TEXT("Lv.{1}{2}橙色{3}", suit.lv, ConfigData::getJobName(suit.ejob),
@@ -76,16 +76,6 @@ class EquipSuitSelect final : public Dialog<route::EquipSuitSelect> {
         });
         onClick(row["btn_merge"], [this, suit] { game.dialogs.showDialog(route::EquipSuitForge{suit.eid}); });
     }
-
-    const EquipRecord& templatePiece(const EquipRow& suit) {
-        shownPiece_ = {};
-        shownPiece_.ceid = suit.eid;
-        shownPiece_.star = suit.star;
-        shownPiece_.ismain = suit.ismain;
-        return shownPiece_;
-    }
-
-    EquipRecord shownPiece_;
 };
 
 } // namespace
