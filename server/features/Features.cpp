@@ -35,6 +35,8 @@ void addSkillCommands(Commands& commands);
 void addSmeltingCommands(Commands& commands);
 void addStrengtheningCommands(Commands& commands);
 void addWorldBossCommands(Commands& commands);
+void addSuitCommands(Commands& commands);
+void addBlessingCommands(Commands& commands);
 
 void addAllCommands(Commands& commands) {
     addArenaCommands(commands);
@@ -66,6 +68,8 @@ void addAllCommands(Commands& commands) {
     addSmeltingCommands(commands);
     addStrengtheningCommands(commands);
     addWorldBossCommands(commands);
+    addSuitCommands(commands);
+    addBlessingCommands(commands);
 }
 
 void addForgingActions(DeferredActions& actions);

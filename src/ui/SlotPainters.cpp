@@ -159,6 +159,14 @@ void setEquipImg(const ConfigData& cfg, Image& slot, const EquipRecord* piece, E
     setLockBadge(slot, piece->islock, framedBadgeInset);
 }
 
+void setTemplateImg(const ConfigData& cfg, Image& slot, const EquipRow& row) {
+    EquipRecord piece;
+    piece.ceid = row.eid;
+    piece.star = row.star;
+    piece.ismain = row.ismain;
+    setEquipImg(cfg, slot, &piece);
+}
+
 void setItemImg(const ConfigData& cfg, Image& slot, int itemid, Whole count, ItemSlotOptions options) {
     const ItemRow* row = cfg.cfg_item.find(itemid);
     slot.setPicture(qualityFrame(options.quality));

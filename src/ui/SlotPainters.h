@@ -8,6 +8,7 @@
 namespace kestrel {
 
 struct ConfigData;
+struct EquipRow;
 
 namespace UICommon {
 
@@ -27,6 +28,9 @@ struct EquipSlotOptions {
 
 // No piece, or one of an unknown template, is the empty slot.
 void setEquipImg(const ConfigData& cfg, Image& slot, const EquipRecord* piece, EquipSlotOptions options = {});
+
+// A template, as an unimproved piece of it looks.
+void setTemplateImg(const ConfigData& cfg, Image& slot, const EquipRow& row);
 
 struct ItemSlotOptions {
     // The name hangs below the slot.

@@ -25,6 +25,7 @@ void addEventsEntries(Gallery& gallery);
 void addMercenaryEntries(Gallery& gallery);
 void addClubEntries(Gallery& gallery);
 void addArtifactEntries(Gallery& gallery);
+void addSuitEntries(Gallery& gallery);
 
 inline void addAllEntries(Gallery& gallery) {
     addShellEntries(gallery);
@@ -47,6 +48,7 @@ inline void addAllEntries(Gallery& gallery) {
     addMercenaryEntries(gallery);
     addClubEntries(gallery);
     addArtifactEntries(gallery);
+    addSuitEntries(gallery);
 }
 
 } // namespace kestrel

@@ -16,6 +16,10 @@ void installForge(Game& game) {
     addGemEmbed(game);
     addEquipTunshi(game);
     addEquipTeshuDazao(game);
+    addEquipSuitSelect(game);
+    addEquipSuitForge(game);
+    addEquipXilian(game);
+    addWishSystem(game);
 }
 
 } // namespace kestrel
