@@ -11,6 +11,8 @@ namespace kestrel {
 
 void installChat(Game& game) {
     game.contracts.provide<ChatContract, ChatUI>(game);
+    addChatSet(game);
+    addChatRecent(game);
 }
 
 ChatUI::ChatUI(Game& game) : game_(game), privateMessages_(game) {
