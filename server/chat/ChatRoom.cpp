@@ -103,6 +103,7 @@ void ChatRoom::signIn(int connection, FieldReader fields) {
     const Whole clubSeenUntil = fields.integer();
 
     members_[connection] = *member;
+    ++signIns_[uid];
     const auto& [club, country, post, emperor] = member->standing;
     send_(connection, chatFrame(Told::signedIn, signInAccepted, uid, club, country, post, emperor));
     if (greets_)
@@ -231,6 +232,11 @@ void ChatRoom::answerFriend(Whole computerUid, Whole to) {
                                    {"content", Json::Array{Json::Object{{"msg", line}}}}};
     const std::string frame = spokenFrame(Told::text, speaker, body.dump());
     tell(frame, [to](const Member& member) { return member.speaker.uid == to; });
+}
+
+int ChatRoom::connectionsOf(Whole uid) const {
+    return static_cast<int>(
+        std::ranges::count(members_, uid, [](const auto& entry) { return entry.second.speaker.uid; }));
 }
 
 void ChatRoom::tellAll(std::string_view frame) const {

@@ -29,6 +29,8 @@ public:
         return found == members_.end() ? std::nullopt : std::optional(found->second.speaker.uid);
     }
     void tellAll(std::string_view frame) const;
+    int signIns(Whole uid) const { return signIns_.contains(uid) ? signIns_.at(uid) : 0; }
+    int connectionsOf(Whole uid) const;
     // Gives everyone signed in the greeting of a sign-in, however the room was made.
     void greetAll() const;
     // One of the computer-run players says something to everyone signed in, now.
@@ -73,6 +75,7 @@ private:
     // Private messages heard by each pair of sender and computer-run friend.
     std::map<std::pair<Whole, Whole>, int> whispersHeard_;
     std::size_t answerTurn_ = 0;
+    std::map<Whole, int> signIns_;
 };
 
 } // namespace kestrel::server
