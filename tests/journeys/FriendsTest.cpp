@@ -131,6 +131,54 @@ TEST(Friends, SendingIsRefusedWithoutAFriendTooFastAndWithChatOff) {
     EXPECT_TRUE(player.toasted("Chat is off"));
 }
 
+// The computer-run player who asked today, the one request in the list.
+TEST(Friends, ARefusedAnswerKeepsItsButtonsAndADeclinedRequestStaysDeclined) {
+    Driver player;
+    player.login();
+    openFriends(player);
+    player.tap("btn_req");
+    refuseNext(player, "addFriend");
+    player.tap("btn_accept");
+    EXPECT_TRUE(player.toasted(refusal));
+    EXPECT_TRUE(player.canTap("btn_accept"));
+    player.tap("btn_reject");
+    EXPECT_TRUE(player.toasted("declined"));
+    EXPECT_EQ(player.text("item_list/lbl_state"), "Declined");
+    EXPECT_FALSE(player.isShown("btn_accept"));
+    EXPECT_THAT(Value(player.ask("friendReqlist"))[2].list(), IsEmpty());
+}
+
+TEST(Friends, AFriendFoundByNameIsAskedAndARemovedFriendLeavesNoConversation) {
+    Driver player;
+    player.login();
+    befriendComputerRun(player, 1);
+    const std::string name = Value(player.ask("selectByUid", {2}))[2]["uname"].text();
+    openFriends(player);
+    player.tap("btn_find");
+    player.fillIn("input_find", "0");
+    player.tap("btn_search");
+    EXPECT_THAT(player.sent("selectByName"), ElementsAre(R"(["0"])"));
+    player.fillIn("input_find", name);
+    player.tap("btn_search");
+    player.tap("btn_add");
+    EXPECT_THAT(player.sent("reqFriend"), ElementsAre("[2]"));
+
+    player.tap("btn_list");
+    sayPrivately(player, "bye");
+    EXPECT_THAT(player.text(conversation), HasSubstr("bye"));
+    refuseNext(player, "delFriend");
+    player.tap("btn_del");
+    player.tap("btn_yes");
+    EXPECT_TRUE(player.toasted(refusal));
+    EXPECT_THAT(player.text(conversation), HasSubstr("bye"));
+    player.tap("btn_del");
+    player.tap("btn_yes");
+    EXPECT_TRUE(player.toasted("Friend removed"));
+    EXPECT_EQ(player.text(conversation), "");
+    EXPECT_FALSE(player.isShown(friendRow));
+    EXPECT_THAT(Value(player.ask("friendList"))[2].list(), IsEmpty());
+}
+
 TEST(ChatSettings, SwitchingChatOffClosesTheConnectionAndOnAgainSignsInOnce) {
     Driver player;
     enterChat(player);
