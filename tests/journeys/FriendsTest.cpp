@@ -75,6 +75,8 @@ TEST(Friends, TwoPlayersBecomeFriendsAndTalkInTheirOwnConversationOnly) {
     ash.tap(breeRow(friendRow));
     EXPECT_THAT(ash.text(conversation), testing::AllOf(HasSubstr("welcome, Bree"), HasSubstr("thanks!")));
     EXPECT_EQ(ash.server().chat().signIns(breeId), 1);
+    expectInStepWithServer(ash);
+    expectInStepWithServer(bree);
 }
 
 TEST(Friends, AForgedSenderIsDroppedAndAnEchoGoesOnlyToItsConversation) {

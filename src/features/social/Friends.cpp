@@ -24,14 +24,10 @@ Friends::Friends(Game& game) : game_(game) {
     game.events.loggedOut.connect(lifetime_, [this] { static_cast<FriendsOfLogin&>(*this) = {}; });
 }
 
-void Friends::load(const Value& friendList) {
-    takeFriendList(friendList);
-    loaded = true;
-}
-
 void Friends::takeFriendList(const Value& records) {
     friend_list = records.listOf(FriendRecord::from);
     sortFriends();
+    loaded = true;
 }
 
 void Friends::sortFriends() {

@@ -82,7 +82,7 @@ public:
     explicit Friends(Game& game);
 
     bool isLoaded() const override { return loaded; }
-    void load(const Value& friendList) override;
+    void load(const Value& friendList) override { takeFriendList(friendList); }
     void getNewFriendMsg(const PrivateMessage& message) override;
 
     // Of "friendList": the friends, the nearest on line first.
