@@ -34,6 +34,8 @@ Json::Object privateBody(Whole from, Whole to) {
 // Two real clients on one server: one asks by id, the other accepts, and they talk.
 TEST(Friends, TwoPlayersBecomeFriendsAndTalkInTheirOwnConversationOnly) {
     Driver ash, bree(ash, {});
+    pauseIdleLoop(ash);
+    pauseIdleLoop(bree);
     ash.login();
     befriendComputerRun(ash, 1);
     bree.login("Bree");
