@@ -110,6 +110,47 @@ TEST(Friends, AForgedSenderIsDroppedAndAnEchoGoesOnlyToItsConversation) {
     EXPECT_THAT(ofSecond, Not(HasSubstr("forged")));
 }
 
+TEST(Friends, AConversationKeepsTheLatestTwentyLines) {
+    Driver player;
+    player.login();
+    befriendComputerRun(player, 1);
+    const Whole me = player.game().user.uid;
+    const server::Speaker friendly{1, "Friendly", Sex::female};
+    hear(player, textFrame("line 0", privateBody(1, me), friendly));
+    EXPECT_TRUE(player.isShown("img_new_friend")) << "the main page tells of it";
+    for (int line = 1; line <= 20; ++line)
+        hear(player, textFrame(fmt::format("line {}", line), privateBody(1, me), friendly));
+
+    openFriends(player);
+    EXPECT_FALSE(player.isShown("img_new_friend"));
+    const auto lines = [&] {
+        std::vector<std::string> texts;
+        for (const NodePtr& line :
+             dynamic_cast<ScrollView&>(player.widget(conversation)).content().children())
+            texts.push_back(line->shownText());
+        return texts;
+    };
+    ASSERT_THAT(lines(), SizeIs(20));
+    EXPECT_EQ(lines().front(), "Friendly: line 1");
+    hear(player, textFrame("line 21", privateBody(1, me), friendly));
+    ASSERT_THAT(lines(), SizeIs(20));
+    EXPECT_EQ(lines().front(), "Friendly: line 2");
+    EXPECT_THAT(player.text(conversation), HasSubstr("line 21"))
+        << "the open conversation follows the newest";
+}
+
+TEST(Friends, AMessageWaitingOnTheServerShowsHowLongItWaited) {
+    Driver player;
+    player.login();
+    befriendComputerRun(player, 1);
+    const Whole me = player.game().user.uid;
+    Json::Object waited = privateBody(1, me);
+    waited.emplace_back("ts", static_cast<Whole>(player.game().getSystemTime()) - 3 * 3600 - 60);
+    hear(player, textFrame("while you were away", waited, {1, "Friendly", Sex::female}));
+    openFriends(player);
+    EXPECT_EQ(player.text("txt_line"), "Friendly: while you were away[sent 3h 1m ago]");
+}
+
 TEST(Friends, SendingIsRefusedWithoutAFriendTooFastAndWithChatOff) {
     Driver player;
     player.login();
