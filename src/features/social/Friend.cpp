@@ -238,8 +238,8 @@ class Friend final : public Dialog<route::Friend>, public FriendView {
         row.setText("lbl_name", player.uname);
         row.setText("lbl_power", _TEXT("战力.{1}", player.zhanli));
         std::string standing;
-        if (record.cid != 0)
-            standing = "[" + UICommon::countryName(record.cid) + "]";
+        if (const std::string country = UICommon::countryName(record.cid); !country.empty())
+            standing = "[" + country + "]";
         if (!player.cname.empty())
             standing += (standing.empty() ? "" : " ") + _TEXT("公会：{1}", player.cname);
         row.setText("lbl_club", standing);
