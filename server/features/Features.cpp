@@ -37,6 +37,7 @@ void addStrengtheningCommands(Commands& commands);
 void addWorldBossCommands(Commands& commands);
 void addSuitCommands(Commands& commands);
 void addBlessingCommands(Commands& commands);
+void addFriendCommands(Commands& commands);
 
 void addAllCommands(Commands& commands) {
     addArenaCommands(commands);
@@ -70,14 +71,17 @@ void addAllCommands(Commands& commands) {
     addWorldBossCommands(commands);
     addSuitCommands(commands);
     addBlessingCommands(commands);
+    addFriendCommands(commands);
 }
 
 void addForgingActions(DeferredActions& actions);
+void addFriendActions(DeferredActions& actions);
 
 void addAllDeferredActions(DeferredActions& actions) {
     addForgingActions(actions);
     addPopulationActions(actions);
     addClubActions(actions);
+    addFriendActions(actions);
 }
 
 } // namespace kestrel::server

@@ -26,6 +26,7 @@ void addMercenaryEntries(Gallery& gallery);
 void addClubEntries(Gallery& gallery);
 void addArtifactEntries(Gallery& gallery);
 void addSuitEntries(Gallery& gallery);
+void addFriendsEntries(Gallery& gallery);
 
 inline void addAllEntries(Gallery& gallery) {
     addShellEntries(gallery);
@@ -49,6 +50,7 @@ inline void addAllEntries(Gallery& gallery) {
     addClubEntries(gallery);
     addArtifactEntries(gallery);
     addSuitEntries(gallery);
+    addFriendsEntries(gallery);
 }
 
 } // namespace kestrel
