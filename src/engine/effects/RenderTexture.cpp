@@ -42,6 +42,8 @@ RenderTexture& RenderTexture::clear() {
 }
 
 RenderTexture& RenderTexture::capture(Node& node) {
+    // The pictures that it is the first to need are made side by side while the rest is captured.
+    captured_.jobs = &assets().jobs();
     visitInDrawOrder(node, {.list = &captured_, .clip = {{}, size()}},
                      [](Node& each, const Painter& painter) { each.draw(painter); });
     developed_ = false;
