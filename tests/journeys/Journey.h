@@ -20,6 +20,10 @@ using testing::SizeIs;
 
 class Journey : public testing::Test {
 protected:
+    Journey() = default;
+    // For a player on a phone, or with a window of another size.
+    explicit Journey(DriverOptions options) : player(std::move(options)) {}
+
     Game& game() { return player.game(); }
     User& user() { return game().user; }
     // The character as the server has it.
