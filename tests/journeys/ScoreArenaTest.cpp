@@ -38,25 +38,6 @@ struct ScoreArena : Journey {
         return uid;
     }
 
-    // The frames that the card's figure shows during that time.
-    std::set<std::tuple<const void*, float, float>> figureFramesWithin(double seconds) {
-        std::set<std::tuple<const void*, float, float>> seen;
-        const std::function<void(const Node&)> collect = [&](const Node& node) {
-            if (const auto* picture = dynamic_cast<const Image*>(&node)) {
-                const SpriteFrame frame = picture->frame();
-                seen.emplace(frame.texture.get(), frame.source.origin.x, frame.source.origin.y);
-            }
-            for (const NodePtr& child : node.children())
-                collect(*child);
-        };
-        constexpr double step = 0.1;
-        for (double waited = 0; waited < seconds; waited += step) {
-            player.wait(step);
-            collect(player.widget("pnl_backS"));
-        }
-        return seen;
-    }
-
     void openExchange(int row) {
         player.tap("btn_shop");
         player.tap("btn_open#" + std::to_string(row));
@@ -100,7 +81,7 @@ TEST_F(ScoreArena, AHeadInTheTopListOpensThatPlayersCardAboveTheListAndAComputer
         EXPECT_NE(dynamic_cast<Image&>(player.widget(fmt::format("equip_{}/item", slot))).picture(),
                   UICommon::equipPicture(0))
             << "slot " << slot;
-    EXPECT_GT(figureFramesWithin(1).size(), 1U) << "the figure moves";
+    EXPECT_GT(framesShownWithin(player, "pnl_backS", 1).size(), 1U) << "the figure moves";
 
     player.tap("btn_close");
     player.forgetCommands();
