@@ -1,5 +1,6 @@
 #include "engine/effects/RenderTexture.h"
 
+#include "engine/graphics/Assets.h"
 #include "engine/graphics/Compositor.h"
 #include "engine/scene/DrawOrder.h"
 
