@@ -6,6 +6,7 @@
 #include "tests/journeys/Journey.h"
 #include "tools/drive/BossFights.h"
 #include "tools/drive/Town.h"
+#include "ui/SlotPainters.h"
 
 namespace kestrel {
 namespace {
