@@ -166,12 +166,13 @@ private:
     void openMountRanking() {
         if (game.contract<EquipmentContract>().mountRankingIsOver)
             return toast(_TEXT("活动结束"));
-        const auto stillRunning = [this](const Value& reply) {
+        // Asked in a reply, which may come when this screen is gone.
+        const auto stillRunning = [&game = game](const Value& reply) {
             const double secondsLeft = reply[3].number();
             if (secondsLeft > 0)
                 return true;
             game.contract<EquipmentContract>().mountRankingIsOver = true;
-            toast(_TEXT("活动结束"));
+            game.messages.show(_TEXT("活动结束"));
             return false;
         };
         game.contract<EventContract>().openEvent(mountRankingEvent, {.opens = stillRunning});
