@@ -52,6 +52,11 @@ TEST(ChatConnection, SignsInAgainFiveSecondsAfterADropAndShowsABroadcast) {
 
     player.tap("Button_send");
     EXPECT_THAT(player.text(worldLog), HasSubstr("anyone?"));
+    const Rect banner = player.widget("img_broadcast").worldBounds();
+    EXPECT_TRUE(player.widget("Button_close").worldBounds().intersection(banner).empty())
+        << "the banner leaves the window's close button in sight";
+    player.tap("Button_close");
+    EXPECT_FALSE(player.isShown(worldLog));
 }
 
 TEST(ChatConnection, FramesSplitAtEveryByteOrGluedTogetherReadTheSame) {

@@ -3,8 +3,8 @@
 #include "contracts/arena.h"
 #include "tools/drive/Driver.h"
 
-// Steps of the top lists and the defence logs, for journeys and the gallery. No button of the game leads
-// there yet: each sends the list's command as its opener does.
+// Steps of the top lists and the defence logs, for journeys and the gallery. Each sends the list's command
+// as its opener does, as most lists have no button that leads there yet.
 namespace kestrel {
 
 void openTopList(Driver& player, route::PvpRank::Kind kind);
