@@ -1,6 +1,7 @@
 #include "contracts/arena.h"
 #include "engine/widgets/ListView.h"
 #include "tests/journeys/Journey.h"
+#include "tools/drive/BossFights.h"
 
 namespace kestrel {
 namespace {
@@ -56,6 +57,28 @@ TEST_F(RankingOverview, WithoutClubsHasFiveRowsAndAPlayersHeadOpensHisCard) {
     player.tap(row(0).get("img_item"));
     EXPECT_THAT(player.sent("getPvpDetail"), ElementsAre("[20001]"));
     EXPECT_TRUE(player.isShown("btn_friend"));
+}
+
+TEST_F(RankingOverview, APlayersHeadInThePowerListOpensHisCardAboveTheList) {
+    setUpChampion(player, 100, "brynn");
+    player.server().set("brynn", "uname", "Brynn");
+    player.server().set("brynn", "gear", Quality::orange);
+    player.tap("btn_rank");
+    player.tap(row(0).get("btn_type"));
+    EXPECT_EQ(player.text("lbl_title"), "Power Ranking");
+    ListView& top = dynamic_cast<ListView&>(player.widget("pvp_rank_list"));
+    int brynn = -1;
+    for (int index = 0; index < top.rowCount(); ++index)
+        if (top.row(index).get("pnl_info1").shownText().starts_with("Brynn"))
+            brynn = index;
+    ASSERT_GE(brynn, 0) << "a strong player stands among the mightiest";
+
+    player.tap(top.row(brynn).get("img_icon"));
+    EXPECT_THAT(player.sent("getPvpDetail"), SizeIs(1));
+    EXPECT_TRUE(game().dialogs.isShowing(route::PvpRank::name));
+    EXPECT_TRUE(player.canTap("btn_friend")) << "the card lies above the list";
+    EXPECT_EQ(player.text("lbl_name"), "Lv.100 Brynn");
+    expectInStepWithServer(player);
 }
 
 TEST_F(RankingOverview, ARefusalOpensNothing) {
