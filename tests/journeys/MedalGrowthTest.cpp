@@ -110,6 +110,27 @@ TEST_F(Medals, ASynthesisedMedalIsLockedAndNotOfferedAsFodder) {
     expectInStepWithServer(player);
 }
 
+TEST_F(Medals, OnlyAGrownMedalIsPutOnAgainAndARefusedPutOnLeavesItInTheBag) {
+    enter();
+    const Whole fed = wornByLeader(copperCommand, 2);
+    giveMedal(player, ironCommand);
+    tapAll({"pet_img_2", "btn_bookup", "btn_close"});
+    EXPECT_THAT(player.sent("setPetZr"), IsEmpty()) << "nothing grew";
+    tapAll({"pet_img_2", "btn_bookup", "btn_select", "btn_tunshi"});
+    player.server().edit(player.account(), [fed](server::Player& owner) {
+        owner.medals.at(fed).partnerid = 0;
+        owner.medals.at(fed).pettype = 0;
+    });
+    answerNext(player, "setPetZr", "[1, \"\", \"\", {}, 1234]");
+    refuseNext(player, "setPetZr");
+    player.tap("btn_close");
+    EXPECT_TRUE(player.toasted(refusal));
+    EXPECT_FALSE(user().userPartnerSouls.at(leader).contains(2));
+    EXPECT_NE(inBag(fed), nullptr);
+    EXPECT_EQ(game().model.partners.find(leader)->zhanli, 1234);
+    expectInStepWithServer(player);
+}
+
 TEST_F(Medals, DevouredMedalsMayReturnFragments) {
     enter();
     const Whole fed = giveMedal(player, copperValour);
@@ -218,7 +239,7 @@ TEST_F(Medals, RefusedOrLostCommandsChangeNothing) {
     expectInStepWithServer(player);
 }
 
-TEST_F(Medals, TheCardIgnoresPressesOnceItIsClosing) {
+TEST_F(Medals, TheCardIgnoresPressesOnceItIsClosingAndKeepsItsMedalWhenTheFetchIsLost) {
     enter();
     const Whole pid = giveMedal(player, copperValour, 101);
     openCard(pid);
@@ -227,7 +248,24 @@ TEST_F(Medals, TheCardIgnoresPressesOnceItIsClosing) {
     player.wait(0.5);
     EXPECT_FALSE(game().dialogs.isShowing("PetTunshi"));
     EXPECT_NE(inBag(pid), nullptr);
+
+    openCard(pid);
+    player.server().goDown();
+    player.tap("btn_close");
+    player.server().comeBack();
+    game().alerts.closeAlert();
+    EXPECT_NE(inBag(pid), nullptr);
     expectInStepWithServer(player);
+}
+
+TEST_F(Medals, AFragmentCountNeverFallsBelowNothing) {
+    player.set("item:55", 20);
+    enter();
+    game().dialogs.showDialog(route::PetHecheng{});
+    player.settle();
+    answerNext(player, "petHeCheng", "[1, 25, 0, 0, \"\", 1]");
+    player.tap("btn_hecheng#1");
+    EXPECT_EQ(player.text("lbl_num"), "Medal Shards: 0");
 }
 
 } // namespace
