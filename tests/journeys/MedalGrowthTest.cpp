@@ -204,7 +204,7 @@ TEST_F(Medals, TheFreeGrandPrayerAsksNothingAndThenWaits) {
 TEST_F(Medals, RefusedOrLostCommandsChangeNothing) {
     player.set("item:55", 20);
     enter();
-    const Whole fed = giveMedal(player, copperValour, 0);
+    const Whole fed = giveMedal(player, copperValour, 101);
     giveMedal(player, copperWisdom);
     openPrayer();
     for (const char* command : {"randpet", "randpetH"}) {
@@ -227,6 +227,9 @@ TEST_F(Medals, RefusedOrLostCommandsChangeNothing) {
     player.tap("btn_close");
 
     openCard(fed);
+    refuseNext(player, "lockPet");
+    player.tap("btn_lock");
+    EXPECT_EQ(player.text("lbl_lock"), "Lock");
     refuseNext(player, "uppetLv");
     tapAll({"btn_bookup", "btn_select", "btn_tunshi"});
     EXPECT_EQ(player.text("lbl_petexp"), "EXP: 0/20");
