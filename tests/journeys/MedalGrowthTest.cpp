@@ -141,7 +141,7 @@ TEST_F(Medals, DevouredMedalsMayReturnFragments) {
     player.tap("btn_select");
     player.tap("btn_tunshi");
     EXPECT_EQ(user().userItems.get(ItemId::medalFragment), 2);
-    EXPECT_TRUE(player.toasted("Medal Shard"));
+    EXPECT_TRUE(player.toasted("Gained Medal Shard ×2"));
     EXPECT_EQ(player.text("lbl_petlv"), "Medal Lv.3");
     player.tap("btn_close");
     EXPECT_EQ(inBag(fed)->plv, 3);

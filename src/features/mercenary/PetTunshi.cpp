@@ -101,8 +101,7 @@ class PetTunshi final : public Dialog<route::PetTunshi> {
 
     void creditFragments(Whole fragments) {
         game.model.inventory.addItem(ItemId::medalFragment, fragments);
-        toast(_TEXT("获得") + game.cfg.getItemName(ItemId::medalFragment) + std::to_string(fragments) +
-              _TEXT("个"));
+        toast(_TEXT("获得{1}{2}个", game.cfg.getItemName(ItemId::medalFragment), fragments));
     }
 
     void leave() {
