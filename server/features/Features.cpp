@@ -24,6 +24,7 @@ void addIdleCommands(Commands& commands);
 void addLoginCommands(Commands& commands);
 void addMailCommands(Commands& commands);
 void addMapBossCommands(Commands& commands);
+void addMedalGrowthCommands(Commands& commands);
 void addMercenaryCommands(Commands& commands);
 void addMiningCommands(Commands& commands);
 void addMountCommands(Commands& commands);
@@ -58,6 +59,7 @@ void addAllCommands(Commands& commands) {
     addLoginCommands(commands);
     addMailCommands(commands);
     addMapBossCommands(commands);
+    addMedalGrowthCommands(commands);
     addMercenaryCommands(commands);
     addMiningCommands(commands);
     addMountCommands(commands);

@@ -154,6 +154,11 @@ void readRow(const RowCells& cells, MedalRow& row) {
     cells.read("maxexp", row.maxexp);
     cells.read("picindex", row.picindex);
     cells.read("job", row.job);
+    cells.read("feed", row.feed);
+    cells.read("fragments", row.fragments);
+    cells.read("normalOdds", row.normalOdds);
+    cells.read("advancedOdds", row.advancedOdds);
+    cells.read("auraChance", row.auraChance);
 }
 
 void readRow(const RowCells& cells, AuraRow& row) {

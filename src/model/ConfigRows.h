@@ -176,15 +176,20 @@ struct MedalRow {
     int picindex = 0;
     // Only the practice server reads these.
     int job = 0;
+    Whole feed = 0;     // the experience it gives the medal that devours it
+    int fragments = 0;  // the fragments that its devouring returns
+    int normalOdds = 0; // its weight among the draws of the normal prayer
+    int advancedOdds = 0;
+    int auraChance = 0; // in percent: a drawn medal carries an aura of its job
 };
 
 struct AuraRow {
     int auraid = 0;
     std::string bname;
     std::string tips;
-    int type = 0; // 1 for a plain value, else a rate
+    int type = 0;   // 1 for a plain value, else a rate
+    int bvalue = 0; // what one aura level adds
     // Only the practice server reads these.
-    int bvalue = 0;
     int job = 0;
     int attr = 0;
 };

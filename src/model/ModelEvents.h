@@ -24,6 +24,8 @@ struct ModelEvents {
     // Items or pieces. Comes many times in a row: note it, and redraw once.
     Signal<> bagChanged;
     Signal<> bagNumChanged;
+    // A medal has entered or left the medal bag or a slot.
+    Signal<> medalsChanged;
     // With the quality of which the server sold every piece that may go in bulk.
     Signal<int> soldInBulk;
     Signal<> marksChanged;

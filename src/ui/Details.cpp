@@ -1,7 +1,7 @@
 #include "ui/Details.h"
 
-#include "core/Format.h"
 #include "model/Descriptions.h"
+#include "model/Medals.h"
 #include "ui/SlotPainters.h"
 #include "ui/UICommon.h"
 
@@ -154,10 +154,8 @@ float addGemStrip(Node& panel, const std::vector<int>& gems, float textHeight) {
 }
 
 std::string auraText(const AuraRow& aura, const MedalRecord& medal) {
-    const bool isPlainValue = aura.type == static_cast<int>(PropsType::VALUE);
-    const std::string amount = isPlainValue ? checkedFormat("%+d", medal.bvalue * medal.blv)
-                                            : checkedFormat("%+.1f%%", medal.bvalue * 0.01 * medal.blv);
-    return fmt::format("Lv.{}{}\n\n{}{}", medal.blv, aura.bname, aura.tips, amount);
+    return fmt::format("Lv.{}{}\n\n{}{}", medal.blv, aura.bname, aura.tips,
+                       auraAmount(aura, medal.bvalue, medal.blv));
 }
 
 } // namespace
@@ -184,14 +182,14 @@ Size showEquipDetails(const User& user, Node& panel, const EquipRecord& piece,
     return size;
 }
 
-void showPetDetails(const User& user, Node& panel, const MedalRecord& medal) {
+Size showPetDetails(const User& user, Node& panel, const MedalRecord& medal) {
     Runs runs{RTE(getPetName(user.cfg, medal) + "\n\n", nameSize, OrangeE)};
     if (medal.pjob != JobId::any)
         runs.push_back(RTE(jobLimitLine(medal.pjob).text + "\n", noteSize, ZrGrey));
     runs.push_back(RTE(getPetProps(medal, user.ulv) + "\n", mainSize, White));
     if (const AuraRow* aura = user.cfg.cfg_pet_buff.find(medal.auraid))
         runs.push_back(RTE(auraText(*aura, medal), mainSize, ZrBlue3));
-    showDetailText(panel, std::move(runs));
+    return showDetailText(panel, std::move(runs)).textSize();
 }
 
 } // namespace kestrel::UICommon

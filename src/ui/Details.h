@@ -22,7 +22,8 @@ struct EquipDetailOptions {
 // Returns the size that the text, and the gems below it, take.
 Size showEquipDetails(const User& user, Node& panel, const EquipRecord& piece,
                       const EquipDetailOptions& options = {});
-void showPetDetails(const User& user, Node& panel, const MedalRecord& medal);
+// Returns the size that the text takes.
+Size showPetDetails(const User& user, Node& panel, const MedalRecord& medal);
 
 // Any runs, in the same place and manner.
 RichText& showDetailText(Node& panel, Runs runs);

@@ -165,17 +165,11 @@ TEST_F(Bag, ACardOffersWhatThePiecesLevelAndQualityAllow) {
 }
 
 TEST_F(Bag, AMedalTokenLeadsOnToThePrayerAndKeepsItsCard) {
-    struct Prayer : Dialog<route::PartnerGetPet> {
-        using Dialog::Dialog;
-        void create() override { loadLayout("res/ui/bag-sellmul.json"); }
-        void onShow(const Route& route) override { toast(route.reply[2].text()); }
-    };
-    game().dialogs.add<Prayer>();
     player.set("item:54", 1);
     enter();
-    answerNext(player, "getpetHtime", R"([1, "the timers"])");
+    answerNext(player, "getpetHtime", "[1, 3600]");
     tapAll({"btn_item", "cell_item_54", "btn_use"});
-    EXPECT_TRUE(player.toasted("the timers"));
+    EXPECT_EQ(player.text("lbl_freetime"), "1h");
     EXPECT_TRUE(game().dialogs.isShowing("ItemDetail"));
 }
 

@@ -11,4 +11,10 @@ void addSkillSelect(Game& game);
 void addSkillUpgrade(Game& game);
 void addSkillPvp(Game& game);
 
+void addMedalArrivals(Game& game);
+void addPartnerGetPet(Game& game);
+void addPartnerPetup(Game& game);
+void addPetHecheng(Game& game);
+void addPetTunshi(Game& game);
+
 } // namespace kestrel

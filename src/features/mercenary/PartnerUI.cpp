@@ -231,6 +231,11 @@ void installMercenary(Game& game) {
     addSkillSelect(game);
     addSkillUpgrade(game);
     addSkillPvp(game);
+    addMedalArrivals(game);
+    addPartnerGetPet(game);
+    addPartnerPetup(game);
+    addPetHecheng(game);
+    addPetTunshi(game);
 }
 
 } // namespace kestrel

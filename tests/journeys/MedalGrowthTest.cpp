@@ -1,0 +1,275 @@
+#include "contracts/mercenary.h"
+#include "model/Medals.h"
+#include "tests/journeys/Journey.h"
+#include "tools/drive/Medals.h"
+
+#include <fmt/format.h>
+
+namespace kestrel {
+namespace {
+
+// A warrior's first mercenary is the leader.
+constexpr Whole leader = 102;
+constexpr int copperValour = 101, copperCommand = 201, ironCommand = 202, copperWisdom = 301;
+constexpr int ferocity = 203;
+
+struct Medals : Journey {
+    void enter() {
+        enterAtLevel(player, 20);
+        player.tap("btn_hire");
+    }
+    void openPrayer() { player.tap("btn_liehun1"); }
+    Whole wornByLeader(int cpid, int slot) {
+        return giveMedal(player, cpid, 0, [slot](MedalRecord& medal) {
+            medal.partnerid = leader;
+            medal.pettype = slot;
+        });
+    }
+    void openCard(Whole pid) {
+        game().dialogs.showDialog(route::PartnerPetup{.bagMedal = *MedalBag::find(user(), pid)});
+        player.settle();
+    }
+    const MedalRecord* inBag(Whole pid) {
+        for (const MedalRecord& medal : MedalBag::sorted(user()))
+            if (medal.pid == pid)
+                return MedalBag::find(user(), pid);
+        return nullptr;
+    }
+};
+
+TEST_F(Medals, APrayerWithATokenThenAWornMedalDevoursThreeOthers) {
+    player.set("item:54", 1);
+    enter();
+    wornByLeader(copperCommand, 1);
+    for (const int cpid : {copperValour, copperCommand, copperWisdom})
+        giveMedal(player, cpid);
+
+    openPrayer();
+    EXPECT_EQ(player.text("lbl_shnum"), "Medal Tokens: 1");
+    EXPECT_EQ(player.text("lbl_cost"), "1");
+    player.tap("btn_ptchou");
+    EXPECT_TRUE(player.toasted("You drew Lv."));
+    EXPECT_EQ(player.text("lbl_cost"), "50");
+    EXPECT_EQ(user().userItems.get(ItemId::medalToken), 0);
+    EXPECT_THAT(MedalBag::sorted(user()), SizeIs(4));
+    expectInStepWithServer(player);
+
+    player.tap("btn_close");
+    player.tap("pet_img_1");
+    player.tap("btn_bookup");
+    EXPECT_EQ(player.text("lbl_petlv"), "Medal Lv.1");
+    EXPECT_EQ(player.text("lbl_petexp"), "EXP: 0/20");
+    player.tap("btn_select");
+    player.tap("btn_tunshi");
+    const MedalRecord& fed = user().userPartnerSouls.at(leader).at(1);
+    EXPECT_GE(fed.plv, 2);
+    EXPECT_EQ(player.text("lbl_petlv"), fmt::format("Medal Lv.{}", fed.plv));
+    EXPECT_THAT(MedalBag::sorted(user()), IsEmpty());
+    expectInStepWithServer(player);
+
+    // The medal grew, so its mercenary is reckoned again.
+    player.tap("btn_close");
+    EXPECT_EQ(player.sent("setPetZr").at(0), fmt::format("[{},0,1]", leader));
+    expectInStepWithServer(player);
+}
+
+TEST_F(Medals, ASynthesisedMedalIsLockedAndNotOfferedAsFodder) {
+    player.set("item:55", 25);
+    enter();
+    player.tap("btn_bag");
+    tapAll({"btn_item", "cell_item_55", "btn_build", "btn_dpet"});
+    EXPECT_EQ(player.text("pet_list/lbl_name"), "Command Medal");
+    EXPECT_EQ(player.text("lbl_num"), "Medal Shards: 25");
+    player.tap("btn_hecheng#3");
+    EXPECT_EQ(player.sent("petHeCheng").back(), "[203]");
+    EXPECT_EQ(player.text("lbl_num"), "Medal Shards: 5");
+    const MedalRecord made = MedalBag::sorted(user()).at(0);
+    EXPECT_EQ(made.auraid, ferocity);
+    EXPECT_EQ(made.pjob, JobId::leader);
+    expectInStepWithServer(player);
+
+    player.tap("btn_close");
+    openCard(made.pid);
+    EXPECT_EQ(inBag(made.pid), nullptr);
+    player.tap("btn_lock");
+    EXPECT_EQ(player.sent("lockPet").back(), fmt::format("[{},1]", made.pid));
+    EXPECT_EQ(player.text("lbl_lock"), "Unlock");
+    player.tap("btn_close");
+    player.wait(0.5);
+    ASSERT_NE(inBag(made.pid), nullptr);
+    EXPECT_TRUE(inBag(made.pid)->islock);
+
+    openCard(giveMedal(player, ironCommand));
+    player.tap("btn_bookup");
+    player.tap("btn_select");
+    player.tap("btn_tunshi");
+    EXPECT_TRUE(player.toasted("Choose the medals to devour first."));
+    EXPECT_THAT(player.sent("uppetLv"), IsEmpty());
+    player.tap("btn_close");
+    EXPECT_THAT(MedalBag::sorted(user()), SizeIs(2));
+    expectInStepWithServer(player);
+}
+
+TEST_F(Medals, OnlyAGrownMedalIsPutOnAgainAndARefusedPutOnLeavesItInTheBag) {
+    enter();
+    const Whole fed = wornByLeader(copperCommand, 2);
+    giveMedal(player, ironCommand);
+    tapAll({"pet_img_2", "btn_bookup", "btn_close"});
+    EXPECT_THAT(player.sent("setPetZr"), IsEmpty()) << "nothing grew";
+    tapAll({"pet_img_2", "btn_bookup", "btn_select", "btn_tunshi"});
+    player.server().edit(player.account(), [fed](server::Player& owner) {
+        owner.medals.at(fed).partnerid = 0;
+        owner.medals.at(fed).pettype = 0;
+    });
+    answerNext(player, "setPetZr", "[1, \"\", \"\", {}, 1234]");
+    refuseNext(player, "setPetZr");
+    player.tap("btn_close");
+    EXPECT_TRUE(player.toasted(refusal));
+    EXPECT_FALSE(user().userPartnerSouls.at(leader).contains(2));
+    EXPECT_NE(inBag(fed), nullptr);
+    EXPECT_EQ(game().model.partners.find(leader)->zhanli, 1234);
+    expectInStepWithServer(player);
+}
+
+TEST_F(Medals, DevouredMedalsMayReturnFragments) {
+    enter();
+    const Whole fed = giveMedal(player, copperValour);
+    for (const int cpid : {ironCommand, ironCommand, copperWisdom})
+        giveMedal(player, cpid);
+    openCard(fed);
+    player.tap("btn_bookup");
+    player.tap("btn_select");
+    player.tap("btn_tunshi");
+    EXPECT_EQ(user().userItems.get(ItemId::medalFragment), 2);
+    EXPECT_TRUE(player.toasted("Gained Medal Shard ×2"));
+    EXPECT_EQ(player.text("lbl_petlv"), "Medal Lv.3");
+    player.tap("btn_close");
+    EXPECT_EQ(inBag(fed)->plv, 3);
+    expectInStepWithServer(player);
+}
+
+TEST_F(Medals, PricesFollowTheDiscount) {
+    struct Case {
+        const char* percent;
+        const char* normal;
+        const char* advanced;
+        const char* ten;
+        bool badges;
+    };
+    enter();
+    player.set("ug", 0);
+    for (const Case& shown : {Case{"100", "50", "280", "2500", false}, Case{"70", "35", "196", "1750", true},
+                              Case{"80", "40", "224", "2000", false}}) {
+        SCOPED_TRACE(shown.percent);
+        answerNext(player, "getpetHtime", "[1, 45]");
+        answerNext(player, "discount", fmt::format("[1, {}]", shown.percent));
+        openPrayer();
+        EXPECT_EQ(player.text("lbl_cost"), shown.normal);
+        EXPECT_EQ(player.text("lbl_cost2"), shown.advanced);
+        EXPECT_EQ(player.text("lbl_cost3"), shown.ten);
+        EXPECT_EQ(player.text("lbl_freetime"), "45s");
+        EXPECT_EQ(player.isShown("img_discount_2"), shown.badges);
+        player.tap("btn_ptchou");
+        EXPECT_TRUE(player.sees(fmt::format("A prayer costs {} diamonds", shown.normal)));
+        player.tap("btn_cancel");
+        player.tap("btn_close");
+    }
+    EXPECT_THAT(player.sent("randpet"), IsEmpty());
+}
+
+TEST_F(Medals, TheFreeGrandPrayerAsksNothingAndThenWaits) {
+    enter();
+    player.set("ug", 3000);
+    game().contract<GameUI>().loadUinfo();
+    openPrayer();
+    EXPECT_EQ(player.text("lbl_cost2"), "0");
+    EXPECT_TRUE(player.isShown("lbl_free"));
+    player.tap("btn_gjchou");
+    EXPECT_THAT(player.sent("randpetH"), SizeIs(1));
+    EXPECT_FALSE(player.isShown("lbl_free"));
+    EXPECT_EQ(player.text("lbl_cost2"), "280");
+    EXPECT_EQ(user().ug, 3000);
+
+    player.tap("btn_gjchou");
+    player.tap("btn_yes");
+    EXPECT_EQ(user().ug, 2720);
+    player.tap("btn_slchou");
+    player.tap("btn_yes");
+    EXPECT_EQ(user().ug, 220);
+    EXPECT_THAT(MedalBag::sorted(user()), SizeIs(12));
+    EXPECT_EQ(user().userItems.get(ItemId::medalFragment), 10);
+    expectInStepWithServer(player);
+}
+
+TEST_F(Medals, RefusedOrLostCommandsChangeNothing) {
+    player.set("item:55", 20);
+    enter();
+    const Whole fed = giveMedal(player, copperValour, 101);
+    giveMedal(player, copperWisdom);
+    openPrayer();
+    for (const char* command : {"randpet", "randpetH"}) {
+        refuseNext(player, command);
+        player.tap(command == std::string("randpet") ? "btn_ptchou" : "btn_gjchou");
+        if (player.isShown("btn_yes"))
+            player.tap("btn_yes");
+        EXPECT_TRUE(player.toasted(refusal));
+    }
+    player.server().goDown();
+    player.tap("btn_gjchou");
+    player.server().comeBack();
+    game().alerts.closeAlert();
+    EXPECT_EQ(player.text("lbl_cost2"), "0");
+    player.tap("btn_hecheng");
+
+    refuseNext(player, "petHeCheng");
+    player.tap("btn_hecheng#1");
+    EXPECT_EQ(player.text("lbl_num"), "Medal Shards: 20");
+    player.tap("btn_close");
+
+    openCard(fed);
+    refuseNext(player, "lockPet");
+    player.tap("btn_lock");
+    EXPECT_EQ(player.text("lbl_lock"), "Lock");
+    refuseNext(player, "uppetLv");
+    tapAll({"btn_bookup", "btn_select", "btn_tunshi"});
+    EXPECT_EQ(player.text("lbl_petexp"), "EXP: 0/20");
+    player.server().goDown();
+    player.tap("btn_tunshi");
+    player.server().comeBack();
+    game().alerts.closeAlert();
+    player.tap("btn_close");
+    EXPECT_THAT(MedalBag::sorted(user()), SizeIs(2));
+    expectInStepWithServer(player);
+}
+
+TEST_F(Medals, TheCardIgnoresPressesOnceItIsClosingAndKeepsItsMedalWhenTheFetchIsLost) {
+    enter();
+    const Whole pid = giveMedal(player, copperValour, 101);
+    openCard(pid);
+    player.tap("btn_close");
+    player.tap("btn_bookup");
+    player.wait(0.5);
+    EXPECT_FALSE(game().dialogs.isShowing("PetTunshi"));
+    EXPECT_NE(inBag(pid), nullptr);
+
+    openCard(pid);
+    player.server().goDown();
+    player.tap("btn_close");
+    player.server().comeBack();
+    game().alerts.closeAlert();
+    EXPECT_NE(inBag(pid), nullptr);
+    expectInStepWithServer(player);
+}
+
+TEST_F(Medals, AFragmentCountNeverFallsBelowNothing) {
+    player.set("item:55", 20);
+    enter();
+    game().dialogs.showDialog(route::PetHecheng{});
+    player.settle();
+    answerNext(player, "petHeCheng", "[1, 25, 0, 0, \"\", 1]");
+    player.tap("btn_hecheng#1");
+    EXPECT_EQ(player.text("lbl_num"), "Medal Shards: 0");
+}
+
+} // namespace
+} // namespace kestrel
