@@ -32,6 +32,7 @@ void addSkillCommands(Commands& commands);
 void addSmeltingCommands(Commands& commands);
 void addStrengtheningCommands(Commands& commands);
 void addWorldBossCommands(Commands& commands);
+void addProfileCommands(Commands& commands);
 
 void addAllCommands(Commands& commands) {
     addArenaCommands(commands);
@@ -60,14 +61,17 @@ void addAllCommands(Commands& commands) {
     addSmeltingCommands(commands);
     addStrengtheningCommands(commands);
     addWorldBossCommands(commands);
+    addProfileCommands(commands);
 }
 
 void addForgingActions(DeferredActions& actions);
+void addMailActions(DeferredActions& actions);
 
 void addAllDeferredActions(DeferredActions& actions) {
     addForgingActions(actions);
     addPopulationActions(actions);
     addClubActions(actions);
+    addMailActions(actions);
 }
 
 } // namespace kestrel::server
