@@ -26,7 +26,7 @@ std::vector<AttributeGroup> groups() {
                                  Props::PHYSIC_DEF,     Props::MAGIC_DEF,     Props::CC_LEVEL,
                                  Props::DODGE_LEVEL};
     const auto& artifact = UserProps::getGodPropsIds();
-    return {{1, "基础属性", basic}, {7, "神器属性", {artifact.begin(), artifact.end()}}};
+    return {{1, "基础属性", basic}, {7, "神器", {artifact.begin(), artifact.end()}}};
 }
 
 constexpr Rgb valueColor = UICommon::Gold;
@@ -84,12 +84,19 @@ class PlayerDetail final : public Dialog<route::PlayerDetail> {
         sheet.addChild(item);
     }
 
+    // The frame grows with a long name.
+    static void showName(const WidgetDelegate& line, const std::string& name) {
+        constexpr float leastWidth = 168, besideName = 28;
+        const Node& label = line.setText("lbl_name", name);
+        line["pnl_name"].setWidth(std::max(leastWidth, label.width() + besideName));
+    }
+
     NodePtr attributeRow(int id, const PropTable& panel) const {
         const NodePtr row = loadPart("res/ui/player-item.json");
         row->setName(fmt::format("attr_{}", id));
         const WidgetDelegate line(*row);
         const Description description = split(createPropDescText(game.cfg, id, panel));
-        line.setText("lbl_name", description.name);
+        showName(line, description.name);
         const std::vector<int>& derived = game.cfg.getSecondProps(id);
         const Rgb color = id == Props::MAX_MP ? mpColor : valueColor;
         Runs value;
