@@ -81,6 +81,7 @@ class ChengHaoManage final : public Dialog<route::ChengHaoManage> {
     }
 
     void addRow(ListView& rows, const ListedTitle& title) {
+        const int index = rows.rowCount();
         const WidgetDelegate row(rows.addRow().setName(fmt::format("title_{}", title.row->chid)));
         const TitleLook look = titleLook(title.row->type);
         row.setText("lbl_name", title.row->name).setColor(look.nameColor);
@@ -97,38 +98,44 @@ class ChengHaoManage final : public Dialog<route::ChengHaoManage> {
         box.setOpacity(1);
         if (!owned)
             return;
-        shown_.push_back({title.row->chid, &box});
-        onClick(box, [this, &box] { flip(box); });
+        shown_.push_back({title.row->chid, index});
+        onClick(box, [this, index] { flipped(index); });
     }
 
-    CheckBox* ticked() const {
-        CheckBox* last = nullptr;
-        for (const Box& box : shown_)
-            if (box.box->checked())
-                last = box.box;
+    CheckBox& boxOf(int row) const {
+        return WidgetDelegate(ui.list("list_chenghao").row(row)).checkBox("chk_wear");
+    }
+
+    // The last ticked, in the list's order.
+    std::optional<int> ticked() const {
+        std::optional<int> last;
+        for (const Owned& title : shown_)
+            if (boxOf(title.row).checked())
+                last = title.row;
         return last;
     }
 
-    // Only one title can be chosen: a ticked box puts the others out of reach until it is cleared.
-    void flip(CheckBox& box) {
-        box.setChecked(!box.checked());
-        if (box.checked())
-            return dimAllBut(&box);
-        for (const Box& other : shown_)
-            other.box->setOpacity(1).setTouchable(true);
+    // Only one title can be chosen: a ticked box puts the others out of reach until it is cleared. The box
+    // has flipped itself already.
+    void flipped(int row) {
+        if (boxOf(row).checked())
+            return dimAllBut(row);
+        for (const Owned& title : shown_)
+            boxOf(title.row).setOpacity(1).setTouchable(true);
     }
 
-    void dimAllBut(const CheckBox* chosen) const {
-        for (const Box& other : shown_)
-            if (other.box != chosen)
-                other.box->setOpacity(dimmed).setTouchable(false);
+    void dimAllBut(std::optional<int> chosen) const {
+        for (const Owned& title : shown_)
+            if (title.row != chosen)
+                boxOf(title.row).setOpacity(dimmed).setTouchable(false);
     }
 
     void commit() {
+        const std::optional<int> row = ticked();
         int chosen = 0;
-        for (const Box& box : shown_)
-            if (box.box->checked())
-                chosen = box.chid;
+        for (const Owned& title : shown_)
+            if (title.row == row)
+                chosen = title.chid;
         request("setChenghao", {chosen}, [this](const Value& reply) {
             game.user.uCheng = reply[2].integer();
             toast(_TEXT("修改成功"));
@@ -140,12 +147,12 @@ class ChengHaoManage final : public Dialog<route::ChengHaoManage> {
         close();
     }
 
-    struct Box {
+    struct Owned {
         int chid = 0;
-        CheckBox* box = nullptr;
+        int row = 0;
     };
-    // The boxes of the owned titles, in the list's order. They live as long as their rows.
-    std::vector<Box> shown_;
+    // The owned titles, whose boxes can be ticked, in the list's order.
+    std::vector<Owned> shown_;
 };
 
 } // namespace
