@@ -1,5 +1,5 @@
 // The player's mailbox: the list, deleting, claiming what a mail brings, and the short mail between players,
-// which computer players also write.
+// which computer players answer now and then.
 #include "model/PlayerRecords.h"
 #include "server/game/Equipment.h"
 #include "server/game/Mailbox.h"
@@ -21,11 +21,9 @@ Mail takeOwnMail(Call& call, Whole mid) {
 constexpr std::size_t longestFriendMail = 120; // bytes
 constexpr auto answerAction = "computerMailAnswer";
 constexpr Whole quickestAnswer = 60, slowestAnswer = 30 * 60;
-constexpr double answerChance = 0.5, greetingChance = 0.5;
+constexpr double answerChance = 0.5;
 
-// What computer players write, unasked and in answer.
-constexpr std::array greetings{"一起去打世界BOSS吧！", "你的装备真不错，交个朋友吧。",
-                               "我们公会正在招人，有兴趣吗？", "竞技场见，我不会手下留情的！"};
+// What computer players write back.
 constexpr std::array answers{"收到你的信了，谢谢！", "好啊，有空一起玩。", "最近在推图，晚点再聊。"};
 
 Letter fromComputerPlayer(Visit& visit, const Player& writer, const char* key) {
@@ -35,31 +33,7 @@ Letter fromComputerPlayer(Visit& visit, const Player& writer, const char* key) {
             .senderName = shownName(visit.tables, writer)};
 }
 
-// The last day on which a computer player may have written to this player.
-struct GreetedDay {
-    static constexpr auto kind = "computerMailDay";
-    Whole day = 0;
-};
-
-void describe(Archive& field, GreetedDay& greeted) {
-    field("day", greeted.day);
-}
-
-// Now and then, at the first look of a day but the player's first, a computer player writes.
-void maybeGreet(Call& call) {
-    Whole& greetedDay = call.own<GreetedDay>().day;
-    const bool due = greetedDay != 0 && greetedDay < call.day();
-    greetedDay = call.day();
-    const std::vector<Portrait> writers = rivals(call);
-    if (!due || writers.empty() || !call.random.chance(greetingChance))
-        return;
-    const Portrait& writer = call.random.pick(writers);
-    deliver(call, call.player.uid,
-            fromComputerPlayer(call, call.store.open<Player>(writer.uid), call.random.pick(greetings)));
-}
-
 Json getMail(Call& call) {
-    maybeGreet(call);
     return done(
         listOf(mailOf(call, call.player.uid), [&](const Mail& mail) { return mailRecord(call, mail); }));
 }
