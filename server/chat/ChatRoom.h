@@ -55,6 +55,7 @@ private:
     std::vector<Portrait> computerRunPlayers() const;
     std::string languageOf(int connection) const;
     void relay(Told id, const Member& sender, FieldReader fields);
+    void wearTitle(Json& body, Whole uid) const;
     // Gives the number of those who heard it.
     int tell(std::string_view frame, const std::function<bool(const Member&)>& hears) const;
     void tellLate(int connection, Kept message) const;
