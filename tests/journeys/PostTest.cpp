@@ -10,7 +10,7 @@ namespace {
 using server::Letter;
 
 constexpr int itemNoTableHas = 987;
-constexpr int worldBossTitle = 3;
+constexpr int worldBossTitle = 3, lastMapTitle = 12;
 
 struct Post : Journey {
     Post() {
@@ -218,6 +218,13 @@ TEST_F(Post, AClaimedTitleIsWornUnderANewName) {
     player.tap("img_chatback");
     chatting::say(player, "New name, new title");
     EXPECT_TRUE(player.sees("Demon Bane"));
+
+    // A client that claims a title not won is not believed.
+    user().uCheng = lastMapTitle;
+    player.wait(10);
+    chatting::say(player, "Forged");
+    EXPECT_TRUE(player.sees("Forged"));
+    EXPECT_FALSE(player.sees("Living Legend"));
 }
 
 } // namespace
