@@ -18,13 +18,18 @@ void send(Driver& player, Letter letter) {
                         [&letter](server::Call& call) { deliver(call, call.player.uid, std::move(letter)); });
 }
 
-// One of each kind, and one that the client does not know.
-void sendEveryKind(Driver& player) {
+// The reports of events, and a kind that the client does not know.
+void sendReports(Driver& player) {
+    send(player, {.kind = static_cast<MailKind>(9)});
     send(player, {.kind = MailKind::throneContest, .text = {.key = "王位争夺战已经结束，请查看战报"}});
     send(player, {.kind = MailKind::generalsChallenge, .text = {.key = "武将挑战已经结束，请查看战报"}});
-    send(player, {.kind = static_cast<MailKind>(9)});
     send(player,
          {.kind = MailKind::teamBattle, .text = {.key = "多人团战已经结束，请查看战报"}, .subject = 12});
+}
+
+// One of each kind, the reports last.
+void sendEveryKind(Driver& player) {
+    sendReports(player);
     send(player, {.kind = MailKind::fromFriend,
                   .text = {.key = "Meet me by the dark tower at nine, and bring every key you have.",
                            .asWritten = true},
@@ -75,6 +80,10 @@ void showTitles(Driver& player) {
 void addProfileEntries(Gallery& gallery) {
     gallery.add("Mail", [](Driver& player) {
         sendEveryKind(player);
+        openMailbox(player);
+    });
+    gallery.add("Mail-reports", [](Driver& player) {
+        sendReports(player);
         openMailbox(player);
     });
     gallery.add("Mail-empty", openMailbox);
