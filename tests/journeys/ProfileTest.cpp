@@ -133,7 +133,15 @@ TEST_F(Profile, TheFirstRenameIsFreeAndTheNextCostsDiamondsAndAWeek) {
     EXPECT_TRUE(player.toasted("You can rename again"));
     EXPECT_EQ(player.text("txt_name"), "Cinder");
 
+    player.server().goDown();
     player.clock().advance(7 * 24 * 3600);
+    rename("Cinder");
+    player.tap("btn_yes");
+    player.server().comeBack();
+    game().alerts.closeAlert();
+    EXPECT_EQ(user().uname, "Ember");
+    EXPECT_EQ(user().ug, 150);
+
     rename("Cinder");
     player.tap("btn_yes");
     EXPECT_EQ(user().uname, "Cinder");
