@@ -158,10 +158,10 @@ class Mail final : public Dialog<route::Mail> {
     }
 
     void paintKind(const WidgetDelegate& row, const MailRecord& mail) const {
-        const int kind = mail.kind ? static_cast<int>(*mail.kind) : -1;
         row.setVisible("img_kind", mail.kind.has_value());
         if (mail.kind)
-            row.image("img_kind").setPicture(fmt::format("res/ui/mail/kind_{}.png", kind));
+            row.image("img_kind")
+                .setPicture(fmt::format("res/ui/mail/kind_{}.png", static_cast<int>(*mail.kind)));
         row.setVisible("img_attached", mail.kind == MailKind::reward && mail.hasAttachments());
     }
 
