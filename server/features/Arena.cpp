@@ -4,6 +4,7 @@
 #include "server/game/Fighters.h"
 #include "server/game/Loot.h"
 #include "server/game/Mailbox.h"
+#include "server/game/Titles.h"
 #include "server/game/Wallet.h"
 
 #include <algorithm>
@@ -125,9 +126,11 @@ Json pvp(Call& call, Whole enemyUid) {
         simulateFight(defendingParty(call, call.player),
                       defendingParty(call, call.store.open<Player>(enemyUid)), call.tables, call.random);
     const bool won = fight.result == BattleResult::win;
-    if (won)
+    if (won) {
         settleFight(call, call.player.uid, enemyUid);
-    else if (fight.result == BattleResult::lost)
+        if (arenaLadder(call).rankOf(call.player.uid) == 1)
+            earnTitle(call, Title::arenaChampion);
+    } else if (fight.result == BattleResult::lost)
         settleFight(call, enemyUid, call.player.uid);
     Loot loot;
     loot.items[ItemId::prestige] = won ? prestigeForWin : prestigeForLoss;
