@@ -79,19 +79,22 @@ TEST_F(Profile, TheSignatureIsSetAndAFailedChangeIsSilent) {
     openProfile();
     EXPECT_EQ(player.text("lbl_sig"), "No signature yet");
     player.tap("btn_changesig");
-    player.fillIn("txt_sig", "Hunting orange rings");
+    // Reaches the server as typed, whatever the form and the JSON make of its marks.
+    const std::string typed = R"(Say "hi" & 100%+1\)";
+    player.fillIn("txt_sig", typed);
     player.tap("btn_yes");
     EXPECT_TRUE(player.toasted("Set"));
-    EXPECT_EQ(player.text("lbl_sig"), "Hunting orange rings");
+    EXPECT_EQ(player.text("lbl_sig"), typed);
+    EXPECT_EQ(Value(player.ask("getUserSig"))[2].text(), typed);
 
     player.tap("btn_changesig");
-    EXPECT_EQ(player.text("txt_sig"), "Hunting orange rings");
+    EXPECT_EQ(player.text("txt_sig"), typed);
     refuseNext(player, "setUserSig");
     player.fillIn("txt_sig", "");
     player.toasts().clear();
     player.tap("btn_yes");
     EXPECT_THAT(player.toasts(), IsEmpty());
-    EXPECT_EQ(player.text("lbl_sig"), "Hunting orange rings");
+    EXPECT_EQ(player.text("lbl_sig"), typed);
 
     player.tap("btn_changesig");
     player.tap("btn_yes");
