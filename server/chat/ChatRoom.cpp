@@ -4,6 +4,7 @@
 #include "engine/base/Error.h"
 #include "server/frame/Realm.h"
 #include "server/frame/Runs.h"
+#include "server/game/Friendships.h"
 #include "server/game/Population.h"
 
 namespace kestrel::server {
@@ -28,6 +29,14 @@ constexpr std::array chatterLines{
     "刚捡到一把紫色的剑！",
     "快速战斗花钻石很值。",
     "我们公会还有空位，尽管问。",
+};
+
+// What a computer-run friend answers to every other private message, in turn.
+constexpr std::array friendAnswers{
+    "你好呀！",
+    "我正在打BOSS，等会儿聊。",
+    "一起加油升级吧！",
+    "哈哈，说得对。",
 };
 
 Json worldMessage(const std::string& line) {
@@ -95,6 +104,7 @@ void ChatRoom::signIn(int connection, FieldReader fields) {
     const Whole clubSeenUntil = fields.integer();
 
     members_[connection] = *member;
+    ++signIns_[uid];
     const auto& [club, country, post, emperor] = member->standing;
     send_(connection, chatFrame(Told::signedIn, signInAccepted, uid, club, country, post, emperor));
     if (greets_)
@@ -198,9 +208,47 @@ void ChatRoom::relay(Told id, const Member& sender, FieldReader fields) {
         tell(frame, [club](const Member& member) { return member.standing.club == club; });
         keep(clubHistory_[club], {id, sender.speaker, body, now()});
     } else if (channel == "friend") {
-        if (const Whole to = body.at("touid").whole(); tellPlayer(to) == 0 && lookUp(to))
-            keep(undelivered_[to], {id, sender.speaker, body, now()});
+        whisper(id, sender, body);
     }
+}
+
+// Only between friends, and the body must name its true sender, whose connections hear it back.
+void ChatRoom::whisper(Told id, const Member& sender, const Json& body) {
+    const Whole from = sender.speaker.uid;
+    const Whole to = body.at("touid").whole();
+    bool friends = false;
+    realm_.transact([&](Visit& visit) { friends = areFriends(visit, from, to); });
+    if (body.at("myUid").whole() != from || !friends)
+        return;
+    const std::string frame = spokenFrame(id, sender.speaker, body.dump());
+    tell(frame, [from](const Member& member) { return member.speaker.uid == from; });
+    if (tell(frame, [to](const Member& member) { return member.speaker.uid == to; }) == 0)
+        keep(undelivered_[to], {id, sender.speaker, body, now()});
+    if (isComputerPlayer(to) && whispersHeard_[{from, to}]++ % 2 == 0)
+        answerFriend(to, from);
+}
+
+void ChatRoom::answerFriend(Whole computerUid, Whole to) {
+    Speaker speaker;
+    std::string line;
+    realm_.transact(
+        [&](Visit& visit) {
+            const Portrait portrait = portraitOf(visit.tables, visit.store.open<Player>(computerUid));
+            speaker = speakerOf(portrait);
+            line = visit.text(friendAnswers.at(answerTurn_++ % friendAnswers.size()));
+        },
+        realm_.languageOf(to));
+    const Json body = Json::Object{{"channel", "friend"},
+                                   {"touid", to},
+                                   {"myUid", computerUid},
+                                   {"content", Json::Array{Json::Object{{"msg", line}}}}};
+    const std::string frame = spokenFrame(Told::text, speaker, body.dump());
+    tell(frame, [to](const Member& member) { return member.speaker.uid == to; });
+}
+
+int ChatRoom::connectionsOf(Whole uid) const {
+    return static_cast<int>(
+        std::ranges::count(members_, uid, [](const auto& entry) { return entry.second.speaker.uid; }));
 }
 
 void ChatRoom::tellAll(std::string_view frame) const {

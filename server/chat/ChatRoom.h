@@ -29,6 +29,8 @@ public:
         return found == members_.end() ? std::nullopt : std::optional(found->second.speaker.uid);
     }
     void tellAll(std::string_view frame) const;
+    int signIns(Whole uid) const { return signIns_.contains(uid) ? signIns_.at(uid) : 0; }
+    int connectionsOf(Whole uid) const;
     // Gives everyone signed in the greeting of a sign-in, however the room was made.
     void greetAll() const;
     // One of the computer-run players says something to everyone signed in, now.
@@ -55,6 +57,8 @@ private:
     std::vector<Portrait> computerRunPlayers() const;
     std::string languageOf(int connection) const;
     void relay(Told id, const Member& sender, FieldReader fields);
+    void whisper(Told id, const Member& sender, const Json& body);
+    void answerFriend(Whole computerUid, Whole to);
     void wearTitle(Json& body, Whole uid) const;
     // Gives the number of those who heard it.
     int tell(std::string_view frame, const std::function<bool(const Member&)>& hears) const;
@@ -69,6 +73,10 @@ private:
     std::map<int, std::deque<Kept>> clubHistory_;
     std::map<Whole, std::deque<Kept>> undelivered_;
     std::size_t chatterTurn_ = 0;
+    // Private messages heard by each pair of sender and computer-run friend.
+    std::map<std::pair<Whole, Whole>, int> whispersHeard_;
+    std::size_t answerTurn_ = 0;
+    std::map<Whole, int> signIns_;
 };
 
 } // namespace kestrel::server

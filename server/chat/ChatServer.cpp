@@ -324,6 +324,18 @@ void ChatServer::dropConnections() {
     });
 }
 
+int ChatServer::signIns(Whole uid) const {
+    int count = 0;
+    listener_->perform([&] { count = listener_->room.signIns(uid); });
+    return count;
+}
+
+int ChatServer::connectionsOf(Whole uid) const {
+    int count = 0;
+    listener_->perform([&] { count = listener_->room.connectionsOf(uid); });
+    return count;
+}
+
 std::optional<ChatServer::Traffic> ChatServer::traffic(int clientPort) const {
     const std::scoped_lock lock(listener_->mutex);
     const auto found = listener_->connections.find(clientPort);

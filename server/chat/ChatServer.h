@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Numbers.h"
 #include "engine/base/Clock.h"
 #include "server/chat/ChatLimits.h"
 
@@ -38,6 +39,9 @@ public:
     // What greetsInChat has a computer-run player say every little while, now.
     void chatter();
     void dropConnections();
+    // How often the player has signed in, and on how many connections he is signed in now.
+    int signIns(Whole uid) const;
+    int connectionsOf(Whole uid) const;
 
     // Of the connection from that port, for as long as it is open.
     std::optional<Traffic> traffic(int clientPort) const;

@@ -14,7 +14,6 @@ namespace {
 
 constexpr int openingLevel = ConfigData::cfg_playlv.serverpvp;
 constexpr int challengesPerDay = 5;
-constexpr Whole opponentsShown = 5;
 constexpr Whole prestigeForWin = 30;
 constexpr Whole prestigeForLoss = 10;
 
@@ -78,17 +77,6 @@ int challengesLeft(Call& call) {
     return std::max(0, challengesPerDay - call.ownToday<ArenaDay>().challenges);
 }
 
-// The five ranks just above the player's, or the first six but his own near the top.
-std::vector<Whole> opponentRanks(const ArenaLadder& ladder, Whole ownRank) {
-    const Whole first =
-        std::max<Whole>(1, std::min(ownRank - opponentsShown, ladder.size() - opponentsShown));
-    std::vector<Whole> ranks;
-    for (Whole rank = first; rank <= ladder.size() && std::ssize(ranks) < opponentsShown; ++rank)
-        if (rank != ownRank)
-            ranks.push_back(rank);
-    return ranks;
-}
-
 Json opponentRecord(Call& call, ArenaLadder& ladder, Whole rank) {
     const LadderPlace& place = ladder.at(rank);
     Json record = Archive::save(portraitOnLadder(call, place.uid));
@@ -103,7 +91,7 @@ Json getPvp(Call& call) {
     const Whole ownRank = joinAndCollectReward(call);
     ArenaLadder& ladder = arenaLadder(call);
     Json::Array opponents;
-    for (const Whole rank : opponentRanks(ladder, ownRank))
+    for (const Whole rank : ranksToChallenge(ladder, ownRank))
         opponents.push_back(opponentRecord(call, ladder, rank));
     const Record standing{{"times", challengesLeft(call)},
                           {"score", ladder.at(ownRank).score},
@@ -122,16 +110,10 @@ Json pvp(Call& call, Whole enemyUid) {
         call.refuse("对手不在竞技场中");
 
     ++call.ownToday<ArenaDay>().challenges;
-    const FightOutcome fight =
-        simulateFight(defendingParty(call, call.player),
-                      defendingParty(call, call.store.open<Player>(enemyUid)), call.tables, call.random);
+    const FightOutcome fight = fightOnLadder(call, arenaLadder(call), enemyUid);
     const bool won = fight.result == BattleResult::win;
-    if (won) {
-        settleFight(call, call.player.uid, enemyUid);
-        if (arenaLadder(call).rankOf(call.player.uid) == 1)
-            earnTitle(call, Title::arenaChampion);
-    } else if (fight.result == BattleResult::lost)
-        settleFight(call, enemyUid, call.player.uid);
+    if (won && arenaLadder(call).rankOf(call.player.uid) == 1)
+        earnTitle(call, Title::arenaChampion);
     Loot loot;
     loot.items[ItemId::prestige] = won ? prestigeForWin : prestigeForLoss;
     return done(singleStageRecord("pvp", fight, collect(call, loot).prize, call.player.nowmid));

@@ -1,9 +1,9 @@
-// The realm's clubs: a few led and filled by computer players from the start, and those that players found.
-// Joining, quick joining, applying (answered by the club's computer leader after a while), founding,
-// searching by id, leaving and the leader's settings.
+// The club commands: joining, quick joining, applying (answered by the club's computer leader after a while),
+// founding, searching by id, leaving and the leader's settings.
 #include "model/Club.h"
 #include "engine/base/Strings.h"
 #include "server/chat/Standing.h"
+#include "server/game/Clubs.h"
 #include "server/game/Population.h"
 #include "server/game/Wallet.h"
 
@@ -13,120 +13,8 @@ namespace {
 inline constexpr auto answerAction = "clubAnswer";
 constexpr Whole foundingPrice = 100; // diamonds
 constexpr std::size_t longestName = 12;
-constexpr int baseMemberCap = 20;
-constexpr int membersPerLevel = 2;
-constexpr Whole firstFoundedClub = 1001;
 // Of "getMyClub": no club, and the clubs on offer.
 constexpr int statusWithoutClub = 2;
-
-struct Club {
-    Whole cid = 0;
-    std::string cname;
-    bool namedByUs = false; // then cname is a key, shown in the reader's language
-    int clv = 1;
-    Whole exp = 0;
-    std::string note;
-    bool noteByUs = false; // then note is a key too
-    Whole zhanli = 0;
-    int allow = 0;
-    std::map<Whole, int> posts; // by member uid, a ClubPost
-    std::vector<Whole> applicants;
-
-    int maxcount() const { return baseMemberCap + membersPerLevel * clv; }
-    bool isFull() const { return static_cast<int>(posts.size()) >= maxcount(); }
-};
-
-void describe(Archive& field, Club& club) {
-    field("cid", club.cid);
-    field("cname", club.cname);
-    field("namedByUs", club.namedByUs);
-    field("clv", club.clv);
-    field("exp", club.exp);
-    field("note", club.note);
-    field("noteByUs", club.noteByUs);
-    field("zhanli", club.zhanli);
-    field("allow", club.allow);
-    field("posts", club.posts);
-    field("applicants", club.applicants);
-}
-
-struct Clubs {
-    static constexpr auto kind = "clubs";
-    std::map<Whole, Club> byId;
-    Whole nextCid = firstFoundedClub;
-};
-
-void describe(Archive& field, Clubs& clubs) {
-    field("byId", clubs.byId);
-    field("nextCid", clubs.nextCid);
-}
-
-struct Founding {
-    Whole cid;
-    const char* name;
-    int clv;
-    Whole exp;
-    int allow;
-    Whole zhanli;
-    const char* note;
-};
-
-// The clubs of the computer players; their members are dealt round, so that each has the strong and the weak.
-constexpr std::array foundings{
-    Founding{101, "铁誓会", 3, 30'000, 0, 0, "欢迎新人,每天记得膜拜雕像"},
-    Founding{102, "晨星议会", 5, 200'000, 1, 20'000, "只收每天上线的会友"},
-    Founding{103, "狼牙", 2, 6'000, 0, 5'000, "一起护送商队"},
-    Founding{104, "银月之盟", 7, 600'000, 1, 60'000, "会长每晚九点带队"},
-    Founding{105, "北境守望者与永恒之焰同盟", 1, 200, 0, 0, "一起护送商队"},
-};
-
-void foundComputerClubs(Visit& visit, Clubs& clubs) {
-    populate(visit);
-    for (const Founding& founding : foundings)
-        clubs.byId[founding.cid] = {.cid = founding.cid,
-                                    .cname = founding.name,
-                                    .namedByUs = true,
-                                    .clv = founding.clv,
-                                    .exp = founding.exp,
-                                    .note = founding.note,
-                                    .noteByUs = true,
-                                    .zhanli = founding.zhanli,
-                                    .allow = founding.allow};
-    auto& personas = visit.store.open<Population>().personas;
-    std::size_t dealt = 0;
-    for (const Portrait& rival : rivals(visit)) {
-        Club& club = clubs.byId[foundings.at(dealt++ % foundings.size()).cid];
-        if (club.isFull())
-            continue;
-        club.posts[rival.uid] = club.posts.empty() ? ClubPost::leader : ClubPost::member;
-        personas[rival.uid].club = club.cid;
-    }
-}
-
-Clubs& clubsOf(Visit& visit) {
-    Clubs& clubs = visit.store.open<Clubs>();
-    if (clubs.byId.empty())
-        foundComputerClubs(visit, clubs);
-    return clubs;
-}
-
-Club* clubOf(Clubs& clubs, Whole uid) {
-    for (auto& [cid, club] : clubs.byId)
-        if (club.posts.contains(uid))
-            return &club;
-    return nullptr;
-}
-
-Whole leaderOf(const Club& club) {
-    for (const auto& [uid, post] : club.posts)
-        if (post == ClubPost::leader)
-            return uid;
-    return 0;
-}
-
-std::string shownName(const Visit& visit, const Club& club) {
-    return club.namedByUs ? visit.text(club.cname) : club.cname;
-}
 
 Record listEntry(const Visit& visit, const Club& club) {
     return {{"cid", club.cid},

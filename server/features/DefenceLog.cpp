@@ -1,5 +1,5 @@
-// The defence logs of the arena and the mercenary war. In the arena computer-run players challenge the player
-// now and then; each fight is kept to be replayed or deleted.
+// The defence logs of the arena, the cross-server arena and the mercenary war. In both arenas computer-run
+// players challenge the player now and then; each fight is kept to be replayed, and in the arena deleted.
 #include "model/battle/RoleAnimationConfig.h"
 #include "server/fight/BattleRecord.h"
 #include "server/game/ArenaLadder.h"
@@ -40,10 +40,15 @@ DefenceEnd endOf(BattleResult result, bool challengerAbove) {
     }
 }
 
+ScoreLadder& scoreLadder(Call& call, Ladder ladder) {
+    if (ladder == Ladder::crossServer)
+        return crossServerLadder(call);
+    return arenaLadder(call);
+}
+
 // A computer-run player within a few ranks of the defender.
-Portrait challengerNear(Call& call, Whole defenderRank) {
+Portrait challengerNear(Call& call, const ScoreLadder& ladder, Whole defenderRank) {
     constexpr Whole reach = 5;
-    const ArenaLadder& ladder = arenaLadder(call);
     std::vector<Whole> near;
     for (Whole rank = std::max<Whole>(1, defenderRank - reach);
          rank <= std::min(ladder.size(), defenderRank + reach); ++rank)
@@ -54,11 +59,12 @@ Portrait challengerNear(Call& call, Whole defenderRank) {
     return portraitOnLadder(call, ladder.places.at(static_cast<std::size_t>(rank - 1)).uid);
 }
 
-// The fight moves the arena's ladder as the player's own challenges do.
-void defendAgainstRival(Call& call, Whole at) {
-    const Whole ownRank = joinLadder(call, call.player.uid);
-    const Portrait rival = challengerNear(call, ownRank);
-    const bool challengerAbove = arenaLadder(call).rankOf(rival.uid) < ownRank;
+// The fight moves the ladder as the player's own challenges do.
+void defendAgainstRival(Call& call, Ladder which, Whole at) {
+    ScoreLadder& ladder = scoreLadder(call, which);
+    const Whole ownRank = joinLadder(ladder, call.player.uid);
+    const Portrait rival = challengerNear(call, ladder, ownRank);
+    const bool challengerAbove = ladder.rankOf(rival.uid) < ownRank;
     const Whole own = heroPower(call.tables, call.player);
     const Whole strength =
         std::min(rival.zhanli, toWhole(static_cast<double>(own) * call.random.real(0.85, 1.25)));
@@ -67,26 +73,27 @@ void defendAgainstRival(Call& call, Whole at) {
                       call.tables, call.random);
     Whole pointsLost = 0;
     if (fight.result == BattleResult::win)
-        settleFight(call, call.player.uid, rival.uid);
+        settleFight(call, ladder, call.player.uid, rival.uid);
     else if (fight.result == BattleResult::lost)
-        pointsLost = settleFight(call, rival.uid, call.player.uid);
-    recordDefence(call, Ladder::arena, call.player.uid,
+        pointsLost = settleFight(call, ladder, rival.uid, call.player.uid);
+    const char* replayKind = which == Ladder::crossServer ? "cbReplay" : "pvpReplay";
+    recordDefence(call, which, call.player.uid,
                   {.challenger = rival,
                    .result = endOf(fight.result, challengerAbove),
                    .score = pointsLost,
-                   .newrank = arenaLadder(call).rankOf(call.player.uid),
+                   .newrank = ladder.rankOf(call.player.uid),
                    .at = at},
-                  singleStageRecord("pvpReplay", fight, {}, call.player.nowmid));
+                  singleStageRecord(replayKind, fight, {}, call.player.nowmid));
 }
 
 Whole nextChallenge(Call& call, Whole after) {
     return after + call.random.between(fewestHoursApart, mostHoursApart) * hour;
 }
 
-void receiveChallenges(Call& call) {
+void receiveChallenges(Call& call, Ladder which) {
     if (call.player.ulv < arenaLevel)
         return;
-    DefenceLog& log = defenceLog(call, Ladder::arena, call.player.uid);
+    DefenceLog& log = defenceLog(call, which, call.player.uid);
     if (log.nextChallengeAt == 0)
         log.nextChallengeAt = call.now - firstLookBack;
     // After a long absence only the latest challenges are told.
@@ -97,7 +104,7 @@ void receiveChallenges(Call& call) {
             log.nextChallengeAt = nextChallenge(call, call.now);
             break;
         }
-        defendAgainstRival(call, log.nextChallengeAt);
+        defendAgainstRival(call, which, log.nextChallengeAt);
         log.nextChallengeAt = nextChallenge(call, log.nextChallengeAt);
     }
 }
@@ -106,24 +113,33 @@ std::string timeText(Whole at) {
     return fmt::format("{:%m-%d %H:%M}", fmt::gmtime(static_cast<std::time_t>(at)));
 }
 
+Record challengerOf(const Portrait& who) {
+    return {{"ulv", who.ulv}, {"ujob", who.ujob}, {"uname", who.uname}, {"sex", who.sex}};
+}
+
+// The cross-server log writes the challenger into the entry, with his server.
+template <Ladder ladder>
 Json entryOf(const Defence& defence) {
     const Portrait& who = defence.challenger;
-    return Record{
-        {"puid", who.uid},
-        {"uinfo", Record{{"ulv", who.ulv}, {"ujob", who.ujob}, {"uname", who.uname}, {"sex", who.sex}}},
-        {"result", static_cast<int>(defence.result)},
-        {"logid", defence.logid},
-        {"newrank", defence.newrank},
-        {"score", defence.score},
-        {"time", timeText(defence.at)}};
+    Record entry{{"puid", who.uid},        {"result", static_cast<int>(defence.result)},
+                 {"logid", defence.logid}, {"newrank", defence.newrank},
+                 {"score", defence.score}, {"time", timeText(defence.at)}};
+    if constexpr (ladder == Ladder::crossServer) {
+        const Record challenger = challengerOf(who);
+        entry.insert(entry.end(), challenger.begin(), challenger.end());
+        entry.emplace_back("sid", crossServerOf(who.uid));
+    } else {
+        entry.emplace_back("uinfo", challengerOf(who));
+    }
+    return entry;
 }
 
 // The mercenary war's log fills once that war is fought; until then it stays empty.
 template <Ladder ladder>
 Json historyList(Call& call) {
-    if constexpr (ladder == Ladder::arena)
-        receiveChallenges(call);
-    return done(listOf(defenceLog(call, ladder, call.player.uid).entries, entryOf));
+    if constexpr (ladder != Ladder::mercenaryWar)
+        receiveChallenges(call, ladder);
+    return done(listOf(defenceLog(call, ladder, call.player.uid).entries, entryOf<ladder>));
 }
 
 template <Ladder ladder>
@@ -150,6 +166,8 @@ void addDefenceLogCommands(Commands& commands) {
     commands.add("getPetHistoryList", historyList<Ladder::mercenaryWar>);
     commands.add("delPetReplay", deleteReplay<Ladder::mercenaryWar>);
     commands.add("petWarReplay", replay<Ladder::mercenaryWar>);
+    commands.add("getCbistoryList", historyList<Ladder::crossServer>);
+    commands.add("cbReplay", replay<Ladder::crossServer>);
 }
 
 } // namespace kestrel::server

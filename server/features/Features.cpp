@@ -6,12 +6,14 @@ namespace kestrel::server {
 
 // Each is defined in its feature's file.
 void addArenaCommands(Commands& commands);
+void addArtifactCommands(Commands& commands);
 void addBagCommands(Commands& commands);
 void addCharacterCommands(Commands& commands);
 void addDefenceLogCommands(Commands& commands);
 void addChatCommands(Commands& commands);
 void addClubCommands(Commands& commands);
 void addClubActions(DeferredActions& actions);
+void addCrossServerArenaCommands(Commands& commands);
 void addEliteDungeonCommands(Commands& commands);
 void addEventCommands(Commands& commands);
 void addExchangeCommands(Commands& commands);
@@ -23,6 +25,7 @@ void addLoginCommands(Commands& commands);
 void addMailCommands(Commands& commands);
 void addMapBossCommands(Commands& commands);
 void addMercenaryCommands(Commands& commands);
+void addMiningCommands(Commands& commands);
 void addMountCommands(Commands& commands);
 void addPlayerCardCommands(Commands& commands);
 void addRankingCommands(Commands& commands);
@@ -32,15 +35,20 @@ void addSkillCommands(Commands& commands);
 void addSmeltingCommands(Commands& commands);
 void addStrengtheningCommands(Commands& commands);
 void addWorldBossCommands(Commands& commands);
+void addSuitCommands(Commands& commands);
+void addBlessingCommands(Commands& commands);
+void addFriendCommands(Commands& commands);
 void addProfileCommands(Commands& commands);
 
 void addAllCommands(Commands& commands) {
     addArenaCommands(commands);
+    addArtifactCommands(commands);
     addBagCommands(commands);
     addCharacterCommands(commands);
     addDefenceLogCommands(commands);
     addChatCommands(commands);
     addClubCommands(commands);
+    addCrossServerArenaCommands(commands);
     addEliteDungeonCommands(commands);
     addEventCommands(commands);
     addExchangeCommands(commands);
@@ -52,6 +60,7 @@ void addAllCommands(Commands& commands) {
     addMailCommands(commands);
     addMapBossCommands(commands);
     addMercenaryCommands(commands);
+    addMiningCommands(commands);
     addMountCommands(commands);
     addPlayerCardCommands(commands);
     addRankingCommands(commands);
@@ -61,16 +70,21 @@ void addAllCommands(Commands& commands) {
     addSmeltingCommands(commands);
     addStrengtheningCommands(commands);
     addWorldBossCommands(commands);
+    addSuitCommands(commands);
+    addBlessingCommands(commands);
+    addFriendCommands(commands);
     addProfileCommands(commands);
 }
 
 void addForgingActions(DeferredActions& actions);
+void addFriendActions(DeferredActions& actions);
 void addMailActions(DeferredActions& actions);
 
 void addAllDeferredActions(DeferredActions& actions) {
     addForgingActions(actions);
     addPopulationActions(actions);
     addClubActions(actions);
+    addFriendActions(actions);
     addMailActions(actions);
 }
 

@@ -46,11 +46,6 @@ Json getMcardInfo(Call& call) {
     return done(monthCardDaysLeft(call, 1), monthCardDaysLeft(call, 2));
 }
 
-// This realm has no friends, tasks or level gifts yet.
-Json emptyList(Call&) {
-    return done(list());
-}
-
 Json act9Info(Call&) {
     const int claimed = 0, earned = 0;
     return done(claimed, earned, list());
@@ -65,7 +60,6 @@ void addShellCommands(Commands& commands) {
     commands.add("lvrefresh", acknowledge);
     commands.add("getTradeCodeNew", getTradeCodeNew);
     commands.add("getMcardInfo", getMcardInfo);
-    commands.add("friendReqlist", emptyList);
     commands.add("Act9Info", act9Info);
 }
 

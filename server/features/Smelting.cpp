@@ -49,10 +49,10 @@ EquipRecord recast(Call& call, const EquipRecord& piece) {
 void meltDown(Call& call, const EquipRecord& piece, Yield& yield) {
     constexpr int mostSuitStones = 3;
     yield.points += getRonglianValue(piece.star);
-    if (const auto* recipe = call.tables.cfg_tz.find(piece.ceid)) {
-        yield.items[ItemId::redSuitStone] += recipe->red / 2;
-        yield.items[ItemId::yellowSuitStone] += recipe->yellow / 2;
-        yield.items[ItemId::blueSuitStone] += recipe->blue / 2;
+    if (call.tables.cfg_tz.contains(piece.ceid)) {
+        const std::array<Whole, 3> back = suitStonesBack(call.tables, piece);
+        for (std::size_t colour = 0; colour < suitStones.size(); ++colour)
+            yield.items[suitStones.at(colour)] += back.at(colour);
     } else if (piece.isOrangeEquip()) {
         ++yield.items[ItemId::artifactFragment];
         const int stone = call.random.pick(suitStones);

@@ -1,6 +1,7 @@
 #include "server/game/ArenaLadder.h"
 
 #include "model/ArenaRules.h"
+#include "server/game/Fighters.h"
 
 #include <algorithm>
 
@@ -10,25 +11,11 @@ namespace {
 constexpr Whole startingScore = 1000;
 // Between neighbours among the computer-run players, the weakest of whom is just ahead of a newcomer.
 constexpr Whole scoreStep = 15;
+constexpr Whole otherServers = 5;
+constexpr Whole opponentsShown = 5;
 
-} // namespace
-
-void describe(Archive& field, LadderPlace& place) {
-    field("uid", place.uid);
-    field("score", place.score);
-}
-
-void describe(Archive& field, ArenaLadder& ladder) {
-    field("places", ladder.places);
-}
-
-Whole ArenaLadder::rankOf(Whole uid) const {
-    const auto found = std::ranges::find(places, uid, &LadderPlace::uid);
-    return found == places.end() ? 0 : found - places.begin() + 1;
-}
-
-ArenaLadder& arenaLadder(Visit& visit) {
-    ArenaLadder& ladder = visit.store.open<ArenaLadder>();
+template <class Ladder>
+Ladder& filled(Visit& visit, Ladder& ladder) {
     if (ladder.places.empty()) {
         const std::vector<Portrait> field = rivals(visit);
         Whole above = std::ssize(field);
@@ -38,8 +25,35 @@ ArenaLadder& arenaLadder(Visit& visit) {
     return ladder;
 }
 
+} // namespace
+
+void describe(Archive& field, LadderPlace& place) {
+    field("uid", place.uid);
+    field("score", place.score);
+}
+
+void describe(Archive& field, ScoreLadder& ladder) {
+    field("places", ladder.places);
+}
+
+Whole ScoreLadder::rankOf(Whole uid) const {
+    const auto found = std::ranges::find(places, uid, &LadderPlace::uid);
+    return found == places.end() ? 0 : found - places.begin() + 1;
+}
+
+ArenaLadder& arenaLadder(Visit& visit) {
+    return filled(visit, visit.store.open<ArenaLadder>());
+}
+
+CrossServerLadder& crossServerLadder(Visit& visit) {
+    return filled(visit, visit.store.open<CrossServerLadder>());
+}
+
 Whole joinLadder(Visit& visit, Whole uid) {
-    ArenaLadder& ladder = arenaLadder(visit);
+    return joinLadder(arenaLadder(visit), uid);
+}
+
+Whole joinLadder(ScoreLadder& ladder, Whole uid) {
     if (const Whole rank = ladder.rankOf(uid))
         return rank;
     ladder.places.push_back({uid, startingScore});
@@ -47,7 +61,10 @@ Whole joinLadder(Visit& visit, Whole uid) {
 }
 
 Whole settleFight(Visit& visit, Whole winnerUid, Whole loserUid) {
-    ArenaLadder& ladder = arenaLadder(visit);
+    return settleFight(visit, arenaLadder(visit), winnerUid, loserUid);
+}
+
+Whole settleFight(Visit& visit, ScoreLadder& ladder, Whole winnerUid, Whole loserUid) {
     const Whole winnerRank = ladder.rankOf(winnerUid);
     const Whole loserRank = ladder.rankOf(loserUid);
     LadderPlace& winner = ladder.at(winnerRank);
@@ -61,6 +78,31 @@ Whole settleFight(Visit& visit, Whole winnerUid, Whole loserUid) {
     if (winnerRank > loserRank)
         std::swap(winner, loser);
     return gain;
+}
+
+std::vector<Whole> ranksToChallenge(const ScoreLadder& ladder, Whole ownRank) {
+    const Whole first =
+        std::max<Whole>(1, std::min(ownRank - opponentsShown, ladder.size() - opponentsShown));
+    std::vector<Whole> ranks;
+    for (Whole rank = first; rank <= ladder.size() && std::ssize(ranks) < opponentsShown; ++rank)
+        if (rank != ownRank)
+            ranks.push_back(rank);
+    return ranks;
+}
+
+FightOutcome fightOnLadder(Call& call, ScoreLadder& ladder, Whole enemyUid) {
+    FightOutcome fight =
+        simulateFight(defendingParty(call, call.player),
+                      defendingParty(call, call.store.open<Player>(enemyUid)), call.tables, call.random);
+    if (fight.result == BattleResult::win)
+        settleFight(call, ladder, call.player.uid, enemyUid);
+    else if (fight.result == BattleResult::lost)
+        settleFight(call, ladder, enemyUid, call.player.uid);
+    return fight;
+}
+
+Whole crossServerOf(Whole uid) {
+    return isComputerPlayer(uid) ? ownServerId + 1 + uid % otherServers : ownServerId;
 }
 
 Portrait portraitOnLadder(Visit& visit, Whole uid) {

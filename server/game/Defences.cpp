@@ -20,6 +20,8 @@ std::string ladderName(Ladder ladder) {
     switch (ladder) {
     case Ladder::mercenaryWar:
         return "mercenaryWar";
+    case Ladder::crossServer:
+        return "crossServer";
     case Ladder::arena:
         break;
     }

@@ -29,7 +29,7 @@ struct DefenceLog {
 
 void describe(Archive& field, DefenceLog& log);
 
-enum class Ladder { arena, mercenaryWar };
+enum class Ladder { arena, mercenaryWar, crossServer };
 
 DefenceLog& defenceLog(Visit& visit, Ladder ladder, Whole defender);
 

@@ -138,6 +138,13 @@ const EquipRecord& pieceToPartWith(Call& call, Whole eid) {
     return piece;
 }
 
+std::array<Whole, 3> suitStonesBack(const ConfigData& tables, const EquipRecord& piece) {
+    const SuitCostRow* recipe = tables.cfg_tz.find(piece.ceid);
+    if (!recipe)
+        return {};
+    return {recipe->red / 2, recipe->yellow / 2, recipe->blue / 2};
+}
+
 SalePrice salePrice(const EquipRow& kind) {
     constexpr Whole goldPerWorth = 12;
     constexpr Whole worthPerStone = 50;

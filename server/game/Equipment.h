@@ -31,6 +31,9 @@ struct SalePrice {
 
 SalePrice salePrice(const EquipRow& kind);
 
+// Half of the red, yellow and blue suit stones that forging the piece cost; none for a piece of no suit.
+std::array<Whole, 3> suitStonesBack(const ConfigData& tables, const EquipRecord& piece);
+
 // A wearer is the hero or a mercenary's id.
 inline constexpr Whole theHero = 0;
 

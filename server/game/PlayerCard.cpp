@@ -1,5 +1,6 @@
 #include "server/game/PlayerCard.h"
 
+#include "server/game/Clubs.h"
 #include "server/game/Equipment.h"
 #include "server/game/Hero.h"
 #include "server/game/Mercenaries.h"
@@ -10,11 +11,15 @@ namespace {
 
 Json cardHeader(Visit& visit, const Player& player) {
     const Portrait portrait = portraitOf(visit.tables, player);
-    // Clubs have no names yet.
-    return Record{
-        {"uid", portrait.uid}, {"uname", portrait.uname},   {"ujob", portrait.ujob},
-        {"sex", portrait.sex}, {"ulv", portrait.ulv},       {"zhanli", portrait.zhanli},
-        {"cname", ""},         {"nowchid", player.nowchid}, {"sig", signatureOf(visit, player.uid)}};
+    return Record{{"uid", portrait.uid},
+                  {"uname", portrait.uname},
+                  {"ujob", portrait.ujob},
+                  {"sex", portrait.sex},
+                  {"ulv", portrait.ulv},
+                  {"zhanli", portrait.zhanli},
+                  {"cname", clubNameOf(visit, player.uid)},
+                  {"nowchid", player.nowchid},
+                  {"sig", signatureOf(visit, player.uid)}};
 }
 
 Json cardAttributes(const ConfigData& tables, const Player& player) {

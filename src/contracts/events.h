@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/Command.h"
 #include "core/Value.h"
+
+#include <functional>
+#include <optional>
 
 namespace kestrel {
 namespace route {
@@ -144,12 +148,21 @@ struct Activity17 {
 
 } // namespace route
 
+// What a control outside the event list changes in opening its event.
+struct EventOpening {
+    // Sent in place of the event's own parameters.
+    std::optional<Params> params;
+    // Given a granted reply, says whether the dialog opens; where it does not, it tells the player why.
+    std::function<bool(const Value& reply)> opens;
+};
+
 // Opens the dialog of event N, 1 to 17, with the reply of its "Act{N}Info"; an event that the server refuses
 // is toasted. Any other number is logged and opens nothing.
 class EventContract {
 public:
     virtual ~EventContract() = default;
-    virtual void openEvent(int number) = 0;
+    void openEvent(int number) { openEvent(number, {}); }
+    virtual void openEvent(int number, const EventOpening& how) = 0;
 };
 
 } // namespace kestrel

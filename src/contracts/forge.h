@@ -62,6 +62,24 @@ struct EquipSuitSelect {
     static constexpr auto name = "EquipSuitSelect";
 };
 
+// Forges one suit piece on an orange piece, for suit stones.
+struct EquipSuitForge {
+    static constexpr auto name = "EquipSuitForge";
+    int suitCeid = 0;
+};
+
+// Re-rolls the secondary attributes of one piece.
+struct EquipXilian {
+    static constexpr auto name = "EquipXilian";
+    Whole eid = 0;
+};
+
+// Raises the luck of one piece with blessing oil.
+struct WishSystem {
+    static constexpr auto name = "WishSystem";
+    Whole eid = 0;
+};
+
 // Strengthening.
 struct EquipQianghua {
     static constexpr auto name = "EquipQianghua";

@@ -6,8 +6,8 @@
 #include <span>
 #include <string_view>
 
-// The score arena's rules that the client and the practice server share: the score that a win brings and the
-// goods that prestige buys.
+// The score arenas' rules that the client and the practice server share: the score that a win brings, the
+// goods that prestige and honour buy, and the honour of a rank.
 namespace kestrel::arena {
 
 // What beating an opponent adds to the score: an expected-result rule, weighed by the difference of levels.
@@ -35,5 +35,13 @@ std::span<const Goods> exchangeGoods();
 const Goods* findGoods(int pic);
 // How many a player of that level receives; none below the goods' opening level.
 std::optional<Whole> goodsCount(const Goods& goods, int level);
+
+// The cross-server arena's exchange, whose goods honour buys.
+std::span<const Goods> honourGoods();
+const Goods* findHonourGoods(int pic);
+// The honour that a rank earns each day: more for the first ten, and a bonus from a score of 3000.
+Whole honourForRank(Whole rank, Whole score);
+// The number of a server as players know it, out of its id: 0 for an id above 10000.
+Whole serverNumber(Whole sid);
 
 } // namespace kestrel::arena

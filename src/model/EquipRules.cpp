@@ -51,6 +51,11 @@ Whole shownEquipLevel(int level) {
     return std::max<Whole>(equipLevelStep(level), 5);
 }
 
+int equipLevelRoundedDown(int level) {
+    constexpr int step = 5;
+    return std::max(level - level % step, 1);
+}
+
 bool isWearableAt(const EquipRecord& piece, int wearerLevel) {
     return equipLevelStep(piece.lv) <= wearerLevel + Whole{10};
 }

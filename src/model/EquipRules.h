@@ -18,6 +18,8 @@ using WornSlots = ZeroMap<int, Whole>;
 Whole equipLevelStep(int level);
 // The same, but at least 5.
 Whole shownEquipLevel(int level);
+// Rounded down to a multiple of 5, but at least 1: level 33 is 30, levels 1 to 4 are 1.
+int equipLevelRoundedDown(int level);
 // Nobody wears a piece more than ten levels above their own.
 bool isWearableAt(const EquipRecord& piece, int wearerLevel);
 

@@ -19,8 +19,7 @@ int templateLevel(const ConfigData& cfg, const EquipRecord& piece) {
 }
 
 int levelRoundedDown(const ConfigData& cfg, const EquipRecord& piece) {
-    const int level = templateLevel(cfg, piece);
-    return std::max(level - level % 5, 1);
+    return equipLevelRoundedDown(templateLevel(cfg, piece));
 }
 
 } // namespace
@@ -73,6 +72,31 @@ Whole forgeRerollPrice(ForgeOffer offer) {
     constexpr Whole orangePrice = 50;
     constexpr Whole artifactPrice = 200;
     return offer == ForgeOffer::artifact ? artifactPrice : orangePrice;
+}
+
+int suitMaterialTemplate(int suitCeid) {
+    return suitCeid / 10;
+}
+
+bool isSuitMaterial(const EquipRecord& piece, const EquipRow& suit) {
+    return piece.isOrangeEquip() && piece.lv == suit.lv && piece.ceid == suitMaterialTemplate(suit.eid);
+}
+
+Whole blessingCost(int level) {
+    constexpr int step = 5;
+    constexpr int freeTens = 3;
+    const int rounded = std::max((level + step - 1) / step * step, step);
+    return std::max(rounded / 10 - freeTens, 0);
+}
+
+int blessingChance(int luck) {
+    constexpr int lostPerLuck = 10;
+    return std::max(100 - lostPerLuck * luck, 0);
+}
+
+bool blessingFailureLosesLuck(int luck, Blessing kind) {
+    constexpr int leastLuckToLose = 2;
+    return kind == Blessing::normal && luck >= leastLuckToLose;
 }
 
 } // namespace kestrel

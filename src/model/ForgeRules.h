@@ -6,6 +6,7 @@
 namespace kestrel {
 
 struct ConfigData;
+struct EquipRow;
 
 inline constexpr int furnaceSlots = 6;
 
@@ -43,5 +44,20 @@ std::array<Whole, 3> forgingNeed(ForgeOffer offer, int etype);
 ForgeOffer offerOf(const EquipRecord& piece);
 // In diamonds.
 Whole forgeRerollPrice(ForgeOffer offer);
+
+// A suit piece is forged on an orange piece of the template whose id is the suit's without its last digit,
+// and of the suit's level.
+int suitMaterialTemplate(int suitCeid);
+bool isSuitMaterial(const EquipRecord& piece, const EquipRow& suit);
+
+// Blessing raises a piece's luck by one, up to mostLuck. A high blessing takes as much of a second material.
+enum class Blessing { normal, high };
+inline constexpr int mostLuck = 9;
+// Of each material, for one attempt on a piece of that level.
+Whole blessingCost(int level);
+// The chance that an attempt succeeds, in percent.
+int blessingChance(int luck);
+// Whether a failed attempt costs a point of luck.
+bool blessingFailureLosesLuck(int luck, Blessing kind);
 
 } // namespace kestrel

@@ -20,6 +20,8 @@ inline constexpr int largeGemBag = 13;
 inline constexpr int mountStone = 14;
 inline constexpr int skillBook = 15;
 inline constexpr int blessingOil = 16;
+// With as much blessing oil, a high blessing.
+inline constexpr int luckyCharm = 17;
 // Opens a gem socket, or gives an empty one another colour.
 inline constexpr int copperHammer = 41;
 inline constexpr int redSuitStone = 51;

@@ -108,7 +108,13 @@ void Inventory::updateEquip(EquipRecord piece) {
 }
 
 void Inventory::removeEquipFromBag(Whole eid) {
-    user_.userEquips.erase(eid);
+    const auto found = user_.userEquips.find(eid);
+    if (found == user_.userEquips.end())
+        return;
+    const EquipRecord gone = found->second;
+    user_.userEquips.erase(found);
+    if (gone.isEquiped())
+        wardrobe_.vacate(gone);
     piecesChanged();
 }
 

@@ -34,6 +34,7 @@ public:
     void addEquipToBag(EquipRecord piece, bool isNew = true);
     // Replaces the record of an owned piece; a worn one is worn again.
     void updateEquip(EquipRecord piece);
+    // A worn piece also leaves its slot.
     void removeEquipFromBag(Whole eid);
     void setLocked(Whole eid, bool locked);
 

@@ -35,16 +35,16 @@ void Wardrobe::wear(int wearer, int slot, Whole eid) {
     events_.wearRequested(order);
 }
 
-void Wardrobe::wearAgain(const EquipRecord& piece) {
+void Wardrobe::wearInSlotOf(const EquipRecord& piece, Whole eid) {
     if (!piece.isEquipedByPartner()) {
         if (const std::optional<int> slot = whichSlot(piece.eid, user_.userEquip))
-            wear(heroWearer, *slot, piece.eid);
+            wear(heroWearer, *slot, eid);
         return;
     }
     const PartnerRecord* partner = partners_.find(piece.euser);
     const std::optional<int> slot = whichSlot(piece.eid, user_.userPartnerEquip.get(piece.euser));
     if (partner && slot)
-        wear(partner->mainp, *slot, piece.eid);
+        wear(partner->mainp, *slot, eid);
 }
 
 bool Wardrobe::apply(const WearOrder& order, const Value& reply) {

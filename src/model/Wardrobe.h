@@ -31,11 +31,14 @@ public:
     void wear(int wearer, int slot, Whole eid);
     void takeOff(int wearer, int slot) { wear(wearer, slot, 0); }
     // After a worn piece has changed, so that its wearer's attributes and power are read again.
-    void wearAgain(const EquipRecord& piece);
+    void wearAgain(const EquipRecord& piece) { wearInSlotOf(piece, piece.eid); }
+    // After a worn piece has gone: its slot is emptied, and its wearer's attributes and power are read again.
+    void vacate(const EquipRecord& piece) { wearInSlotOf(piece, 0); }
 
     bool apply(const WearOrder& order, const Value& reply);
 
 private:
+    void wearInSlotOf(const EquipRecord& piece, Whole eid);
     void offerToOtherSide(int wearer, const EquipRecord& piece);
     void movePieces(const WearOrder& order);
     void applyAttributes(const WearOrder& order, const Value& reply);

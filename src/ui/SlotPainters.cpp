@@ -152,11 +152,19 @@ void setEquipImg(const ConfigData& cfg, Image& slot, const EquipRecord* piece, E
     setGlow(slot, Tag::artifactGlow, piece->isAdvEquip() && !piece->isAdv2Equip());
 
     setCaption(slot, {.tag = Tag::level, .position = {52, 0}},
-               fmt::format("Lv.{}", shownEquipLevel(row->lv)));
+               options.showLevel ? fmt::format("Lv.{}", shownEquipLevel(row->lv)) : "");
     setCaption(slot, {.tag = Tag::strengthening, .anchor = anchor::topRight, .position = {95, 95}},
                piece->uplv > 0 ? fmt::format("+{}", piece->uplv) : "");
     setSockets(slot, *piece);
     setLockBadge(slot, piece->islock, framedBadgeInset);
+}
+
+void setTemplateImg(const ConfigData& cfg, Image& slot, const EquipRow& row) {
+    EquipRecord piece;
+    piece.ceid = row.eid;
+    piece.star = row.star;
+    piece.ismain = row.ismain;
+    setEquipImg(cfg, slot, &piece);
 }
 
 void setItemImg(const ConfigData& cfg, Image& slot, int itemid, Whole count, ItemSlotOptions options) {

@@ -8,6 +8,7 @@
 namespace kestrel {
 
 struct ConfigData;
+struct EquipRow;
 
 namespace UICommon {
 
@@ -21,10 +22,15 @@ struct EquipSlotOptions {
     bool hideHint = false;
     // Shop goods may have the star shopArtifactStar.
     bool shop = false;
+    // Whether the level stands on the slot.
+    bool showLevel = true;
 };
 
 // No piece, or one of an unknown template, is the empty slot.
 void setEquipImg(const ConfigData& cfg, Image& slot, const EquipRecord* piece, EquipSlotOptions options = {});
+
+// A template, as an unimproved piece of it looks.
+void setTemplateImg(const ConfigData& cfg, Image& slot, const EquipRow& row);
 
 struct ItemSlotOptions {
     // The name hangs below the slot.

@@ -4,6 +4,7 @@
 #include "features/chat/ChatProtocol.h"
 #include "server/chat/Standing.h"
 #include "server/frame/Call.h"
+#include "server/game/Friendships.h"
 #include "server/game/Player.h"
 #include "tests/journeys/ChatJourney.h"
 
@@ -12,6 +13,11 @@ namespace {
 
 using server::chatField;
 using server::Told;
+
+void befriend(Driver& player, const std::string& account, const std::string& other) {
+    const Whole uid = player.server().player(other).uid;
+    player.server().act(account, [uid](server::Call& call) { server::befriend(call, call.player.uid, uid); });
+}
 
 void putInClub(Driver& player, const std::string& account, int club) {
     player.server().act(account, [club](server::Call& call) { call.own<server::Standing>().club = club; });
@@ -46,6 +52,11 @@ TEST(ChatConnection, SignsInAgainFiveSecondsAfterADropAndShowsABroadcast) {
 
     player.tap("Button_send");
     EXPECT_THAT(player.text(worldLog), HasSubstr("anyone?"));
+    const Rect banner = player.widget("img_broadcast").worldBounds();
+    EXPECT_TRUE(player.widget("Button_close").worldBounds().intersection(banner).empty())
+        << "the banner leaves the window's close button in sight";
+    player.tap("Button_close");
+    EXPECT_FALSE(player.isShown(worldLog));
 }
 
 TEST(ChatConnection, FramesSplitAtEveryByteOrGluedTogetherReadTheSame) {
@@ -160,8 +171,13 @@ TEST(ChatConnection, APrivateMessageOutlivesAFailedFriendList) {
     Driver ash, bree(ash, {});
     const auto inbox = std::make_shared<Inbox>();
     bree.game().contract<ChatContract>().friends = inbox;
+    // The echoes of Ash's own messages ask for no list of his.
+    const auto ashInbox = std::make_shared<Inbox>();
+    ashInbox->loaded = true;
+    ash.game().contract<ChatContract>().friends = ashInbox;
     enterChat(ash);
     enterChat(bree, "Bree");
+    befriend(ash, "Ash", "Bree");
 
     const auto whisper = [&](const std::string& text, const std::string& friendList) {
         ash.server().answerNext("friendList", "[1, " + friendList + "]");
@@ -184,6 +200,7 @@ TEST(ChatConnection, APrivateMessageWaitsForOneWhoIsAwayAndComesOnce) {
     inbox->loaded = true;
     bree.game().contract<ChatContract>().friends = inbox;
     ash.login();
+    befriend(ash, "Ash", "Bree");
     ash.game().contract<ChatContract>().sendPrivateMsg(ash.server().player("Bree").uid, "see you");
     bree.login("Bree");
     ash.server().chat().dropConnections();

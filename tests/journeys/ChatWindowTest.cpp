@@ -21,15 +21,6 @@ struct Voice final : ChatVoice {
     bool playing = false;
 };
 
-// Stands in for the dialog of recent speakers.
-struct Speakers final : Dialog<route::ChatRecent> {
-    using Dialog::Dialog;
-    void create() override { ui = *game.stage.scene().make<Node>(); }
-    void onShow(const Route& route) override { uids = route.uids; }
-
-    std::vector<Whole> uids;
-};
-
 TEST(ChatWindow, OnePlayerSharesAPieceAndAnotherReadsIt) {
     Driver ash, bree(ash, {});
     const Whole eid = ash.server().giveEquipment("Ash", 11010);
@@ -143,7 +134,6 @@ TEST(ChatWindow, TheLogIsBoundedAndFollowsOnlyAReaderAtItsEnd) {
 
 TEST(ChatWindow, ATapListsTheTwelveLatestSpeakersButNoIgnoredOne) {
     Driver player;
-    player.game().dialogs.add<Speakers>();
     enterChat(player);
     touchMiddleOf(player, worldLog);
     EXPECT_THAT(player.toasts(), ElementsAre("Nobody has spoken yet"));
@@ -153,8 +143,7 @@ TEST(ChatWindow, ATapListsTheTwelveLatestSpeakersButNoIgnoredOne) {
     for (const Whole uid : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 13, 0, 12})
         hear(player, textFrame("hi", {}, {uid, "Someone"}));
     touchMiddleOf(player, worldLog);
-    EXPECT_THAT(player.game().dialogs.find<Speakers>()->uids,
-                ElementsAre(12, 0, 10, 10, 9, 8, 7, 6, 5, 4, 3, 2));
+    EXPECT_THAT(player.sent("getChatRecent"), ElementsAre(R"(["12,0,10,10,9,8,7,6,5,4,3,2"])"));
 }
 
 TEST(ChatWindow, NothingOfOneCharacterPassesToTheNext) {

@@ -1,8 +1,9 @@
+#include "contracts/arena.h"
 #include "contracts/battle.h"
 #include "engine/widgets/ListView.h"
 #include "tests/journeys/Journey.h"
 #include "tools/drive/BossFights.h"
-#include "tools/drive/Ladders.h"
+#include "tools/drive/Town.h"
 
 namespace kestrel {
 namespace {
@@ -43,7 +44,8 @@ std::string entry(int result, const std::string& more = "") {
 }
 
 TEST_F(DefenceLog, AReplayPlaysAboveTheHiddenLogAndADeletedRowIsGoneFromTheServer) {
-    openDefenceLog(player);
+    openArena(player);
+    player.tap("btn_replay");
     const std::vector<Whole> stored = storedLogIds();
     ASSERT_THAT(stored, Not(IsEmpty()));
     ASSERT_EQ(list().rowCount(), std::ssize(stored));

@@ -168,14 +168,18 @@ TEST_F(CharacterScreen, TheHeroMountsAndDismounts) {
     EXPECT_EQ(player.toasts().back(), powerToast(before));
 }
 
-TEST_F(CharacterScreen, AnEndedMountRankingIsAskedAboutOnce) {
+TEST_F(CharacterScreen, TheMountRankingOpensWhileItRunsAndAnEndedOneIsAskedAboutOnce) {
     openAtLevel(5);
     player.widget("equips").get("btn_activity5").setVisible(true);
+    answerNext(player, "Act5Info", "[1, {}, 60, 0]");
+    player.tap("btn_activity5");
+    EXPECT_THAT(player.toasts(), ElementsAre("Not available yet"));
     answerNext(player, "Act5Info", "[1, {}, 0, 0]");
     player.tap("btn_activity5");
     player.tap("btn_activity5");
-    EXPECT_THAT(player.toasts(), ElementsAre("This event has ended", "This event has ended"));
-    EXPECT_THAT(player.sent("Act5Info"), SizeIs(1));
+    EXPECT_THAT(player.toasts(),
+                ElementsAre("Not available yet", "This event has ended", "This event has ended"));
+    EXPECT_THAT(player.sent("Act5Info"), SizeIs(2));
 }
 
 TEST_F(CharacterScreen, APromptEndsWithAWearAndWhatIsLeftBecomesAMark) {

@@ -132,6 +132,17 @@ TEST_F(Events, ANumberWithoutADialogOrARefusalOpensNothing) {
     EXPECT_FALSE(player.toasted("Not available yet"));
 }
 
+TEST_F(Events, TheMainPagesBenefitsTakeTheEventsRoadAskingByTheDevice) {
+    player.tap("btn_benefits");
+    EXPECT_THAT(player.sent("Act8Info"), ElementsAre("[0]"));
+    EXPECT_TRUE(player.toasted("Not available yet"));
+
+    player.toasts().clear();
+    refuseNext(player, "Act8Info");
+    player.tap("btn_benefits");
+    EXPECT_THAT(player.toasts(), ElementsAre(refusal));
+}
+
 TEST_F(Events, ABuiltDialogGetsTheWholeRecordAndAsksAgainAfterItsCommand) {
     shownRecords.clear();
     player.game().dialogs.add<FestivalProbe>();

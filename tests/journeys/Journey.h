@@ -9,6 +9,9 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+#include <tuple>
+
 namespace kestrel {
 
 using testing::Contains;
@@ -20,6 +23,10 @@ using testing::SizeIs;
 
 class Journey : public testing::Test {
 protected:
+    Journey() = default;
+    // For a player on a phone, or with a window of another size.
+    explicit Journey(DriverOptions options) : player(std::move(options)) {}
+
     Game& game() { return player.game(); }
     User& user() { return game().user; }
     // The character as the server has it.
@@ -51,5 +58,10 @@ void refuseNext(Driver& player, const std::string& command);
 
 // The client's gold, diamonds, experience, items and pieces are the server's.
 void expectInStepWithServer(Driver& player);
+
+// What a figure shows: a picture, and where in it.
+using ShownFrame = std::tuple<const void*, float, float>;
+// The frames that the pictures inside the widget show during that time, looked at every tenth of a second.
+std::set<ShownFrame> framesShownWithin(Driver& player, std::string_view path, double seconds);
 
 } // namespace kestrel

@@ -79,6 +79,25 @@ TEST(MainPage, EveryControlAnswersInThePlayersLanguage) {
     }
 }
 
+TEST(MainPage, TheArenaTheClubTheEventsAndTheTopUpOpenTheirViews) {
+    Driver player;
+    player.set("ulv", 20);
+    player.login();
+    Game& game = player.game();
+    for (const char* control : {"btn_pay", "btn_charge", "pnl_addcharge", "btn_mcard"}) {
+        player.tap(control);
+        EXPECT_TRUE(game.dialogs.isShowing()) << control;
+        game.dialogs.doCleanup();
+    }
+    for (const char* building : {"img_pk", "img_no", "img_activity"}) {
+        visitBuilding(player, building);
+        player.settle();
+        EXPECT_NE(game.screens.getCurUIName(), route::MainUI::name) << building;
+        player.tap("btn_main");
+    }
+    EXPECT_FALSE(player.toasted("Not available yet"));
+}
+
 TEST(MainPage, OnlyOpenEventsAndBannersRaiseFlagsAndTheNoticesLightTheirDots) {
     Driver player;
     player.set("ulv", 18);

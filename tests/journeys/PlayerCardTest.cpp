@@ -86,27 +86,6 @@ struct PlayerCard : Journey {
 
     bool cardIsOpen() { return game().dialogs.isShowing("PvpDetail"); }
 
-    using Frame = std::tuple<const void*, float, float>;
-
-    // The frames that the figure's pictures show during that time.
-    std::set<Frame> framesWithin(double seconds) {
-        std::set<Frame> seen;
-        const std::function<void(const Node&)> collect = [&](const Node& node) {
-            if (const auto* picture = dynamic_cast<const Image*>(&node)) {
-                const SpriteFrame frame = picture->frame();
-                seen.emplace(frame.texture.get(), frame.source.origin.x, frame.source.origin.y);
-            }
-            for (const NodePtr& child : node.children())
-                collect(*child);
-        };
-        constexpr double step = 0.1;
-        for (double waited = 0; waited < seconds; waited += step) {
-            player.wait(step);
-            collect(player.widget("pnl_backS"));
-        }
-        return seen;
-    }
-
     Whole brynn = 0;
     Whole oswin = 0;
 };
@@ -149,16 +128,16 @@ TEST_F(PlayerCard, ShowsThePiecesAttributesAndMountedFigureOfTheRecordAndSendsAF
 
 TEST_F(PlayerCard, TheFigureSwitchesBetweenIdlingAndAttackingEveryFiveSeconds) {
     open(brynn);
-    const std::set<Frame> idling = framesWithin(4.8);
+    const std::set<ShownFrame> idling = framesShownWithin(player, "pnl_backS", 4.8);
     player.wait(0.4);
-    const std::set<Frame> attacking = framesWithin(4.4);
+    const std::set<ShownFrame> attacking = framesShownWithin(player, "pnl_backS", 4.4);
     player.wait(0.4);
-    const std::set<Frame> idlingAgain = framesWithin(4.4);
+    const std::set<ShownFrame> idlingAgain = framesShownWithin(player, "pnl_backS", 4.4);
 
-    std::set<Frame> onlyAttacking;
+    std::set<ShownFrame> onlyAttacking;
     std::ranges::set_difference(attacking, idling, std::inserter(onlyAttacking, onlyAttacking.end()));
     EXPECT_THAT(onlyAttacking, Not(IsEmpty()));
-    std::set<Frame> attackLeftOver;
+    std::set<ShownFrame> attackLeftOver;
     std::ranges::set_intersection(idlingAgain, onlyAttacking,
                                   std::inserter(attackLeftOver, attackLeftOver.end()));
     EXPECT_THAT(attackLeftOver, IsEmpty());

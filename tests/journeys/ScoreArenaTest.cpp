@@ -1,7 +1,12 @@
 #include "contracts/arena.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/ListView.h"
+#include "server/game/ArenaLadder.h"
+#include "server/game/Hero.h"
 #include "tests/journeys/Journey.h"
 #include "tools/drive/BossFights.h"
 #include "tools/drive/Town.h"
+#include "ui/SlotPainters.h"
 
 namespace kestrel {
 namespace {
@@ -20,6 +25,19 @@ struct ScoreArena : Journey {
     }
 
     Node& opponentRow(int index) { return dynamic_cast<ListView&>(player.widget("pvp_list")).row(index); }
+
+    // Another player, who has beaten the one at the top of the ladder.
+    Whole rivalAtTheTop() {
+        setUpChampion(player, 40, "brynn");
+        player.server().set("brynn", "uname", "Brynn");
+        Whole uid = 0;
+        player.server().act("brynn", [&uid](server::Call& call) {
+            uid = call.player.uid;
+            server::joinLadder(call, uid);
+            server::settleFight(call, uid, server::arenaLadder(call).at(1).uid);
+        });
+        return uid;
+    }
 
     void openExchange(int row) {
         player.tap("btn_shop");
@@ -41,6 +59,55 @@ TEST_F(ScoreArena, AWonChallengeToastsTheScoreItsRowPromisedAndCostsOneChallenge
     EXPECT_EQ(promised, fmt::format("+{} score", after - before));
     EXPECT_EQ(player.text("lbl_times"), "Challenges left today: 4");
     EXPECT_TRUE(player.isShown("btn_refresh"));
+    expectInStepWithServer(player);
+}
+
+TEST_F(ScoreArena, AHeadInTheTopListOpensThatPlayersCardAboveTheListAndAComputerPlayersHeadToasts) {
+    const Whole rival = rivalAtTheTop();
+    player.tap("btn_rank");
+    ListView& list = dynamic_cast<ListView&>(player.widget("pvp_rank_list"));
+    ASSERT_GT(list.rowCount(), 1);
+    EXPECT_THAT(list.row(0).get("pnl_info1").shownText(), HasSubstr("Brynn"));
+
+    player.tap(list.row(0).get("img_icon"));
+    EXPECT_THAT(player.sent("getPvpDetail"), ElementsAre(fmt::format("[{}]", rival)));
+    EXPECT_TRUE(game().dialogs.isShowing(route::PvpRank::name));
+    EXPECT_TRUE(player.canTap("btn_friend")) << "the card lies above the list";
+    Whole power = 0;
+    player.server().act(
+        "brynn", [&power](server::Call& call) { power = server::heroPower(call.tables, call.player); });
+    EXPECT_EQ(player.text("lbl_name"), "Lv.40 Brynn");
+    EXPECT_EQ(player.text("lbl_power"), fmt::format("Power: {}", power));
+    for (const int slot : WearSlot::all)
+        EXPECT_NE(dynamic_cast<Image&>(player.widget(fmt::format("equip_{}/item", slot))).picture(),
+                  UICommon::equipPicture(0))
+            << "slot " << slot;
+    EXPECT_GT(framesShownWithin(player, "pnl_backS", 1).size(), 1U) << "the figure moves";
+
+    player.tap("btn_close");
+    player.forgetCommands();
+    player.tap(list.row(1).get("img_icon"));
+    EXPECT_TRUE(player.toasted("I'm an NPC, please don't poke me"));
+    EXPECT_THAT(player.commandNames(), IsEmpty());
+    expectInStepWithServer(player);
+}
+
+TEST_F(ScoreArena, ARefusedOrLostChallengeCostsNothing) {
+    const std::string score = player.text("lbm_score");
+    refuseNext(player, "pvp");
+    player.tap("btn_Challenge");
+    EXPECT_TRUE(player.toasted(refusal));
+
+    player.server().goDown();
+    player.tap("btn_Challenge");
+    player.settle();
+    EXPECT_TRUE(player.sees(unreachableServer));
+    player.server().comeBack();
+    game().alerts.closeAlert();
+
+    EXPECT_EQ(player.text("lbl_times"), "Challenges left today: 5");
+    EXPECT_EQ(player.text("lbm_score"), score);
+    EXPECT_TRUE(player.canTap("btn_Challenge"));
     expectInStepWithServer(player);
 }
 
@@ -89,7 +156,7 @@ TEST_F(ScoreArena, ComputerPlayersHaveNoCardSuitStonesWaitForTheirLevelAndArtifa
     EXPECT_FALSE(player.sees("Red Essence"));
     EXPECT_TRUE(player.sees("Whetstones*18"));
     player.tap("btn_open");
-    EXPECT_TRUE(player.toasted("Not available yet"));
+    EXPECT_TRUE(game().dialogs.isShowing("EquipTeshuDazao"));
 }
 
 } // namespace

@@ -7,9 +7,21 @@
 namespace kestrel {
 namespace {
 
-// Pays through a phone's store, which the test answers.
-class TopUp : public testing::Test {
+// A phone's store, which the test answers; made before the player, who is given it.
+struct Phone {
+    std::shared_ptr<ScriptedBridge> bridge = makeBridge();
+
+    static std::shared_ptr<ScriptedBridge> makeBridge() {
+        auto phone = std::make_shared<ScriptedBridge>(TargetPlatform::android);
+        phone->results = {{"PlatformGetName", "store"}, {"PlatformGetChannel", "7"}};
+        return phone;
+    }
+};
+
+class TopUp : public Phone, public Journey {
 protected:
+    TopUp() : Journey({.app = {.platform = {.bridge = bridge}}}) { player.setAccount("ash"); }
+
     void SetUp() override {
         player.server().set("ash", "guide", 4);
         player.server().set("ash", "ulv", 20);
@@ -38,18 +50,6 @@ protected:
     Value lastOrder() { return Value::parse(bridge->last("PlatformPay").arguments.front().value.string()); }
 
     bool badgeShown(int pack) { return player.isShown("pnl_buy_" + std::to_string(pack) + "/Image_25"); }
-
-    User& user() { return player.game().user; }
-    server::Player stored() { return player.server().player("ash"); }
-
-    static std::shared_ptr<ScriptedBridge> makeBridge() {
-        auto phone = std::make_shared<ScriptedBridge>(TargetPlatform::android);
-        phone->results = {{"PlatformGetName", "store"}, {"PlatformGetChannel", "7"}};
-        return phone;
-    }
-
-    std::shared_ptr<ScriptedBridge> bridge = makeBridge();
-    Driver player{{.app = {.platform = {.bridge = bridge}}}};
 };
 
 TEST_F(TopUp, APackAndAMonthCardAreCreditedByTheServerAndFollowedFiveSecondsLater) {
@@ -71,8 +71,8 @@ TEST_F(TopUp, APackAndAMonthCardAreCreditedByTheServerAndFollowedFiveSecondsLate
     cancel();
     player.wait(6);
     EXPECT_THAT(player.toasts(), IsEmpty());
-    EXPECT_EQ(user().ug, stored().ug);
     EXPECT_EQ(user().vippay, 0);
+    expectInStepWithServer(player);
 
     player.tap("pnl_buy_2/btn_buy");
     const Whole diamondsBefore = user().ug;
@@ -84,6 +84,7 @@ TEST_F(TopUp, APackAndAMonthCardAreCreditedByTheServerAndFollowedFiveSecondsLate
     EXPECT_EQ(user().vippay, 195);
     EXPECT_EQ(user().vip, stored().vip);
     EXPECT_EQ(user().paygift, 1);
+    expectInStepWithServer(player);
     player.tap("btn_close");
     player.game().screens.switchTo(route::ActivityList{});
     player.settle();
@@ -108,6 +109,7 @@ TEST_F(TopUp, APackAndAMonthCardAreCreditedByTheServerAndFollowedFiveSecondsLate
     EXPECT_EQ(player.text("lbl_lefttime1"), "15 days");
     EXPECT_TRUE(player.isShown("img_hasbuy1"));
     EXPECT_FALSE(player.isShown("lbl_left2"));
+    expectInStepWithServer(player);
 }
 
 TEST_F(TopUp, TheFreeAmountTakesWholeDollarsFrom2000) {

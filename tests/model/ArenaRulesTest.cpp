@@ -35,4 +35,24 @@ TEST(ArenaRules, SuitStonesOpenAtTheirLevelAndNeverCountNothing) {
 }
 
 } // namespace
+TEST(ArenaRules, HonourFallsWithTheRankAndAHighScoreAddsABonus) {
+    struct Case {
+        Whole rank, score, honour;
+    };
+    for (const Case& shown : {Case{1, 2999, 2000},
+                              {1, 3000, 3000},
+                              {10, 0, 1100},
+                              {11, 0, 1060},
+                              {13, 0, 1000},
+                              {100, 0, 390},
+                              {100, 5000, 1390}})
+        EXPECT_EQ(arena::honourForRank(shown.rank, shown.score), shown.honour)
+            << shown.rank << " " << shown.score;
+}
+
+TEST(ArenaRules, AServersNumberIsItsIdWithinItsZone) {
+    for (const auto& [sid, number] : {std::pair{2005, 5}, {1001, 1}, {10001, 0}, {0, 0}})
+        EXPECT_EQ(arena::serverNumber(sid), number) << sid;
+}
+
 } // namespace kestrel::arena

@@ -1,4 +1,5 @@
 #include "model/Descriptions.h"
+#include "model/ForgeRules.h"
 #include "tests/model/ModelFixture.h"
 
 namespace kestrel {
@@ -79,6 +80,18 @@ TEST_F(EquipRules, SuitActivationsGetDearerAndStayAtTheLastPrice) {
     const int cases[][2] = {{2, 10}, {3, 20}, {9, 40}, {10, 80}, {29, 150}, {30, 250}, {51, 250}};
     for (const auto& [bought, price] : cases)
         EXPECT_EQ(suitActivationPrice(bought), price);
+}
+
+TEST_F(EquipRules, BlessingCostsByTheLevelRoundedUpToFiveAndGetsHarderWithLuck) {
+    const int costs[][2] = {{1, 0}, {30, 0}, {35, 0}, {36, 1}, {40, 1}, {45, 1}, {50, 2}, {55, 2}, {100, 7}};
+    for (const auto& [level, cost] : costs)
+        EXPECT_EQ(blessingCost(level), cost) << level;
+    const int chances[][2] = {{0, 100}, {4, 60}, {9, 10}, {12, 0}};
+    for (const auto& [luck, chance] : chances)
+        EXPECT_EQ(blessingChance(luck), chance) << luck;
+    EXPECT_FALSE(blessingFailureLosesLuck(1, Blessing::normal));
+    EXPECT_TRUE(blessingFailureLosesLuck(2, Blessing::normal));
+    EXPECT_FALSE(blessingFailureLosesLuck(7, Blessing::high));
 }
 
 } // namespace

@@ -135,5 +135,27 @@ TEST_F(Wearing, UpdatedPieceIsWornAgainOrMarked) {
     EXPECT_THAT(markedSlots(heroWearer), ElementsAre(belt));
 }
 
+TEST_F(Wearing, APieceThatGoesWhileWornLeavesItsSlotForTheServerToTakeOff) {
+    loadPartners();
+    dressHero(secondBracer, piece(1, bracer, 10));
+    inventory.removeEquipFromBag(1);
+    EXPECT_EQ(user.wornPiece(secondBracer), nullptr);
+    ASSERT_EQ(lastRequest(), "setEquip2[0,6,2]");
+    answer(R"([1, "26|0"])");
+    EXPECT_EQ(user.userEquip.get(secondBracer), 0);
+
+    user.ulv = 40;
+    inventory.addEquipToBag(piece(2, belt, 30), false);
+    wardrobe.wear(JobId::warrior, belt, 2);
+    answer(R"([1, "26|80", 0, "150"])");
+    inventory.removeEquipFromBag(2);
+    EXPECT_EQ(user.partnerPiece(guardId, belt), nullptr);
+    EXPECT_EQ(lastRequest(), "setPartnerEquipZr[501,0,3,1]");
+
+    orders.clear();
+    inventory.removeEquipFromBag(2);
+    EXPECT_TRUE(orders.empty());
+}
+
 } // namespace
 } // namespace kestrel

@@ -1,3 +1,4 @@
+#include "model/ArenaRules.h"
 #include "tests/server/TestRealm.h"
 
 #include <gmock/gmock.h>
@@ -69,7 +70,47 @@ TEST(ServerLadder, JobListsHoldOnlyTheirJobAndEveryListAtMostTwenty) {
     EXPECT_TRUE(
         std::ranges::any_of(mages, [&](const Value& entry) { return entry["uid"].whole() >= 10000; }));
     EXPECT_LE(realm.ask("getPvprank")[2].size(), 20);
-    EXPECT_EQ(realm.ask("TopClub")[2].size(), 0);
+}
+
+TEST(ServerLadder, TheClubListRanksByLevelAndTheOverviewHoldsEachListsLeader) {
+    TestRealm realm(JobId::mage);
+    const auto clubs = realm.ask("TopClub")[2].list();
+    ASSERT_GE(clubs.size(), 2U);
+    for (std::size_t place = 1; place < clubs.size(); ++place)
+        EXPECT_GE(clubs[place - 1]["clv"].integer(), clubs[place]["clv"].integer());
+    EXPECT_FALSE(clubs[0]["cname"].text().empty());
+    EXPECT_GT(clubs[0]["cid"].whole(), 0);
+
+    const Value overview = realm.ask("TopTop");
+    const char* lists[] = {"TopZhanLi", "TopZhanShi", "TopLieRen", "TopFaShi", "getPvprank", "TopClub"};
+    ASSERT_EQ(overview[2].size(), 6);
+    for (int ranking = 1; ranking <= 6; ++ranking) {
+        SCOPED_TRACE(lists[ranking - 1]);
+        ASSERT_EQ(overview[2][ranking].size(), 1);
+        EXPECT_EQ(overview[2][ranking][1]["uid"].whole(), realm.ask(lists[ranking - 1])[2][1]["uid"].whole());
+    }
+}
+
+TEST(ServerLadder, TheCrossServerLadderPaysHonourDailyAndLogsDefencesWithTheirServers) {
+    TestRealm realm;
+    realm.set("ulv", 20);
+    const Value first = realm.ask("getCbList");
+    const Whole rank = first[3]["index"].whole();
+    EXPECT_EQ(first[3]["sid"].whole(), 1001);
+    for (const Value& opponent : first[2].list())
+        EXPECT_NE(opponent["sid"].whole(), 1001) << "computer-run players stand for other servers";
+    const Whole honour = first[3]["honor"].whole();
+    EXPECT_EQ(realm.ask("getCbList")[3]["honor"].whole(), honour) << "paid once a day";
+
+    realm.clock.advance(24.0 * 60 * 60);
+    const Value nextDay = realm.ask("getCbList");
+    EXPECT_GE(nextDay[3]["honor"].whole(), honour + arena::honourForRank(rank + 5, 0));
+
+    const Value newest = realm.ask("getCbistoryList")[2][1];
+    EXPECT_FALSE(newest["uname"].text().empty()) << "the challenger is written into the entry";
+    EXPECT_NE(newest["sid"].whole(), 1001);
+    EXPECT_EQ(realm.fight("cbReplay", newest["logid"].whole()).battleType, BattleType::CBPVP_REPLAY);
+    EXPECT_TRUE(realm.refuses("buyHonorShop", 99));
 }
 
 } // namespace

@@ -65,6 +65,8 @@ public:
     server::PracticeServer& server();
     // The name given to login().
     const std::string& account() const { return account_; }
+    // For a player whom a phone's account logs in rather than login().
+    void setAccount(std::string name) { account_ = std::move(name); }
 
     // Steps. Each lets replies arrive and entrances end before it returns.
 

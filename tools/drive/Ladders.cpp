@@ -48,4 +48,18 @@ void openDefenceLog(Driver& player) {
     player.settle();
 }
 
+void openCrossServerArena(Driver& player) {
+    Game& game = player.game();
+    game.commands.sendCommandAlert("getCbList", {},
+                                   toastingRefusals(game, opensScreen<route::CrossServerWar>(game)));
+    player.settle();
+}
+
+void openMining(Driver& player) {
+    Game& game = player.game();
+    game.commands.sendCommandAlert("getMineInfo", {},
+                                   toastingRefusals(game, opensScreen<route::MiningUI>(game)));
+    player.settle();
+}
+
 } // namespace kestrel

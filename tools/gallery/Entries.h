@@ -24,6 +24,9 @@ void addScoreArenaEntries(Gallery& gallery);
 void addEventsEntries(Gallery& gallery);
 void addMercenaryEntries(Gallery& gallery);
 void addClubEntries(Gallery& gallery);
+void addArtifactEntries(Gallery& gallery);
+void addSuitEntries(Gallery& gallery);
+void addFriendsEntries(Gallery& gallery);
 void addProfileEntries(Gallery& gallery);
 
 inline void addAllEntries(Gallery& gallery) {
@@ -46,6 +49,9 @@ inline void addAllEntries(Gallery& gallery) {
     addEventsEntries(gallery);
     addMercenaryEntries(gallery);
     addClubEntries(gallery);
+    addArtifactEntries(gallery);
+    addSuitEntries(gallery);
+    addFriendsEntries(gallery);
     addProfileEntries(gallery);
 }
 

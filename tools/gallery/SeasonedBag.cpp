@@ -26,6 +26,7 @@ void dress(Call& call) {
             continue;
         rollArtifact(call, piece);
         piece.advlv = 3;
+        piece.advexp = 7;
         piece.sock = 3;
         piece.gemstr = "103,502,0";
     }

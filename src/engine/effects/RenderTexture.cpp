@@ -1,5 +1,6 @@
 #include "engine/effects/RenderTexture.h"
 
+#include "engine/graphics/Assets.h"
 #include "engine/graphics/Compositor.h"
 #include "engine/scene/DrawOrder.h"
 
@@ -42,6 +43,8 @@ RenderTexture& RenderTexture::clear() {
 }
 
 RenderTexture& RenderTexture::capture(Node& node) {
+    // The pictures that it is the first to need are made side by side while the rest is captured.
+    captured_.jobs = &assets().jobs();
     visitInDrawOrder(node, {.list = &captured_, .clip = {{}, size()}},
                      [](Node& each, const Painter& painter) { each.draw(painter); });
     developed_ = false;

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-// What "getPvp" tells of the score arena. Members have the names of the wire's fields.
+// What "getPvp" and "getCbList" tell of the score arenas. Members have the names of the wire's fields.
 namespace kestrel {
 
 struct ArenaOpponent {
@@ -18,6 +18,7 @@ struct ArenaOpponent {
     Whole score = 0; // 0 is not shown
     Whole index = 0; // the rank
     std::vector<RewardEntry> awards;
+    Whole sid = 0; // the cross-server arena's: the opponent's server
 
     static ArenaOpponent from(const Value& record) {
         return {record["uid"].whole(),
@@ -28,7 +29,8 @@ struct ArenaOpponent {
                 record["zhanli"].whole(),
                 record["score"].whole(),
                 record["index"].whole(),
-                record["awards"].listOf(RewardEntry::fromPreview)};
+                record["awards"].listOf(RewardEntry::fromPreview),
+                record["sid"].whole()};
     }
 };
 
@@ -38,10 +40,18 @@ struct ArenaStanding {
     Whole index = 0;
     Whole zhanli = 0;
     std::vector<RewardEntry> awards;
+    // The cross-server arena's: honour held, and the player's server.
+    Whole honor = 0;
+    Whole sid = 0;
 
     static ArenaStanding from(const Value& record) {
-        return {record["times"].integer(), record["score"].whole(), record["index"].whole(),
-                record["zhanli"].whole(), record["awards"].listOf(RewardEntry::fromPreview)};
+        return {record["times"].integer(),
+                record["score"].whole(),
+                record["index"].whole(),
+                record["zhanli"].whole(),
+                record["awards"].listOf(RewardEntry::fromPreview),
+                record["honor"].whole(),
+                record["sid"].whole()};
     }
 };
 

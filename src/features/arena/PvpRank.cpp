@@ -1,6 +1,7 @@
 // A top list of players or clubs, of any of the game's rankings.
 #include "contracts/arena.h"
 #include "features/arena/Arena.h"
+#include "model/ArenaRules.h"
 #include "model/PlayerRecords.h"
 #include "ui/PlayerCard.h"
 #include "ui/PlayerRows.h"
@@ -52,12 +53,6 @@ bool isSig(Kind kind) {
     return kind != Kind::clubs && kind != Kind::crossWar && kind != Kind::worldboss;
 }
 
-// The cross-server list's number of the player's server, out of the server's id.
-Whole serverNumber(Whole sid) {
-    constexpr Whole serversAZone = 1000, highestSid = 10000;
-    return sid < highestSid ? sid % serversAZone : 0;
-}
-
 constexpr Rgb nameColor = UICommon::Yellow;
 constexpr Rgb clubColor = UICommon::ZrBlue3;
 constexpr Rgb captionColor = UICommon::ZrGrey;
@@ -76,7 +71,7 @@ void describeClub(ReportText& text, const RankEntry& entry, int place) {
 void describePlayer(ReportText& text, Kind kind, const RankEntry& entry, Whole rank) {
     text.add(entry.player.uname, nameColor);
     if (kind == Kind::crossWar && entry.sid != 0)
-        text.add(_TEXT("({1}服)", serverNumber(entry.sid)), nameColor);
+        text.add(_TEXT("({1}服)", arena::serverNumber(entry.sid)), nameColor);
     text.add(clubTag(entry.player), clubColor).lineBreak();
     text.say("排名", captionColor).add(rank > 0 ? std::to_string(rank) : "-", figureColor);
     text.say(" 战力", captionColor).number(entry.player.zhanli, figureColor).lineBreak();

@@ -2,20 +2,16 @@
 #include "contracts/arena.h"
 #include "contracts/forge.h"
 #include "features/arena/Arena.h"
-#include "features/arena/ArenaRecords.h"
+#include "features/arena/LadderScreen.h"
 #include "model/Appearance.h"
 #include "model/ArenaRules.h"
 #include "model/PlayerRecords.h"
-#include "ui/Fight.h"
 #include "ui/PlayerCard.h"
 #include "ui/ReportText.h"
-#include "ui/Tabs.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
 namespace {
-
-enum Tab { challenges, exchange };
 
 constexpr float infoSize = 19;
 constexpr int glowTag = 4101;
@@ -57,38 +53,29 @@ void paintGoodsPicture(Image& picture, const arena::Goods& goods) {
         addGlow(picture, secondGlowTag, {"res/effects/main-equip3", "adv3_%03d.png", 30});
 }
 
-class PvpUI final : public Fights<Screen<route::PvpUI>> {
-    using Fights::Fights;
+const LadderCommands arenaCommands{"getPvp",
+                                   "getPvprank",
+                                   route::PvpRank::Kind::pvp,
+                                   "getPvpHistoryList",
+                                   route::PvpReplayList::Kind::pvp,
+                                   BattleType::PVP};
+
+class PvpUI final : public LadderScreen<route::PvpUI> {
+    using LadderScreen::LadderScreen;
+
+    const LadderCommands& commands() const override { return arenaCommands; }
 
     void create() override {
-        loadLayout("res/ui/cross_server_war.json");
-        tabs_.wire(game, ui["tabs_arena"], {&ui["pnl_back"], &ui["pnl_shop"]}, nullptr);
-        onClickRequest("btn_refresh", "getPvp", {}, [this](const Value& reply) {
-            yours_ = reply[2].listOf(ArenaOpponent::from);
-            showChallengeInfo();
-        });
-        onClickRequest("btn_rank", "getPvprank", {}, [this](const Value& reply) {
-            game.dialogs.showDialog(route::PvpRank{route::PvpRank::Kind::pvp, reply});
-        });
-        onClickRequest("btn_replay", "getPvpHistoryList", {}, [this](const Value& reply) {
-            game.dialogs.showDialog(route::PvpReplayList{route::PvpReplayList::Kind::pvp, reply});
-        });
+        LadderScreen::create();
         game.model.events.bagChanged.connect(lifetime, [this] { showPrestige(); });
     }
 
-    void onShow(const Route& opening) override { show(opening.reply); }
-
-    void show(const Value& reply) {
-        my_ = ArenaStanding::from(reply[3]);
-        yours_ = reply[2].listOf(ArenaOpponent::from);
-        crossNum_ = my_.times;
-        tabs_.show(challenges);
-        showMyServerInfo();
-        showChallengeInfo();
+    void onShow(const Route& opening) override {
+        show(opening.reply);
         getShopInfo();
     }
 
-    void showMyServerInfo() {
+    void showMyServerInfo() override {
         const User& user = game.user;
         ui.image("img_player").setPicture(getUserHeadImg(user.ujob, user.usex));
         ReportText text{.size = infoSize};
@@ -100,20 +87,11 @@ class PvpUI final : public Fights<Screen<route::PvpUI>> {
         ui.setText("lbm_score", my_.score);
         ui.setText("lbl_times", _TEXT("今日剩余挑战次数：{1}", my_.times));
         showPrestige();
-        oldScore_ = my_.score;
     }
 
     void showPrestige() { ui.setText("lbl_honor", game.model.inventory.getItemCount(ItemId::prestige)); }
 
-    void showChallengeInfo() {
-        sortOpponents(yours_);
-        ListView& list = ui.list("pvp_list");
-        list.showRows(yours_,
-                      [this](Node& row, const ArenaOpponent& opponent) { setItemInfo(row, opponent); });
-        list.scrollToStart();
-    }
-
-    void setItemInfo(const WidgetDelegate& row, const ArenaOpponent& opponent) {
+    void setItemInfo(const WidgetDelegate& row, const ArenaOpponent& opponent) override {
         row.image("img_player").setPicture(getUserHeadImg(opponent.ujob, opponent.sex));
         ReportText text{.size = infoSize};
         text.add(fmt::format("Lv.{} {} \n", opponent.ulv, opponent.uname), UICommon::Yellow);
@@ -122,10 +100,7 @@ class PvpUI final : public Fights<Screen<route::PvpUI>> {
         text.say("排名:").add(fmt::format("{}\n", opponent.index));
         addAwards(text, game.cfg, opponent.awards);
         row.richText("pnl_info").setRuns(std::move(text.runs));
-        const Whole estimate = arena::scoreForWin(opponent.ulv, game.user.ulv, my_.score, opponent.score);
-        row.setText("lbl_getScore", _TEXT("{1}积分", estimate));
         onClick(row["img_player"], [this, uid = opponent.uid] { showPlayer(uid); });
-        onClick(row["btn_Challenge"], [this, uid = opponent.uid] { challenge(uid); });
     }
 
     void showPlayer(Whole uid) {
@@ -133,24 +108,6 @@ class PvpUI final : public Fights<Screen<route::PvpUI>> {
             toast(_TEXT("我是NPC,请不要点我"));
         else
             openPlayerCard(game, uid);
-    }
-
-    // The challenges left are not counted down here: the server's reply after the fight renews them.
-    void challenge(Whole uid) {
-        if (crossNum_ <= 0)
-            return toast(_TEXT("剩余挑战次数不足"));
-        const BattleRequest battle{.type = BattleType::PVP, .mapId = game.user.mapid, .enemyUid = uid};
-        fight(battle, [this](const std::optional<ResultData>& outcome) {
-            onFightingFinish(outcome && outcome->result == BattleResult::win);
-        });
-    }
-
-    void onFightingFinish(bool won) {
-        request("getPvp", {}, [this, won](const Value& reply) {
-            if (won)
-                toast(_TEXT("跨服积分+{1}", ArenaStanding::from(reply[3]).score - oldScore_));
-            show(reply);
-        });
     }
 
     void getShopInfo() {
@@ -194,12 +151,6 @@ class PvpUI final : public Fights<Screen<route::PvpUI>> {
                     });
                 });
     }
-
-    Tabs tabs_;
-    ArenaStanding my_;
-    std::vector<ArenaOpponent> yours_;
-    int crossNum_ = 0;
-    Whole oldScore_ = 0;
 };
 
 } // namespace

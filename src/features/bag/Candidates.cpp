@@ -1,5 +1,6 @@
 // Which pieces the chooser offers for each purpose, and in what order.
 #include "features/bag/BagSelect.h"
+#include "model/ForgeRules.h"
 #include "model/User.h"
 
 namespace kestrel {
@@ -7,10 +8,6 @@ namespace {
 
 using Mode = route::BagSelect::Mode;
 using Pieces = std::vector<const EquipRecord*>;
-
-bool isSuitMaterial(const EquipRecord& piece, const EquipRow& suit) {
-    return piece.isOrangeEquip() && piece.lv == suit.lv && piece.ceid == suit.eid / 10;
-}
 
 bool isCandidate(const User& user, const route::BagSelect& choice, const EquipRecord& piece) {
     const bool expendable = !piece.isEquiped() && !piece.isGemEquip();

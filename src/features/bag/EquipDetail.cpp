@@ -7,6 +7,7 @@
 #include "model/BagRules.h"
 #include "model/Descriptions.h"
 #include "ui/Details.h"
+#include "ui/Reroll.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -29,6 +30,8 @@ class EquipDetail final : public Dialog<route::EquipDetail> {
         onClick("btn_up", [this] { leaveFor(route::EquipQianghua{equip().eid}); });
         onClick("btn_sq_up", [this] { leaveFor(route::EquipTunshi{equip().eid}); });
         onClick("btn_sq_pass", [this] { leaveFor(route::EquipChuancheng{equip().eid}); });
+        // The layout keeps this button hidden.
+        onClick("btn_wish", [this] { leaveFor(route::WishSystem{equip().eid}); });
     }
 
     void onShow(const Route& route) override {
@@ -145,15 +148,7 @@ class EquipDetail final : public Dialog<route::EquipDetail> {
 
     // Re-rolls the secondary attributes.
     void Xilian() {
-        sendCommandAlert("resetEquip", {equip().eid}, [this](const Value& reply) {
-            game.sound.playEffect(reply.succeeded() ? "consolidate" : "mian");
-            if (!reply.succeeded())
-                return toast(_TEXT("洗练失败： ") + reply.message());
-            if (const Whole extra = reply[3].whole(); extra > 0)
-                toast(_TEXT("额外获得 {1} 点属性！", extra));
-            game.model.inventory.updateEquip(EquipRecord::from(reply[2]));
-            describe();
-        });
+        rerollEquip(game, equip().eid, guard([this] { describe(); }));
     }
 
     Route shown_;

@@ -5,5 +5,7 @@ namespace kestrel {
 struct Game;
 
 void installChat(Game& game);
+void addChatSet(Game& game);
+void addChatRecent(Game& game);
 
 } // namespace kestrel

@@ -4,6 +4,8 @@
 #include "contracts/shell.h"
 #include "engine/Engine.h"
 #include "features/chat/Chat.h"
+#include "features/chat/VoiceBridge.h"
+#include "platform/Platform.h"
 #include "ui/NoticeRuns.h"
 #include "ui/Toolkit.h"
 
@@ -11,16 +13,27 @@ namespace kestrel {
 
 void installChat(Game& game) {
     game.contracts.provide<ChatContract, ChatUI>(game);
+    addChatSet(game);
+    addChatRecent(game);
 }
 
 ChatUI::ChatUI(Game& game) : game_(game), privateMessages_(game) {
     game.events.loggedOut.connect(lifetime_, [this] { onLoginOut(); });
+    if (Platform::useGotye()) {
+        voiceBridge_ =
+            std::make_shared<VoiceBridge>(game, std::make_unique<InertVoiceService>(), VoiceSettings{});
+        voice = voiceBridge_;
+    }
 }
 
 void ChatUI::create(Node& layer) {
     onLoginOut();
     window_.emplace(game_, layer, standing_, [this](const std::string& text) { return sendText(text); });
     window_->create();
+    if (voiceBridge_) {
+        voiceBridge_->init();
+        voiceBridge_->login();
+    }
 
     const bool on = storedSwitch(chatSwitchKey);
     if (!on)

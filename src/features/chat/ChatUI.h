@@ -7,6 +7,8 @@
 
 namespace kestrel {
 
+class VoiceBridge;
+
 // Joins the connection to the window. ChatSending.cpp holds all that goes out.
 class ChatUI final : public ChatContract {
 public:
@@ -65,6 +67,8 @@ private:
     std::optional<ChatWindow> window_;
     std::optional<PrivateMessages> privateMessages_;
     std::optional<ChatConnection> connection_;
+    // Only where the platform offers voice.
+    std::shared_ptr<VoiceBridge> voiceBridge_;
 
     bool addrchat_ = true;
     // When the last club message was shown, in Unix seconds.

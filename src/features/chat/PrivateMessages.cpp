@@ -9,7 +9,10 @@ constexpr std::size_t mostWaiting = 200;
 
 } // namespace
 
+// Whoever writes the body may claim any sender there; the chat server vouches only for the frame's.
 void PrivateMessages::receive(const ChatMessage& message) {
+    if (message.myUid != message.senderId)
+        return;
     waiting_.push_back({message.senderId, message.name, message.sex, message.myUid, message.touid,
                         message.text, message.ts});
     if (waiting_.size() > mostWaiting)

@@ -20,6 +20,7 @@ constexpr UICommon::AttributeLabels heroLabels{"lbl_hp",   "lbl_mp",   "lbl_pdmg
                                                "lbl_pdef", "lbl_mdef", "lbl_cc",   "lbl_dodge"};
 // Below this level, a rise in power points the player to the map boss.
 constexpr int bossHintsEndAt = 9;
+constexpr int mountRankingEvent = 5;
 
 std::string jobPennant(int job) {
     const int number = job == JobId::leader ? 42 : job == JobId::mage ? 41 : 40;
@@ -165,13 +166,16 @@ private:
     void openMountRanking() {
         if (game.contract<EquipmentContract>().mountRankingIsOver)
             return toast(_TEXT("活动结束"));
-        request("Act5Info", {}, [this](const Value& reply) {
+        // Asked in a reply, which may come when this screen is gone.
+        const auto stillRunning = [&game = game](const Value& reply) {
             const double secondsLeft = reply[3].number();
             if (secondsLeft > 0)
-                return game.dialogs.showDialog(route::Activity5{reply});
+                return true;
             game.contract<EquipmentContract>().mountRankingIsOver = true;
-            toast(_TEXT("活动结束"));
-        });
+            game.messages.show(_TEXT("活动结束"));
+            return false;
+        };
+        game.contract<EventContract>().openEvent(mountRankingEvent, {.opens = stillRunning});
     }
 
     // Guides

@@ -31,15 +31,18 @@ class Events final : public EventContract {
 public:
     explicit Events(Game& game) : game_(game) {}
 
-    void openEvent(int number) override {
+    void openEvent(int number, const EventOpening& how) override {
         if (number < 1 || number > static_cast<int>(openers.size())) {
             logLine(fmt::format("No dialog shows event {}", number));
             return;
         }
         const Opener opener = openers[number - 1];
         game_.commands.sendCommandAlert(
-            fmt::format("Act{}Info", number), parameters(number),
-            toastingRefusals(game_, [this, opener](const Value& reply) { opener(game_, reply); }));
+            fmt::format("Act{}Info", number), how.params.value_or(parameters(number)),
+            toastingRefusals(game_, [this, opener, opens = how.opens](const Value& reply) {
+                if (!opens || opens(reply))
+                    opener(game_, reply);
+            }));
     }
 
 private:

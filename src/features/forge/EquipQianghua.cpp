@@ -22,8 +22,11 @@ class EquipQianghua final : public Dialog<route::EquipQianghua> {
             "btn_enforce", [this] { strengthen(); }, noClickSound);
         helpOnClick(HelpTopic::helpQianghua);
 
+        // A piece sold meanwhile takes the dialog with it.
         const auto followWallet = [this] {
-            if (isShown())
+            if (isShown() && !game.user.userEquips.contains(eid_))
+                close();
+            else if (isShown())
                 showPrice();
         };
         game.model.events.walletChanged.connect(lifetime, followWallet);

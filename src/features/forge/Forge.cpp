@@ -14,6 +14,12 @@ void installForge(Game& game) {
     addGemUp(game);
     addMiningCompound(game);
     addGemEmbed(game);
+    addEquipTunshi(game);
+    addEquipTeshuDazao(game);
+    addEquipSuitSelect(game);
+    addEquipSuitForge(game);
+    addEquipXilian(game);
+    addWishSystem(game);
 }
 
 } // namespace kestrel

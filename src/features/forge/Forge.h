@@ -18,5 +18,11 @@ void addItemChoosers(Game& game);
 void addGemUp(Game& game);
 void addMiningCompound(Game& game);
 void addGemEmbed(Game& game);
+void addEquipTunshi(Game& game);
+void addEquipTeshuDazao(Game& game);
+void addEquipSuitSelect(Game& game);
+void addEquipSuitForge(Game& game);
+void addEquipXilian(Game& game);
+void addWishSystem(Game& game);
 
 } // namespace kestrel

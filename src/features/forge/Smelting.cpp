@@ -3,18 +3,6 @@
 #include "ui/Toolkit.h"
 
 namespace kestrel {
-namespace {
-
-void creditSuitStones(Game& game, const std::array<Whole, 3>& counts) {
-    constexpr std::array items{ItemId::redSuitStone, ItemId::yellowSuitStone, ItemId::blueSuitStone};
-    constexpr std::array colors{Rgb{255, 0, 0}, Rgb{255, 255, 0}, Rgb{0, 0, 255}};
-    for (std::size_t n = 0; n < items.size(); ++n)
-        if (counts[n] != 0)
-            game.messages.show(_TEXT("获得 {1} {2}！", counts[n], game.cfg.getItemName(items[n])), colors[n]);
-    game.model.inventory.addSuitPieces(counts[0], counts[1], counts[2]);
-}
-
-} // namespace
 
 ForgeInfo readForgeInfo(const Value& record) {
     return {.forgepoint = record["forgepoint"].whole(),
@@ -35,6 +23,15 @@ Smelting Smelting::from(const Value& reply, std::vector<Whole> consumed) {
             .suitStones = {reply[5].whole(), reply[6].whole(), reply[7].whole()},
             .fragments = reply[8].whole(),
             .blessingOil = reply[9].whole()};
+}
+
+void creditSuitStones(Game& game, const std::array<Whole, 3>& counts) {
+    constexpr std::array items{ItemId::redSuitStone, ItemId::yellowSuitStone, ItemId::blueSuitStone};
+    constexpr std::array colors{Rgb{255, 0, 0}, Rgb{255, 255, 0}, Rgb{0, 0, 255}};
+    for (std::size_t n = 0; n < items.size(); ++n)
+        if (counts[n] != 0)
+            game.messages.show(_TEXT("获得 {1} {2}！", counts[n], game.cfg.getItemName(items[n])), colors[n]);
+    game.model.inventory.addSuitPieces(counts[0], counts[1], counts[2]);
 }
 
 Rgb announcementColor(const EquipRecord& piece) {

@@ -25,6 +25,8 @@ struct Smelting {
     static Smelting from(const Value& reply, std::vector<Whole> consumed);
 };
 
+// Credits the red, yellow and blue suit stones, and toasts each colour that comes.
+void creditSuitStones(Game& game, const std::array<Whole, 3>& counts);
 // The colour in which a recast piece is announced.
 Rgb announcementColor(const EquipRecord& piece);
 // Credits and toasts the items, and takes the consumed pieces out of the bag. The points and the recast

@@ -21,6 +21,7 @@ namespace {
 
 constexpr int topUpAnimationTag = 9999;
 constexpr int firstTopUpEvent = 2;
+constexpr int storeOfferEvent = 8;
 constexpr double secondsBetweenGains = 0.5;
 
 Rgb rateColor(std::optional<double> before, double rate) {
@@ -92,8 +93,9 @@ void MainPage::wireOffers() {
     onClick("bmf_vip", [this] { game.dialogs.showDialog(route::Vip{}); });
     onClick("btn_mcard", [this] { request("getMcardInfo", {}, opensDialog<route::VipMonthcard>(game)); });
     onClick("btn_benefits", [this] {
+        // Asks by the device, where the event list asks by the store.
         const int sign = game.contract<Platform>().native.target() == TargetPlatform::ios ? 1 : 0;
-        request("Act8Info", {sign}, opensDialog<route::Activity8>(game));
+        game.contract<EventContract>().openEvent(storeOfferEvent, {.params = Params{sign}});
     });
     onClick("btn_free",
             [this] { request("Act9Info", {}, [this](const Value& reply) { openMilestones(reply); }); });

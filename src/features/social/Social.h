@@ -6,6 +6,9 @@ struct Game;
 
 // One for each view, at the end of its source file.
 void addPvpDetail(Game& game);
+void addFriend(Game& game);
+// The friends module, which the chat hands its private messages.
+void provideFriends(Game& game);
 // The mailbox, the profile, the attribute sheet and the titles.
 void addMail(Game& game);
 void addFriendMail(Game& game);
@@ -17,6 +20,8 @@ void addPlayerDetail(Game& game);
 
 inline void installSocial(Game& game) {
     addPvpDetail(game);
+    provideFriends(game);
+    addFriend(game);
     addMail(game);
     addFriendMail(game);
     addPlayerInfo(game);

@@ -51,7 +51,7 @@ void HelpText::addEquipmentTopics() {
     add(HelpTopic::helpTeShuDaZao, "特殊打造系统",
         {
             "● 特殊打造可以制作稀有神器，它们的神器属性与普通神器不同。",
-            "● 特殊打造需要消耗声望和熔炼值。",
+            "● 特殊打造只消耗声望。",
             "● 声望来自竞技场的每日排名奖励。",
         });
 

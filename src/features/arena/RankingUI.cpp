@@ -1,0 +1,120 @@
+// The ranking overview: the leader of each of the six top lists, whose rows open the lists and the leaders'
+// cards.
+#include "contracts/arena.h"
+#include "features/arena/Arena.h"
+#include "model/Appearance.h"
+#include "model/PlayerRecords.h"
+#include "ui/PlayerCard.h"
+#include "ui/ReportText.h"
+#include "ui/Toolkit.h"
+
+#include <array>
+
+namespace kestrel {
+namespace {
+
+using Kind = route::PvpRank::Kind;
+
+struct Ranking {
+    const char* title;
+    Rgb titleColor;
+    const char* command;
+    Kind kind;
+};
+
+// In the order of the "TopTop" reply, which is also the order shown.
+constexpr std::array rankings{
+    Ranking{"第一战力:", {255, 51, 255}, "TopZhanLi", Kind::power},
+    Ranking{"第一勇士:", {255, 0, 0}, "TopZhanShi", Kind::warriors},
+    Ranking{"第一领袖:", {130, 215, 73}, "TopLieRen", Kind::leaders},
+    Ranking{"第一魔法师:", {0, 255, 255}, "TopFaShi", Kind::mages},
+    Ranking{"竞技之王:", {255, 204, 0}, "getPvprank", Kind::arena},
+    Ranking{"第一公会:", {255, 225, 144}, "TopClub", Kind::clubs},
+};
+constexpr std::size_t clubRanking = 5;
+constexpr int firstBanner = 263;
+constexpr float titleSize = 19;
+constexpr float nameSize = 18;
+constexpr float figureSize = 22;
+constexpr Rgb figureColor{255, 225, 144};
+
+struct Leader {
+    std::size_t ranking;
+    RankEntry entry;
+};
+
+std::vector<Leader> leadersOf(const Value& reply) {
+    std::vector<Leader> leaders;
+    for (std::size_t ranking = 0; ranking < rankings.size(); ++ranking) {
+        const Value& list = reply[2][static_cast<int>(ranking) + 1];
+        if (list[1].isTable())
+            leaders.push_back({ranking, RankEntry::from(list[1])});
+    }
+    return leaders;
+}
+
+class RankingUI final : public Screen<route::RankingUI> {
+    using Screen::Screen;
+
+    void create() override { loadLayout("res/ui/ranking.json"); }
+
+    void onShow(const Route& opening) override { onTopTop(opening.reply); }
+
+    void onTopTop(const Value& reply) {
+        userRankingList = leadersOf(reply);
+        refreshUI();
+    }
+
+    void refreshUI() {
+        ListView& list = ui.list("scv_rankList");
+        list.showRows(userRankingList, [this](Node& row, const Leader& leader) { setItemInfo(row, leader); });
+        list.scrollToStart();
+    }
+
+    void setItemInfo(const WidgetDelegate& row, const Leader& leader) {
+        const Ranking& ranking = rankings.at(leader.ranking);
+        const PlayerSummary& player = leader.entry.player;
+        const bool isClub = leader.ranking == clubRanking;
+        row.image("img_item").setPicture(getUserHeadImg(player.ujob, player.sex));
+        row.image("Image_21")
+            .setPicture(
+                fmt::format("res/ui/images/img_{}.jpg", firstBanner + static_cast<int>(leader.ranking)));
+
+        ReportText name{.size = titleSize};
+        name.say(ranking.title, ranking.titleColor);
+        name.size = nameSize;
+        name.add(isClub ? player.cname : player.uname, ranking.titleColor);
+        row.richText("pnl_name").setRuns(std::move(name.runs));
+
+        ReportText figure{.size = figureSize};
+        figure.add(isClub ? _TEXT("公会等级：{1}", leader.entry.clv) : _TEXT("战力:{1}", player.zhanli),
+                   figureColor);
+        row.richText("pnl_zhanli").setRuns(std::move(figure.runs));
+
+        onClick(row["img_item"], [this, uid = player.uid] { tapHead(uid); });
+        onClick(row["btn_type"], [this, &ranking] { openList(ranking); });
+    }
+
+    void tapHead(Whole uid) {
+        if (isComputerPlayer(uid))
+            toast(_TEXT("我是NPC,请不要点我"));
+        else
+            openPlayerCard(game, uid);
+    }
+
+    void openList(const Ranking& ranking) {
+        request(ranking.command, {}, [this, kind = ranking.kind](const Value& reply) {
+            game.dialogs.showDialog(route::PvpRank{kind, reply});
+        });
+    }
+
+    std::vector<Leader> userRankingList;
+};
+
+} // namespace
+
+void addRankingUI(Game& game) {
+    game.screens.add<RankingUI>();
+}
+
+} // namespace kestrel

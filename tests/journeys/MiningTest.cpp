@@ -1,0 +1,110 @@
+#include "contracts/arena.h"
+#include "model/MiningRules.h"
+#include "tests/journeys/Journey.h"
+#include "tools/drive/Ladders.h"
+
+namespace kestrel {
+namespace {
+
+constexpr auto unreachableServer = "The server could not be reached";
+constexpr double digShown = 2.5;
+
+struct Mining : Journey {
+    Mining() {
+        player.set("ucoin", 40'000'000);
+        enterAtLevel(player, 30);
+        openMining(player);
+    }
+
+    static std::string cell(int mineid) { return fmt::format("pnl_mining/cell_{}", mineid); }
+
+    std::vector<int> diggable() {
+        std::vector<int> open;
+        for (int mineid = 0; mineid < mining::deposits; ++mineid)
+            if (player.widget(cell(mineid)).touchable())
+                open.push_back(mineid);
+        return open;
+    }
+
+    Whole ore() { return game().model.inventory.getItemCount(ItemId::ore); }
+
+    Whole gems() {
+        Whole held = 0;
+        for (int colour = 1; colour <= ItemId::gemColours; ++colour)
+            held += game().model.inventory.getItemCount(ItemId::gem(colour, 1));
+        return held;
+    }
+
+    // Digs the first deposit that may be dug, and watches the find.
+    void digNext() {
+        const std::vector<int> open = diggable();
+        ASSERT_FALSE(open.empty());
+        player.tap(cell(open.front()));
+        player.wait(digShown);
+    }
+};
+
+TEST_F(Mining, DigsOreThenTheGemThenAllTheRestAndAFreshFieldOpensAtItsBottomRow) {
+    EXPECT_THAT(diggable(), ElementsAre(0, 1, 2, 3, 4));
+    EXPECT_EQ(player.text("lbl_cost"), "This dig: free");
+    const Whole oreBefore = ore();
+    const Whole gemsBefore = gems();
+    digNext();
+    EXPECT_TRUE(ore() > oreBefore || gems() == gemsBefore + 1);
+    expectInStepWithServer(player);
+
+    int digs = 1;
+    while (!player.isShown("pnl_all")) {
+        ASSERT_LT(digs++, mining::deposits);
+        digNext();
+    }
+    EXPECT_EQ(gems(), gemsBefore + 1);
+    EXPECT_THAT(diggable(), IsEmpty()) << "after the gem the rest goes at once";
+    EXPECT_EQ(player.text("lbl_cost"), "This dig: 400000 gold");
+    expectInStepWithServer(player);
+
+    const Whole oreBeforeAll = ore();
+    player.tap("btn_allGet");
+    EXPECT_TRUE(player.sees(fmt::format("Spend {} gold to dig the {} deposits left?",
+                                        100'000 * (mining::deposits - digs), mining::deposits - digs)));
+    player.tap("btn_yes");
+    EXPECT_GT(ore(), oreBeforeAll);
+    EXPECT_THAT(player.sent("refreshMine"), SizeIs(1));
+    EXPECT_FALSE(player.isShown("pnl_all"));
+    EXPECT_THAT(diggable(), ElementsAre(0, 1, 2, 3, 4));
+    expectInStepWithServer(player);
+}
+
+TEST_F(Mining, AFindIsCreditedOnceThoughTheFieldIsReplacedWhileItIsShown) {
+    player.tap(cell(2));
+    player.tap("btn_next");
+    player.wait(digShown);
+    EXPECT_THAT(diggable(), ElementsAre(0, 1, 2, 3, 4))
+        << "the old field's find does not repaint the new one";
+    EXPECT_THAT(player.toasts(), Not(Contains(HasSubstr(" got ")))) << "nor is toasted";
+    expectInStepWithServer(player);
+}
+
+TEST_F(Mining, ARefusedOrLostDigChangesNothing) {
+    refuseNext(player, "getMine");
+    player.tap(cell(0));
+    EXPECT_TRUE(player.toasted(refusal));
+    EXPECT_THAT(diggable(), ElementsAre(0, 1, 2, 3, 4));
+
+    player.server().goDown();
+    player.tap(cell(0));
+    EXPECT_TRUE(player.sees(unreachableServer));
+    player.server().comeBack();
+    EXPECT_THAT(diggable(), ElementsAre(0, 1, 2, 3, 4));
+    EXPECT_EQ(player.text("lbl_cost"), "This dig: free");
+    expectInStepWithServer(player);
+}
+
+TEST_F(Mining, BelowItsLevelTheServerRefusesTheField) {
+    player.set("ulv", 29);
+    openMining(player);
+    EXPECT_FALSE(player.toasts().empty());
+}
+
+} // namespace
+} // namespace kestrel
