@@ -70,9 +70,10 @@ void ChatRoom::hear(int connection, std::string_view message) {
     Member& member = members_.at(connection);
     switch (id) {
     case Heard::text:
-        return relay(Told::text, member, fields);
     case Heard::voice:
-        return relay(Told::voice, member, fields);
+        // Speaks under the name and the title that he has now.
+        member = lookUp(member.speaker.uid).value_or(member);
+        return relay(id == Heard::text ? Told::text : Told::voice, member, fields);
     case Heard::gameMethod:
         return relay(Told::gameMethod, member, fields);
     case Heard::clubChange:
@@ -171,6 +172,15 @@ std::vector<Portrait> ChatRoom::computerRunPlayers() const {
     return talkers;
 }
 
+// The title is the one that the player wears, whatever his client writes.
+void ChatRoom::wearTitle(Json& body, Whole uid) const {
+    int worn = 0;
+    realm_.transact([&](Visit& visit) { worn = visit.store.open<Player>(uid).nowchid; });
+    body.erase("chid");
+    if (worn != 0)
+        body.set("chid", worn);
+}
+
 void ChatRoom::relay(Told id, const Member& sender, FieldReader fields) {
     if (fields.integer() != sender.speaker.uid)
         throw Error("A chat message bears another player's id");
@@ -178,6 +188,8 @@ void ChatRoom::relay(Told id, const Member& sender, FieldReader fields) {
     // Only the server may add these.
     body.erase("ts");
     body.erase("address");
+    if (id != Told::gameMethod)
+        wearTitle(body, sender.speaker.uid);
 
     const std::string frame = spokenFrame(id, sender.speaker, body.dump());
     const auto tellPlayer = [&](Whole uid) {

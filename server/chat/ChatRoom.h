@@ -59,6 +59,7 @@ private:
     void relay(Told id, const Member& sender, FieldReader fields);
     void whisper(Told id, const Member& sender, const Json& body);
     void answerFriend(Whole computerUid, Whole to);
+    void wearTitle(Json& body, Whole uid) const;
     // Gives the number of those who heard it.
     int tell(std::string_view frame, const std::function<bool(const Member&)>& hears) const;
     void tellLate(int connection, Kept message) const;

@@ -4,6 +4,7 @@
 #include "server/game/Fighters.h"
 #include "server/game/Loot.h"
 #include "server/game/Mailbox.h"
+#include "server/game/Titles.h"
 #include "server/game/Wallet.h"
 
 #include <algorithm>
@@ -111,6 +112,8 @@ Json pvp(Call& call, Whole enemyUid) {
     ++call.ownToday<ArenaDay>().challenges;
     const FightOutcome fight = fightOnLadder(call, arenaLadder(call), enemyUid);
     const bool won = fight.result == BattleResult::win;
+    if (won && arenaLadder(call).rankOf(call.player.uid) == 1)
+        earnTitle(call, Title::arenaChampion);
     Loot loot;
     loot.items[ItemId::prestige] = won ? prestigeForWin : prestigeForLoss;
     return done(singleStageRecord("pvp", fight, collect(call, loot).prize, call.player.nowmid));

@@ -3,6 +3,7 @@
 #include "server/game/Fighters.h"
 #include "server/game/Loot.h"
 #include "server/game/Population.h"
+#include "server/game/Titles.h"
 #include "server/game/Wallet.h"
 
 #include <cstdlib>
@@ -116,7 +117,7 @@ Loot beatFloor(Call& call, const TowerRow& floor) {
 
     call.store.open<FirstClears>().nameByFloor.try_emplace(floor.tid, call.player.uname);
     if (++climb.floorsBeaten % floorsEach == 0)
-        call.player.titles.insert(Title::dungeonCleared);
+        earnTitle(call, Title::dungeonCleared);
     return floorLoot(call, floor, firstClearFactor);
 }
 

@@ -39,6 +39,7 @@ void addWorldBossCommands(Commands& commands);
 void addSuitCommands(Commands& commands);
 void addBlessingCommands(Commands& commands);
 void addFriendCommands(Commands& commands);
+void addProfileCommands(Commands& commands);
 
 void addAllCommands(Commands& commands) {
     addArenaCommands(commands);
@@ -74,16 +75,19 @@ void addAllCommands(Commands& commands) {
     addSuitCommands(commands);
     addBlessingCommands(commands);
     addFriendCommands(commands);
+    addProfileCommands(commands);
 }
 
 void addForgingActions(DeferredActions& actions);
 void addFriendActions(DeferredActions& actions);
+void addMailActions(DeferredActions& actions);
 
 void addAllDeferredActions(DeferredActions& actions) {
     addForgingActions(actions);
     addPopulationActions(actions);
     addClubActions(actions);
     addFriendActions(actions);
+    addMailActions(actions);
 }
 
 } // namespace kestrel::server

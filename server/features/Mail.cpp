@@ -1,7 +1,12 @@
-// The player's mailbox: the list, deleting, and claiming what a mail brings.
+// The player's mailbox: the list, deleting, claiming what a mail brings, and the short mail between players,
+// which computer players answer now and then.
+#include "model/PlayerRecords.h"
 #include "server/game/Equipment.h"
 #include "server/game/Mailbox.h"
+#include "server/game/Population.h"
 #include "server/game/Wallet.h"
+
+#include <array>
 
 namespace kestrel::server {
 namespace {
@@ -11,6 +16,21 @@ Mail takeOwnMail(Call& call, Whole mid) {
     if (!mail)
         call.refuse("邮件不存在");
     return std::move(*mail);
+}
+
+constexpr std::size_t longestFriendMail = 120; // bytes
+constexpr auto answerAction = "computerMailAnswer";
+constexpr Whole quickestAnswer = 60, slowestAnswer = 30 * 60;
+constexpr double answerChance = 0.5;
+
+// What computer players write back.
+constexpr std::array answers{"收到你的信了，谢谢！", "好啊，有空一起玩。", "最近在推图，晚点再聊。"};
+
+Letter fromComputerPlayer(Visit& visit, const Player& writer, const char* key) {
+    return {.kind = MailKind::fromFriend,
+            .text = {.key = key},
+            .sender = writer.uid,
+            .senderName = shownName(visit.tables, writer)};
 }
 
 Json getMail(Call& call) {
@@ -48,12 +68,42 @@ Json getMailReward(Call& call, Whole mid) {
     return done(diamonds, gold, stones, 0, others);
 }
 
+// The text as the player wrote it; an empty one may be sent.
+Json mailToFriend(Call& call, Whole uid, std::string text) {
+    if (text.size() > longestFriendMail)
+        call.refuse("您输入的字太长了");
+    if (uid == call.player.uid)
+        call.refuse("不能给自己发邮件");
+    if (uid <= 0 || call.store.open<Player>(uid).uid == 0)
+        call.refuse("该玩家不存在");
+    deliver(call, uid,
+            {.kind = MailKind::fromFriend,
+             .text = {.key = std::move(text), .asWritten = true},
+             .sender = call.player.uid,
+             .senderName = call.player.uname});
+    if (isComputerPlayer(uid) && call.random.chance(answerChance))
+        doLater(call, call.random.between(quickestAnswer, slowestAnswer), answerAction, call.player.uid,
+                Record{{"from", uid}});
+    return done();
+}
+
+void answerMail(Visit& visit, Whole uid, const Json& detail) {
+    const Player& writer = visit.store.open<Player>(detail.at("from").whole());
+    if (writer.uid != 0)
+        deliver(visit, uid, fromComputerPlayer(visit, writer, visit.random.pick(answers)));
+}
+
 } // namespace
+
+void addMailActions(DeferredActions& actions) {
+    actions.add(answerAction, answerMail);
+}
 
 void addMailCommands(Commands& commands) {
     commands.add("getMail", getMail);
     commands.add("delMail", delMail);
     commands.add("getMailReward", getMailReward);
+    commands.add("mailToFriend", mailToFriend);
 }
 
 } // namespace kestrel::server

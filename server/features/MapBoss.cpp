@@ -3,6 +3,7 @@
 #include "server/game/Fighters.h"
 #include "server/game/Hero.h"
 #include "server/game/Loot.h"
+#include "server/game/Titles.h"
 #include "server/game/Wallet.h"
 
 #include <algorithm>
@@ -35,7 +36,7 @@ void requireAttempt(const Call& call) {
 
 Loot firstWinLoot(Call& call, int mapId) {
     if (mapId == call.tables.getMaxPveMapId())
-        call.player.titles.insert(Title::lastMapWon);
+        earnTitle(call, Title::lastMapWon);
     Loot loot = bossLoot(call, mapId);
     loot.diamonds = firstWinDiamonds;
     if (mapId % mapsPerMilestone == 0) {

@@ -1,6 +1,7 @@
 // Advancing the mount, attempt by attempt, for advancement stones or diamonds in their place.
 #include "model/MountSteps.h"
 #include "server/game/Hero.h"
+#include "server/game/Titles.h"
 #include "server/game/Wallet.h"
 
 namespace kestrel::server {
@@ -52,6 +53,8 @@ Json upHorse(Call& call, int purchase) {
                     spent.stones, player.mountStar);
     }
     stepForward(player, row);
+    if (player.mountStage >= lastMountStage)
+        earnTitle(call, Title::dragonRider);
     const MountRecord mount = mountOf(call.tables, player);
     constexpr Whole stonesReturned = 0;
     return done(static_cast<int>(MountAttempt::Outcome::advanced), mount.hlv, mount.horseep, spent.diamonds,

@@ -2,6 +2,7 @@
 #include "server/game/Fighters.h"
 #include "server/game/Loot.h"
 #include "server/game/Population.h"
+#include "server/game/Titles.h"
 
 #include <algorithm>
 
@@ -119,7 +120,7 @@ Loot slay(Call& call, const Boss& boss, const FightOutcome& fight) {
     call.store.open<Replay>(siege.grade()).record =
         singleStageRecord("pvwbReplay", fight, {}, call.player.nowmid);
     siege.kills.push_back({siege.grade(), call.now, portraitOf(call.tables, call.player)});
-    call.player.titles.insert(Title::worldBossSlain);
+    earnTitle(call, Title::worldBossSlain);
     Loot loot = bossLoot(call, boss.level);
     loot.items[ItemId::prestige] = slayerPrestige;
     return loot;

@@ -4,6 +4,7 @@
 #include "server/game/Accounts.h"
 #include "server/game/Equipment.h"
 #include "server/game/Mercenaries.h"
+#include "server/game/Titles.h"
 
 #include <algorithm>
 
@@ -53,7 +54,7 @@ void unlockForLevel(Call& call) {
     if (player.ulv >= ConfigData::cfg_playlv.partner)
         hireMercenaries(player);
     if (player.ulv >= veteranLevel)
-        player.titles.insert(Title::veteran);
+        earnTitle(call, Title::veteran);
 }
 
 PropTable heroPanel(const ConfigData& tables, const Player& player) {

@@ -5,15 +5,6 @@
 // Mail that any feature may deliver to a player, kept until it is claimed or deleted, or a week has passed.
 namespace kestrel::server {
 
-enum class MailKind {
-    reward = 0, // or a notice, when nothing is attached
-    teamBattle = 1,
-    title = 2,
-    fromFriend = 3,
-    generalsChallenge = 4,
-    throneContest = 5,
-};
-
 inline constexpr Whole mailKeptSeconds = 7 * secondsPerDay;
 
 // One of the server's texts, written in the reader's language when the mail is read; or a player's words.

@@ -15,7 +15,8 @@ inline constexpr int dailyBossAttempts = 5;
 
 // Rows of cfg_chenghao.
 namespace Title {
-inline constexpr int veteran = 1, worldBossSlain = 3, dungeonCleared = 7, lastMapWon = 12;
+inline constexpr int veteran = 1, arenaChampion = 2, worldBossSlain = 3, dungeonCleared = 7, dragonRider = 11,
+                     lastMapWon = 12;
 }
 
 // What the player has used up today.

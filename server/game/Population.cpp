@@ -212,13 +212,31 @@ std::vector<Portrait> rivals(Visit& visit) {
     return portraits;
 }
 
+namespace {
+
+// What a real player wrote beside his name.
+struct OwnSignature {
+    static constexpr auto kind = "signature";
+    std::string text;
+};
+
+void describe(Archive& field, OwnSignature& signature) {
+    field("text", signature.text);
+}
+
+} // namespace
+
 std::string signatureOf(Visit& visit, Whole uid) {
     const auto& personas = visit.store.open<Population>().personas;
     const auto persona = personas.find(uid);
     if (persona == personas.end())
-        return "";
+        return visit.store.open<OwnSignature>(uid).text;
     const SignatureRow* row = visit.tables.cfg_npc_sig.find(persona->second.signature);
     return row ? row->sig : "";
+}
+
+void setSignature(Visit& visit, Whole uid, std::string signature) {
+    visit.store.open<OwnSignature>(uid).text = std::move(signature);
 }
 
 Answer answerOf(Visit& visit, Whole computerUid, const Player& applicant) {

@@ -50,8 +50,9 @@ std::string shownName(const ConfigData& tables, const Player& player);
 Portrait portraitOf(const ConfigData& tables, const Player& player);
 // The computer players, strongest first.
 std::vector<Portrait> rivals(Visit& visit);
-// "" for a real player.
+// A computer player's from the tables; a real player's as he wrote it, "" until he has.
 std::string signatureOf(Visit& visit, Whole uid);
+void setSignature(Visit& visit, Whole uid, std::string signature);
 
 // How a computer player answers an application, a friend's or a club's: after a while of the server's clock
 // (see doLater), and the more willingly the nearer the applicant's level is to his own.

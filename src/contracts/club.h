@@ -42,6 +42,13 @@ struct GvgDetail {
     static constexpr auto name = "gvgDetail";
 };
 
+// The rounds of one team battle.
+struct GvgResult {
+    static constexpr auto name = "GvgResult";
+    Value rounds;
+    Whole teamId = 0;
+};
+
 } // namespace route
 
 // The player's own membership, which the club feature keeps: game.contracts.find<ClubContract>(), null while

@@ -27,6 +27,18 @@ struct CvcReplay {
     EventReplayKind kind = EventReplayKind::worldBossKills;
 };
 
+// The generals' challenge, with the whole reply of "getVsKingInfo".
+struct CvcRegicide {
+    static constexpr auto name = "CvcRegicide";
+    Value reply;
+};
+
+// The throne contest, with the whole reply of "getkvkInfo".
+struct CvcCourse {
+    static constexpr auto name = "CvcCourse";
+    Value reply;
+};
+
 } // namespace route
 
 // The dialog of the palace theft.

@@ -43,4 +43,31 @@ struct PlayerInfo {
     static constexpr auto name = "PlayerInfo";
 };
 
+// The profile's editor of the signature, which opens the profile again when it closes.
+struct PlayerInfoChangeSig {
+    static constexpr auto name = "PlayerInfoChangeSig";
+};
+
+// The change of the hero's name, above the profile.
+struct PlayerRename {
+    static constexpr auto name = "PlayerRename";
+    std::string current;
+    // After the server has taken the new name.
+    std::function<void(const std::string& name)> onRenamed = {};
+};
+
+// The titles owned and to be won, of which the player wears one.
+struct ChengHaoManage {
+    static constexpr auto name = "ChengHaoManage";
+    // Of "getAllChenghao".
+    Value reply;
+};
+
+// A short mail to one player.
+struct FriendMail {
+    static constexpr auto name = "FriendMail";
+    Whole uid = 0;
+    std::string uname;
+};
+
 } // namespace kestrel::route

@@ -125,4 +125,14 @@ constexpr int euserOfSlot(int slot) {
     return slot == typeOfSlot(slot) ? 1 : 2;
 }
 
+// The `mtype` of a mail.
+enum class MailKind {
+    reward = 0, // or a notice, when nothing is attached
+    teamBattle = 1,
+    title = 2,
+    fromFriend = 3,
+    generalsChallenge = 4,
+    throneContest = 5,
+};
+
 } // namespace kestrel

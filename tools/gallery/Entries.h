@@ -28,6 +28,7 @@ void addArtifactEntries(Gallery& gallery);
 void addSuitEntries(Gallery& gallery);
 void addFriendsEntries(Gallery& gallery);
 void addMedalEntries(Gallery& gallery);
+void addProfileEntries(Gallery& gallery);
 
 inline void addAllEntries(Gallery& gallery) {
     addShellEntries(gallery);
@@ -53,6 +54,7 @@ inline void addAllEntries(Gallery& gallery) {
     addSuitEntries(gallery);
     addFriendsEntries(gallery);
     addMedalEntries(gallery);
+    addProfileEntries(gallery);
 }
 
 } // namespace kestrel

@@ -1,0 +1,263 @@
+// The mailbox: rewards to claim, notices and reports to read or delete, friends' messages to answer.
+#include "contracts/club.h"
+#include "contracts/country.h"
+#include "contracts/social.h"
+#include "core/TimeText.h"
+#include "engine/widgets/ListView.h"
+#include "engine/widgets/RichText.h"
+#include "features/social/Social.h"
+#include "model/Appearance.h"
+#include "model/MailRecord.h"
+#include "ui/ReportText.h"
+#include "ui/Rewards.h"
+#include "ui/Toolkit.h"
+
+#include <fmt/format.h>
+
+namespace kestrel {
+namespace {
+
+constexpr float textSize = 20;
+constexpr Rgb labelColor{0, 204, 255};
+constexpr Rgb amountColor = UICommon::Green;
+constexpr Rgb messageColor = labelColor;
+
+// A text taller than the template's room makes its row grow with it.
+constexpr float roomForText = 104;
+constexpr float rowBesideText = 41;
+constexpr float leastGrownRow = 145;
+
+enum class MailButton { claim, view, reply, remove };
+
+std::vector<MailButton> buttonsOf(const MailRecord& mail) {
+    if (!mail.kind)
+        return {};
+    switch (*mail.kind) {
+    case MailKind::reward:
+        return {mail.hasAttachments() ? MailButton::claim : MailButton::remove};
+    case MailKind::title:
+        return {MailButton::claim};
+    case MailKind::fromFriend:
+        return {MailButton::reply, MailButton::remove};
+    case MailKind::teamBattle:
+    case MailKind::generalsChallenge:
+    case MailKind::throneContest:
+        return {MailButton::view, MailButton::remove};
+    }
+    return {};
+}
+
+// The item's name, or its id where no table knows it.
+std::string itemNameOrId(const ConfigData& cfg, int itemid) {
+    const ItemRow* row = cfg.cfg_item.find(itemid);
+    return row ? row->name : std::to_string(itemid);
+}
+
+void writeAttachments(ReportText& text, const ConfigData& cfg, const MailRecord& mail) {
+    if (mail.ucoin > 0 || mail.ug > 0 || mail.us > 0 || mail.itemid > 0)
+        text.say("可获奖励：\n", labelColor);
+    if (mail.ucoin > 0)
+        text.say("金币*", labelColor).add(std::to_string(mail.ucoin) + " ", amountColor);
+    if (mail.ug > 0)
+        text.say("钻石*", labelColor).add(std::to_string(mail.ug) + " ", amountColor);
+    if (mail.us > 0)
+        text.say("强化石*", labelColor).number(mail.us, amountColor);
+    std::vector<ItemCount> items = mail.items;
+    if (mail.itemid > 0)
+        items.insert(items.begin(), {mail.itemid, mail.count});
+    for (const ItemCount& item : items)
+        text.add(" " + itemNameOrId(cfg, item.itemid) + "*", labelColor).number(item.count, amountColor);
+}
+
+void writeTitle(ReportText& text, const ConfigData& cfg, Whole titleId) {
+    if (titleId <= 0)
+        return;
+    const TitleRow* title = cfg.cfg_chenghao.find(titleId);
+    const TitleLook look = titleLook(title ? title->type : 0);
+    text.say("恭喜您达成了新的称号-")
+        .add((title ? title->name : std::to_string(titleId)) + "\n", look.nameColor)
+        .add(title ? title->tips + "\n" : "", look.nameColor)
+        .say("您可以在个人界面展示您的称号\n");
+}
+
+Runs mailText(const ConfigData& cfg, const MailRecord& mail, double now) {
+    ReportText text{.size = textSize};
+    if (!mail.kind)
+        return text.runs;
+    switch (*mail.kind) {
+    case MailKind::reward:
+        text.add(mail.mcontent + "\n");
+        writeAttachments(text, cfg, mail);
+        break;
+    case MailKind::title:
+        writeTitle(text, cfg, mail.count);
+        break;
+    case MailKind::fromFriend:
+        text.add(_TEXT("在{1}前来自{2}的信息\n", UICommon::timeFormatMin(now - static_cast<double>(mail.ts)),
+                       mail.mtitle))
+            .add(mail.mcontent + "\n", messageColor);
+        break;
+    case MailKind::teamBattle:
+    case MailKind::generalsChallenge:
+    case MailKind::throneContest:
+        text.add(mail.mcontent + "\n");
+        break;
+    }
+    return text.runs;
+}
+
+class Mail final : public Dialog<route::Mail> {
+    using Dialog::Dialog;
+
+    void create() override {
+        loadLayout("res/ui/mail.json");
+        ui.setText("lbl_note", _TEXT("奖励领取后邮件将自动删除,系统自动清理7天前邮件"));
+    }
+
+    void onShow(const Route& route) override {
+        ListView& list = ui.list("maillist");
+        list.removeAllChildren();
+        shown_.clear();
+        if (!route.reply.succeeded())
+            return toast(route.reply.message());
+        const std::vector<MailRecord> mails = route.reply[2].listOf(MailRecord::from);
+        if (mails.empty())
+            toast(_TEXT("当前没有邮件可以收取"));
+        for (const MailRecord& mail : mails)
+            addRow(list, mail);
+        list.scrollToStart();
+    }
+
+    void addRow(ListView& list, const MailRecord& mail) {
+        Node& row = list.addRow().setName(fmt::format("mail_{}", mail.mid));
+        shown_.push_back(mail.mid);
+        setItemInfo(row, mail);
+    }
+
+    void setItemInfo(Node& rowNode, const MailRecord& mail) {
+        const WidgetDelegate row(rowNode);
+        paintKind(row, mail);
+        auto& text = dynamic_cast<RichText&>(row["txt_content"]);
+        text.setRuns(mailText(game.cfg, mail, game.getSystemTime()));
+        const float height = text.textSize().height;
+        if (height > roomForText)
+            rowNode.setHeight(std::max(height + rowBesideText, leastGrownRow));
+
+        const std::vector<MailButton> buttons = buttonsOf(mail);
+        const auto shows = [&buttons](MailButton button) {
+            return std::ranges::find(buttons, button) != buttons.end();
+        };
+        const std::pair<const char*, MailButton> controls[] = {{"btn_getreward", MailButton::claim},
+                                                               {"btn_view", MailButton::view},
+                                                               {"btn_friend", MailButton::reply},
+                                                               {"btn_del", MailButton::remove}};
+        for (const auto& [name, button] : controls) {
+            row.setVisible(name, shows(button));
+            onClick(row[name], [this, mail, button] { press(mail, button); });
+        }
+    }
+
+    void paintKind(const WidgetDelegate& row, const MailRecord& mail) const {
+        row.setVisible("img_kind", mail.kind.has_value());
+        if (mail.kind)
+            row.image("img_kind")
+                .setPicture(fmt::format("res/ui/mail/kind_{}.png", static_cast<int>(*mail.kind)));
+        row.setVisible("img_attached", mail.kind == MailKind::reward && mail.hasAttachments());
+    }
+
+    void press(const MailRecord& mail, MailButton button) {
+        switch (button) {
+        case MailButton::claim:
+            return claim(mail.mid);
+        case MailButton::view:
+            return view(mail);
+        case MailButton::reply:
+            return game.dialogs.showDialog(route::FriendMail{mail.count, mail.mtitle});
+        case MailButton::remove:
+            return remove(mail.mid);
+        }
+    }
+
+    void removeRow(Whole mid) {
+        const auto found = std::ranges::find(shown_, mid);
+        if (found == shown_.end())
+            return;
+        ui.list("maillist").removeRow(static_cast<int>(found - shown_.begin()));
+        shown_.erase(found);
+    }
+
+    void remove(Whole mid) {
+        request("delMail", {mid}, [this, mid](const Value&) {
+            removeRow(mid);
+            toast(_TEXT("删除成功"));
+        });
+    }
+
+    void claim(Whole mid) {
+        request("getMailReward", {mid}, [this, mid](const Value& reply) {
+            removeRow(mid);
+            credit(reply);
+        });
+    }
+
+    // Every entry is credited, also one that no table knows.
+    void credit(const Value& reply) {
+        Inventory& inventory = game.model.inventory;
+        const Whole diamonds = reply[2].whole(), gold = reply[3].whole(), stones = reply[4].whole();
+        if (diamonds > 0) {
+            toast(_TEXT("获得钻石 *") + std::to_string(diamonds));
+            inventory.addUserUg(diamonds);
+        }
+        if (gold > 0) {
+            toast(_TEXT("获得金币 *") + std::to_string(gold));
+            inventory.addUserCoin(gold);
+            game.sound.playEffect("changequip");
+        }
+        if (stones > 0) {
+            toast(_TEXT("获得强化石 *") + std::to_string(stones));
+            inventory.addUserJinghua(stones);
+        }
+        for (const RewardEntry& reward : reply[6].listOf(RewardEntry::from)) {
+            const std::string name =
+                reward.equip ? UICommon::rewardName(game.cfg, reward) : itemNameOrId(game.cfg, reward.itemid);
+            toast(_TEXT("获得物品 {1} *{2}", name, reward.count));
+            inventory.addItem(reward);
+        }
+    }
+
+    void view(const MailRecord& mail) {
+        switch (mail.kind.value_or(MailKind::reward)) {
+        case MailKind::generalsChallenge:
+            return viewEvent<route::CvcRegicide>("getVsKingInfo");
+        case MailKind::throneContest:
+            return viewEvent<route::CvcCourse>("getkvkInfo");
+        case MailKind::teamBattle:
+            return request("getGvgbattle", {mail.count}, [this](const Value& reply) {
+                game.dialogs.showDialog(route::GvgResult{reply[2], reply[3].whole()});
+            });
+        default:
+            return;
+        }
+    }
+
+    // The event's dialog reads every status but 0, which says why there is nothing to see.
+    template <class EventRoute>
+    void viewEvent(const std::string& command) {
+        sendCommandAlert(command, {}, [this](const Value& reply) {
+            if (reply.status() == 0)
+                return toast(reply.message());
+            game.dialogs.showDialog(EventRoute{reply});
+        });
+    }
+
+    // The mails of the rows, in their order.
+    std::vector<Whole> shown_;
+};
+
+} // namespace
+
+void addMail(Game& game) {
+    game.dialogs.add<Mail>();
+}
+
+} // namespace kestrel

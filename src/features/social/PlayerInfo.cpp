@@ -1,0 +1,126 @@
+// The player's own profile: his record, worn title, signature and the server's level, and the ways to change
+// the signature, the name and the title.
+#include "contracts/shop.h"
+#include "contracts/social.h"
+#include "features/social/Social.h"
+#include "model/Appearance.h"
+#include "platform/Platform.h"
+#include "ui/ReportText.h"
+#include "ui/Toolkit.h"
+
+#include <fmt/format.h>
+
+namespace kestrel {
+namespace {
+
+constexpr int highestLevel = 100;
+// The titles that the profile shows; the player card shows fewer.
+constexpr int lastShownTitle = 12;
+constexpr Rgb plainColor{250, 200, 3};
+constexpr Rgb greyColor = UICommon::ZrGrey;
+constexpr float serverLineSize = 18;
+
+// "+100%" for a factor of 2.
+std::string changeInPercent(double factor) {
+    return fmt::format("{:+d}%", toWhole((factor - 1) * 100));
+}
+
+Runs serverLine(double experience, double drops) {
+    ReportText text{.size = serverLineSize};
+    text.say("(经验", greyColor)
+        .add(changeInPercent(experience), experience < 1 ? UICommon::Red : UICommon::Green);
+    if (drops > 1)
+        text.say(",装备掉率", greyColor).add(changeInPercent(drops), UICommon::Green);
+    return text.add(")", greyColor).runs;
+}
+
+class PlayerInfo final : public Dialog<route::PlayerInfo> {
+    using Dialog::Dialog;
+
+    void create() override {
+        loadLayout("res/ui/player-info.json");
+        onClick("btn_vip", [this] { game.dialogs.showDialog(route::Vip{}); });
+        onClick("btn_changesig", [this] {
+            close();
+            game.dialogs.showDialog(route::PlayerInfoChangeSig{});
+        });
+        onClick("btn_changeChen", [this] { chooseTitle(); });
+        onClick("btn_user", [this] { game.contract<Platform>().showUserCenter(); });
+        onClick("btn_rename", [this] { rename(); });
+        helpOnClick(HelpTopic::helpPlayerInfo);
+        ui.setVisible("btn_sound", false);
+    }
+
+    void onShow(const Route&) override {
+        paintRecord();
+        ui.setVisible("btn_user", game.contract<Platform>().needShowUserCenter());
+        sendCommandAlert("getUserSig", {}, [this](const Value& reply) {
+            if (!reply.succeeded())
+                return toast(reply.message());
+            const std::string signature = reply[2].text();
+            ui.setText("lbl_sig", signature.empty() ? _TEXT("还未设置签名") : signature);
+        });
+        sendCommandAlert("getAverLv", {}, [this](const Value& reply) {
+            if (!reply.succeeded())
+                return toast(reply.message());
+            showServerLevel(reply[2].whole(), reply[3].number(), reply[4].number());
+        });
+    }
+
+    void paintRecord() {
+        const User& user = game.user;
+        UICommon::loadExternalTexture(ui.image("img_head"), getUserHeadImg(user.ujob, user.usex));
+        ui.setText("lbl_name", user.uname);
+        ui.setText("lbl_id", _TEXT("我的ID： {1}", user.uid));
+        ui.setText("lbl_exp", user.ulv == highestLevel ? _TEXT("经验：已满级")
+                                                       : _TEXT("经验：{1}/{2}", user.uexp - user.ulvExpMin,
+                                                               user.ulvExpMax - user.ulvExpMin));
+        ui.setText("lbl_lv", _TEXT("等级： {1} 级", user.ulv));
+        ui.setText("lbl_job", _TEXT("职业： {1}", ConfigData::getJobName(user.ujob)));
+        ui.setText("lbl_vip", _TEXT("VIP等级： VIP{1}", user.vip));
+        ui.setText("bmf_vip", fmt::format("V{}", user.vip));
+        ui.setText("lbl_honor", _TEXT("声望： {1} ", game.model.inventory.getItemCount(ItemId::prestige)));
+        ui.setText("btn_rename", user.rename == 1 ? _TEXT("免费改名") : _TEXT("改名"));
+        paintTitle(user.uCheng);
+    }
+
+    void paintTitle(int titleId) {
+        const bool shown = titleId >= 1 && titleId <= lastShownTitle;
+        const TitleRow* title = shown ? game.cfg.cfg_chenghao.find(titleId) : nullptr;
+        const TitleLook look = titleLook(title ? title->type : 0);
+        std::string name = title ? title->name : std::to_string(titleId);
+        ui.setText("lbl_chenghao", shown ? name : _TEXT("无")).setColor(title ? look.nameColor : plainColor);
+        ui.setVisible("img_chenghao", !look.badge.empty());
+        if (!look.badge.empty())
+            ui.image("img_chenghao").setPicture(look.badge);
+    }
+
+    void showServerLevel(Whole level, double experience, double drops) {
+        ui.setText("lbl_serverlv", _TEXT("服务器等级:{1}", level));
+        Node& line = ui["pnl_server"];
+        line.removeAllChildren();
+        UICommon::createRichText(line, serverLine(experience, drops));
+    }
+
+    void chooseTitle() {
+        request("getAllChenghao", {}, [this](const Value& reply) {
+            close();
+            game.dialogs.showDialog(route::ChengHaoManage{reply});
+        });
+    }
+
+    void rename() {
+        game.dialogs.showDialog(route::PlayerRename{game.user.uname, guard([this](const std::string& name) {
+                                                        ui.setText("btn_rename", _TEXT("改名"));
+                                                        ui.setText("lbl_name", name);
+                                                    })});
+    }
+};
+
+} // namespace
+
+void addPlayerInfo(Game& game) {
+    game.dialogs.add<PlayerInfo>();
+}
+
+} // namespace kestrel

@@ -1,0 +1,53 @@
+// The editor of the player's signature, which opens the profile again when it closes.
+#include "contracts/social.h"
+#include "engine/widgets/TextInput.h"
+#include "features/social/Social.h"
+#include "ui/Toolkit.h"
+
+namespace kestrel {
+namespace {
+
+constexpr int mostCharacters = 20;
+
+class PlayerInfoChangeSig final : public Dialog<route::PlayerInfoChangeSig> {
+    using Dialog::Dialog;
+
+    // The field keeps what was typed last time.
+    void create() override {
+        loadLayout("res/ui/player-info-change-sig.json");
+        ui.input("txt_sig").setMaxLength(mostCharacters).setPlaceholder(_TEXT("请输入您的签名"));
+        onClick("btn_cancel", [this] { backToProfile(); });
+        onClick("btn_yes", [this] { save(); });
+    }
+
+    void wireFrame() override {
+        if (Node* button = root().find("btn_close"))
+            onClick(*button, [this] { backToProfile(); });
+    }
+
+    void backToProfile() {
+        game.dialogs.showDialog(route::PlayerInfo{});
+        close();
+    }
+
+    // A refusal is silent: the profile shows the signature that the server keeps.
+    void save() {
+        const std::string signature = ui.input("txt_sig").text();
+        backToProfile();
+        Game& context = game;
+        sendCommandAlert("setUserSig", {signature}, [&context](const Value& reply) {
+            if (!reply.succeeded())
+                return;
+            context.messages.show(_TEXT("设置成功"));
+            context.dialogs.showDialog(route::PlayerInfo{});
+        });
+    }
+};
+
+} // namespace
+
+void addPlayerInfoChangeSig(Game& game) {
+    game.dialogs.add<PlayerInfoChangeSig>();
+}
+
+} // namespace kestrel
