@@ -77,17 +77,6 @@ int challengesLeft(Call& call) {
     return std::max(0, challengesPerDay - call.ownToday<ArenaDay>().challenges);
 }
 
-// The five ranks just above the player's, or the first six but his own near the top.
-std::vector<Whole> opponentRanks(const ArenaLadder& ladder, Whole ownRank) {
-    const Whole first =
-        std::max<Whole>(1, std::min(ownRank - opponentsShown, ladder.size() - opponentsShown));
-    std::vector<Whole> ranks;
-    for (Whole rank = first; rank <= ladder.size() && std::ssize(ranks) < opponentsShown; ++rank)
-        if (rank != ownRank)
-            ranks.push_back(rank);
-    return ranks;
-}
-
 Json opponentRecord(Call& call, ArenaLadder& ladder, Whole rank) {
     const LadderPlace& place = ladder.at(rank);
     Json record = Archive::save(portraitOnLadder(call, place.uid));
@@ -102,7 +91,7 @@ Json getPvp(Call& call) {
     const Whole ownRank = joinAndCollectReward(call);
     ArenaLadder& ladder = arenaLadder(call);
     Json::Array opponents;
-    for (const Whole rank : opponentRanks(ladder, ownRank))
+    for (const Whole rank : ranksToChallenge(ladder.size(), ownRank, opponentsShown))
         opponents.push_back(opponentRecord(call, ladder, rank));
     const Record standing{{"times", challengesLeft(call)},
                           {"score", ladder.at(ownRank).score},

@@ -32,6 +32,8 @@ void addSkillCommands(Commands& commands);
 void addSmeltingCommands(Commands& commands);
 void addStrengtheningCommands(Commands& commands);
 void addWorldBossCommands(Commands& commands);
+void addMercenaryWarCommands(Commands& commands);
+void addTrialCommands(Commands& commands);
 
 void addAllCommands(Commands& commands) {
     addArenaCommands(commands);
@@ -60,6 +62,8 @@ void addAllCommands(Commands& commands) {
     addSmeltingCommands(commands);
     addStrengtheningCommands(commands);
     addWorldBossCommands(commands);
+    addMercenaryWarCommands(commands);
+    addTrialCommands(commands);
 }
 
 void addForgingActions(DeferredActions& actions);

@@ -74,4 +74,13 @@ Portrait portraitOnLadder(Visit& visit, Whole uid) {
     return portraitOf(visit.tables, visit.store.open<Player>(uid));
 }
 
+std::vector<Whole> ranksToChallenge(Whole ladderSize, Whole ownRank, Whole count) {
+    const Whole first = std::max<Whole>(1, std::min(ownRank - count, ladderSize - count));
+    std::vector<Whole> ranks;
+    for (Whole rank = first; rank <= ladderSize && std::ssize(ranks) < count; ++rank)
+        if (rank != ownRank)
+            ranks.push_back(rank);
+    return ranks;
+}
+
 } // namespace kestrel::server

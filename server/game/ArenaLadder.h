@@ -35,4 +35,7 @@ Whole settleFight(Visit& visit, Whole winnerUid, Whole loserUid);
 // A computer-run player or a real one.
 Portrait portraitOnLadder(Visit& visit, Whole uid);
 
+// The `count` ranks just above the own one, or the first of the ladder but the own near its top.
+std::vector<Whole> ranksToChallenge(Whole ladderSize, Whole ownRank, Whole count);
+
 } // namespace kestrel::server

@@ -24,6 +24,7 @@ void addScoreArenaEntries(Gallery& gallery);
 void addEventsEntries(Gallery& gallery);
 void addMercenaryEntries(Gallery& gallery);
 void addClubEntries(Gallery& gallery);
+void addMercenaryContestEntries(Gallery& gallery);
 
 inline void addAllEntries(Gallery& gallery) {
     addShellEntries(gallery);
@@ -45,6 +46,7 @@ inline void addAllEntries(Gallery& gallery) {
     addEventsEntries(gallery);
     addMercenaryEntries(gallery);
     addClubEntries(gallery);
+    addMercenaryContestEntries(gallery);
 }
 
 } // namespace kestrel

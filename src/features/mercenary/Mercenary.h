@@ -10,5 +10,10 @@ void addSkillNew(Game& game);
 void addSkillSelect(Game& game);
 void addSkillUpgrade(Game& game);
 void addSkillPvp(Game& game);
+void addPetvpet(Game& game);
+void addPetOrder(Game& game);
+void addTrainPartner(Game& game);
+void addTrainMap(Game& game);
+void addTrainFriend(Game& game);
 
 } // namespace kestrel

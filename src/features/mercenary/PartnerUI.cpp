@@ -231,6 +231,11 @@ void installMercenary(Game& game) {
     addSkillSelect(game);
     addSkillUpgrade(game);
     addSkillPvp(game);
+    addPetvpet(game);
+    addPetOrder(game);
+    addTrainPartner(game);
+    addTrainMap(game);
+    addTrainFriend(game);
 }
 
 } // namespace kestrel

@@ -1,0 +1,303 @@
+// The mercenary war: a ladder climbed by the three mercenaries of each player, in the order he sets. The
+// computer-run players hold it until real ones climb it; a winner from below takes the loser's rank.
+#include "model/MercenaryContests.h"
+#include "server/fight/BattleRecord.h"
+#include "server/game/ArenaLadder.h"
+#include "server/game/Defences.h"
+#include "server/game/Fighters.h"
+#include "server/game/Hero.h"
+#include "server/game/Mailbox.h"
+#include "server/game/Mercenaries.h"
+#include "server/game/Wallet.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace kestrel::server {
+// Apart from the names of the other features compiled with it.
+namespace war {
+namespace {
+
+using namespace mercenary;
+
+constexpr int openingLevel = ConfigData::cfg_playlv.petvpet;
+constexpr int challengesPerDay = 5;
+constexpr int purchasesPerDay = 10;
+constexpr Whole opponentsShown = 5;
+constexpr Whole topListLength = 20;
+
+struct WarLadder {
+    static constexpr auto kind = "petWarLadder";
+    std::vector<Whole> uids; // the first is rank 1
+
+    Whole rankOf(Whole uid) const {
+        const auto found = std::ranges::find(uids, uid);
+        return found == uids.end() ? 0 : found - uids.begin() + 1;
+    }
+    Whole at(Whole rank) const { return uids.at(static_cast<std::size_t>(rank - 1)); }
+    Whole size() const { return std::ssize(uids); }
+};
+
+void describe(Archive& field, WarLadder& ladder) {
+    field("uids", ladder.uids);
+}
+
+// The jobs of the mercenaries, from the first to fight to the last.
+struct LineUp {
+    static constexpr auto kind = "petWarLineUp";
+    std::vector<int> jobs{JobId::all.begin(), JobId::all.end()};
+};
+
+void describe(Archive& field, LineUp& lineUp) {
+    field("jobs", lineUp.jobs);
+}
+
+struct WarDay {
+    static constexpr auto kind = "petWarDay";
+    int challenges = 0;
+    int bought = 0;
+};
+
+void describe(Archive& field, WarDay& day) {
+    field("challenges", day.challenges);
+    field("bought", day.bought);
+}
+
+struct RankRewardSent {
+    static constexpr auto kind = "petWarRankReward";
+    Whole day = 0;
+};
+
+void describe(Archive& field, RankRewardSent& sent) {
+    field("day", sent.day);
+}
+
+struct RankReward {
+    Whole lastRank; // 0 for all below
+    Whole medalTokens;
+    Whole gold;
+};
+
+constexpr std::array rankRewards{RankReward{1, 30, 150000}, RankReward{3, 24, 100000},
+                                 RankReward{10, 18, 60000}, RankReward{30, 12, 30000},
+                                 RankReward{0, 6, 10000}};
+
+const RankReward& rewardOf(Whole rank) {
+    return *std::ranges::find_if(rankRewards, [rank](const RankReward& reward) {
+        return reward.lastRank == 0 || rank <= reward.lastRank;
+    });
+}
+
+Json awardsOf(Whole rank) {
+    const RankReward& reward = rewardOf(rank);
+    return Json::Array{rewardEntry(ItemId::medalToken, reward.medalTokens),
+                       rewardEntry(ItemId::gold, reward.gold)};
+}
+
+std::vector<int> lineUpOf(Visit& visit, const Player& player) {
+    std::vector<int> jobs;
+    for (const int job : visit.store.open<LineUp>(player.uid).jobs)
+        if (player.mercenaries.contains(job))
+            jobs.push_back(job);
+    return jobs;
+}
+
+Whole mercenariesPower(Visit& visit, const Player& player) {
+    Whole power = 0;
+    for (const int job : lineUpOf(visit, player))
+        power += powerOf(mercenaryPanel(visit.tables, player, job));
+    return power;
+}
+
+// The computer-run players with mercenaries, the strongest first, from the first time that it is opened.
+WarLadder& warLadder(Visit& visit) {
+    WarLadder& ladder = visit.store.open<WarLadder>();
+    if (!ladder.uids.empty())
+        return ladder;
+    std::vector<std::pair<Whole, Whole>> byPower;
+    for (const Portrait& rival : rivals(visit))
+        if (const Player& player = visit.store.open<Player>(rival.uid); !player.mercenaries.empty())
+            byPower.emplace_back(mercenariesPower(visit, player), rival.uid);
+    std::ranges::stable_sort(byPower, std::greater(), &std::pair<Whole, Whole>::first);
+    for (const auto& [power, uid] : byPower)
+        ladder.uids.push_back(uid);
+    return ladder;
+}
+
+// Once a day, at the first visit after the day break, the mail brings the reward of the rank held then.
+Whole joinAndCollectReward(Call& call) {
+    WarLadder& ladder = warLadder(call);
+    if (ladder.rankOf(call.player.uid) == 0)
+        ladder.uids.push_back(call.player.uid);
+    const Whole rank = ladder.rankOf(call.player.uid);
+    Whole& sentDay = call.own<RankRewardSent>().day;
+    if (sentDay != 0 && sentDay < call.day()) {
+        const RankReward& reward = rewardOf(rank);
+        deliver(call, call.player.uid,
+                {.text = {.key = "佣兵大战排名第{1}名的奖励", .arguments = {std::to_string(rank)}},
+                 .items = {{ItemId::medalToken, reward.medalTokens}, {ItemId::gold, reward.gold}}});
+    }
+    sentDay = call.day();
+    return rank;
+}
+
+int challengesLeft(Call& call) {
+    const WarDay& today = call.ownToday<WarDay>();
+    return std::max(0, challengesPerDay + today.bought - today.challenges);
+}
+
+Json opponentRecord(Call& call, Whole uid, Whole rank) {
+    Json record = Archive::save(portraitOnLadder(call, uid));
+    record.set("index", rank);
+    record.set("petzhanli", mercenariesPower(call, call.store.open<Player>(uid)));
+    record.set("awards", awardsOf(rank));
+    return record;
+}
+
+Json getPetWars(Call& call) {
+    call.requireLevel(openingLevel);
+    const Whole ownRank = joinAndCollectReward(call);
+    const WarLadder& ladder = warLadder(call);
+    Json::Array opponents;
+    for (const Whole rank : ranksToChallenge(ladder.size(), ownRank, opponentsShown))
+        opponents.push_back(opponentRecord(call, ladder.at(rank), rank));
+    return done(opponents,
+                Record{{"times", challengesLeft(call)}, {"index", ownRank}, {"awards", awardsOf(ownRank)}});
+}
+
+Json buyPetTimes(Call& call) {
+    call.requireLevel(openingLevel);
+    int& bought = call.ownToday<WarDay>().bought;
+    if (bought >= purchasesPerDay)
+        call.refuse("今天不能再购买了");
+    charge(call, ItemId::diamonds, challengePrice);
+    ++bought;
+    return done(Record{{"times", challengesLeft(call)}});
+}
+
+Whole opponentOnLadder(Call& call, Whole uid) {
+    const Whole rank = warLadder(call).rankOf(uid);
+    if (rank == 0 || uid == call.player.uid)
+        call.refuse("对手不在佣兵大战中");
+    return rank;
+}
+
+Json lookOtherPet(Call& call, Whole uid) {
+    call.requireLevel(openingLevel);
+    opponentOnLadder(call, uid);
+    charge(call, ItemId::diamonds, scoutPrice);
+    const Player& opponent = call.store.open<Player>(uid);
+    Json record = Record{};
+    int place = 1;
+    for (const int job : lineUpOf(call, opponent)) {
+        record.set(fmt::format("mainp{}", place), job);
+        record.set(fmt::format("zhanli{}", place++), powerOf(mercenaryPanel(call.tables, opponent, job)));
+    }
+    return done(record);
+}
+
+Json ownLineUp(Call& call) {
+    Json record = Record{};
+    int place = 1;
+    for (const int job : lineUpOf(call, call.player))
+        record.set(fmt::format("pet{}", place++), mercenaryId(job));
+    return record;
+}
+
+Json lookMyPet(Call& call) {
+    call.requireLevel(openingLevel);
+    return done(ownLineUp(call));
+}
+
+// Button 1 swaps the first two places, button 2 the last two.
+Json changePet(Call& call, int button) {
+    call.requireLevel(openingLevel);
+    if (button < 1 || button >= lineUpPlaces)
+        call.refuse("没有这个位置");
+    std::vector<int>& jobs = call.own<LineUp>().jobs;
+    std::swap(jobs.at(static_cast<std::size_t>(button - 1)), jobs.at(static_cast<std::size_t>(button)));
+    return done(ownLineUp(call));
+}
+
+Json getPetWarsRank(Call& call) {
+    const WarLadder& ladder = warLadder(call);
+    Json::Array entries;
+    for (Whole rank = 1; rank <= std::min(ladder.size(), topListLength); ++rank) {
+        const Whole uid = ladder.at(rank);
+        Json entry = Archive::save(portraitOnLadder(call, uid));
+        entry.set("zhanli", mercenariesPower(call, call.store.open<Player>(uid)));
+        entry.set("sig", signatureOf(call, uid));
+        entries.push_back(std::move(entry));
+    }
+    return done(entries);
+}
+
+Team warParty(Visit& visit, const Player& player) {
+    Team team;
+    for (const int job : lineUpOf(visit, player))
+        team.push_back(mercenaryFighter(visit, player, job));
+    return team;
+}
+
+// Each of the defender's mercenaries is a stage, in his order; the challenger wins by winning every stage.
+std::vector<FightOutcome> fightWar(Call& call, const Player& defender) {
+    std::vector<Team> waves;
+    for (Fighter& mercenary : warParty(call, defender))
+        waves.push_back({std::move(mercenary)});
+    return simulateStages(warParty(call, call.player), waves, call.tables, call.random);
+}
+
+DefenceEnd defenceEnd(bool challengerWon, bool challengerAbove) {
+    if (!challengerWon)
+        return DefenceEnd::won;
+    return challengerAbove ? DefenceEnd::lostToHigherRank : DefenceEnd::lost;
+}
+
+Json petWars(Call& call, Whole enemyUid) {
+    call.requireLevel(openingLevel);
+    joinAndCollectReward(call);
+    const Whole enemyRank = opponentOnLadder(call, enemyUid);
+    if (challengesLeft(call) == 0)
+        call.refuse("剩余挑战次数不足");
+    ++call.ownToday<WarDay>().challenges;
+
+    const Player& enemy = call.store.open<Player>(enemyUid);
+    const std::vector<FightOutcome> stages = fightWar(call, enemy);
+    const bool won = stages.size() == lineUpOf(call, enemy).size() &&
+                     std::ranges::all_of(
+                         stages, [](const FightOutcome& stage) { return stage.result == BattleResult::win; });
+    WarLadder& ladder = warLadder(call);
+    const Whole ownRank = ladder.rankOf(call.player.uid);
+    if (won && ownRank > enemyRank)
+        std::swap(ladder.uids.at(static_cast<std::size_t>(ownRank - 1)),
+                  ladder.uids.at(static_cast<std::size_t>(enemyRank - 1)));
+    Json record = multiStageRecord("PetWars", stages, {}, call.player.nowmid);
+    if (!isComputerPlayer(enemyUid)) {
+        Json replay = record;
+        replay.set("type", "petWarReplay");
+        recordDefence(call, Ladder::mercenaryWar, enemyUid,
+                      {.challenger = portraitOf(call.tables, call.player),
+                       .result = defenceEnd(won, ownRank < enemyRank),
+                       .newrank = ladder.rankOf(enemyUid),
+                       .at = call.now},
+                      std::move(replay));
+    }
+    return done(record);
+}
+
+} // namespace
+} // namespace war
+
+void addMercenaryWarCommands(Commands& commands) {
+    using namespace war;
+    commands.add("getPetWars", getPetWars);
+    commands.add("buyPetTimes", buyPetTimes);
+    commands.add("LookOtherPet", lookOtherPet);
+    commands.add("LookMyPet", lookMyPet);
+    commands.add("changePet", changePet);
+    commands.add("getPetWarsRank", getPetWarsRank);
+    commands.add("PetWars", petWars);
+}
+
+} // namespace kestrel::server
