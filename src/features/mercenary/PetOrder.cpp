@@ -50,7 +50,7 @@ class PetOrder final : public Dialog<route::PetOrder> {
         for (int button = 1; button <= orderButtons; ++button)
             ui.button(fmt::format("btn_order{}", button))
                 .setFace(isChang_ ? "res/ui/button/btn_104.png" : "res/ui/button/btn_102_01.png")
-                .setTouchable(isChang_);
+                .setEnabled(isChang_);
         ui.setText("lbl_title", _TEXT(isChang_ ? "佣兵出战顺序" : "对手佣兵"));
         displayPetOrder(lineUp.reply);
     }

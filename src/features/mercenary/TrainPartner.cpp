@@ -24,7 +24,7 @@ Runs helpHistory(const ConfigData& cfg, const Value& reply) {
         const int stage = help["mid"].integer();
         const TrialLook* trial = trialLook(trialOfStage(stage));
         const TrialRow* row = cfg.cfg_daily.find(stage);
-        text.say("你协助").add(help["name"].text(), UICommon::Blue3).say("挑战");
+        text.say("你协助").add(help["name"].text(), UICommon::Blue3).say("挑战 ");
         text.add(trial ? _TEXT(trial->mercenary) : "", UICommon::Purple).say("试炼-");
         text.add(row ? row->mname : "", UICommon::Gold).say("。\n");
     }
@@ -88,7 +88,7 @@ private:
         ui.setText("lbl_left", !open ? "0" : left == remainNum_.end() ? "" : std::to_string(left->second));
         Button& enter = ui.button("btn_enter");
         enter.setTitle(_TEXT(open ? "进入" : "未开放"));
-        enter.setFace(open ? "res/ui/button/btn_101.png" : "res/ui/button/btn_102_01.png").setTouchable(open);
+        enter.setFace(open ? "res/ui/button/btn_101.png" : "res/ui/button/btn_102_01.png").setEnabled(open);
     }
 
     // Without a count since the last refusal, the server judges the attempts.
