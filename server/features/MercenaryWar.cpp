@@ -1,5 +1,6 @@
 // The mercenary war: a ladder climbed by the three mercenaries of each player, in the order he sets. The
 // computer-run players hold it until real ones climb it; a winner from below takes the loser's rank.
+#include "engine/base/Error.h"
 #include "model/MercenaryContests.h"
 #include "server/fight/BattleRecord.h"
 #include "server/game/ArenaLadder.h"
@@ -73,25 +74,19 @@ void describe(Archive& field, RankRewardSent& sent) {
     field("day", sent.day);
 }
 
-struct RankReward {
-    Whole lastRank; // 0 for all below
-    Whole medalTokens;
-    Whole gold;
-};
-
-constexpr std::array rankRewards{RankReward{1, 30, 150000}, RankReward{3, 24, 100000},
-                                 RankReward{10, 18, 60000}, RankReward{30, 12, 30000},
-                                 RankReward{0, 6, 10000}};
-
-const RankReward& rewardOf(Whole rank) {
-    return *std::ranges::find_if(rankRewards, [rank](const RankReward& reward) {
+const WarRewardRow& rewardOf(const Visit& visit, Whole rank) {
+    const auto& bands = visit.tables.cfg_petwar_award;
+    const auto band = std::ranges::find_if(bands, [rank](const WarRewardRow& reward) {
         return reward.lastRank == 0 || rank <= reward.lastRank;
     });
+    if (band == bands.end())
+        throw Error("the mercenary war has no reward for rank {}", rank);
+    return *band;
 }
 
-Json awardsOf(Whole rank) {
-    const RankReward& reward = rewardOf(rank);
-    return Json::Array{rewardEntry(ItemId::medalToken, reward.medalTokens),
+Json awardsOf(const Visit& visit, Whole rank) {
+    const WarRewardRow& reward = rewardOf(visit, rank);
+    return Json::Array{rewardEntry(ItemId::medalToken, reward.medals),
                        rewardEntry(ItemId::gold, reward.gold)};
 }
 
@@ -133,10 +128,10 @@ Whole joinAndCollectReward(Call& call) {
     const Whole rank = ladder.rankOf(call.player.uid);
     Whole& sentDay = call.own<RankRewardSent>().day;
     if (sentDay != 0 && sentDay < call.day()) {
-        const RankReward& reward = rewardOf(rank);
+        const WarRewardRow& reward = rewardOf(call, rank);
         deliver(call, call.player.uid,
                 {.text = {.key = "佣兵大战排名第{1}名的奖励", .arguments = {std::to_string(rank)}},
-                 .items = {{ItemId::medalToken, reward.medalTokens}, {ItemId::gold, reward.gold}}});
+                 .items = {{ItemId::medalToken, reward.medals}, {ItemId::gold, reward.gold}}});
     }
     sentDay = call.day();
     return rank;
@@ -151,7 +146,7 @@ Json opponentRecord(Call& call, Whole uid, Whole rank) {
     Json record = Archive::save(portraitOnLadder(call, uid));
     record.set("index", rank);
     record.set("petzhanli", mercenariesPower(call, call.store.open<Player>(uid)));
-    record.set("awards", awardsOf(rank));
+    record.set("awards", awardsOf(call, rank));
     return record;
 }
 
@@ -162,8 +157,9 @@ Json getPetWars(Call& call) {
     Json::Array opponents;
     for (const Whole rank : ranksToChallenge(ladder.size(), ownRank, opponentsShown))
         opponents.push_back(opponentRecord(call, ladder.at(rank), rank));
-    return done(opponents,
-                Record{{"times", challengesLeft(call)}, {"index", ownRank}, {"awards", awardsOf(ownRank)}});
+    return done(
+        opponents,
+        Record{{"times", challengesLeft(call)}, {"index", ownRank}, {"awards", awardsOf(call, ownRank)}});
 }
 
 Json buyPetTimes(Call& call) {

@@ -75,6 +75,24 @@ TEST(MercenaryWar, ADefenceAgainstARealPlayerIsKeptInHisLog) {
               1);
 }
 
+TEST(MercenaryWar, TheMailBringsTheRewardOfTheRankOnceADay) {
+    TestRealm realm;
+    realm.set("ulv", 40);
+    const Value awards = realm.ask("getPetWars")[3]["awards"];
+    EXPECT_EQ(awards[1]["itemid"].integer(), ItemId::medalToken);
+    EXPECT_EQ(realm.ask("getMail")[2].size(), 0);
+
+    realm.clock.advance(secondsPerDay);
+    realm.ask("getPetWars");
+    realm.ask("getPetWars");
+    const Value mails = realm.ask("getMail")[2];
+    ASSERT_EQ(mails.size(), 1);
+    EXPECT_THAT(mails[1]["mcontent"].text(), testing::HasSubstr("Mercenary War"));
+    EXPECT_EQ(mails[1]["itemid"].integer(), ItemId::medalToken);
+    EXPECT_EQ(mails[1]["count"].whole(), awards[1]["count"].whole());
+    EXPECT_EQ(mails[1]["ucoin"].whole(), awards[2]["count"].whole());
+}
+
 int playersUnits(const FightingData& fight) {
     return static_cast<int>(std::ranges::count_if(
         fight.stages.front().roleList, [](const BattleUnit& unit) { return unit.isPlayerSide(); }));
