@@ -83,6 +83,7 @@ TEST_F(Trials, TheRepliesWeekdayAndAttemptsDecideWhatCanBeEntered) {
         {"[1, 4, 2, 2, 0]", "Trial of the Fae Maiden", "0", "No attempts left today"},
         {"[1, 9, 2, 2, 2]", "Trial of the Royal Guard", "0", std::nullopt},
         {"[1, 5, 2]", "Trial of the Royal Guard", "2", std::nullopt},
+        {"[1, 3]", "Trial of the Ranger Queen", "", std::nullopt},
     };
     openTrials(player);
     for (const auto& shown : cases) {
@@ -122,6 +123,11 @@ TEST_F(Trials, AStageAboveTheLevelWaitsAndGoingAloneAsksForNoHelp) {
 
 TEST_F(Trials, TheHistoryNamesWhomThePlayersMercenaryHelped) {
     openTrials(player);
+    player.tap("btn_history");
+    EXPECT_EQ(player.text("txt_content"), "") << "nobody has asked for help yet";
+    EXPECT_EQ(player.text("btn_close"), "Enough");
+    player.tap("btn_close");
+
     answerNext(player, "getHelpInfo", R"([1, [{"name": "Bram", "mid": 102}, {"name": "Ida", "mid": 999}]])");
     player.tap("btn_history");
     player.wait(2);

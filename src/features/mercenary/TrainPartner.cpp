@@ -60,7 +60,8 @@ private:
             return toast(dayInfo.message());
         weekday_ = dayInfo[2].integer();
         for (int trial = 1; trial <= trials; ++trial)
-            remainNum_[trial] = dayInfo[2 + trial].integer();
+            if (const Value left = dayInfo[2 + trial]; left.present())
+                remainNum_[trial] = left.integer();
         const std::optional<int> today = trialOpenOn(weekday_);
         trainParid_ = today && *today != everyTrial ? *today : 1;
         showParnterImg();
