@@ -25,7 +25,7 @@ constexpr int helpersOffered = 5;
 constexpr int firstDaysWeekday = 5;
 constexpr int daysAWeek = 7;
 // Of the strength of the boss of the map of the stage's level: the guards, then their captain.
-constexpr std::array waveShares{0.45, 0.8};
+constexpr std::array waveShares{0.2, 0.35};
 
 struct TrialDay {
     static constexpr auto kind = "trialDay";
