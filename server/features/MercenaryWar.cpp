@@ -142,6 +142,103 @@ int challengesLeft(Call& call) {
     return std::max(0, challengesPerDay + today.bought - today.challenges);
 }
 
+Team warParty(Visit& visit, const Player& player) {
+    Team team;
+    for (const int job : lineUpOf(visit, player))
+        team.push_back(mercenaryFighter(visit, player, job));
+    return team;
+}
+
+struct Battle {
+    std::vector<FightOutcome> stages;
+    bool challengerWon = false;
+    bool challengerAbove = false;
+};
+
+// Each of the defender's mercenaries is a stage, in his order; the challenger wins by winning every stage,
+// and a winner from below takes the loser's rank.
+Battle fightOnLadder(Visit& visit, const Player& challenger, const Player& defender) {
+    std::vector<Team> waves;
+    for (Fighter& mercenary : warParty(visit, defender))
+        waves.push_back({std::move(mercenary)});
+    Battle battle{simulateStages(warParty(visit, challenger), waves, visit.tables, visit.random)};
+    battle.challengerWon = battle.stages.size() == waves.size() &&
+                           std::ranges::all_of(battle.stages, [](const FightOutcome& stage) {
+                               return stage.result == BattleResult::win;
+                           });
+    WarLadder& ladder = warLadder(visit);
+    const Whole challengerRank = ladder.rankOf(challenger.uid);
+    const Whole defenderRank = ladder.rankOf(defender.uid);
+    battle.challengerAbove = challengerRank < defenderRank;
+    if (battle.challengerWon && !battle.challengerAbove)
+        std::swap(ladder.uids.at(static_cast<std::size_t>(challengerRank - 1)),
+                  ladder.uids.at(static_cast<std::size_t>(defenderRank - 1)));
+    return battle;
+}
+
+DefenceEnd defenceEnd(const Battle& battle) {
+    if (!battle.challengerWon)
+        return DefenceEnd::won;
+    return battle.challengerAbove ? DefenceEnd::lostToHigherRank : DefenceEnd::lost;
+}
+
+void keepDefence(Visit& visit, const Player& challenger, const Player& defender, const Battle& battle,
+                 Whole at) {
+    recordDefence(visit, Ladder::mercenaryWar, defender.uid,
+                  {.challenger = portraitOnLadder(visit, challenger.uid),
+                   .result = defenceEnd(battle),
+                   .newrank = warLadder(visit).rankOf(defender.uid),
+                   .at = at},
+                  multiStageRecord("petWarReplay", battle.stages, {}, defender.nowmid));
+}
+
+// Now and then a computer-run player near the player's rank challenges him; the first visit finds none yet.
+struct WarDefences {
+    static constexpr auto kind = "petWarDefences";
+    Whole nextChallengeAt = 0;
+};
+
+void describe(Archive& field, WarDefences& defences) {
+    field("nextChallengeAt", defences.nextChallengeAt);
+}
+
+constexpr Whole hour = 60 * 60;
+constexpr int fewestHoursApart = 2, mostHoursApart = 6;
+constexpr int mostChallengesAtOnce = 3;
+constexpr Whole challengersReach = 5;
+
+Whole secondsToNextChallenge(Call& call) {
+    return call.random.between(fewestHoursApart, mostHoursApart) * hour;
+}
+
+void defendAgainstRival(Call& call, Whole at) {
+    const WarLadder& ladder = warLadder(call);
+    const Whole ownRank = ladder.rankOf(call.player.uid);
+    std::vector<Whole> near;
+    for (Whole rank = std::max<Whole>(1, ownRank - challengersReach);
+         rank <= std::min(ladder.size(), ownRank + challengersReach); ++rank)
+        if (rank != ownRank && isComputerPlayer(ladder.at(rank)))
+            near.push_back(ladder.at(rank));
+    if (near.empty())
+        return;
+    const Player& rival = call.store.open<Player>(call.random.pick(near));
+    keepDefence(call, rival, call.player, fightOnLadder(call, rival, call.player), at);
+}
+
+void receiveChallenges(Call& call) {
+    Whole& next = call.own<WarDefences>().nextChallengeAt;
+    if (next == 0)
+        next = call.now + secondsToNextChallenge(call);
+    for (int count = 0; next <= call.now; ++count) {
+        if (count == mostChallengesAtOnce) {
+            next = call.now + secondsToNextChallenge(call);
+            break;
+        }
+        defendAgainstRival(call, next);
+        next += secondsToNextChallenge(call);
+    }
+}
+
 Json opponentRecord(Call& call, Whole uid, Whole rank) {
     Json record = Archive::save(portraitOnLadder(call, uid));
     record.set("index", rank);
@@ -152,8 +249,10 @@ Json opponentRecord(Call& call, Whole uid, Whole rank) {
 
 Json getPetWars(Call& call) {
     call.requireLevel(openingLevel);
-    const Whole ownRank = joinAndCollectReward(call);
+    joinAndCollectReward(call);
+    receiveChallenges(call);
     const WarLadder& ladder = warLadder(call);
+    const Whole ownRank = ladder.rankOf(call.player.uid);
     Json::Array opponents;
     for (const Whole rank : ranksToChallenge(ladder.size(), ownRank, opponentsShown))
         opponents.push_back(opponentRecord(call, ladder.at(rank), rank));
@@ -229,57 +328,19 @@ Json getPetWarsRank(Call& call) {
     return done(entries);
 }
 
-Team warParty(Visit& visit, const Player& player) {
-    Team team;
-    for (const int job : lineUpOf(visit, player))
-        team.push_back(mercenaryFighter(visit, player, job));
-    return team;
-}
-
-// Each of the defender's mercenaries is a stage, in his order; the challenger wins by winning every stage.
-std::vector<FightOutcome> fightWar(Call& call, const Player& defender) {
-    std::vector<Team> waves;
-    for (Fighter& mercenary : warParty(call, defender))
-        waves.push_back({std::move(mercenary)});
-    return simulateStages(warParty(call, call.player), waves, call.tables, call.random);
-}
-
-DefenceEnd defenceEnd(bool challengerWon, bool challengerAbove) {
-    if (!challengerWon)
-        return DefenceEnd::won;
-    return challengerAbove ? DefenceEnd::lostToHigherRank : DefenceEnd::lost;
-}
-
 Json petWars(Call& call, Whole enemyUid) {
     call.requireLevel(openingLevel);
     joinAndCollectReward(call);
-    const Whole enemyRank = opponentOnLadder(call, enemyUid);
+    opponentOnLadder(call, enemyUid);
     if (challengesLeft(call) == 0)
         call.refuse("剩余挑战次数不足");
     ++call.ownToday<WarDay>().challenges;
 
     const Player& enemy = call.store.open<Player>(enemyUid);
-    const std::vector<FightOutcome> stages = fightWar(call, enemy);
-    const bool won = stages.size() == lineUpOf(call, enemy).size() &&
-                     std::ranges::all_of(
-                         stages, [](const FightOutcome& stage) { return stage.result == BattleResult::win; });
-    WarLadder& ladder = warLadder(call);
-    const Whole ownRank = ladder.rankOf(call.player.uid);
-    if (won && ownRank > enemyRank)
-        std::swap(ladder.uids.at(static_cast<std::size_t>(ownRank - 1)),
-                  ladder.uids.at(static_cast<std::size_t>(enemyRank - 1)));
-    Json record = multiStageRecord("PetWars", stages, {}, call.player.nowmid);
-    if (!isComputerPlayer(enemyUid)) {
-        Json replay = record;
-        replay.set("type", "petWarReplay");
-        recordDefence(call, Ladder::mercenaryWar, enemyUid,
-                      {.challenger = portraitOf(call.tables, call.player),
-                       .result = defenceEnd(won, ownRank < enemyRank),
-                       .newrank = ladder.rankOf(enemyUid),
-                       .at = call.now},
-                      std::move(replay));
-    }
-    return done(record);
+    const Battle battle = fightOnLadder(call, call.player, enemy);
+    if (!isComputerPlayer(enemyUid))
+        keepDefence(call, call.player, enemy, battle, call.now);
+    return done(multiStageRecord("PetWars", battle.stages, {}, call.player.nowmid));
 }
 
 } // namespace

@@ -13,7 +13,7 @@
 
 namespace kestrel::server {
 // Apart from the names of the other features compiled with it.
-namespace trials {
+namespace mercenaryTrials {
 namespace {
 
 using namespace mercenary;
@@ -47,22 +47,32 @@ void describe(Archive& field, TrialDay& day) {
 struct HelpHistory {
     static constexpr auto kind = "trialHelpHistory";
     struct Help {
-        std::string name;
+        Whole uid = 0; // the one helped
         int mid = 0;
     };
     std::vector<Help> helps;
+    // When the computer-run players last asked for the mercenary.
+    Whole askedOnDay = 0;
 };
 
 void describe(Archive& field, HelpHistory::Help& help) {
-    field("name", help.name);
+    field("uid", help.uid);
     field("mid", help.mid);
 }
 
 void describe(Archive& field, HelpHistory& history) {
     field("helps", history.helps);
+    field("askedOnDay", history.askedOnDay);
 }
 
 constexpr std::size_t historyKept = 20;
+constexpr int mostAskersADay = 2;
+
+void noteHelp(Visit& visit, Whole helper, Whole helped, int stage) {
+    auto& helps = visit.store.open<HelpHistory>(helper).helps;
+    helps.insert(helps.begin(), {helped, stage});
+    helps.resize(std::min(helps.size(), historyKept));
+}
 
 int weekday(const Visit& visit) {
     return static_cast<int>((visit.day() + firstDaysWeekday - 1) % daysAWeek) + 1;
@@ -84,9 +94,40 @@ Json udailyinfo(Call& call) {
     return list(1, weekday(call), winsLeft(call, 1), winsLeft(call, 2), winsLeft(call, 3));
 }
 
+// A trial open today that the player's mercenary can help in, or 0.
+int trialToHelpIn(Call& call) {
+    const std::optional<int> open = trialOpenOn(weekday(call));
+    const int trial = open == everyTrial ? call.random.between(1, trials) : open.value_or(0);
+    return call.player.mercenaries.contains(trial) ? trial : 0;
+}
+
+// Once a day a computer-run player or two take the player's mercenary along to a stage of their level.
+void lendToRivals(Call& call) {
+    Whole& askedOnDay = call.own<HelpHistory>().askedOnDay;
+    if (askedOnDay == call.day() || call.player.ulv < openingLevel)
+        return;
+    askedOnDay = call.day();
+    const int trial = trialToHelpIn(call);
+    std::vector<Portrait> askers = rivals(call);
+    std::erase_if(askers, [](const Portrait& rival) { return rival.ulv < openingLevel; });
+    const int level = call.player.ulv;
+    std::ranges::stable_sort(askers, {},
+                             [level](const Portrait& rival) { return std::abs(rival.ulv - level); });
+    const int count = trial == 0 ? 0 : call.random.between(0, mostAskersADay);
+    for (const Portrait& asker : askers | std::views::take(count)) {
+        std::vector<int> stages;
+        for (const TrialRow& row : call.tables.cfg_daily)
+            if (trialOfStage(row.mid) == trial && row.lv <= asker.ulv)
+                stages.push_back(row.mid);
+        if (!stages.empty())
+            noteHelp(call, call.player.uid, asker.uid, call.random.pick(stages));
+    }
+}
+
 Json getHelpInfo(Call& call) {
-    return done(listOf(call.own<HelpHistory>().helps, [](const HelpHistory::Help& help) {
-        return Record{{"name", help.name}, {"mid", help.mid}};
+    lendToRivals(call);
+    return done(listOf(call.own<HelpHistory>().helps, [&call](const HelpHistory::Help& help) {
+        return Record{{"name", shownName(call.tables, call.store.open<Player>(help.uid))}, {"mid", help.mid}};
     }));
 }
 
@@ -163,11 +204,8 @@ Team trialParty(Call& call, int stage) {
             team.push_back(std::move(mercenary));
         }
         today.helpersUsed.insert(today.helper);
-        if (!isComputerPlayer(today.helper)) {
-            auto& helps = call.store.open<HelpHistory>(today.helper).helps;
-            helps.insert(helps.begin(), {call.player.uname, stage});
-            helps.resize(std::min(helps.size(), historyKept));
-        }
+        if (!isComputerPlayer(today.helper))
+            noteHelp(call, today.helper, call.player.uid, stage);
     }
     today.helper = 0;
     today.helperTrial = 0;
@@ -200,10 +238,10 @@ Json dailyAct(Call& call, int stage) {
 }
 
 } // namespace
-} // namespace trials
+} // namespace mercenaryTrials
 
 void addTrialCommands(Commands& commands) {
-    using namespace trials;
+    using namespace mercenaryTrials;
     commands.add("udailyinfo", udailyinfo);
     commands.add("getHelpInfo", getHelpInfo);
     commands.add("dailyFriendList", dailyFriendList);

@@ -124,7 +124,6 @@ TEST_F(Trials, AStageAboveTheLevelWaitsAndGoingAloneAsksForNoHelp) {
 TEST_F(Trials, TheHistoryNamesWhomThePlayersMercenaryHelped) {
     openTrials(player);
     player.tap("btn_history");
-    EXPECT_EQ(player.text("txt_content"), "") << "nobody has asked for help yet";
     EXPECT_EQ(player.text("btn_close"), "Enough");
     player.tap("btn_close");
 

@@ -93,6 +93,21 @@ TEST(MercenaryWar, TheMailBringsTheRewardOfTheRankOnceADay) {
     EXPECT_EQ(mails[1]["ucoin"].whole(), awards[2]["count"].whole());
 }
 
+TEST(MercenaryWar, ComputerPlayersNearTheRankChallengeNowAndThen) {
+    TestRealm realm;
+    realm.setUpChampion();
+    realm.ask("getPetWars");
+    EXPECT_EQ(realm.ask("getPetHistoryList")[2].size(), 0) << "a first visit finds no challenges yet";
+
+    realm.clock.advance(secondsPerDay);
+    realm.ask("getPetWars");
+    const Value log = realm.ask("getPetHistoryList")[2];
+    ASSERT_GE(log.size(), 1);
+    EXPECT_LE(log.size(), 3);
+    EXPECT_TRUE(isComputerPlayer(log[1]["puid"].whole()));
+    EXPECT_EQ(realm.ask("petWarReplay", log[1]["logid"].whole()).status(), 1);
+}
+
 int playersUnits(const FightingData& fight) {
     return static_cast<int>(std::ranges::count_if(
         fight.stages.front().roleList, [](const BattleUnit& unit) { return unit.isPlayerSide(); }));
@@ -137,6 +152,22 @@ TEST(Trials, AHelperFightsInTheNextBattleOfHisTrialAndOnlyOnceADay) {
     for (const Value& offered : realm.ask("dailyFriendList", 1)[2].list())
         EXPECT_NE(offered["info"]["uid"].whole(), helper);
     EXPECT_TRUE(realm.refuses("friendHelp", helper, 1, firstStage));
+}
+
+TEST(Trials, ComputerPlayersBorrowTheMercenaryAtMostTwiceADay) {
+    TestRealm realm;
+    realm.set("ulv", 60);
+    int helps = 0;
+    for (int day = 0; day < 7; ++day, realm.clock.advance(secondsPerDay)) {
+        const int before = helps;
+        helps = realm.ask("getHelpInfo")[2].size();
+        EXPECT_LE(helps, before + 2);
+        EXPECT_EQ(realm.ask("getHelpInfo")[2].size(), helps) << "once a day";
+    }
+    ASSERT_GT(helps, 0);
+    const Value newest = realm.ask("getHelpInfo")[2][1];
+    EXPECT_FALSE(newest["name"].text().empty());
+    EXPECT_TRUE(tables().cfg_daily.contains(newest["mid"].integer()));
 }
 
 } // namespace
