@@ -2,6 +2,7 @@
 // where another player's mercenary of the trial's job may come along.
 #include "model/MercenaryContests.h"
 #include "server/game/Fighters.h"
+#include "server/game/Hero.h"
 #include "server/game/Loot.h"
 #include "server/game/Mercenaries.h"
 #include "server/game/Population.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fmt/format.h>
 #include <ranges>
 
 namespace kestrel::server {

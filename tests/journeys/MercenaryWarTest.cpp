@@ -1,4 +1,5 @@
 #include "contracts/battle.h"
+#include "contracts/mercenary.h"
 #include "engine/widgets/ListView.h"
 #include "tests/journeys/Journey.h"
 #include "tools/drive/BossFights.h"
