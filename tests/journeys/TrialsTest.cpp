@@ -70,6 +70,15 @@ TEST_F(Trials, OnADayWithoutItsTrialTheButtonSaysSoAndOnSundayEveryTrialOpens) {
         EXPECT_EQ(player.text("btn_enter"), "Enter") << trial;
         EXPECT_EQ(player.text("lbl_left"), "2") << trial;
     }
+    chooseFirstStage();
+    player.tap("btn_fight");
+    player.tap("btn_yes");
+    watchFight(player);
+    EXPECT_THAT(player.sent("dailyAct"), ElementsAre("[301]"));
+    EXPECT_EQ(player.text("lbl_title"), "Trial of the Royal Guard") << "a Sunday starts on the first trial";
+    player.tap("btn_fashi");
+    EXPECT_EQ(player.text("lbl_left"), "1");
+    expectInStepWithServer(player);
 }
 
 // The weekday and the attempts come from the reply; one that names no weekday opens no trial.
