@@ -40,6 +40,8 @@ void addSuitCommands(Commands& commands);
 void addBlessingCommands(Commands& commands);
 void addFriendCommands(Commands& commands);
 void addProfileCommands(Commands& commands);
+void addMercenaryWarCommands(Commands& commands);
+void addTrialCommands(Commands& commands);
 
 void addAllCommands(Commands& commands) {
     addArenaCommands(commands);
@@ -76,6 +78,8 @@ void addAllCommands(Commands& commands) {
     addBlessingCommands(commands);
     addFriendCommands(commands);
     addProfileCommands(commands);
+    addMercenaryWarCommands(commands);
+    addTrialCommands(commands);
 }
 
 void addForgingActions(DeferredActions& actions);

@@ -81,13 +81,7 @@ Whole settleFight(Visit& visit, ScoreLadder& ladder, Whole winnerUid, Whole lose
 }
 
 std::vector<Whole> ranksToChallenge(const ScoreLadder& ladder, Whole ownRank) {
-    const Whole first =
-        std::max<Whole>(1, std::min(ownRank - opponentsShown, ladder.size() - opponentsShown));
-    std::vector<Whole> ranks;
-    for (Whole rank = first; rank <= ladder.size() && std::ssize(ranks) < opponentsShown; ++rank)
-        if (rank != ownRank)
-            ranks.push_back(rank);
-    return ranks;
+    return ranksToChallenge(ladder.size(), ownRank, opponentsShown);
 }
 
 FightOutcome fightOnLadder(Call& call, ScoreLadder& ladder, Whole enemyUid) {
@@ -114,6 +108,15 @@ Portrait portraitOnLadder(Visit& visit, Whole uid) {
         return portrait;
     }
     return portraitOf(visit.tables, visit.store.open<Player>(uid));
+}
+
+std::vector<Whole> ranksToChallenge(Whole ladderSize, Whole ownRank, Whole count) {
+    const Whole first = std::max<Whole>(1, std::min(ownRank - count, ladderSize - count));
+    std::vector<Whole> ranks;
+    for (Whole rank = first; rank <= ladderSize && std::ssize(ranks) < count; ++rank)
+        if (rank != ownRank)
+            ranks.push_back(rank);
+    return ranks;
 }
 
 } // namespace kestrel::server

@@ -50,12 +50,16 @@ Whole settleFight(Visit& visit, Whole winnerUid, Whole loserUid);
 Whole crossServerOf(Whole uid);
 inline constexpr Whole ownServerId = 1001;
 
-// The ranks a player may challenge: the five just above his own, or the first six but his own near the top.
+// The ranks a player may challenge on a score ladder: the five just above his own, or the first six but his own
+// near the top.
 std::vector<Whole> ranksToChallenge(const ScoreLadder& ladder, Whole ownRank);
 // Fights the opponent, defending as they would, and moves the ladder by the result.
 FightOutcome fightOnLadder(Call& call, ScoreLadder& ladder, Whole enemyUid);
 
 // A computer-run player or a real one.
 Portrait portraitOnLadder(Visit& visit, Whole uid);
+
+// The `count` ranks just above the own one, or the first of the ladder but the own near its top.
+std::vector<Whole> ranksToChallenge(Whole ladderSize, Whole ownRank, Whole count);
 
 } // namespace kestrel::server

@@ -58,14 +58,8 @@ Team party(const Visit& visit, const Player& player, const std::vector<int>& ski
                .horse = player.riding ? player.mountStage : 0,
                .panel = heroPanel(visit.tables, player),
                .skills = skillIds(player, skillSet)}};
-    if (const int job = fightingMercenaryJob(player); job != 0) {
-        team.push_back({.name = mercenaryName(visit, job),
-                        .job = job,
-                        .lv = player.ulv,
-                        .picindex = RoleAnimationConfig::getMercenaryAniIndex(job),
-                        .panel = mercenaryPanel(visit.tables, player, job),
-                        .skills = player.mercenaries.at(job).skills});
-    }
+    if (const int job = fightingMercenaryJob(player); job != 0)
+        team.push_back(mercenaryFighter(visit, player, job));
     return team;
 }
 
@@ -81,6 +75,15 @@ void activateSuit(Fighter& hero, const SuitRow& suit) {
 }
 
 } // namespace
+
+Fighter mercenaryFighter(const Visit& visit, const Player& player, int job) {
+    return {.name = mercenaryName(visit, job),
+            .job = job,
+            .lv = player.ulv,
+            .picindex = RoleAnimationConfig::getMercenaryAniIndex(job),
+            .panel = mercenaryPanel(visit.tables, player, job),
+            .skills = player.mercenaries.at(job).skills};
+}
 
 Team idleParty(const Call& call) {
     return party(call, call.player, call.player.idleSkills);

@@ -11,6 +11,8 @@ Team idleParty(const Call& call);
 Team bossParty(Call& call);
 // Any player, computer-run or not, as others fight him: with the arena skill set, else the idle one.
 Team defendingParty(const Visit& visit, const Player& player);
+// That player's mercenary of the job, who must be hired.
+Fighter mercenaryFighter(const Visit& visit, const Player& player, int job);
 
 // One to three of the map's monsters.
 Team mapMonsters(Visit& visit, const MapRow& map);

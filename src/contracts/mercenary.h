@@ -75,13 +75,38 @@ struct PetTunshi {
 // The mercenary trials.
 struct TrainPartner {
     static constexpr auto name = "TrainPartner";
+    // Of "udailyinfo".
     Value reply;
+};
+
+// The stages of one trial.
+struct TrainMap {
+    static constexpr auto name = "TrainMap";
+    int trial = 1;
+};
+
+// Whose mercenary comes along to a trial's stage, or none.
+struct TrainFriend {
+    static constexpr auto name = "TrainFriend";
+    // Of "dailyFriendList".
+    Value reply;
+    int trial = 1;
+    int stage = 0;
 };
 
 // The mercenary war.
 struct Petvpet {
     static constexpr auto name = "Petvpet";
+    // Of "getPetWars".
     Value reply;
+};
+
+// A war line-up: the player's own, which he may reorder, or an opponent's that he scouted.
+struct PetOrder {
+    static constexpr auto name = "PetOrder";
+    // Of "LookMyPet" or "changePet" for the own, of "LookOtherPet" for a scouted one.
+    Value reply;
+    bool isChange = false;
 };
 
 } // namespace route

@@ -128,6 +128,12 @@ void readRow(const RowCells& cells, BuyCoinRow& row) {
     cells.read("price", row.price);
 }
 
+void readRow(const RowCells& cells, WarRewardRow& row) {
+    cells.read("lastRank", row.lastRank);
+    cells.read("medals", row.medals);
+    cells.read("gold", row.gold);
+}
+
 void readRow(const RowCells& cells, MountRow& row) {
     cells.read("hlv", row.hlv);
     cells.read("star", row.star);

@@ -37,6 +37,7 @@ void readRow(const RowCells& cells, BossRow& row);
 void readRow(const RowCells& cells, LevelRow& row);
 void readRow(const RowCells& cells, VipRow& row);
 void readRow(const RowCells& cells, BuyCoinRow& row);
+void readRow(const RowCells& cells, WarRewardRow& row);
 void readRow(const RowCells& cells, ActivityRow& row);
 void readRow(const RowCells& cells, ActivityTierRow& row);
 void readRow(const RowCells& cells, MountRow& row);

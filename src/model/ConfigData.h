@@ -43,6 +43,7 @@ struct ConfigData : FixedTables {
     // These keep the order of the file.
     std::vector<EquipRow> cfg_equip_suit;
     std::vector<BuyCoinRow> cfg_buy_coin;
+    std::vector<WarRewardRow> cfg_petwar_award;
     std::vector<ActivityTierRow> cfg_activity_tier;
     int cfg_vip_max = 0;
 

@@ -62,6 +62,7 @@ void initConfigData(ConfigData& cfg, const Json& file) {
     indexList(cfg.cfg_buff, file, "cfg_buff", &BuffRow::bid);
     indexList(cfg.cfg_equip_prop, file, "cfg_name", &PropRow::nid);
     cfg.cfg_buy_coin = readList<BuyCoinRow>(file, "cfg_buy_coin");
+    cfg.cfg_petwar_award = readList<WarRewardRow>(file, "cfg_petwar_award");
     indexList(cfg.cfg_activity, file, "cfg_activity", &ActivityRow::gid);
     cfg.cfg_activity_tier = readList<ActivityTierRow>(file, "cfg_activity_tier");
     for (const VipRow& row : cfg.cfg_vip)

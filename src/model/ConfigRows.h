@@ -262,6 +262,14 @@ struct TrialRow {
     int pic = 0;
 };
 
+// A band of the mercenary war's ranks and the daily reward of each rank in it. Only the practice server reads
+// it.
+struct WarRewardRow {
+    int lastRank = 0; // 0 for every rank below the other bands
+    Whole medals = 0;
+    Whole gold = 0;
+};
+
 struct ClubSkillRow {
     int sid = 0; // slot * 100 + level
     std::string sname;

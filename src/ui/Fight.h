@@ -32,10 +32,14 @@ protected:
 
     // The view hides while the fight plays, above the dialogs when it is one, and shows again before
     // onFinish, which gets the result, or nothing after an error. A refused fight is toasted and changes
-    // nothing.
-    void fight(const BattleRequest& request, GlobalFighting::OnFinish onFinish) {
+    // nothing. onStart runs as the fight begins to play, once the view has hidden.
+    void fight(const BattleRequest& request, GlobalFighting::OnFinish onFinish, Callback onStart = {}) {
         FightCurtain curtain{
-            .hide = this->guard([this] { this->root().setVisible(false); }),
+            .hide = this->guard([this, onStart = std::move(onStart)] {
+                this->root().setVisible(false);
+                if (onStart)
+                    onStart();
+            }),
             .showAgain = this->guard([this] { this->root().setVisible(isStillOpen()); }),
             .overlayOrder = isScreen ? ZORDER::LAYER_FIGHTING : ZORDER::DIALOG + 1,
         };

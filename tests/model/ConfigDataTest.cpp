@@ -16,10 +16,10 @@ using testing::ThrowsMessage;
 Json dataFile(std::string_view lists) {
     Json file = Json::parse(lists);
     for (const char* name :
-         {"equip", "boss",       "tz",        "tz2",      "skill",        "map",      "exp",
-          "vip",   "chenghao",   "tower",     "buy_coin", "item",         "horse",    "pet",
-          "gem",   "club_skill", "skill_exp", "daily",    "buff",         "pet_buff", "dark_tower",
-          "name",  "npc",        "npc_sig",   "activity", "activity_tier"})
+         {"equip", "boss",       "tz",        "tz2",      "skill",         "map",         "exp",
+          "vip",   "chenghao",   "tower",     "buy_coin", "item",          "horse",       "pet",
+          "gem",   "club_skill", "skill_exp", "daily",    "buff",          "pet_buff",    "dark_tower",
+          "name",  "npc",        "npc_sig",   "activity", "activity_tier", "petwar_award"})
         if (const std::string list = std::string("cfg_") + name; !file.find(list))
             file.set(list, Json::Array{});
     return file;

@@ -35,7 +35,7 @@ TEST(GameDataFiles, DifferOnlyInWhatAPlayerReads) {
                                             "monster", "mon1",  "mon2",  "mon3",   "sig"};
     const Json english = Json::parse(packagedTablesText("en"));
     const Json chinese = Json::parse(packagedTablesText("zh_TW"));
-    ASSERT_EQ(english.object().size(), 26U);
+    ASSERT_EQ(english.object().size(), 27U);
     for (const auto& [list, rows] : english.object()) {
         ASSERT_EQ(chinese.at(list).array().size(), rows.array().size()) << list;
         for (std::size_t index = 0; index < rows.array().size(); ++index) {

@@ -29,6 +29,7 @@ void addSuitEntries(Gallery& gallery);
 void addFriendsEntries(Gallery& gallery);
 void addMedalEntries(Gallery& gallery);
 void addProfileEntries(Gallery& gallery);
+void addMercenaryContestEntries(Gallery& gallery);
 
 inline void addAllEntries(Gallery& gallery) {
     addShellEntries(gallery);
@@ -55,6 +56,7 @@ inline void addAllEntries(Gallery& gallery) {
     addFriendsEntries(gallery);
     addMedalEntries(gallery);
     addProfileEntries(gallery);
+    addMercenaryContestEntries(gallery);
 }
 
 } // namespace kestrel

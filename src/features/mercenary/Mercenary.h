@@ -10,6 +10,11 @@ void addSkillNew(Game& game);
 void addSkillSelect(Game& game);
 void addSkillUpgrade(Game& game);
 void addSkillPvp(Game& game);
+void addPetvpet(Game& game);
+void addPetOrder(Game& game);
+void addTrainPartner(Game& game);
+void addTrainMap(Game& game);
+void addTrainFriend(Game& game);
 
 void addMedalArrivals(Game& game);
 void addPartnerGetPet(Game& game);

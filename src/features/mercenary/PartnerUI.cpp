@@ -236,6 +236,11 @@ void installMercenary(Game& game) {
     addPartnerPetup(game);
     addPetHecheng(game);
     addPetTunshi(game);
+    addPetvpet(game);
+    addPetOrder(game);
+    addTrainPartner(game);
+    addTrainMap(game);
+    addTrainFriend(game);
 }
 
 } // namespace kestrel

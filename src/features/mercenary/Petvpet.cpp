@@ -1,0 +1,172 @@
+// The mercenary war: the player's standing and the opponents that the server offers, fought on the overlay.
+#include "contracts/arena.h"
+#include "contracts/mercenary.h"
+#include "features/mercenary/Mercenary.h"
+#include "features/mercenary/WarRecords.h"
+#include "model/Appearance.h"
+#include "ui/Charge.h"
+#include "ui/Fight.h"
+#include "ui/PlayerCard.h"
+#include "ui/PlayerRows.h"
+#include "ui/ReportText.h"
+#include "ui/Rewards.h"
+#include "ui/Toolkit.h"
+
+namespace kestrel {
+namespace {
+
+constexpr float headSize = 24;
+constexpr float infoSize = 22;
+constexpr Rgb firstRewardColor{255, 140, 0};
+constexpr Rgb laterRewardColor = UICommon::ZrPurple4;
+constexpr Rgb rankColor = UICommon::Gold;
+constexpr Rgb powerColor = UICommon::ZrBlue3;
+constexpr Rgb captionColor = UICommon::ZrGrey;
+constexpr Rgb clubColor = UICommon::ZrPurple4;
+
+// An entry without an item or a count is not shown, but still takes its place for the colours.
+void addAwards(ReportText& text, const ConfigData& cfg, const std::vector<RewardEntry>& awards) {
+    text.say("排名奖励:", captionColor);
+    for (std::size_t place = 0; place < awards.size(); ++place) {
+        const RewardEntry& award = awards[place];
+        if (award.itemid > 0 && award.count > 0)
+            text.add(" " + UICommon::rewardName(cfg, award),
+                     place == 0 ? firstRewardColor : laterRewardColor);
+    }
+}
+
+Runs opponentInfo(const ConfigData& cfg, const PetWarOpponent& opponent) {
+    ReportText text{.size = infoSize};
+    if (isComputerPlayer(opponent.player.uid))
+        text.add("[NPC]");
+    else if (!opponent.player.cname.empty())
+        text.add(fmt::format("[{}]", opponent.player.cname), clubColor);
+    text.add(" \n").add(_TEXT("排名:{1}", opponent.index), rankColor);
+    text.add(_TEXT(" 佣兵总战力:{1}", opponent.petzhanli) + "\n", powerColor);
+    addAwards(text, cfg, opponent.awards);
+    return std::move(text.runs);
+}
+
+class Petvpet final : public Fights<Screen<route::Petvpet>> {
+    using Fights::Fights;
+
+    void create() override {
+        loadLayout("res/ui/petvpet.json");
+        onClickRequest("btn_refresh", "getPetWars", {}, [this](const Value& reply) { show(reply); });
+        onClickRequest("btn_rank", "getPetWarsRank", {}, [this](const Value& reply) {
+            game.dialogs.showDialog(route::PvpRank{route::PvpRank::Kind::petvpet, reply});
+        });
+        onClickRequest("btn_replay", "getPetHistoryList", {}, [this](const Value& reply) {
+            game.dialogs.showDialog(route::PvpReplayList{route::PvpReplayList::Kind::petvpet, reply});
+        });
+        onClickRequest("btn_order", "LookMyPet", {}, [this](const Value& reply) {
+            game.dialogs.showDialog(route::PetOrder{reply, true});
+        });
+        onClick("btn_buy", [this] { buyChallenge(std::nullopt); });
+    }
+
+    void onShow(const Route& opening) override { show(opening.reply); }
+
+    void show(const Value& reply) {
+        opponents_ = reply[2].listOf(PetWarOpponent::from);
+        myinfo_ = PetWarStanding::from(reply[3]);
+        refreshMyInfo();
+        refreshUI();
+    }
+
+    void refreshMyInfo() {
+        petvNum_ = myinfo_.times;
+        ui.setText("lbl_times", _TEXT("今日剩余挑战次数： {1}", myinfo_.times));
+        const User& user = game.user;
+        ui.image("img_player").setPicture(getUserHeadImg(user.ujob, user.usex));
+        ReportText name{.size = headSize};
+        name.add(fmt::format("Lv.{} {}\n", user.ulv, user.uname));
+        ReportText text{.size = infoSize, .runs = std::move(name.runs)};
+        text.add(_TEXT("排名  {1} ", myinfo_.index), rankColor);
+        text.add(_TEXT("佣兵总战力 {1}", mercenariesPower()) + "\n", powerColor);
+        addAwards(text, game.cfg, myinfo_.awards);
+        ui.richText("pnl_info").setRuns(std::move(text.runs));
+    }
+
+    Whole mercenariesPower() const {
+        Whole power = 0;
+        for (const auto& [job, partner] : game.model.partners.partnerlist())
+            power += partner.zhanli;
+        return power;
+    }
+
+    void refreshUI() {
+        ui.list("list_opponents").showRows(opponents_, [this](Node& row, const PetWarOpponent& opponent) {
+            setItemInfo(row, opponent);
+        });
+    }
+
+    void setItemInfo(const WidgetDelegate& row, const PetWarOpponent& opponent) {
+        const PlayerSummary& player = opponent.player;
+        paintPlayerHead(row, player.ujob, player.sex, player.ulv);
+        row.setText("lbl_name", player.uname);
+        row.richText("pnl_info").setRuns(opponentInfo(game.cfg, opponent));
+        onClick(row["img_icon"], [this, uid = player.uid] { tapHead(uid); });
+        onClick(row["btn_attack"], [this, uid = player.uid] { challenge(uid); });
+        onClick(row["btn_find"], [this, uid = player.uid] { scout(uid); });
+    }
+
+    void tapHead(Whole uid) {
+        if (isComputerPlayer(uid))
+            toast(_TEXT("我是NPC,请不要点我"));
+        else
+            openPlayerCard(game, uid);
+    }
+
+    void challenge(Whole uid) {
+        if (petvNum_ > 0)
+            startBattle(uid);
+        else
+            buyChallenge(uid);
+    }
+
+    // Bought from a row, the challenge is fought at once.
+    void buyChallenge(std::optional<Whole> opponent) {
+        confirmAndCharge(game, {.title = _TEXT("购买佣兵大战次数"),
+                                .question = _TEXT("购买一次佣兵大战次数将花费20钻石"),
+                                .price = {ItemId::diamonds, mercenary::challengePrice},
+                                .command = "buyPetTimes",
+                                .onBought = guard([this, opponent](const Value& reply) {
+                                    petvNum_ = reply[2]["times"].integer();
+                                    ui.setText("lbl_times", _TEXT("今日剩余挑战次数：{1}", petvNum_));
+                                    if (opponent)
+                                        startBattle(*opponent);
+                                })});
+    }
+
+    void scout(Whole uid) {
+        confirmAndCharge(game, {.title = _TEXT("侦查对手佣兵"),
+                                .question = _TEXT("侦查一次对手佣兵需花费10钻石"),
+                                .price = {ItemId::diamonds, mercenary::scoutPrice},
+                                .command = "LookOtherPet",
+                                .params = {uid},
+                                .onBought = guard([this](const Value& reply) {
+                                    game.dialogs.showDialog(route::PetOrder{reply, false});
+                                })});
+    }
+
+    // Whatever the end, the whole screen comes anew from the server: the challenges are not counted here.
+    void startBattle(Whole uid) {
+        const BattleRequest battle{.type = BattleType::PETVPET, .mapId = game.user.mapid, .enemyUid = uid};
+        fight(battle, [this](const std::optional<ResultData>&) {
+            request("getPetWars", {}, [this](const Value& reply) { show(reply); });
+        });
+    }
+
+    std::vector<PetWarOpponent> opponents_;
+    PetWarStanding myinfo_;
+    int petvNum_ = 0;
+};
+
+} // namespace
+
+void addPetvpet(Game& game) {
+    game.screens.add<Petvpet>();
+}
+
+} // namespace kestrel
