@@ -2,6 +2,7 @@
 // where another player's mercenary of the trial's job may come along.
 #include "model/MercenaryContests.h"
 #include "server/game/Fighters.h"
+#include "server/game/Friendships.h"
 #include "server/game/Hero.h"
 #include "server/game/Loot.h"
 #include "server/game/Mercenaries.h"
@@ -135,12 +136,21 @@ Json getHelpInfo(Call& call) {
 
 // No friends yet: the computer-run players nearest the player's level who have a mercenary of that job
 // and have not helped today.
+// The player's friends who have a mercenary of the trial's job; where none has, computer-run players near his
+// level.
 std::vector<Whole> helpersFor(Call& call, int trial) {
     const auto& used = call.ownToday<TrialDay>().helpersUsed;
+    const auto canHelp = [&call, &used, trial](Whole uid) {
+        return !used.contains(uid) && call.store.open<Player>(uid).mercenaries.contains(trial);
+    };
     std::vector<Portrait> near;
-    for (const Portrait& rival : rivals(call))
-        if (!used.contains(rival.uid) && call.store.open<Player>(rival.uid).mercenaries.contains(trial))
-            near.push_back(rival);
+    for (const Whole uid : friendshipsOf(call, call.player.uid).friends)
+        if (canHelp(uid))
+            near.push_back(portraitOf(call.tables, call.store.open<Player>(uid)));
+    if (near.empty())
+        for (const Portrait& rival : rivals(call))
+            if (canHelp(rival.uid))
+                near.push_back(rival);
     const int level = call.player.ulv;
     std::ranges::stable_sort(near, {},
                              [level](const Portrait& rival) { return std::abs(rival.ulv - level); });

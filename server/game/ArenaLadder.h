@@ -50,8 +50,8 @@ Whole settleFight(Visit& visit, Whole winnerUid, Whole loserUid);
 Whole crossServerOf(Whole uid);
 inline constexpr Whole ownServerId = 1001;
 
-// The ranks a player may challenge on a score ladder: the five just above his own, or the first six but his own
-// near the top.
+// The ranks a player may challenge on a score ladder: the five just above his own, or the first six but his
+// own near the top.
 std::vector<Whole> ranksToChallenge(const ScoreLadder& ladder, Whole ownRank);
 // Fights the opponent, defending as they would, and moves the ladder by the result.
 FightOutcome fightOnLadder(Call& call, ScoreLadder& ladder, Whole enemyUid);

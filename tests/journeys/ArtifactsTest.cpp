@@ -10,7 +10,6 @@ namespace {
 
 using namespace dressing;
 
-constexpr auto unreachableServer = "The server could not be reached";
 constexpr Whole savedGold = 2'000'000;
 
 struct Devouring : Journey {

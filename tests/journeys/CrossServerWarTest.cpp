@@ -6,7 +6,6 @@
 namespace kestrel {
 namespace {
 
-constexpr auto unreachableServer = "The server could not be reached";
 constexpr int skillBookRow = 1;
 constexpr int stonesRow = 2;
 

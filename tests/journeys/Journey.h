@@ -55,6 +55,8 @@ Whole give(Driver& player, int ceid, const std::function<void(EquipRecord&)>& ch
 void answerNext(Driver& player, const std::string& command, const std::string& payload);
 inline constexpr auto refusal = "Not today";
 void refuseNext(Driver& player, const std::string& command);
+// What the alert says while the server is down.
+inline constexpr auto unreachableServer = "The server could not be reached";
 
 // The client's gold, diamonds, experience, items and pieces are the server's.
 void expectInStepWithServer(Driver& player);

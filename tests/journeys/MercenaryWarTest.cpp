@@ -9,7 +9,6 @@ namespace kestrel {
 namespace {
 
 constexpr Whole purse = 500;
-constexpr auto unreachableServer = "The server could not be reached";
 
 struct MercenaryWar : Journey {
     MercenaryWar() {

@@ -6,7 +6,6 @@
 namespace kestrel {
 namespace {
 
-constexpr auto unreachableServer = "The server could not be reached";
 constexpr double digShown = 2.5;
 
 struct Mining : Journey {

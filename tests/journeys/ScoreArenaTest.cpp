@@ -11,7 +11,6 @@
 namespace kestrel {
 namespace {
 
-constexpr auto unreachableServer = "The server could not be reached";
 constexpr int skillBookRow = 4;
 
 struct ScoreArena : Journey {

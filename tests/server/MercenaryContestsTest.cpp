@@ -1,6 +1,8 @@
 #include "model/PlayerRecords.h"
 #include "model/battle/BattleUnit.h"
+#include "server/game/Friendships.h"
 #include "server/game/Mercenaries.h"
+#include "server/game/Population.h"
 #include "tests/server/TestRealm.h"
 
 #include <algorithm>
@@ -80,17 +82,24 @@ TEST(MercenaryWar, TheMailBringsTheRewardOfTheRankOnceADay) {
     realm.set("ulv", 40);
     const Value awards = realm.ask("getPetWars")[3]["awards"];
     EXPECT_EQ(awards[1]["itemid"].integer(), ItemId::medalToken);
-    EXPECT_EQ(realm.ask("getMail")[2].size(), 0);
+    // Other mail, such as that of a title, is not the war's.
+    const auto warMails = [&realm] {
+        std::vector<Value> found;
+        for (const Value& mail : realm.ask("getMail")[2].list())
+            if (mail["mcontent"].text().find("Mercenary War") != std::string::npos)
+                found.push_back(mail);
+        return found;
+    };
+    EXPECT_THAT(warMails(), testing::IsEmpty());
 
     realm.clock.advance(secondsPerDay);
     realm.ask("getPetWars");
     realm.ask("getPetWars");
-    const Value mails = realm.ask("getMail")[2];
-    ASSERT_EQ(mails.size(), 1);
-    EXPECT_THAT(mails[1]["mcontent"].text(), testing::HasSubstr("Mercenary War"));
-    EXPECT_EQ(mails[1]["itemid"].integer(), ItemId::medalToken);
-    EXPECT_EQ(mails[1]["count"].whole(), awards[1]["count"].whole());
-    EXPECT_EQ(mails[1]["ucoin"].whole(), awards[2]["count"].whole());
+    const std::vector<Value> mails = warMails();
+    ASSERT_EQ(mails.size(), 1U);
+    EXPECT_EQ(mails[0]["itemid"].integer(), ItemId::medalToken);
+    EXPECT_EQ(mails[0]["count"].whole(), awards[1]["count"].whole());
+    EXPECT_EQ(mails[0]["ucoin"].whole(), awards[2]["count"].whole());
 }
 
 TEST(MercenaryWar, ComputerPlayersNearTheRankChallengeNowAndThen) {
@@ -152,6 +161,24 @@ TEST(Trials, AHelperFightsInTheNextBattleOfHisTrialAndOnlyOnceADay) {
     for (const Value& offered : realm.ask("dailyFriendList", 1)[2].list())
         EXPECT_NE(offered["info"]["uid"].whole(), helper);
     EXPECT_TRUE(realm.refuses("friendHelp", helper, 1, firstStage));
+}
+
+TEST(Trials, FriendsWithAMercenaryOfTheTrialsJobAreTheHelpersOffered) {
+    TestRealm realm;
+    realm.setUpChampion();
+    Whole friendUid = 0;
+    realm.server.act(TestRealm::account, [&friendUid](Call& call) {
+        for (const Portrait& rival : rivals(call))
+            if (call.store.open<Player>(rival.uid).mercenaries.contains(1)) {
+                friendUid = rival.uid;
+                befriend(call, call.player.uid, rival.uid);
+                return;
+            }
+    });
+    ASSERT_NE(friendUid, 0);
+    const Value helpers = realm.ask("dailyFriendList", 1)[2];
+    ASSERT_EQ(helpers.size(), 1) << "a friend who can help comes before strangers";
+    EXPECT_EQ(helpers[1]["info"]["uid"].whole(), friendUid);
 }
 
 TEST(Trials, ComputerPlayersBorrowTheMercenaryAtMostTwiceADay) {
