@@ -122,6 +122,30 @@ TEST_F(Gems, ASocketIsOpenedFilledAndEmptiedAndThePieceCanThenBeSmelted) {
     expectInStepWithServer(player);
 }
 
+// A reply may name a socket colour or a gem that no table has.
+TEST_F(Gems, AColourOrAGemThatNoTableKnowsIsShownPlainAndCreditedWhole) {
+    constexpr int unknown = 4999;
+    player.set("item:101", 2);
+    const Whole eid = give(player, sword(30, Quality::white));
+    enter();
+    openSockets(eid);
+    answerNext(player, "openSock", R"([1, 1, 9, [{"itemid": 2, "count": 30}]])");
+    player.tap("btn_open");
+    EXPECT_EQ(piece(eid).sock1, 9);
+    EXPECT_EQ(player.text("btn_open"), "Recolour");
+    player.tap("Image_select");
+    EXPECT_THAT(listed(player, "item_list"), IsEmpty()) << "no gem fits";
+    EXPECT_TRUE(player.isShown("lbl_message"));
+    tapAll({"btn_close", "btn_close"});
+
+    tapAll({"cell_item_101", "btn_gem"});
+    answerNext(player, "upGemZr", fmt::format("[1, {}]", unknown));
+    player.tap("btn_up");
+    EXPECT_EQ(player.text("Label_23"), "Lv.1 Ruby");
+    EXPECT_EQ(game().model.inventory.getItemCount(unknown), 1);
+    EXPECT_EQ(game().model.inventory.getItemCount(ruby), 0);
+}
+
 TEST_F(Gems, ARefusalOrALostReplyChangesNothing) {
     player.set("item:56", 60);
     player.set("item:101", 2);
