@@ -132,6 +132,7 @@ TEST_F(Gems, AColourOrAGemThatNoTableKnowsIsShownPlainAndCreditedWhole) {
     answerNext(player, "openSock", R"([1, 1, 9, [{"itemid": 2, "count": 30}]])");
     player.tap("btn_open");
     EXPECT_EQ(piece(eid).sock1, 9);
+    EXPECT_EQ(player.text("ug_name"), "") << "a colour without a name";
     EXPECT_EQ(player.text("btn_open"), "Recolour");
     player.tap("Image_select");
     EXPECT_THAT(listed(player, "item_list"), IsEmpty()) << "no gem fits";
