@@ -1,4 +1,5 @@
 #include "contracts/forge.h"
+#include "contracts/shell.h"
 #include "model/ForgeRules.h"
 #include "server/game/Mailbox.h"
 #include "tests/journeys/Journey.h"
@@ -99,23 +100,106 @@ TEST_F(Forging, TheOfferIsReRolledForDiamonds) {
 }
 
 TEST_F(Forging, RefusedOrLostCommandsChangeNothing) {
-    enterWith(smeltingPointsPerMaterial, 0, 2);
-    refuseNext(player, "dazaoEquip");
+    enterWith(smeltingPointsPerMaterial, 300, 2);
+    const Whole orange = offered(ForgeOffer::orange).eid, artifact = offered(ForgeOffer::artifact).eid;
+    const auto expectUnchanged = [&] {
+        EXPECT_EQ(offered(ForgeOffer::orange).eid, orange);
+        EXPECT_EQ(offered(ForgeOffer::artifact).eid, artifact);
+        EXPECT_EQ(player.text("lbl_ronglian"), "500");
+        EXPECT_EQ(stored().forgepoint, smeltingPointsPerMaterial);
+        expectInStepWithServer(player);
+    };
+    // Two of each material forge any orange piece and no artifact.
+    const struct {
+        const char* command;
+        std::vector<std::string> before, press, after;
+    } attempts[] = {
+        {"dazaoEquip", {"btn_chengzhuang"}, {"btn_DazaoAndRequest"}, {}},
+        {"randEquip", {"btn_shenqi", "btn_reset"}, {"btn_yes"}, {}},
+        {"oneKeyRequest", {"btn_shenqi"}, {"btn_DazaoAndRequest"}, {}},
+        {"changeItem", {"btn_cailiao"}, {"btn_dazao1#1"}, {}},
+        {"changeThings", {"btn_requestlist"}, {"btn_change#1"}, {"btn_close"}},
+    };
+    for (const auto& attempt : attempts) {
+        SCOPED_TRACE(attempt.command);
+        player.toasts().clear();
+        tapAll(attempt.before);
+        refuseNext(player, attempt.command);
+        tapAll(attempt.press);
+        EXPECT_TRUE(player.toasted(refusal));
+        tapAll(attempt.after);
+        expectUnchanged();
+
+        tapAll(attempt.before);
+        player.server().goDown();
+        tapAll(attempt.press);
+        player.server().comeBack();
+        EXPECT_TRUE(player.sees("The server could not be reached"));
+        game().alerts.closeAlert();
+        tapAll(attempt.after);
+        expectUnchanged();
+    }
+}
+
+// A server's reply may name slot types and items that no table has, and counts beyond what the player holds.
+TEST_F(Forging, CountsStayAtZeroAndWhatTheTablesLackIsShownBlankOrByItsId) {
+    constexpr int unknown = 4999;
+    answerNext(
+        player, "getForgeEquip",
+        fmt::format(R"([1, [{{"eid": 901, "ceid": {}, "etype": 12, "lv": 30, "star": 4}}]])", unknown));
+    enterWith(0, 0, 1);
+    for (int row = 1; row <= 3; ++row)
+        EXPECT_FALSE(player.isShown(fmt::format("img_cailiao{}", row))) << "a slot type without a price";
+    EXPECT_EQ(player.text("btn_DazaoAndRequest"), "Forge");
+    player.tap("equip1_img");
+    EXPECT_TRUE(game().dialogs.isShowing("EquipRonglianBriefDetail")) << "a blank card";
+    player.tap("btn_close");
+
+    answerNext(
+        player, "dazaoEquip",
+        fmt::format(
+            R"([1, [{{"itemid": 61, "count": 5}}, {{"itemid": 62, "count": 5}}, {{"itemid": 63, "count": 5}}],
+                              {{"eid": 902, "ceid": {}, "etype": 12}}])",
+            unknown));
     player.tap("btn_DazaoAndRequest");
-    EXPECT_TRUE(player.toasted("Failed: Not today"));
+    for (const int material : ItemId::forgingMaterials)
+        EXPECT_EQ(held(material), 0) << material;
+    EXPECT_NE(user().findEquip(902), nullptr);
 
-    player.tap("btn_cailiao");
-    player.server().goDown();
-    player.tap("btn_dazao1#1");
-    player.server().comeBack();
-    game().alerts.closeAlert();
-    EXPECT_EQ(player.text("lbl_ronglian"), "500");
+    answerNext(player, "requireList",
+               fmt::format(R"([1, [{{"itid": 5, "uname": "Stranger", "ujob": 9, "sex": 0, "count": 2,
+                                    "myitemid": {}}}]])",
+                           unknown));
+    player.tap("btn_requestlist");
+    EXPECT_THAT(player.text("pnl_detail"), HasSubstr("Stranger"));
+    answerNext(player, "changeThings", fmt::format("[1, {}, 2]", unknown));
+    player.tap("btn_change#1");
+    EXPECT_EQ(held(unknown), 2);
+    EXPECT_EQ(held(own()), 0);
+    EXPECT_EQ(player.text("lbl_num"), "0");
+}
 
-    refuseNext(player, "changeItem");
-    player.tap("btn_dazao1#1");
-    EXPECT_TRUE(player.toasted("Not today"));
-    EXPECT_EQ(stored().forgepoint, smeltingPointsPerMaterial);
-    expectInStepWithServer(player);
+// The dialog and its offer belong to one character: the next one sees only its own.
+TEST_F(Forging, TheNextCharacterSeesItsOwnOfferAndRequests) {
+    enterWith(0);
+    player.tap("btn_shenqi");
+    ASSERT_TRUE(player.isShown("btn_DazaoAndRequest"));
+    const int firstOwn = own();
+    player.tap("btn_close");
+    game().contract<GameUI>().doExitGame();
+    player.waitFor("pnl_login");
+
+    answerNext(player, "getForgeEquip",
+               fmt::format(R"([1, [{{"eid": 903, "ceid": {}, "etype": 1, "ejob": 1, "lv": 30, "star": 4}}]])",
+                           equipKind(EquipType::weapon, 30, Quality::orange)));
+    enterAtLevel(player, 30, "Birch");
+    tapAll({"img_ronglian", "btn_newequip", "btn_shenqi"});
+    EXPECT_FALSE(player.isShown("btn_DazaoAndRequest")) << "the last character's artifact";
+    ASSERT_NE(own(), firstOwn);
+    player.tap("btn_requestlist");
+    const int firstWanted =
+        own() == ItemId::forgingMaterials[0] ? ItemId::forgingMaterials[1] : ItemId::forgingMaterials[0];
+    EXPECT_EQ(player.sent("requireList").back(), fmt::format("[{}]", firstWanted));
 }
 
 TEST_F(Forging, RequestsAreAnsweredByMailAndTheListOpensOnTheMaterialOfItsRow) {

@@ -122,6 +122,31 @@ TEST_F(Gems, ASocketIsOpenedFilledAndEmptiedAndThePieceCanThenBeSmelted) {
     expectInStepWithServer(player);
 }
 
+// A reply may name a socket colour or a gem that no table has.
+TEST_F(Gems, AColourOrAGemThatNoTableKnowsIsShownPlainAndCreditedWhole) {
+    constexpr int unknown = 4999;
+    player.set("item:101", 2);
+    const Whole eid = give(player, sword(30, Quality::white));
+    enter();
+    openSockets(eid);
+    answerNext(player, "openSock", R"([1, 1, 9, [{"itemid": 2, "count": 30}]])");
+    player.tap("btn_open");
+    EXPECT_EQ(piece(eid).sock1, 9);
+    EXPECT_EQ(player.text("ug_name"), "") << "a colour without a name";
+    EXPECT_EQ(player.text("btn_open"), "Recolour");
+    player.tap("Image_select");
+    EXPECT_THAT(listed(player, "item_list"), IsEmpty()) << "no gem fits";
+    EXPECT_TRUE(player.isShown("lbl_message"));
+    tapAll({"btn_close", "btn_close"});
+
+    tapAll({"cell_item_101", "btn_gem"});
+    answerNext(player, "upGemZr", fmt::format("[1, {}]", unknown));
+    player.tap("btn_up");
+    EXPECT_EQ(player.text("Label_23"), "Lv.1 Ruby");
+    EXPECT_EQ(game().model.inventory.getItemCount(unknown), 1);
+    EXPECT_EQ(game().model.inventory.getItemCount(ruby), 0);
+}
+
 TEST_F(Gems, ARefusalOrALostReplyChangesNothing) {
     player.set("item:56", 60);
     player.set("item:101", 2);
@@ -135,27 +160,18 @@ TEST_F(Gems, ARefusalOrALostReplyChangesNothing) {
     const Whole empty = give(player, sword(30, Quality::white), withSocket("0"));
     const Whole jewelled = give(player, sword(30, Quality::white), withSocket("101"));
     enter();
-    const std::vector<std::pair<std::string, std::function<void()>>> attempts{
-        {"mixGem",
-         [&] {
-             tapAll({"cell_item_56", "btn_build", "row_gem_2/btn_gem", "btn_close", "btn_close"});
-         }},
-        {"upGemZr",
-         [&] {
-             tapAll({"cell_item_101", "btn_gem", "btn_up", "btn_close"});
-         }},
-        {"openSock",
-         [&] {
-             openSockets(empty), tapAll({"btn_open", "btn_close"});
-         }},
-        {"onGem",
-         [&] {
-             openSockets(empty), tapAll({"Image_select", "cell_item_101", "btn_close"});
-         }},
-        {"offGem",
-         [&] {
-             openSockets(jewelled), tapAll({"btn_open", "btn_close"});
-         }},
+    const auto opening = [&](std::vector<std::string> taps) { return [this, taps] { tapAll(taps); }; };
+    const auto socketsOf = [&](Whole eid) { return [this, eid] { openSockets(eid); }; };
+    const struct {
+        const char* command;
+        std::function<void()> before;
+        std::vector<std::string> press, after;
+    } attempts[] = {
+        {"mixGem", opening({"cell_item_56", "btn_build"}), {"row_gem_2/btn_gem"}, {"btn_close", "btn_close"}},
+        {"upGemZr", opening({"cell_item_101", "btn_gem"}), {"btn_up"}, {"btn_close"}},
+        {"openSock", socketsOf(empty), {"btn_open"}, {"btn_close"}},
+        {"onGem", socketsOf(empty), {"Image_select", "cell_item_101"}, {"btn_close"}},
+        {"offGem", socketsOf(jewelled), {"btn_open"}, {"btn_close"}},
     };
     const auto expectUnchanged = [&] {
         EXPECT_EQ(piece(empty).gemstr, "0");
@@ -163,22 +179,25 @@ TEST_F(Gems, ARefusalOrALostReplyChangesNothing) {
         EXPECT_EQ(piece(empty).sock1, 1);
         expectInStepWithServer(player);
     };
-    for (const auto& [command, attempt] : attempts) {
-        SCOPED_TRACE(command);
+    for (const auto& attempt : attempts) {
+        SCOPED_TRACE(attempt.command);
         player.toasts().clear();
-        refuseNext(player, command);
-        attempt();
+        attempt.before();
+        refuseNext(player, attempt.command);
+        tapAll(attempt.press);
         EXPECT_TRUE(player.toasted(refusal));
+        tapAll(attempt.after);
+        expectUnchanged();
+
+        attempt.before();
+        player.server().goDown();
+        tapAll(attempt.press);
+        player.server().comeBack();
+        EXPECT_TRUE(player.sees("The server could not be reached"));
+        game().alerts.closeAlert();
+        tapAll(attempt.after);
         expectUnchanged();
     }
-
-    openSockets(jewelled);
-    player.server().goDown();
-    player.tap("btn_open");
-    player.server().comeBack();
-    game().alerts.closeAlert();
-    EXPECT_EQ(player.text("btn_open"), "Remove");
-    expectUnchanged();
 }
 
 } // namespace

@@ -92,7 +92,8 @@ class GemEmbed final : public Dialog<route::GemEmbed> {
 
     void paintEmptySocket(const SocketColour& colour) {
         setAction(_TEXT("换孔"), "res/ui/button/btn_104.png");
-        ui.setText("ug_name", _TEXT("可镶嵌{1}宝石", _TEXT(colour.gems))).setColor(colour.color);
+        const bool known = *colour.gems != '\0';
+        ui.setText("ug_name", known ? _TEXT("可镶嵌{1}宝石", _TEXT(colour.gems)) : "").setColor(colour.color);
         ui.setText("lbl_add", ownsHammer() ? _TEXT("需消耗1个小铜锤换孔") : _TEXT("需消耗30钻石换孔"));
     }
 

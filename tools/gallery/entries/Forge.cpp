@@ -89,7 +89,7 @@ void openForging(Driver& player, Whole eachMaterial, const std::string& tab = ""
 }
 
 void addForging(Gallery& gallery) {
-    gallery.add("EquipRonglianDazao", [](Driver& player) { openForging(player, 1); });
+    gallery.add("EquipRonglianDazao", [](Driver& player) { openForging(player, 0); });
     gallery.add("EquipRonglianDazao-complete", [](Driver& player) { openForging(player, 2); });
     gallery.add("EquipRonglianDazao-artifact", [](Driver& player) { openForging(player, 5, "btn_shenqi"); });
     gallery.add("EquipRonglianDazao-artifact-complete",
@@ -98,10 +98,11 @@ void addForging(Gallery& gallery) {
                 [](Driver& player) { openForging(player, 3, "btn_cailiao"); });
     gallery.add("EquipRonglianRequestList", [](Driver& player) {
         openForging(player, 1);
+        // Offers of the first tab's material, Star Iron, for the player's own.
         player.server().answerNext("requireList", R"([1, [1, [
-            {"itid": 4, "uname": "Isolde", "ujob": 3, "sex": 2, "count": 3, "myitemid": 62},
-            {"itid": 7, "uname": "Brannock", "ujob": 2, "sex": 1, "count": 1, "myitemid": 62},
-            {"itid": 9, "uname": "Wren of the Vale", "ujob": 1, "sex": 2, "count": 2, "myitemid": 62}]]])");
+            {"itid": 4, "uname": "Isolde", "ujob": 3, "sex": 2, "count": 3, "myitemid": 61},
+            {"itid": 7, "uname": "Brannock", "ujob": 2, "sex": 1, "count": 1, "myitemid": 61},
+            {"itid": 9, "uname": "Wren of the Vale", "ujob": 1, "sex": 2, "count": 2, "myitemid": 61}]]])");
         player.tap("btn_requestlist");
     });
     gallery.add("EquipRonglianRequestList-empty", [](Driver& player) {
