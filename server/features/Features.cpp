@@ -22,6 +22,7 @@ void addIdleCommands(Commands& commands);
 void addLoginCommands(Commands& commands);
 void addMailCommands(Commands& commands);
 void addMapBossCommands(Commands& commands);
+void addMedalSlotCommands(Commands& commands);
 void addMercenaryCommands(Commands& commands);
 void addMountCommands(Commands& commands);
 void addPlayerCardCommands(Commands& commands);
@@ -50,6 +51,7 @@ void addAllCommands(Commands& commands) {
     addLoginCommands(commands);
     addMailCommands(commands);
     addMapBossCommands(commands);
+    addMedalSlotCommands(commands);
     addMercenaryCommands(commands);
     addMountCommands(commands);
     addPlayerCardCommands(commands);

@@ -75,4 +75,37 @@ Json mercenaryRecord(const Call& call, int job) {
                   {"skill", commaList(mercenary.skills)}};
 }
 
+MedalRecord& grantMedal(Call& call, int cpid, int auraid) {
+    const MedalRow& kind = call.tables.cfg_pet.at(cpid);
+    MedalRecord medal{.pid = call.store.nextNumber("medal"),
+                      .cpid = kind.pid,
+                      .pname = kind.pname,
+                      .plv = kind.plv,
+                      .exp = kind.minexp,
+                      .pjob = kind.job};
+    if (const AuraRow* aura = call.tables.cfg_pet_buff.find(auraid)) {
+        medal.auraid = aura->auraid;
+        medal.blv = 1;
+        medal.bvalue = aura->bvalue;
+    }
+    const Whole pid = medal.pid;
+    return call.player.medals[pid] = std::move(medal);
+}
+
+MedalRecord& ownedMedal(Call& call, Whole pid) {
+    const auto found = call.player.medals.find(pid);
+    if (found == call.player.medals.end())
+        call.refuse("没有这枚勋章");
+    return found->second;
+}
+
+std::vector<MedalRecord> wornMedals(const Player& player, Whole partnerid) {
+    std::vector<MedalRecord> worn;
+    for (const auto& [pid, medal] : player.medals)
+        if (partnerid != 0 && medal.partnerid == partnerid)
+            worn.push_back(medal);
+    std::ranges::sort(worn, {}, &MedalRecord::pettype);
+    return worn;
+}
+
 } // namespace kestrel::server

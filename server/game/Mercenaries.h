@@ -25,4 +25,11 @@ PropTable mercenaryPanel(const ConfigData& tables, const Player& player, int job
 
 Json mercenaryRecord(const Call& call, int job);
 
+// A new medal of that template in the bag, with an aura at level 1 unless `auraid` is 0.
+MedalRecord& grantMedal(Call& call, int cpid, int auraid = 0);
+// Refuses an id that is none of the player's medals.
+MedalRecord& ownedMedal(Call& call, Whole pid);
+// What that mercenary wears, by slot.
+std::vector<MedalRecord> wornMedals(const Player& player, Whole partnerid);
+
 } // namespace kestrel::server

@@ -40,6 +40,11 @@ std::string getPetProps(const MedalRecord& medal, int playerLevel) {
     return _TEXT("生命值+{1}\n魔法值+{2}\n", bonus.hp, bonus.mp);
 }
 
+std::string auraAmountText(const AuraRow& aura, double bvalue, int blv) {
+    const bool isPlainValue = aura.type == static_cast<int>(PropsType::VALUE);
+    return formatPropValue(isPlainValue ? PropsType::VALUE : PropsType::RATE, bvalue * blv);
+}
+
 std::string formatPropValue(PropsType type, double value) {
     if (type == PropsType::VALUE)
         return checkedFormat("%+d", value);

@@ -5,6 +5,7 @@
 // The texts that name and describe pieces, medals and attributes.
 namespace kestrel {
 
+struct AuraRow;
 struct ConfigData;
 
 // "Lv.45 Iron Sword+3"
@@ -12,6 +13,8 @@ std::string getEquipName(const ConfigData& cfg, const EquipRecord& piece);
 std::string getPetName(const ConfigData& cfg, const MedalRecord& medal);
 // Two lines: the HP and the MP that the medal gives.
 std::string getPetProps(const MedalRecord& medal, int playerLevel);
+// What a medal's aura adds at its level: "+30", or "+4.5%" for a rate.
+std::string auraAmountText(const AuraRow& aura, double bvalue, int blv);
 
 // "+120", or "+15.0%" for a rate of 1500; "" for any other kind.
 std::string formatPropValue(PropsType type, double value);

@@ -27,6 +27,8 @@ struct ModelEvents {
     // With the quality of which the server sold every piece that may go in bulk.
     Signal<int> soldInBulk;
     Signal<> marksChanged;
+    // A medal entered or left the bag or a slot, or its record changed.
+    Signal<> medalsChanged;
     // A better piece is worth pointing out from other screens. Carries the wearer.
     Signal<int> betterPieceFound;
     // The server accepted a wear or a take-off.

@@ -154,10 +154,8 @@ float addGemStrip(Node& panel, const std::vector<int>& gems, float textHeight) {
 }
 
 std::string auraText(const AuraRow& aura, const MedalRecord& medal) {
-    const bool isPlainValue = aura.type == static_cast<int>(PropsType::VALUE);
-    const std::string amount = isPlainValue ? checkedFormat("%+d", medal.bvalue * medal.blv)
-                                            : checkedFormat("%+.1f%%", medal.bvalue * 0.01 * medal.blv);
-    return fmt::format("Lv.{}{}\n\n{}{}", medal.blv, aura.bname, aura.tips, amount);
+    return fmt::format("Lv.{}{}\n\n{}{}", medal.blv, aura.bname, aura.tips,
+                       auraAmountText(aura, medal.bvalue, medal.blv));
 }
 
 } // namespace

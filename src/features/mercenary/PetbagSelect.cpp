@@ -1,0 +1,137 @@
+// The medal chooser: a medal of a job for a slot, or up to six medals to be devoured.
+#include "contracts/mercenary.h"
+#include "features/mercenary/Mercenary.h"
+#include "model/Descriptions.h"
+#include "ui/SlotPainters.h"
+#include "ui/Toolkit.h"
+
+namespace kestrel {
+namespace {
+
+class PetbagSelect final : public Dialog<route::PetbagSelect> {
+    using Dialog::Dialog;
+
+    void create() override {
+        loadLayout("res/ui/petbag-select.json");
+        onClick("btn_close", [this] { confirm(); });
+        closeOnClick("btn_close_1");
+        onTapBeside([this] { close(); });
+    }
+
+    void onShow(const Route& route) override {
+        choice_ = route;
+        selected_.clear();
+        if (isMultiSelect())
+            for (const MedalRecord& medal : route.selected)
+                if (!medal.islock && std::ssize(selected_) < maxFodder)
+                    selected_.insert(medal.pid);
+        ui.button("btn_close")
+            .setFace(isMultiSelect() ? "res/ui/button/btn_104.png" : "res/ui/button/btn_102.png");
+        ui.setText("btn_close", isMultiSelect() ? _TEXT("确定") : _TEXT("关闭"));
+        setCurEquip();
+        showRows();
+    }
+
+    bool isMultiSelect() const { return static_cast<bool>(choice_.onConfirm); }
+
+    std::vector<MedalRecord> candidates() const {
+        std::vector<MedalRecord> medals =
+            isMultiSelect() ? game.model.medals.sorted() : game.model.medals.ofJob(choice_.job);
+        // The medal to be fed is never its own fodder.
+        if (choice_.curPet)
+            std::erase_if(medals,
+                          [this](const MedalRecord& medal) { return medal.pid == choice_.curPet->pid; });
+        return medals;
+    }
+
+    void setCurEquip() {
+        Node& head = ui["pnl_head"];
+        head.removeAllChildren();
+        head.setVisible(choice_.curPet.has_value());
+        if (!choice_.curPet)
+            return;
+        const WidgetDelegate card = head.addChild(loadPart("res/ui/petbag-select-current.json"));
+        setItemBaseInfo(card, *choice_.curPet);
+        card.setVisible("btn_hecheng", false);
+        card.setVisible("chk_box", false);
+        card.setVisible("img_cur", true);
+    }
+
+    void showRows() {
+        std::vector<MedalRecord> medals = candidates();
+        ui.setVisible("pnl_empty", medals.empty());
+        ListView& list = ui.list("equip_list");
+        list.showRows(std::move(medals),
+                      [this](Node& row, const MedalRecord& medal) { paintRow(row, medal); });
+        list.scrollToStart();
+    }
+
+    void paintRow(Node& row, const MedalRecord& medal) {
+        const WidgetDelegate item{row};
+        row.setName(fmt::format("pet_{}", medal.pid));
+        setItemBaseInfo(item, medal);
+        item.setVisible("btn_hecheng", !isMultiSelect());
+        item.setVisible("chk_box", isMultiSelect() && !medal.islock);
+        item.checkBox("chk_box").setChecked(selected_.contains(medal.pid));
+        if (isMultiSelect()) {
+            row.setTouchable(!medal.islock);
+            onClick(row, [this, &row, pid = medal.pid] { toggle(row, pid); });
+        } else {
+            onClick(item["btn_hecheng"], [this, medal] { equip(medal); });
+        }
+    }
+
+    void setItemBaseInfo(const WidgetDelegate& row, const MedalRecord& medal) const {
+        UICommon::setPetImg(game.cfg, row.image("img_pet"), &medal, UICommon::PetSlotKind::Partner);
+        row.setText("lbl_name", fmt::format("Lv.{} {}", medal.plv, medal.pname));
+        row.setText("lbl_cost", getPetProps(medal, game.user.ulv));
+        const AuraRow* aura = medal.auraid != 0 ? game.cfg.cfg_pet_buff.find(medal.auraid) : nullptr;
+        row.setText("lbl_skill", aura ? fmt::format("Lv.{} {}", medal.blv, aura->bname) : "");
+        row.setText("lbl_petskill", aura ? aura->tips + auraAmountText(*aura, medal.bvalue, medal.blv) : "");
+    }
+
+    void toggle(Node& row, Whole pid) {
+        if (!selected_.erase(pid)) {
+            if (std::ssize(selected_) >= maxFodder)
+                return toast(_TEXT("选择的勋章数不能大于6个"));
+            selected_.insert(pid);
+        }
+        WidgetDelegate{row}.checkBox("chk_box").setChecked(selected_.contains(pid));
+    }
+
+    void equip(const MedalRecord& medal) {
+        const MedalHandler chosen = std::exchange(choice_.onselectback, {});
+        close();
+        if (chosen)
+            chosen(medal);
+        refreshMercenaryScreen();
+    }
+
+    // In equip mode, the button only closes.
+    void confirm() {
+        std::vector<MedalRecord> chosen;
+        for (const MedalRecord& medal : candidates())
+            if (selected_.contains(medal.pid))
+                chosen.push_back(medal);
+        const MedalsHandler confirmed = std::exchange(choice_.onConfirm, {});
+        close();
+        if (confirmed)
+            confirmed(std::move(chosen));
+    }
+
+    void refreshMercenaryScreen() const {
+        if (auto* screen = game.screens.find<PartnerUI>())
+            screen->refreshView();
+    }
+
+    Route choice_;
+    std::set<Whole> selected_;
+};
+
+} // namespace
+
+void addPetbagSelect(Game& game) {
+    game.dialogs.add<PetbagSelect>();
+}
+
+} // namespace kestrel
