@@ -21,13 +21,39 @@ std::set<std::string> possessions(const auto& owner, const auto& items, const au
     return lines;
 }
 
+std::string medalLine(const MedalRecord& medal) {
+    return fmt::format("medal {} template {} level {} exp {} worn by {} in {} aura {}/{} locked {}",
+                       medal.pid, medal.cpid, medal.plv, medal.exp, medal.partnerid, medal.pettype,
+                       medal.auraid, medal.blv, medal.islock);
+}
+
+std::set<std::string> medalsOf(const User& user) {
+    std::set<std::string> lines;
+    for (const auto& [level, medals] : user.souls)
+        for (const auto& [pid, medal] : medals)
+            lines.insert(medalLine(medal));
+    for (const auto& [partnerid, slots] : user.userPartnerSouls)
+        for (const auto& [slot, medal] : slots)
+            lines.insert(medalLine(medal));
+    return lines;
+}
+
+std::set<std::string> medalsOf(const server::Player& player) {
+    std::set<std::string> lines;
+    for (const auto& [pid, medal] : player.medals)
+        lines.insert(medalLine(medal));
+    return lines;
+}
+
 } // namespace
 
 std::vector<std::string> differencesFromServer(Driver& player) {
     const User& user = player.game().user;
     const server::Player stored = player.server().player(player.account());
-    const std::set<std::string> onClient = possessions(user, user.userItems, user.userEquips);
-    const std::set<std::string> onServer = possessions(stored, stored.items, stored.equips);
+    std::set<std::string> onClient = possessions(user, user.userItems, user.userEquips);
+    std::set<std::string> onServer = possessions(stored, stored.items, stored.equips);
+    onClient.merge(medalsOf(user));
+    onServer.merge(medalsOf(stored));
 
     std::vector<std::string> differences;
     for (const std::string& line : onClient)

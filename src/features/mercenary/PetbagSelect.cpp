@@ -74,8 +74,9 @@ class PetbagSelect final : public Dialog<route::PetbagSelect> {
         item.setVisible("chk_box", isMultiSelect() && !medal.islock);
         item.checkBox("chk_box").setChecked(selected_.contains(medal.pid));
         if (isMultiSelect()) {
-            row.setTouchable(!medal.islock);
             onClick(row, [this, &row, pid = medal.pid] { toggle(row, pid); });
+            // A locked medal is never devoured.
+            row.setTouchable(!medal.islock);
         } else {
             onClick(item["btn_hecheng"], [this, medal] { equip(medal); });
         }
