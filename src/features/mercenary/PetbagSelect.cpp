@@ -88,6 +88,10 @@ class PetbagSelect final : public Dialog<route::PetbagSelect> {
         row.setText("lbl_cost", getPetProps(medal, game.user.ulv));
         const AuraRow* aura = medal.auraid != 0 ? game.cfg.cfg_pet_buff.find(medal.auraid) : nullptr;
         row.setText("lbl_skill", aura ? fmt::format("Lv.{} {}", medal.blv, aura->bname) : "");
+        row.setVisible("img_aura", aura != nullptr);
+        if (aura)
+            UICommon::loadExternalTexture(row.image("img_aura"),
+                                          fmt::format("res/ui/aura/{}.png", aura->auraid));
         row.setText("lbl_petskill", aura ? aura->tips + auraAmountText(*aura, medal.bvalue, medal.blv) : "");
     }
 
