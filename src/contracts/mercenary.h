@@ -1,13 +1,13 @@
 #pragma once
 
 #include "contracts/shell.h"
-#include "model/MedalBag.h"
+#include "model/Records.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
 
 namespace kestrel {
-
-// What a medal chooser or the medal bag hands over.
-using MedalHandler = std::function<void(const MedalRecord&)>;
-using MedalsHandler = std::function<void(std::vector<MedalRecord>)>;
 
 namespace route {
 
@@ -22,38 +22,29 @@ struct PartnerDetail {
     static constexpr auto name = "PartnerDetail";
 };
 
-// The card of a medal: one that the shown mercenary wears, or one from the bag.
+// The card of a worn medal, or with bagMedal of one in the bag, which stays out of the bag while it is open.
 struct PartnerPetup {
     static constexpr auto name = "PartnerPetup";
-    enum class Kind { Partner, Bag };
     Whole partnerid = 0;
     int slot = 0;
-    Kind kind = Kind::Partner;
-    // Of kind Bag: the medal, which stays out of the bag while its card is open.
-    std::optional<MedalRecord> medal = {};
-    // Of kind Partner: the change button hands the worn medal here.
-    MedalHandler doSetPetCallback = {};
+    std::optional<MedalRecord> bagMedal = {};
+    // The change button of a worn medal, after the card has closed.
+    std::function<void(const MedalRecord&)> doSetPetCallback = {};
 };
 
-// The medals that no mercenary wears, with the fragments.
-struct Petbag {
-    static constexpr auto name = "Petbag";
-    // Given, a tap hands the medal here and closes the bag; otherwise it opens the medal's card.
-    MedalHandler onselectback = {};
+// The fodder of a devour, chosen among all the bag's medals, up to six.
+struct FodderChoice {
+    MedalRecord pet;
+    std::vector<MedalRecord> chosen;
+    std::function<void(std::vector<MedalRecord>)> onConfirm;
 };
 
-// Chooses bag medals. Equip mode lists those of one job, each with a button that hands it over. Multi-select
-// mode, whenever onConfirm is given, lists every medal with a tick box and hands over the ticked ones, at
-// most maxFodder; locked medals cannot be ticked.
+// Chooses a medal for a slot of the mercenary of that job, or with fodder several to be devoured.
 struct PetbagSelect {
     static constexpr auto name = "PetbagSelect";
     int job = 0;
-    // On top of the list: the medal worn in the slot, or the one to be fed.
-    std::optional<MedalRecord> curPet = {};
-    MedalHandler onselectback = {};
-    MedalsHandler onConfirm = {};
-    // Ticked at the start.
-    std::vector<MedalRecord> selected = {};
+    int slot = 0;
+    std::optional<FodderChoice> fodder = {};
 };
 
 // The medal prayer.
@@ -66,6 +57,19 @@ struct PartnerGetPet {
 // Makes a medal of fragments.
 struct PetHecheng {
     static constexpr auto name = "PetHecheng";
+};
+
+// The medal bag.
+struct Petbag {
+    static constexpr auto name = "Petbag";
+};
+
+// One medal devours up to six others. A medal of the bag is out of the bag until this closes.
+struct PetTunshi {
+    static constexpr auto name = "PetTunshi";
+    bool fromBag = false;
+    MedalRecord pet;
+    std::vector<MedalRecord> pets = {};
 };
 
 // The mercenary trials.
@@ -82,21 +86,21 @@ struct Petvpet {
 
 } // namespace route
 
-// The bag's side of every medal change: game.contract<PetbagContract>().
-class PetbagContract {
-public:
-    virtual ~PetbagContract() = default;
+// How a medal that the server has just put in the bag arrives there.
+struct MedalArrival {
+    // A slot of this job's mercenary that the medal would improve gets a mark.
+    int markJob = 0;
+    // Filed instead when the fetch fails: the record that was held while it was out of the bag.
+    std::optional<MedalRecord> held = {};
+};
 
-    // A medal that the server has just put into the bag: "getBag" brings its record. With a job, the slot of
-    // that job's mercenary that the medal beats gets a mark. A negative level does nothing.
-    virtual void addPet(int plv, Whole pid, int pjob = 0) = 0;
-    // A medal that was out of the bag while a dialog showed it, or that has just come off: "getBag" brings
-    // the server's record, and should it fail, this one goes back.
-    virtual void putBack(const MedalRecord& medal) = 0;
-    // Sends "setPetZr". When it is done, the slot, the bag and the mercenary's attributes and power follow
-    // the reply, the medal that came off goes back to the bag, and the mercenary screen redraws. A refusal is
-    // toasted. Either way `after` learns whether it was done; a lost reply calls nothing.
-    virtual void setPet(const MedalOrder& order, std::function<void(bool done)> after = {}) = 0;
+// The medal bag's operations, which work whether or not its dialog was ever opened.
+class MedalBagContract {
+public:
+    virtual ~MedalBagContract() = default;
+    // Fetches the medal's record with "getBag" and files it, then tells ModelEvents::medalsChanged. A
+    // negative level does nothing.
+    virtual void addPet(int plv, Whole pid, MedalArrival arrival = {}) = 0;
 };
 
 // The mercenary screen: game.screens.find<PartnerUI>(). Its mark is "uppartner".

@@ -2,7 +2,7 @@
 
 #include "model/Gifts.h"
 #include "model/Hero.h"
-#include "model/MedalBag.h"
+#include "model/MedalCase.h"
 
 namespace kestrel {
 
@@ -20,7 +20,7 @@ struct Model {
     Marks marks{user, partners, events};
     Wardrobe wardrobe{user, partners, marks, events};
     Inventory inventory{user, marks, wardrobe, events};
-    MedalBag medals{user, partners, inventory, events};
+    MedalCase medals{user, partners, inventory, events};
     EventMarkers eventMarkers;
 
     // Forgets everything about the player who was logged in.

@@ -24,11 +24,11 @@ struct ModelEvents {
     // Items or pieces. Comes many times in a row: note it, and redraw once.
     Signal<> bagChanged;
     Signal<> bagNumChanged;
+    // A medal has entered or left the medal bag or a slot.
+    Signal<> medalsChanged;
     // With the quality of which the server sold every piece that may go in bulk.
     Signal<int> soldInBulk;
     Signal<> marksChanged;
-    // A medal entered or left the bag or a slot, or its record changed.
-    Signal<> medalsChanged;
     // A better piece is worth pointing out from other screens. Carries the wearer.
     Signal<int> betterPieceFound;
     // The server accepted a wear or a take-off.

@@ -29,7 +29,7 @@ struct Medals : Journey {
             pid = medal.pid;
         });
         if (user().uid != 0) {
-            game().contract<PetbagContract>().addPet(cpid % 100, pid, cpid / 100);
+            game().contract<MedalBagContract>().addPet(cpid % 100, pid, {.markJob = cpid / 100});
             player.settle();
         }
         return pid;
@@ -105,7 +105,7 @@ TEST_F(Medals, AMedalHeldByADialogComesBackEvenWhenTheBagCannotBeFetched) {
     held.blv = 4; // as the dialog last saw it
 
     player.server().goDown();
-    game().contract<PetbagContract>().putBack(held);
+    game().contract<MedalBagContract>().addPet(held.plv, held.pid, {.held = held});
     player.settle();
     player.server().comeBack();
     ASSERT_NE(game().model.medals.inBag(medal), nullptr);
@@ -113,7 +113,7 @@ TEST_F(Medals, AMedalHeldByADialogComesBackEvenWhenTheBagCannotBeFetched) {
 
     // Otherwise the server's record replaces it.
     game().model.medals.removePetFromBag(held.plv, held.pid);
-    game().contract<PetbagContract>().putBack(held);
+    game().contract<MedalBagContract>().addPet(held.plv, held.pid, {.held = held});
     player.settle();
     EXPECT_EQ(game().model.medals.inBag(medal)->blv, 1);
     expectInStepWithServer(player);
@@ -130,13 +130,12 @@ TEST_F(Medals, TheDevourChooserTicksAtMostSixAndNeverALockedMedal) {
     std::vector<MedalRecord> offered = game().model.medals.sorted();
     std::ranges::reverse(offered);
     std::vector<Whole> handed;
-    game().dialogs.showDialog(route::PetbagSelect{.curPet = *wornInSlot(1),
-                                                  .onConfirm =
-                                                      [&](const std::vector<MedalRecord>& chosen) {
-                                                          for (const MedalRecord& medal : chosen)
-                                                              handed.push_back(medal.pid);
-                                                      },
-                                                  .selected = offered});
+    const auto onConfirm = [&](const std::vector<MedalRecord>& chosen) {
+        for (const MedalRecord& medal : chosen)
+            handed.push_back(medal.pid);
+    };
+    game().dialogs.showDialog(route::PetbagSelect{
+        .fodder = route::FodderChoice{.pet = *wornInSlot(1), .chosen = offered, .onConfirm = onConfirm}});
     player.settle();
     EXPECT_THAT(listed(player, "equip_list"), Not(Contains(fed)));
     EXPECT_FALSE(player.isShown(fmt::format("pet_{}/chk_box", locked)));
@@ -156,17 +155,13 @@ TEST_F(Medals, TheBagShowsItsMedalsAndFragmentsAndAnEmptyChooserSaysSo) {
     player.set("item:55", 23);
     const Whole low = grant(leaderMedal(1)), high = grant(JobId::mage * 100 + 6), warrior = grant(106);
     openScreen();
-    std::optional<Whole> chosen;
-    game().dialogs.showDialog(
-        route::Petbag{.onselectback = [&](const MedalRecord& medal) { chosen = medal.pid; }});
+    game().dialogs.showDialog(route::Petbag{});
     player.settle();
     EXPECT_THAT(listed(player, "pet_list"), ElementsAre(warrior, high, low));
     EXPECT_EQ(player.text("lbl_num"), "23");
-    player.tap(fmt::format("pet_{}", high));
-    EXPECT_EQ(chosen, high);
-    EXPECT_FALSE(game().dialogs.isShowing(route::Petbag::name));
+    player.tap("btn_close");
 
-    game().dialogs.showDialog(route::PetbagSelect{.job = JobId::mage + 1});
+    game().dialogs.showDialog(route::PetbagSelect{.job = JobId::mage + 1, .slot = 1});
     player.settle();
     EXPECT_TRUE(player.sees("No medal fits"));
     player.tap("btn_close");

@@ -22,9 +22,9 @@ std::set<std::string> possessions(const auto& owner, const auto& items, const au
 }
 
 std::string medalLine(const MedalRecord& medal) {
-    return fmt::format("medal {} template {} level {} exp {} worn by {} in {} aura {}/{} locked {}",
-                       medal.pid, medal.cpid, medal.plv, medal.exp, medal.partnerid, medal.pettype,
-                       medal.auraid, medal.blv, medal.islock);
+    return fmt::format("medal {} template {} exp {} aura {} Lv.{} exp {} locked {} worn by {} in {}",
+                       medal.pid, medal.cpid, medal.exp, medal.auraid, medal.blv, medal.bexp, medal.islock,
+                       medal.partnerid, medal.pettype);
 }
 
 std::set<std::string> medalsOf(const User& user) {

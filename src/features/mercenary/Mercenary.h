@@ -11,7 +11,7 @@ void addSkillSelect(Game& game);
 void addSkillUpgrade(Game& game);
 void addSkillPvp(Game& game);
 
-void installMedalChanges(Game& game);
+void addMedalArrivals(Game& game);
 void addPetbag(Game& game);
 void addPetbagSelect(Game& game);
 void addPartnerDetail(Game& game);

@@ -171,28 +171,14 @@ private:
         if (!partner)
             return;
         game.model.medals.clearNewPet(partner->mainp, slot);
+        const route::PetbagSelect chooser{.job = partner->mainp, .slot = slot};
         if (!game.model.medals.worn(partner->partnerid, slot))
-            return choosePet(slot, std::nullopt);
+            return game.dialogs.showDialog(chooser);
         game.dialogs.showDialog(route::PartnerPetup{
             .partnerid = partner->partnerid,
             .slot = slot,
-            .doSetPetCallback = guard([this, slot](const MedalRecord& worn) { choosePet(slot, worn); })});
-    }
-
-    void choosePet(int slot, std::optional<MedalRecord> worn) {
-        if (!shown())
-            return;
-        game.dialogs.showDialog(route::PetbagSelect{
-            .job = shown()->mainp,
-            .curPet = std::move(worn),
-            .onselectback = guard([this, slot](const MedalRecord& chosen) { setPet(slot, chosen.pid); })});
-    }
-
-    // The medal goes to the mercenary on show when the choice is made.
-    void setPet(int slot, Whole pid) {
-        if (const PartnerRecord* partner = shown())
-            game.contract<PetbagContract>().setPet(
-                {.partnerid = partner->partnerid, .slot = slot, .pid = pid});
+            .doSetPetCallback =
+                guard([this, chooser](const MedalRecord&) { game.dialogs.showDialog(chooser); })});
     }
 
     void openAttributeSheet() {
@@ -256,7 +242,7 @@ void installMercenary(Game& game) {
     addSkillSelect(game);
     addSkillUpgrade(game);
     addSkillPvp(game);
-    installMedalChanges(game);
+    addMedalArrivals(game);
     addPetbag(game);
     addPetbagSelect(game);
     addPartnerDetail(game);

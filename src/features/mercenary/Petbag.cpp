@@ -15,10 +15,6 @@ class Petbag final : public Dialog<route::Petbag> {
     void create() override {
         loadLayout("res/ui/petbag.json");
         helpOnClick(HelpTopic::soulBag);
-        onClick("btn_close", [this] {
-            onselectback_ = {};
-            close();
-        });
         onTapBeside([this] { close(); });
         onClick("btn_hecheng", [this] {
             game.dialogs.showDialog(route::PetHecheng{});
@@ -32,8 +28,7 @@ class Petbag final : public Dialog<route::Petbag> {
         game.model.events.bagChanged.connect(lifetime, [this] { showFragments(); });
     }
 
-    void onShow(const Route& route) override {
-        onselectback_ = route.onselectback;
+    void onShow(const Route&) override {
         refreshUI();
         ui.list("pet_list").scrollToStart();
     }
@@ -54,13 +49,7 @@ class Petbag final : public Dialog<route::Petbag> {
     }
 
     void choose(const MedalRecord& medal) {
-        if (const MedalHandler chosen = std::exchange(onselectback_, {})) {
-            close();
-            chosen(medal);
-        } else {
-            game.dialogs.showDialog(
-                route::PartnerPetup{.kind = route::PartnerPetup::Kind::Bag, .medal = medal});
-        }
+        game.dialogs.showDialog(route::PartnerPetup{.bagMedal = medal});
         if (auto* screen = game.screens.find<PartnerUI>())
             screen->refreshView();
     }
@@ -77,8 +66,6 @@ class Petbag final : public Dialog<route::Petbag> {
             close();
         });
     }
-
-    MedalHandler onselectback_;
 };
 
 } // namespace

@@ -1,4 +1,4 @@
-// The medal chooser: a medal of a job for a slot, or up to six medals to be devoured.
+// The medal chooser: a medal of a job for a slot of its mercenary, or up to six medals to be devoured.
 #include "contracts/mercenary.h"
 #include "features/mercenary/Mercenary.h"
 #include "model/Descriptions.h"
@@ -21,37 +21,47 @@ class PetbagSelect final : public Dialog<route::PetbagSelect> {
     void onShow(const Route& route) override {
         choice_ = route;
         selected_.clear();
-        if (isMultiSelect())
-            for (const MedalRecord& medal : route.selected)
+        if (choice_.fodder)
+            for (const MedalRecord& medal : choice_.fodder->chosen)
                 if (!medal.islock && std::ssize(selected_) < maxFodder)
                     selected_.insert(medal.pid);
-        ui.button("btn_close")
-            .setFace(isMultiSelect() ? "res/ui/button/btn_104.png" : "res/ui/button/btn_102.png");
-        ui.setText("btn_close", isMultiSelect() ? _TEXT("确定") : _TEXT("关闭"));
-        setCurEquip();
+        const bool multi = isMultiSelect();
+        ui.button("btn_close").setFace(multi ? "res/ui/button/btn_104.png" : "res/ui/button/btn_102.png");
+        ui.setText("btn_close", multi ? _TEXT("确定") : _TEXT("关闭"));
+        setCurEquip(curPet());
         showRows();
     }
 
-    bool isMultiSelect() const { return static_cast<bool>(choice_.onConfirm); }
+    bool isMultiSelect() const { return choice_.fodder.has_value(); }
+
+    // The medal worn in the slot, or the one to be fed.
+    std::optional<MedalRecord> curPet() const {
+        if (choice_.fodder)
+            return choice_.fodder->pet;
+        const PartnerRecord* partner = game.model.partners.ofJob(choice_.job);
+        const MedalRecord* worn =
+            partner ? game.model.medals.worn(partner->partnerid, choice_.slot) : nullptr;
+        return worn ? std::optional(*worn) : std::nullopt;
+    }
 
     std::vector<MedalRecord> candidates() const {
-        std::vector<MedalRecord> medals =
-            isMultiSelect() ? game.model.medals.sorted() : game.model.medals.ofJob(choice_.job);
+        if (!choice_.fodder)
+            return game.model.medals.ofJob(choice_.job);
+        std::vector<MedalRecord> medals = game.model.medals.sorted();
         // The medal to be fed is never its own fodder.
-        if (choice_.curPet)
-            std::erase_if(medals,
-                          [this](const MedalRecord& medal) { return medal.pid == choice_.curPet->pid; });
+        std::erase_if(medals,
+                      [this](const MedalRecord& medal) { return medal.pid == choice_.fodder->pet.pid; });
         return medals;
     }
 
-    void setCurEquip() {
+    void setCurEquip(const std::optional<MedalRecord>& pet) {
         Node& head = ui["pnl_head"];
         head.removeAllChildren();
-        head.setVisible(choice_.curPet.has_value());
-        if (!choice_.curPet)
+        head.setVisible(pet.has_value());
+        if (!pet)
             return;
         const WidgetDelegate card = head.addChild(loadPart("res/ui/petbag-select-current.json"));
-        setItemBaseInfo(card, *choice_.curPet);
+        setItemBaseInfo(card, *pet);
         card.setVisible("btn_hecheng", false);
         card.setVisible("chk_box", false);
         card.setVisible("img_cur", true);
@@ -78,7 +88,7 @@ class PetbagSelect final : public Dialog<route::PetbagSelect> {
             // A locked medal is never devoured.
             row.setTouchable(!medal.islock);
         } else {
-            onClick(item["btn_hecheng"], [this, medal] { equip(medal); });
+            onClick(item["btn_hecheng"], [this, pid = medal.pid] { equip(pid); });
         }
     }
 
@@ -104,12 +114,24 @@ class PetbagSelect final : public Dialog<route::PetbagSelect> {
         WidgetDelegate{row}.checkBox("chk_box").setChecked(selected_.contains(pid));
     }
 
-    void equip(const MedalRecord& medal) {
-        const MedalHandler chosen = std::exchange(choice_.onselectback, {});
+    void equip(Whole pid) {
         close();
-        if (chosen)
-            chosen(medal);
+        if (const PartnerRecord* partner = game.model.partners.ofJob(choice_.job))
+            setPet({.partnerid = partner->partnerid, .slot = choice_.slot, .pid = pid});
         refreshMercenaryScreen();
+    }
+
+    // Whatever the mercenary wore in the slot goes back to the bag.
+    void setPet(const MedalOrder& order) {
+        sendCommandAlert("setPetZr", order.parameters(), [this, order](const Value& reply) {
+            if (!reply.succeeded())
+                return toast(reply.message());
+            if (const std::optional<MedalRecord> cameOff = game.model.medals.apply(order, reply))
+                game.contract<MedalBagContract>().addPet(cameOff->plv, cameOff->pid, {.held = cameOff});
+            if (order.partnerid == game.user.partnerid)
+                game.contract<GameUI>().loadUinfo();
+            refreshMercenaryScreen();
+        });
     }
 
     // In equip mode, the button only closes.
@@ -118,10 +140,10 @@ class PetbagSelect final : public Dialog<route::PetbagSelect> {
         for (const MedalRecord& medal : candidates())
             if (selected_.contains(medal.pid))
                 chosen.push_back(medal);
-        const MedalsHandler confirmed = std::exchange(choice_.onConfirm, {});
+        std::optional<route::FodderChoice> fodder = std::exchange(choice_.fodder, std::nullopt);
         close();
-        if (confirmed)
-            confirmed(std::move(chosen));
+        if (fodder && fodder->onConfirm)
+            fodder->onConfirm(std::move(chosen));
     }
 
     void refreshMercenaryScreen() const {

@@ -90,19 +90,18 @@ void addMercenaryEntries(Gallery& gallery) {
     });
     gallery.addFromLaunch("PetbagSelect", [](Driver& player) {
         seasonWithMedals(player, fullBag);
-        openChooser(player,
-                    {.job = JobId::leader, .curPet = wornByLeader(player, 1), .onselectback = [](auto&) {}});
+        openChooser(player, {.job = JobId::leader, .slot = 1});
     });
     gallery.addFromLaunch("PetbagSelect-devour", [](Driver& player) {
         seasonWithMedals(player, fullBag);
         const std::vector<MedalRecord> bag = player.game().model.medals.sorted();
-        openChooser(player, {.curPet = wornByLeader(player, 1),
-                             .onConfirm = [](auto) {},
-                             .selected = {bag.at(2), bag.at(3), bag.at(5)}});
+        openChooser(player, {.fodder = route::FodderChoice{.pet = wornByLeader(player, 1),
+                                                           .chosen = {bag.at(2), bag.at(3), bag.at(5)},
+                                                           .onConfirm = [](auto) {}}});
     });
     gallery.addFromLaunch("PetbagSelect-empty", [](Driver& player) {
         seasonWithMedals(player, {});
-        openChooser(player, {.job = JobId::leader, .onselectback = [](auto&) {}});
+        openChooser(player, {.job = JobId::leader, .slot = 4});
     });
     gallery.addFromLaunch("PartnerDetail", [](Driver& player) {
         seasonWithMedals(player, fullBag);

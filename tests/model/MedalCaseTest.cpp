@@ -7,9 +7,9 @@ using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
 
-class MedalBagTest : public ModelFixture {
+class MedalCaseTest : public ModelFixture {
 protected:
-    MedalBagTest() { loadPartners(); }
+    MedalCaseTest() { loadPartners(); }
 
     MedalRecord& give(Whole pid, int plv, int pjob = JobId::warrior) {
         MedalRecord medal{.pid = pid, .plv = plv, .pjob = pjob};
@@ -27,10 +27,10 @@ protected:
         return pids;
     }
 
-    MedalBag& medals = model.medals;
+    MedalCase& medals = model.medals;
 };
 
-TEST_F(MedalBagTest, BagOrdersByLevelThenJobThenIdAndTheChooserByJob) {
+TEST_F(MedalCaseTest, BagOrdersByLevelThenJobThenIdAndTheChooserByJob) {
     give(14, 2, JobId::mage);
     give(12, 2, JobId::warrior);
     give(11, 2, JobId::mage);
@@ -41,7 +41,7 @@ TEST_F(MedalBagTest, BagOrdersByLevelThenJobThenIdAndTheChooserByJob) {
     EXPECT_THAT(medals.ofJob(JobId::leader), IsEmpty());
 }
 
-TEST_F(MedalBagTest, FodderIsTheLowestUnlockedUnwornSixButNeverTheMedalItself) {
+TEST_F(MedalCaseTest, FodderIsTheLowestUnlockedUnwornSixButNeverTheMedalItself) {
     const MedalRecord fed = give(1, 1);
     for (const auto& [pid, plv] : {std::pair{9, 3}, {8, 1}, {7, 2}, {6, 1}, {5, 4}, {4, 2}, {3, 5}})
         give(pid, plv);
@@ -52,7 +52,7 @@ TEST_F(MedalBagTest, FodderIsTheLowestUnlockedUnwornSixButNeverTheMedalItself) {
     EXPECT_THAT(ids(medals.doequipPet(fed)), ElementsAre(6, 8, 4, 7, 9, 5));
 }
 
-TEST_F(MedalBagTest, ANewMedalMarksTheWeakestSlotItBeatsThatHasNoMarkYet) {
+TEST_F(MedalCaseTest, ANewMedalMarksTheWeakestSlotItBeatsThatHasNoMarkYet) {
     constexpr Whole leaderId = 502;
     model.partners.applyList(json(R"([1, [{"partnerid": "502", "mainp": "2"}], "0"])"));
     dress(leaderId, 1, 31, 3);
@@ -78,7 +78,7 @@ TEST_F(MedalBagTest, ANewMedalMarksTheWeakestSlotItBeatsThatHasNoMarkYet) {
     EXPECT_EQ(medals.markSlotFor(JobId::mage, 8), std::nullopt);
 }
 
-TEST_F(MedalBagTest, AChangeTakesTheOldMedalOffAndTheSlotFromTheReply) {
+TEST_F(MedalCaseTest, AChangeTakesTheOldMedalOffAndTheSlotFromTheReply) {
     dress(guardId, 2, 40, 3);
     give(41, 5);
     const std::optional<MedalRecord> off =
@@ -104,7 +104,7 @@ TEST_F(MedalBagTest, AChangeTakesTheOldMedalOffAndTheSlotFromTheReply) {
     EXPECT_EQ(medals.worn(guardId, 1)->pid, 43);
 }
 
-TEST_F(MedalBagTest, AWornMedalInASlotNoMercenaryHasIsNotFiled) {
+TEST_F(MedalCaseTest, AWornMedalInASlotNoMercenaryHasIsNotFiled) {
     inventory.fileBag(json(R"([1, {}, {}, [{"pid": 7, "partnerid": 501, "pettype": 9},
                                            {"pid": 8, "partnerid": 501, "pettype": 4}]])"));
     EXPECT_THAT(user.userPartnerSouls.get(guardId), ElementsAre(testing::Key(4)));

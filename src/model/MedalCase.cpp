@@ -1,4 +1,4 @@
-#include "model/MedalBag.h"
+#include "model/MedalCase.h"
 
 #include "core/Value.h"
 
@@ -39,7 +39,7 @@ std::vector<Json> MedalOrder::parameters() const {
     return {partnerid, pid, slot};
 }
 
-std::vector<MedalRecord> MedalBag::sorted() const {
+std::vector<MedalRecord> MedalCase::sorted() const {
     std::vector<MedalRecord> medals;
     for (const auto& [level, ofLevel] : user_.souls)
         for (const auto& [pid, medal] : ofLevel)
@@ -50,13 +50,13 @@ std::vector<MedalRecord> MedalBag::sorted() const {
     return medals;
 }
 
-std::vector<MedalRecord> MedalBag::ofJob(int job) const {
+std::vector<MedalRecord> MedalCase::ofJob(int job) const {
     std::vector<MedalRecord> medals = sorted();
     std::erase_if(medals, [job](const MedalRecord& medal) { return medal.pjob != job; });
     return medals;
 }
 
-std::vector<MedalRecord> MedalBag::doequipPet(const MedalRecord& pet) const {
+std::vector<MedalRecord> MedalCase::doequipPet(const MedalRecord& pet) const {
     std::set<Whole> worn;
     for (const auto& [partnerid, slots] : user_.userPartnerSouls)
         for (const auto& [slot, medal] : slots)
@@ -73,30 +73,30 @@ std::vector<MedalRecord> MedalBag::doequipPet(const MedalRecord& pet) const {
     return fodder;
 }
 
-const MedalRecord* MedalBag::worn(Whole partnerid, int slot) const {
+const MedalRecord* MedalCase::worn(Whole partnerid, int slot) const {
     const auto& slots = user_.userPartnerSouls.get(partnerid);
     const auto found = slots.find(slot);
     return found == slots.end() ? nullptr : &found->second;
 }
 
-const MedalRecord* MedalBag::inBag(Whole pid) const {
+const MedalRecord* MedalCase::inBag(Whole pid) const {
     for (const auto& [level, ofLevel] : user_.souls)
         if (const auto found = ofLevel.find(pid); found != ofLevel.end())
             return &found->second;
     return nullptr;
 }
 
-void MedalBag::store(const MedalRecord& medal) {
+void MedalCase::store(const MedalRecord& medal) {
     inventory_.storeMedal(medal);
     events_.medalsChanged();
 }
 
-void MedalBag::removePetFromBag(int plv, Whole pid) {
+void MedalCase::removePetFromBag(int plv, Whole pid) {
     inventory_.removePetFromBag(plv, pid);
     events_.medalsChanged();
 }
 
-bool MedalBag::storeFrom(const Value& bagReply, Whole pid) {
+bool MedalCase::storeFrom(const Value& bagReply, Whole pid) {
     for (const MedalRecord& medal : bagReply[4].listOf(MedalRecord::from))
         if (medal.pid == pid) {
             store(medal);
@@ -105,7 +105,7 @@ bool MedalBag::storeFrom(const Value& bagReply, Whole pid) {
     return false;
 }
 
-std::optional<MedalRecord> MedalBag::apply(const MedalOrder& order, const Value& reply) {
+std::optional<MedalRecord> MedalCase::apply(const MedalOrder& order, const Value& reply) {
     if (!reply.succeeded() || !MedalSlot::isValid(order.slot))
         return std::nullopt;
     std::map<int, MedalRecord>& slots = user_.userPartnerSouls[order.partnerid];
@@ -128,12 +128,12 @@ std::optional<MedalRecord> MedalBag::apply(const MedalOrder& order, const Value&
     return cameOff;
 }
 
-void MedalBag::clearNewPet(int job, int slot) {
+void MedalCase::clearNewPet(int job, int slot) {
     if (marked_.erase({job, slot}) > 0)
         events_.marksChanged();
 }
 
-std::optional<int> MedalBag::markSlotFor(int job, int plv) {
+std::optional<int> MedalCase::markSlotFor(int job, int plv) {
     const PartnerRecord* partner = partners_.ofJob(job);
     if (!partner)
         return std::nullopt;

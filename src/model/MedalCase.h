@@ -18,9 +18,9 @@ struct MedalOrder {
 };
 
 // The medals in the bag and on the mercenaries, and the marks on the medal slots that a new medal would beat.
-class MedalBag {
+class MedalCase {
 public:
-    MedalBag(User& user, Partners& partners, Inventory& inventory, const ModelEvents& events)
+    MedalCase(User& user, Partners& partners, Inventory& inventory, const ModelEvents& events)
         : user_(user), partners_(partners), inventory_(inventory), events_(events) {}
 
     void resetLogin() { marked_.clear(); }
