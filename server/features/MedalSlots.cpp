@@ -5,6 +5,13 @@
 namespace kestrel::server {
 namespace {
 
+MedalRecord& medalToWear(Call& call, Whole pid) {
+    const auto found = call.player.medals.find(pid);
+    if (found == call.player.medals.end())
+        call.refuse("没有这枚勋章");
+    return found->second;
+}
+
 void takeOffSlot(Player& player, Whole partnerid, int slot) {
     for (auto& [pid, medal] : player.medals)
         if (medal.partnerid == partnerid && medal.pettype == slot) {
@@ -19,18 +26,15 @@ Json setPetZr(Call& call, Whole partnerid, Whole pid, int slot) {
     call.requireLevel(ConfigData::cfg_playlv.partner);
     if (!MedalSlot::isValid(slot))
         call.refuse("没有这个勋章位");
-    if (pid != 0) {
-        const MedalRecord& medal = ownedMedal(call, pid);
-        if (medal.pjob != job)
-            call.refuse("这枚勋章不适合该佣兵");
-        if (medal.partnerid != 0)
-            call.refuse("这枚勋章已被佩戴");
-    }
+    MedalRecord* chosen = pid != 0 ? &medalToWear(call, pid) : nullptr;
+    if (chosen && chosen->pjob != job)
+        call.refuse("这枚勋章不适合该佣兵");
+    if (chosen && chosen->partnerid != 0)
+        call.refuse("这枚勋章已被佩戴");
     takeOffSlot(call.player, partnerid, slot);
-    if (pid != 0) {
-        MedalRecord& medal = ownedMedal(call, pid);
-        medal.partnerid = partnerid;
-        medal.pettype = slot;
+    if (chosen) {
+        chosen->partnerid = partnerid;
+        chosen->pettype = slot;
     }
     const Player& player = call.player;
     return done(propString(medalBaseProps(player, partnerid)),

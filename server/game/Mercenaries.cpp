@@ -92,13 +92,6 @@ MedalRecord& grantMedal(Call& call, int cpid, int auraid) {
     return call.player.medals[pid] = std::move(medal);
 }
 
-MedalRecord& ownedMedal(Call& call, Whole pid) {
-    const auto found = call.player.medals.find(pid);
-    if (found == call.player.medals.end())
-        call.refuse("没有这枚勋章");
-    return found->second;
-}
-
 std::vector<MedalRecord> wornMedals(const Player& player, Whole partnerid) {
     std::vector<MedalRecord> worn;
     for (const auto& [pid, medal] : player.medals)

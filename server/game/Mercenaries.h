@@ -27,8 +27,6 @@ Json mercenaryRecord(const Call& call, int job);
 
 // A new medal of that template in the bag, with an aura at level 1 unless `auraid` is 0.
 MedalRecord& grantMedal(Call& call, int cpid, int auraid = 0);
-// Refuses an id that is none of the player's medals.
-MedalRecord& ownedMedal(Call& call, Whole pid);
 // What that mercenary wears, by slot.
 std::vector<MedalRecord> wornMedals(const Player& player, Whole partnerid);
 
