@@ -79,6 +79,23 @@ TEST_F(Medals, ANewMedalIsWornInTheSlotItMarksAndItsAuraReachesTheHero) {
     expectInStepWithServer(player);
 }
 
+TEST_F(Medals, AChangeSendsTheOldMedalBackToTheBag) {
+    const Whole old = grant(leaderMedal(2), 0, wornIn(2));
+    const Whole better = grant(leaderMedal(6), ferocity);
+    openScreen();
+    const std::string before = player.text("lbl_power");
+    // As the change button of the worn medal's card opens it.
+    game().dialogs.showDialog(route::PetbagSelect{.job = JobId::leader, .slot = 2});
+    player.settle();
+    EXPECT_THAT(player.text("pnl_head"), HasSubstr(user().userPartnerSouls.get(leaderId).at(2).pname));
+    player.tap(fmt::format("pet_{}/btn_hecheng", better));
+    EXPECT_EQ(wornInSlot(2)->pid, better);
+    ASSERT_NE(game().model.medals.inBag(old), nullptr);
+    EXPECT_EQ(game().model.medals.inBag(old)->partnerid, 0);
+    EXPECT_NE(player.text("lbl_power"), before);
+    expectInStepWithServer(player);
+}
+
 TEST_F(Medals, ARefusedOrLostWearChangesNothing) {
     const Whole medal = grant(leaderMedal(5));
     openScreen();
