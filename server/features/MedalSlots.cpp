@@ -1,4 +1,5 @@
 // The medals that the mercenaries wear.
+#include "server/game/Equipment.h"
 #include "server/game/Hero.h"
 #include "server/game/Mercenaries.h"
 
