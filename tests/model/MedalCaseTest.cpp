@@ -4,7 +4,6 @@ namespace kestrel {
 namespace {
 
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 using testing::IsEmpty;
 
 class MedalCaseTest : public ModelFixture {
