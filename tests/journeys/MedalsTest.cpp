@@ -181,7 +181,7 @@ TEST_F(Medals, TheBagShowsItsMedalsAndFragmentsAndAnEmptyChooserSaysSo) {
     game().dialogs.showDialog(route::PetbagSelect{.job = JobId::mage + 1, .slot = 1});
     player.settle();
     EXPECT_TRUE(player.sees("No medal fits"));
-    player.tap("btn_close");
+    player.tap("lbl_message");
     EXPECT_FALSE(game().dialogs.isShowing());
 }
 

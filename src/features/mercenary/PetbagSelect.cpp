@@ -15,6 +15,8 @@ class PetbagSelect final : public Dialog<route::PetbagSelect> {
         loadLayout("res/ui/petbag-select.json");
         onClick("btn_close", [this] { confirm(); });
         closeOnClick("btn_close_1");
+        // It says that a tap anywhere closes it.
+        closeOnClick("pnl_empty");
         onTapBeside([this] { close(); });
     }
 
