@@ -26,15 +26,10 @@ struct Medals : Journey {
         });
     }
     void openCard(Whole pid) {
-        game().dialogs.showDialog(route::PartnerPetup{.bagMedal = *MedalBag::find(user(), pid)});
+        game().dialogs.showDialog(route::PartnerPetup{.bagMedal = *game().model.medals.find(pid)});
         player.settle();
     }
-    const MedalRecord* inBag(Whole pid) {
-        for (const MedalRecord& medal : MedalBag::sorted(user()))
-            if (medal.pid == pid)
-                return MedalBag::find(user(), pid);
-        return nullptr;
-    }
+    const MedalRecord* inBag(Whole pid) { return game().model.medals.inBag(pid); }
 };
 
 TEST_F(Medals, APrayerWithATokenThenAWornMedalDevoursThreeOthers) {
@@ -51,7 +46,7 @@ TEST_F(Medals, APrayerWithATokenThenAWornMedalDevoursThreeOthers) {
     EXPECT_TRUE(player.toasted("You drew Lv."));
     EXPECT_EQ(player.text("lbl_cost"), "50");
     EXPECT_EQ(user().userItems.get(ItemId::medalToken), 0);
-    EXPECT_THAT(MedalBag::sorted(user()), SizeIs(4));
+    EXPECT_THAT(game().model.medals.sorted(), SizeIs(4));
     expectInStepWithServer(player);
 
     player.tap("btn_close");
@@ -64,7 +59,7 @@ TEST_F(Medals, APrayerWithATokenThenAWornMedalDevoursThreeOthers) {
     const MedalRecord& fed = user().userPartnerSouls.at(leader).at(1);
     EXPECT_GE(fed.plv, 2);
     EXPECT_EQ(player.text("lbl_petlv"), fmt::format("Medal Lv.{}", fed.plv));
-    EXPECT_THAT(MedalBag::sorted(user()), IsEmpty());
+    EXPECT_THAT(game().model.medals.sorted(), IsEmpty());
     expectInStepWithServer(player);
 
     // The medal grew, so its mercenary is reckoned again.
@@ -83,7 +78,7 @@ TEST_F(Medals, ASynthesisedMedalIsLockedAndNotOfferedAsFodder) {
     player.tap("btn_hecheng#3");
     EXPECT_EQ(player.sent("petHeCheng").back(), "[203]");
     EXPECT_EQ(player.text("lbl_num"), "Medal Shards: 5");
-    const MedalRecord made = MedalBag::sorted(user()).at(0);
+    const MedalRecord made = game().model.medals.sorted().at(0);
     EXPECT_EQ(made.auraid, ferocity);
     EXPECT_EQ(made.pjob, JobId::leader);
     expectInStepWithServer(player);
@@ -106,7 +101,7 @@ TEST_F(Medals, ASynthesisedMedalIsLockedAndNotOfferedAsFodder) {
     EXPECT_TRUE(player.toasted("Choose the medals to devour first."));
     EXPECT_THAT(player.sent("uppetLv"), IsEmpty());
     player.tap("btn_close");
-    EXPECT_THAT(MedalBag::sorted(user()), SizeIs(2));
+    EXPECT_THAT(game().model.medals.sorted(), SizeIs(2));
     expectInStepWithServer(player);
 }
 
@@ -196,7 +191,7 @@ TEST_F(Medals, TheFreeGrandPrayerAsksNothingAndThenWaits) {
     player.tap("btn_slchou");
     player.tap("btn_yes");
     EXPECT_EQ(user().ug, 220);
-    EXPECT_THAT(MedalBag::sorted(user()), SizeIs(12));
+    EXPECT_THAT(game().model.medals.sorted(), SizeIs(12));
     EXPECT_EQ(user().userItems.get(ItemId::medalFragment), 10);
     expectInStepWithServer(player);
 }
@@ -238,7 +233,7 @@ TEST_F(Medals, RefusedOrLostCommandsChangeNothing) {
     player.server().comeBack();
     game().alerts.closeAlert();
     player.tap("btn_close");
-    EXPECT_THAT(MedalBag::sorted(user()), SizeIs(2));
+    EXPECT_THAT(game().model.medals.sorted(), SizeIs(2));
     expectInStepWithServer(player);
 }
 
