@@ -10,10 +10,12 @@ namespace {
 
 // A warrior's first mercenary is the leader.
 constexpr Whole leader = 102;
-constexpr int copperValour = 101, copperCommand = 201, ironCommand = 202, copperWisdom = 301;
+constexpr int copperValour = 101, copperCommand = 201, ironCommand = 202, goldCommand = 204,
+              copperWisdom = 301;
 constexpr int ferocity = 203;
 
 struct Medals : Journey {
+    explicit Medals(DriverOptions options = {}) : Journey(std::move(options)) {}
     void enter() {
         enterAtLevel(player, 20);
         player.tap("btn_hire");
@@ -65,6 +67,49 @@ TEST_F(Medals, APrayerWithATokenThenAWornMedalDevoursThreeOthers) {
     // The medal grew, so its mercenary is reckoned again.
     player.tap("btn_close");
     EXPECT_EQ(player.sent("setPetZr").at(0), fmt::format("[{},0,1]", leader));
+    expectInStepWithServer(player);
+}
+
+// The first token prayer with this seed draws a leader's medal that carries an aura.
+struct LuckyPrayer : Medals {
+    LuckyPrayer() : Medals({.seed = 15}) {}
+    std::optional<int> markedSlot() {
+        for (const int slot : MedalSlot::all)
+            if (player.isShown(fmt::format("pet_img_{}/img_new", slot)))
+                return slot;
+        return std::nullopt;
+    }
+};
+
+TEST_F(LuckyPrayer, APrayedMedalIsWornInTheSlotItMarksAndGrowsThereAndItsAuraReachesTheHero) {
+    player.set("item:54", 1);
+    enter();
+    openPrayer();
+    player.tap("btn_ptchou");
+    ASSERT_THAT(game().model.medals.sorted(), SizeIs(1));
+    const MedalRecord drawn = game().model.medals.sorted().at(0);
+    ASSERT_EQ(drawn.pjob, JobId::leader) << "the draws of this seed have changed";
+    ASSERT_NE(drawn.auraid, 0);
+    player.tap("btn_close");
+    const std::optional<int> slot = markedSlot();
+    ASSERT_TRUE(slot);
+
+    tapAll({fmt::format("pet_img_{}", *slot), fmt::format("pet_{}/btn_hecheng", drawn.pid)});
+    ASSERT_NE(game().model.medals.worn(leader, *slot), nullptr);
+    EXPECT_EQ(game().model.medals.worn(leader, *slot)->pid, drawn.pid);
+    EXPECT_FALSE(markedSlot());
+    expectInStepWithServer(player);
+
+    for (int fodder = 0; fodder < 3; ++fodder)
+        giveMedal(player, goldCommand);
+    tapAll({fmt::format("pet_img_{}", *slot), "btn_bookup", "btn_select", "btn_tunshi", "btn_close"});
+    EXPECT_GT(game().model.medals.worn(leader, *slot)->plv, drawn.plv);
+    EXPECT_THAT(game().model.medals.sorted(), IsEmpty());
+    expectInStepWithServer(player);
+
+    const double heroDodge = game().model.hero.getPanelPropsOfUser().get(Props::DODGE_INC_RATE);
+    player.tap("btn_rest");
+    EXPECT_GT(game().model.hero.getPanelPropsOfUser().get(Props::DODGE_INC_RATE), heroDodge);
     expectInStepWithServer(player);
 }
 

@@ -98,7 +98,7 @@ class PetbagSelect final : public Dialog<route::PetbagSelect> {
 
     void setItemBaseInfo(const WidgetDelegate& row, const MedalRecord& medal) const {
         UICommon::setPetImg(game.cfg, row.image("img_pet"), &medal, UICommon::PetSlotKind::Partner);
-        row.setText("lbl_name", fmt::format("Lv.{} {}", medal.plv, medal.pname));
+        row.setText("lbl_name", getPetName(game.cfg, medal));
         row.setText("lbl_cost", getPetProps(medal, game.user.ulv));
         const AuraRow* aura = medal.auraid != 0 ? game.cfg.cfg_pet_buff.find(medal.auraid) : nullptr;
         row.setText("lbl_skill", aura ? fmt::format("Lv.{} {}", medal.blv, aura->bname) : "");
