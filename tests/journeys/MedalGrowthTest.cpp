@@ -113,6 +113,36 @@ TEST_F(LuckyPrayer, APrayedMedalIsWornInTheSlotItMarksAndGrowsThereAndItsAuraRea
     expectInStepWithServer(player);
 }
 
+TEST_F(Medals, EveryMedalEntryOfTheMercenaryScreenOpensItsDialog) {
+    enter();
+    wornByLeader(copperCommand, 2);
+    const Whole inTheBag = giveMedal(player, ironCommand);
+    const auto opens = [this](const std::string& control, std::string_view dialog) {
+        player.tap(control);
+        EXPECT_TRUE(game().dialogs.isShowing(dialog)) << control;
+    };
+
+    opens("pet_img_1", route::PetbagSelect::name);
+    player.tap("btn_close_1");
+    opens("pet_img_2", route::PartnerPetup::name);
+    player.tap("btn_close");
+    player.wait(0.5);
+    opens("btn_more_detail", route::PartnerDetail::name);
+    player.tap("btn_close");
+
+    opens("btn_liehun1", route::PartnerGetPet::name);
+    opens("btn_gotopetbag", route::Petbag::name);
+    opens(fmt::format("pet_{}", inTheBag), route::PartnerPetup::name);
+    player.tap("btn_close");
+    player.wait(0.5);
+    opens("btn_hecheng", route::PetHecheng::name);
+    player.tap("btn_close");
+    opens("btn_liehun1", route::PartnerGetPet::name);
+    opens("btn_hecheng", route::PetHecheng::name);
+    EXPECT_FALSE(player.toasted("Not available yet"));
+    expectInStepWithServer(player);
+}
+
 TEST_F(Medals, ASynthesisedMedalIsLockedAndNotOfferedAsFodder) {
     player.set("item:55", 25);
     enter();
