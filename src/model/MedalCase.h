@@ -39,7 +39,7 @@ public:
     // Each tells the screens.
     void store(const MedalRecord& medal);
     void removePetFromBag(int plv, Whole pid);
-    // Of the records in the bag and in the slots with that id; tells the screens.
+    // Locks or unlocks the medal with that id, in the bag or in a slot.
     void setLocked(Whole pid, bool locked);
     // The record of a "getBag" reply that has this id; stored, unless the reply does not list it.
     bool storeFrom(const Value& bagReply, Whole pid);
