@@ -25,6 +25,7 @@ void addLoginCommands(Commands& commands);
 void addMailCommands(Commands& commands);
 void addMapBossCommands(Commands& commands);
 void addMedalGrowthCommands(Commands& commands);
+void addMedalSlotCommands(Commands& commands);
 void addMercenaryCommands(Commands& commands);
 void addMiningCommands(Commands& commands);
 void addMountCommands(Commands& commands);
@@ -63,6 +64,7 @@ void addAllCommands(Commands& commands) {
     addMailCommands(commands);
     addMapBossCommands(commands);
     addMedalGrowthCommands(commands);
+    addMedalSlotCommands(commands);
     addMercenaryCommands(commands);
     addMiningCommands(commands);
     addMountCommands(commands);

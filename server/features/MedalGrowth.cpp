@@ -77,7 +77,7 @@ Json petHeCheng(Call& call, int auraid) {
         !call.tables.cfg_pet_buff.contains(auraid))
         call.refuse("没有这种光环");
     charge(call, ItemId::medalFragment, medalFragmentsPerSynthesis);
-    const MedalRecord& medal = giveMedal(call, call.tables.cfg_pet.at(job * 100 + 1), auraid);
+    const MedalRecord& medal = grantMedal(call, job * 100 + 1, auraid);
     return done(medalFragmentsPerSynthesis, owned(call.player, ItemId::medalFragment), medal.pid, medal.pname,
                 medal.plv);
 }
@@ -93,7 +93,7 @@ Json uppetLv(Call& call, Whole pid, std::vector<Whole> fodder) {
     const std::set<Whole> distinct(fodder.begin(), fodder.end());
     if (fodder.empty())
         call.refuse("请选择要吞噬的勋章");
-    if (fodder.size() > mostFodder)
+    if (fodder.size() > maxFodder)
         call.refuse("选择的勋章数不能大于6个");
     if (distinct.size() != fodder.size() || distinct.contains(pid))
         call.refuse("勋章不存在");

@@ -31,7 +31,8 @@ const MedalRow& drawTemplate(Call& call, Prayer prayer) {
 
 } // namespace
 
-MedalRecord& giveMedal(Call& call, const MedalRow& kind, int auraid) {
+MedalRecord& grantMedal(Call& call, int cpid, int auraid) {
+    const MedalRow& kind = call.tables.cfg_pet.at(cpid);
     MedalRecord medal{.pid = call.store.nextNumber("medals"),
                       .cpid = kind.pid,
                       .pname = kind.pname,
@@ -49,7 +50,7 @@ MedalRecord& giveMedal(Call& call, const MedalRow& kind, int auraid) {
 MedalRecord& drawMedal(Call& call, Prayer prayer) {
     const MedalRow& kind = drawTemplate(call, prayer);
     const bool hasAura = call.random.between(1, 100) <= kind.auraChance;
-    return giveMedal(call, kind, hasAura ? auraOfJob(kind.job, call.random.between(1, aurasPerJob)) : 0);
+    return grantMedal(call, kind.pid, hasAura ? auraOfJob(kind.job, call.random.between(1, aurasPerJob)) : 0);
 }
 
 MedalRecord& ownedMedal(Call& call, Whole pid) {

@@ -7,7 +7,7 @@
 namespace kestrel::server {
 
 // A new medal of that template in the bag, with an aura at level 1 unless the aura is 0.
-MedalRecord& giveMedal(Call& call, const MedalRow& kind, int auraid = 0);
+MedalRecord& grantMedal(Call& call, int cpid, int auraid = 0);
 // A template drawn by the prayer's odds; a drawn medal may carry an aura of its job.
 MedalRecord& drawMedal(Call& call, Prayer prayer);
 

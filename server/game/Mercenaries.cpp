@@ -75,4 +75,13 @@ Json mercenaryRecord(const Call& call, int job) {
                   {"skill", commaList(mercenary.skills)}};
 }
 
+std::vector<MedalRecord> wornMedals(const Player& player, Whole partnerid) {
+    std::vector<MedalRecord> worn;
+    for (const auto& [pid, medal] : player.medals)
+        if (partnerid != 0 && medal.partnerid == partnerid)
+            worn.push_back(medal);
+    std::ranges::sort(worn, {}, &MedalRecord::pettype);
+    return worn;
+}
+
 } // namespace kestrel::server

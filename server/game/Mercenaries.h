@@ -25,4 +25,7 @@ PropTable mercenaryPanel(const ConfigData& tables, const Player& player, int job
 
 Json mercenaryRecord(const Call& call, int job);
 
+// What that mercenary wears, by slot.
+std::vector<MedalRecord> wornMedals(const Player& player, Whole partnerid);
+
 } // namespace kestrel::server

@@ -59,6 +59,14 @@ constexpr bool isValid(int job) {
 }
 } // namespace JobId
 
+// The four medal slots of a mercenary.
+namespace MedalSlot {
+inline constexpr std::array all{1, 2, 3, 4};
+constexpr bool isValid(int slot) {
+    return slot >= all.front() && slot <= all.back();
+}
+} // namespace MedalSlot
+
 namespace Sex {
 inline constexpr int male = 1;
 inline constexpr int female = 2;

@@ -187,8 +187,10 @@ bool Inventory::doDoSellMulti(const Value& reply, int star) {
 void Inventory::storeMedal(const MedalRecord& medal) {
     if (medal.partnerid == 0)
         user_.souls[medal.plv][medal.pid] = medal;
-    else
+    else if (MedalSlot::isValid(medal.pettype))
         user_.userPartnerSouls[medal.partnerid][medal.pettype] = medal;
+    else
+        debugLog("medal {} is worn in slot {}, which no mercenary has", medal.pid, medal.pettype);
 }
 
 const EquipRecord& Inventory::store(EquipRecord piece) {

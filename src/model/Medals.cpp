@@ -1,6 +1,6 @@
 #include "model/Medals.h"
 
-#include "core/Format.h"
+#include "model/Descriptions.h"
 
 #include <algorithm>
 
@@ -54,9 +54,8 @@ ExpProgress medalProgress(const ConfigData& cfg, const MedalRecord& medal) {
 }
 
 std::string auraAmount(const AuraRow& aura, double valuePerLevel, int level) {
-    if (aura.type == static_cast<int>(PropsType::VALUE))
-        return checkedFormat("%+d", valuePerLevel * level);
-    return checkedFormat("%+.1f%%", valuePerLevel * 0.01 * level);
+    const bool isPlainValue = aura.type == static_cast<int>(PropsType::VALUE);
+    return formatPropValue(isPlainValue ? PropsType::VALUE : PropsType::RATE, valuePerLevel * level);
 }
 
 std::string pettostring(const std::vector<MedalRecord>& pets) {
@@ -65,61 +64,5 @@ std::string pettostring(const std::vector<MedalRecord>& pets) {
         text += (text.empty() ? "" : ",") + std::to_string(pet.pid);
     return text;
 }
-
-namespace MedalBag {
-
-std::vector<MedalRecord> sorted(const User& user) {
-    std::vector<MedalRecord> medals;
-    for (const auto& [level, byId] : user.souls)
-        for (const auto& [pid, medal] : byId)
-            medals.push_back(medal);
-    std::ranges::sort(medals, [](const MedalRecord& a, const MedalRecord& b) {
-        return std::tuple(-a.plv, a.pjob, a.pid) < std::tuple(-b.plv, b.pjob, b.pid);
-    });
-    return medals;
-}
-
-bool isWorn(const User& user, Whole pid) {
-    for (const auto& [partnerid, slots] : user.userPartnerSouls)
-        for (const auto& [slot, medal] : slots)
-            if (medal.pid == pid)
-                return true;
-    return false;
-}
-
-std::vector<MedalRecord> pickFodder(const User& user, const MedalRecord& pet) {
-    std::vector<MedalRecord> candidates;
-    for (const auto& [level, byId] : user.souls)
-        for (const auto& [pid, medal] : byId)
-            if (pid != pet.pid && !medal.islock && !isWorn(user, pid))
-                candidates.push_back(medal);
-    std::ranges::sort(candidates, [](const MedalRecord& a, const MedalRecord& b) {
-        return std::tuple(a.plv, a.pid) < std::tuple(b.plv, b.pid);
-    });
-    if (candidates.size() > mostFodder)
-        candidates.resize(mostFodder);
-    return candidates;
-}
-
-MedalRecord* wornIn(User& user, Whole partnerid, int slot) {
-    const auto worn = user.userPartnerSouls.find(partnerid);
-    if (worn == user.userPartnerSouls.end())
-        return nullptr;
-    const auto found = worn->second.find(slot);
-    return found == worn->second.end() ? nullptr : &found->second;
-}
-
-const MedalRecord* find(const User& user, Whole pid) {
-    for (const auto& [level, byId] : user.souls)
-        if (const auto found = byId.find(pid); found != byId.end())
-            return &found->second;
-    for (const auto& [partnerid, slots] : user.userPartnerSouls)
-        for (const auto& [slot, medal] : slots)
-            if (medal.pid == pid)
-                return &medal;
-    return nullptr;
-}
-
-} // namespace MedalBag
 
 } // namespace kestrel

@@ -6,11 +6,12 @@
 #include <optional>
 #include <vector>
 
-// The medals' rules that the client and the practice server share: prices, experience and the bag.
+// The medals' rules that the client and the practice server share: prices and experience.
 namespace kestrel {
 
 inline constexpr int medalFragmentsPerSynthesis = 20;
-inline constexpr int mostFodder = 6;
+// How many medals one devour takes at most.
+inline constexpr int maxFodder = 6;
 inline constexpr int highestMedalLevel = 8;
 inline constexpr int highestAuraLevel = 10;
 inline constexpr int aurasPerJob = 5;
@@ -53,20 +54,5 @@ std::string auraAmount(const AuraRow& aura, double valuePerLevel, int level);
 
 // The fodder's ids joined by ",".
 std::string pettostring(const std::vector<MedalRecord>& pets);
-
-// The medal bag: User::souls, with the medals worn in User::userPartnerSouls.
-namespace MedalBag {
-
-// Higher levels first, then by job, then by id.
-std::vector<MedalRecord> sorted(const User& user);
-bool isWorn(const User& user, Whole pid);
-// Up to six unlocked, unworn medals of the bag other than `pet`: the lowest levels first, then the lower ids.
-std::vector<MedalRecord> pickFodder(const User& user, const MedalRecord& pet);
-// The worn record of that mercenary's slot, or null.
-MedalRecord* wornIn(User& user, Whole partnerid, int slot);
-// The medal of the bag or of a slot with that id, or null.
-const MedalRecord* find(const User& user, Whole pid);
-
-} // namespace MedalBag
 
 } // namespace kestrel

@@ -2,7 +2,7 @@
 
 #include "model/Gifts.h"
 #include "model/Hero.h"
-#include "model/Inventory.h"
+#include "model/MedalCase.h"
 
 namespace kestrel {
 
@@ -20,6 +20,7 @@ struct Model {
     Marks marks{user, partners, events};
     Wardrobe wardrobe{user, partners, marks, events};
     Inventory inventory{user, marks, wardrobe, events};
+    MedalCase medals{user, partners, inventory, events};
     EventMarkers eventMarkers;
 
     // Forgets everything about the player who was logged in.
@@ -28,6 +29,7 @@ struct Model {
         partners.resetLogin();
         hero.resetLogin();
         marks.resetLogin();
+        medals.resetLogin();
         eventMarkers.resetLogin();
     }
 };

@@ -154,7 +154,7 @@ float addGemStrip(Node& panel, const std::vector<int>& gems, float textHeight) {
 }
 
 std::string auraText(const AuraRow& aura, const MedalRecord& medal) {
-    return fmt::format("Lv.{}{}\n\n{}{}", medal.blv, aura.bname, aura.tips,
+    return fmt::format("Lv.{} {}\n\n{}{}", medal.blv, aura.bname, aura.tips,
                        auraAmount(aura, medal.bvalue, medal.blv));
 }
 

@@ -1,6 +1,7 @@
 #include "contracts/events.h"
 #include "contracts/battle.h"
 #include "contracts/forge.h"
+#include "contracts/mercenary.h"
 #include "features/events/EventDialog.h"
 #include "tests/journeys/Journey.h"
 
@@ -111,6 +112,10 @@ TEST_F(Events, TheMedalPrayerWaitsForLevel15AndTheOtherBannersOpenTheirViews) {
     tapRow(1);
     EXPECT_TRUE(player.toasted("Medals unlock at Lv.15"));
     EXPECT_THAT(player.commandNames(), IsEmpty());
+    player.game().user.ulv = 15;
+    tapRow(1);
+    EXPECT_TRUE(player.game().dialogs.isShowing(route::PartnerGetPet::name));
+    player.tap("btn_close");
 
     tapRow(2);
     EXPECT_TRUE(player.isShown("lbl_coin"));

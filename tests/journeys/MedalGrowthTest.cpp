@@ -10,10 +10,12 @@ namespace {
 
 // A warrior's first mercenary is the leader.
 constexpr Whole leader = 102;
-constexpr int copperValour = 101, copperCommand = 201, ironCommand = 202, copperWisdom = 301;
+constexpr int copperValour = 101, copperCommand = 201, ironCommand = 202, goldCommand = 204,
+              copperWisdom = 301;
 constexpr int ferocity = 203;
 
 struct Medals : Journey {
+    explicit Medals(DriverOptions options = {}) : Journey(std::move(options)) {}
     void enter() {
         enterAtLevel(player, 20);
         player.tap("btn_hire");
@@ -26,15 +28,10 @@ struct Medals : Journey {
         });
     }
     void openCard(Whole pid) {
-        game().dialogs.showDialog(route::PartnerPetup{.bagMedal = *MedalBag::find(user(), pid)});
+        game().dialogs.showDialog(route::PartnerPetup{.bagMedal = *game().model.medals.find(pid)});
         player.settle();
     }
-    const MedalRecord* inBag(Whole pid) {
-        for (const MedalRecord& medal : MedalBag::sorted(user()))
-            if (medal.pid == pid)
-                return MedalBag::find(user(), pid);
-        return nullptr;
-    }
+    const MedalRecord* inBag(Whole pid) { return game().model.medals.inBag(pid); }
 };
 
 TEST_F(Medals, APrayerWithATokenThenAWornMedalDevoursThreeOthers) {
@@ -51,7 +48,7 @@ TEST_F(Medals, APrayerWithATokenThenAWornMedalDevoursThreeOthers) {
     EXPECT_TRUE(player.toasted("You drew Lv."));
     EXPECT_EQ(player.text("lbl_cost"), "50");
     EXPECT_EQ(user().userItems.get(ItemId::medalToken), 0);
-    EXPECT_THAT(MedalBag::sorted(user()), SizeIs(4));
+    EXPECT_THAT(game().model.medals.sorted(), SizeIs(4));
     expectInStepWithServer(player);
 
     player.tap("btn_close");
@@ -64,12 +61,85 @@ TEST_F(Medals, APrayerWithATokenThenAWornMedalDevoursThreeOthers) {
     const MedalRecord& fed = user().userPartnerSouls.at(leader).at(1);
     EXPECT_GE(fed.plv, 2);
     EXPECT_EQ(player.text("lbl_petlv"), fmt::format("Medal Lv.{}", fed.plv));
-    EXPECT_THAT(MedalBag::sorted(user()), IsEmpty());
+    EXPECT_THAT(game().model.medals.sorted(), IsEmpty());
     expectInStepWithServer(player);
 
     // The medal grew, so its mercenary is reckoned again.
     player.tap("btn_close");
     EXPECT_EQ(player.sent("setPetZr").at(0), fmt::format("[{},0,1]", leader));
+    expectInStepWithServer(player);
+}
+
+// The first token prayer with this seed draws a leader's medal that carries an aura.
+struct LuckyPrayer : Medals {
+    LuckyPrayer() : Medals({.seed = 15}) {}
+    std::optional<int> markedSlot() {
+        for (const int slot : MedalSlot::all)
+            if (player.isShown(fmt::format("pet_img_{}/img_new", slot)))
+                return slot;
+        return std::nullopt;
+    }
+};
+
+TEST_F(LuckyPrayer, APrayedMedalIsWornInTheSlotItMarksAndGrowsThereAndItsAuraReachesTheHero) {
+    player.set("item:54", 1);
+    enter();
+    openPrayer();
+    player.tap("btn_ptchou");
+    ASSERT_THAT(game().model.medals.sorted(), SizeIs(1));
+    const MedalRecord drawn = game().model.medals.sorted().at(0);
+    ASSERT_EQ(drawn.pjob, JobId::leader) << "the draws of this seed have changed";
+    ASSERT_NE(drawn.auraid, 0);
+    player.tap("btn_close");
+    const std::optional<int> slot = markedSlot();
+    ASSERT_TRUE(slot);
+
+    tapAll({fmt::format("pet_img_{}", *slot), fmt::format("pet_{}/btn_hecheng", drawn.pid)});
+    ASSERT_NE(game().model.medals.worn(leader, *slot), nullptr);
+    EXPECT_EQ(game().model.medals.worn(leader, *slot)->pid, drawn.pid);
+    EXPECT_FALSE(markedSlot());
+    expectInStepWithServer(player);
+
+    for (int fodder = 0; fodder < 3; ++fodder)
+        giveMedal(player, goldCommand);
+    tapAll({fmt::format("pet_img_{}", *slot), "btn_bookup", "btn_select", "btn_tunshi", "btn_close"});
+    EXPECT_GT(game().model.medals.worn(leader, *slot)->plv, drawn.plv);
+    EXPECT_THAT(game().model.medals.sorted(), IsEmpty());
+    expectInStepWithServer(player);
+
+    const double heroDodge = game().model.hero.getPanelPropsOfUser().get(Props::DODGE_INC_RATE);
+    player.tap("btn_rest");
+    EXPECT_GT(game().model.hero.getPanelPropsOfUser().get(Props::DODGE_INC_RATE), heroDodge);
+    expectInStepWithServer(player);
+}
+
+TEST_F(Medals, EveryMedalEntryOfTheMercenaryScreenOpensItsDialog) {
+    enter();
+    wornByLeader(copperCommand, 2);
+    const Whole inTheBag = giveMedal(player, ironCommand);
+    const auto opens = [this](const std::string& control, std::string_view dialog) {
+        player.tap(control);
+        EXPECT_TRUE(game().dialogs.isShowing(dialog)) << control;
+    };
+
+    opens("pet_img_1", route::PetbagSelect::name);
+    player.tap("btn_close_1");
+    opens("pet_img_2", route::PartnerPetup::name);
+    player.tap("btn_close");
+    player.wait(0.5);
+    opens("btn_more_detail", route::PartnerDetail::name);
+    player.tap("btn_close");
+
+    opens("btn_liehun1", route::PartnerGetPet::name);
+    opens("btn_gotopetbag", route::Petbag::name);
+    opens(fmt::format("pet_{}", inTheBag), route::PartnerPetup::name);
+    player.tap("btn_close");
+    player.wait(0.5);
+    opens("btn_hecheng", route::PetHecheng::name);
+    player.tap("btn_close");
+    opens("btn_liehun1", route::PartnerGetPet::name);
+    opens("btn_hecheng", route::PetHecheng::name);
+    EXPECT_FALSE(player.toasted("Not available yet"));
     expectInStepWithServer(player);
 }
 
@@ -83,7 +153,7 @@ TEST_F(Medals, ASynthesisedMedalIsLockedAndNotOfferedAsFodder) {
     player.tap("btn_hecheng#3");
     EXPECT_EQ(player.sent("petHeCheng").back(), "[203]");
     EXPECT_EQ(player.text("lbl_num"), "Medal Shards: 5");
-    const MedalRecord made = MedalBag::sorted(user()).at(0);
+    const MedalRecord made = game().model.medals.sorted().at(0);
     EXPECT_EQ(made.auraid, ferocity);
     EXPECT_EQ(made.pjob, JobId::leader);
     expectInStepWithServer(player);
@@ -106,7 +176,7 @@ TEST_F(Medals, ASynthesisedMedalIsLockedAndNotOfferedAsFodder) {
     EXPECT_TRUE(player.toasted("Choose the medals to devour first."));
     EXPECT_THAT(player.sent("uppetLv"), IsEmpty());
     player.tap("btn_close");
-    EXPECT_THAT(MedalBag::sorted(user()), SizeIs(2));
+    EXPECT_THAT(game().model.medals.sorted(), SizeIs(2));
     expectInStepWithServer(player);
 }
 
@@ -196,7 +266,7 @@ TEST_F(Medals, TheFreeGrandPrayerAsksNothingAndThenWaits) {
     player.tap("btn_slchou");
     player.tap("btn_yes");
     EXPECT_EQ(user().ug, 220);
-    EXPECT_THAT(MedalBag::sorted(user()), SizeIs(12));
+    EXPECT_THAT(game().model.medals.sorted(), SizeIs(12));
     EXPECT_EQ(user().userItems.get(ItemId::medalFragment), 10);
     expectInStepWithServer(player);
 }
@@ -238,7 +308,7 @@ TEST_F(Medals, RefusedOrLostCommandsChangeNothing) {
     player.server().comeBack();
     game().alerts.closeAlert();
     player.tap("btn_close");
-    EXPECT_THAT(MedalBag::sorted(user()), SizeIs(2));
+    EXPECT_THAT(game().model.medals.sorted(), SizeIs(2));
     expectInStepWithServer(player);
 }
 

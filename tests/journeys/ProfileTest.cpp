@@ -227,15 +227,15 @@ TEST_F(Profile, TheAttributeSheetHasALineForEveryAttributeOfThePanel) {
             continue;
         ++lines;
         const std::string description = createPropDescText(game().cfg, id, panel);
-        EXPECT_THAT(description, HasSubstr(player.text(line + "/lbl_name"))) << id;
+        EXPECT_THAT(description, HasSubstr(player.text(line + "/lbl_props"))) << id;
         const std::vector<int>& derived = game().cfg.getSecondProps(id);
         if (!derived.empty()) {
-            EXPECT_THAT(player.text(line + "/txt_value"),
+            EXPECT_THAT(player.text(line + "/pnl_value"),
                         HasSubstr(createPropDescText(game().cfg, derived.back(), panel)));
         }
     }
     EXPECT_GT(lines, 0);
-    EXPECT_EQ(player.text("lbl_caption"), "Attribute: total (against level 30 foes)");
+    EXPECT_EQ(player.text("Label_17_1"), "Attribute: total (against level 30 foes)");
 }
 
 } // namespace

@@ -54,32 +54,6 @@ TEST_F(MedalRules, BarsShowTheShareOfTheLevelDone) {
     EXPECT_EQ(medalProgress(cfg, medal(1, 2)).percent, 0) << "a template that the tables lack";
 }
 
-TEST_F(MedalRules, AutomaticFodderIsTheLeastOfTheUnlockedUnwornBagMedals) {
-    const MedalRecord fed = medal(1, 1);
-    for (const MedalRecord& kept : {fed, medal(2, 3), medal(3, 1, JobId::mage), medal(4, 2), medal(5, 1),
-                                    medal(6, 4), medal(7, 2), medal(8, 5), medal(9, 1)})
-        user.souls[kept.plv][kept.pid] = kept;
-    MedalRecord locked = medal(10, 1);
-    locked.islock = true;
-    user.souls[1][10] = locked;
-    // A record that is filed in both places, as a spoilt reply could leave it, counts as worn.
-    user.userPartnerSouls[guardId][1] = medal(9, 1);
-
-    std::vector<Whole> picked;
-    for (const MedalRecord& chosen : MedalBag::pickFodder(user, fed))
-        picked.push_back(chosen.pid);
-    EXPECT_THAT(picked, testing::ElementsAre(3, 5, 4, 7, 2, 6));
-}
-
-TEST_F(MedalRules, TheBagListsHigherLevelsFirstThenByJobAndId) {
-    for (const MedalRecord& kept : {medal(4, 2, JobId::mage), medal(3, 2), medal(2, 2), medal(1, 5)})
-        user.souls[kept.plv][kept.pid] = kept;
-    std::vector<Whole> order;
-    for (const MedalRecord& listed : MedalBag::sorted(user))
-        order.push_back(listed.pid);
-    EXPECT_THAT(order, testing::ElementsAre(1, 2, 3, 4));
-}
-
 TEST(MedalTexts, AuraAmountsAndFodderIds) {
     const AuraRow plain{.type = static_cast<int>(PropsType::VALUE)};
     const AuraRow rate{.type = static_cast<int>(PropsType::RATE)};

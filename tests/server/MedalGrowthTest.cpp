@@ -11,7 +11,7 @@ struct MedalRealm : TestRealm {
     Whole give(int cpid, int auraid = 0, const std::function<void(MedalRecord&)>& change = {}) {
         Whole pid = 0;
         server.act(account, [&](Call& call) {
-            MedalRecord& medal = giveMedal(call, call.tables.cfg_pet.at(cpid), auraid);
+            MedalRecord& medal = grantMedal(call, cpid, auraid);
             if (change)
                 change(medal);
             pid = medal.pid;

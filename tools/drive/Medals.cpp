@@ -10,7 +10,7 @@ Whole giveMedal(Driver& player, int cpid, int auraid, const std::function<void(M
     const bool inGame = player.game().user.uid != 0;
     MedalRecord given;
     player.server().act(inGame ? player.account() : "Ash", [&](server::Call& call) {
-        MedalRecord& medal = server::giveMedal(call, call.tables.cfg_pet.at(cpid), auraid);
+        MedalRecord& medal = server::grantMedal(call, cpid, auraid);
         if (change)
             change(medal);
         given = medal;

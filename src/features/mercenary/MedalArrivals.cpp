@@ -8,33 +8,31 @@ namespace {
 
 class MedalArrivals final : public MedalBagContract {
 public:
-    explicit MedalArrivals(Game& game) : game_(game) {}
+    explicit MedalArrivals(Game& game) : game_(game), medals_(game.model.medals) {}
 
+    // Until "getBag" answers, a held medal is in neither the bag nor a slot.
     void addPet(int plv, Whole pid, MedalArrival arrival) override {
         if (plv < 0)
             return;
-        const auto putBack = [this, held = arrival.held] {
+        if (arrival.markJob != 0)
+            medals_.markSlotFor(arrival.markJob, plv);
+        const auto putHeldBack = [this, held = arrival.held] {
             if (held)
-                file(*held);
+                medals_.store(*held);
         };
         game_.commands.sendCommand("getBag", {},
-                                   [this, pid, putBack](const Value& reply) {
+                                   [this, pid, putHeldBack](const Value& reply) {
                                        if (!reply.succeeded())
-                                           return putBack();
-                                       for (const MedalRecord& medal : reply[4].listOf(MedalRecord::from))
-                                           if (medal.pid == pid)
-                                               return file(medal);
+                                           putHeldBack();
+                                       else
+                                           medals_.storeFrom(reply, pid);
                                    },
-                                   {.onFailure = putBack});
+                                   {.onFailure = putHeldBack});
     }
 
 private:
-    void file(const MedalRecord& medal) {
-        game_.model.inventory.storeMedal(medal);
-        game_.model.events.medalsChanged();
-    }
-
     Game& game_;
+    MedalCase& medals_;
 };
 
 } // namespace

@@ -21,5 +21,8 @@ void addPartnerGetPet(Game& game);
 void addPartnerPetup(Game& game);
 void addPetHecheng(Game& game);
 void addPetTunshi(Game& game);
+void addPetbag(Game& game);
+void addPetbagSelect(Game& game);
+void addPartnerDetail(Game& game);
 
 } // namespace kestrel

@@ -33,9 +33,8 @@ class PartnerPetup final : public Dialog<route::PartnerPetup> {
         doSetPetCallback_ = route.doSetPetCallback;
         if (fromBag_) {
             pet_ = *route.bagMedal;
-            game.model.inventory.removePetFromBag(pet_.plv, pet_.pid);
-            game.model.events.medalsChanged();
-        } else if (const MedalRecord* worn = MedalBag::wornIn(game.user, route.partnerid, route.slot)) {
+            game.model.medals.removePetFromBag(pet_.plv, pet_.pid);
+        } else if (const MedalRecord* worn = game.model.medals.worn(route.partnerid, route.slot)) {
             pet_ = *worn;
         } else {
             throw Error("No medal in slot {} of mercenary {}", route.slot, route.partnerid);
@@ -87,13 +86,7 @@ class PartnerPetup final : public Dialog<route::PartnerPetup> {
     // The card closes at once; the reply is applied all the same.
     void remove() {
         closeNow();
-        Game& context = game;
-        const MedalRecord medal = pet_;
-        context.commands.sendCommandAlert("setPetZr", {medal.partnerid, 0, medal.pettype},
-                                          [&context, medal](const Value& reply) {
-                                              if (reply.succeeded())
-                                                  applyTakeOff(context, medal, reply);
-                                          });
+        sendMedalOrder(game, {.partnerid = pet_.partnerid, .slot = pet_.pettype}, OnRefusal::stayQuiet);
     }
 
     void lock() {
@@ -111,10 +104,7 @@ class PartnerPetup final : public Dialog<route::PartnerPetup> {
 
     void setLocked(bool locked) {
         pet_.islock = locked;
-        if (MedalRecord* worn = MedalBag::wornIn(game.user, pet_.partnerid, pet_.pettype);
-            worn && worn->pid == pet_.pid)
-            worn->islock = locked;
-        game.model.events.medalsChanged();
+        game.model.medals.setLocked(pet_.pid, locked);
     }
 
     MedalRecord pet_;

@@ -14,7 +14,6 @@ namespace kestrel {
 namespace {
 
 constexpr UnlockLevels unlockLevels = ConfigData::cfg_playlv;
-constexpr std::array medalSlots{1, 2, 3, 4};
 constexpr std::string_view prayerMark = "uppartner";
 constexpr int mercenaryRankingEvent = 7;
 
@@ -43,7 +42,7 @@ private:
     void create() override {
         loadLayout("res/ui/partner.json");
         slots_.emplace(game, ui["pnl_slots"]).create();
-        for (const int slot : medalSlots)
+        for (const int slot : MedalSlot::all)
             onClick(medalSlot(slot), [this, slot] { petImageClicked(slot); });
         onClick("btn_rest", [this] { setPartner(); });
         onClick("btn_more_detail", [this] { openAttributeSheet(); });
@@ -58,6 +57,12 @@ private:
             if (!order.forHero())
                 slots_->XiLianGuid(order, paint());
         });
+        const auto repaintMedals = [this] {
+            if (shown())
+                paintMedals(*shown());
+        };
+        game.model.events.medalsChanged.connect(lifetime, repaintMedals);
+        game.model.events.marksChanged.connect(lifetime, repaintMedals);
         paint();
     }
 
@@ -132,21 +137,20 @@ private:
 
     void paintMedals(const PartnerRecord& partner) {
         const bool open = game.user.ulv >= unlockLevels.partner;
-        for (const int slot : medalSlots) {
-            UICommon::setPetImg(game.cfg, medalSlot(slot), medalIn(partner, slot),
+        for (const int slot : MedalSlot::all) {
+            Image& image = medalSlot(slot);
+            UICommon::setPetImg(game.cfg, image, game.model.medals.worn(partner.partnerid, slot),
                                 UICommon::PetSlotKind::Partner);
-            medalSlot(slot).setVisible(open);
+            image.setVisible(open);
             ui.setText(fmt::format("pet_lbl_{}", slot), open ? "" : _TEXT("{1}级开放", unlockLevels.partner));
+            if (game.model.medals.isNewPet(partner.mainp, slot))
+                UICommon::showGuidIcon(image).setPosition(image.size().center());
+            else
+                UICommon::deleteGuidIcon(image);
         }
     }
 
     Image& medalSlot(int slot) const { return ui.image(fmt::format("pet_img_{}", slot)); }
-
-    const MedalRecord* medalIn(const PartnerRecord& partner, int slot) const {
-        const auto& worn = game.user.userPartnerSouls.get(partner.partnerid);
-        const auto found = worn.find(slot);
-        return found == worn.end() ? nullptr : &found->second;
-    }
 
     // Buttons
 
@@ -161,13 +165,20 @@ private:
         });
     }
 
+    // A worn medal shows its card, whose change button leads to the chooser; an empty slot, the chooser.
     void petImageClicked(int slot) {
-        if (!shown())
+        const PartnerRecord* partner = shown();
+        if (!partner)
             return;
-        if (medalIn(*shown(), slot))
-            game.dialogs.showDialog(route::PartnerPetup{shown()->partnerid, slot});
-        else
-            game.dialogs.showDialog(route::PetbagSelect{shown()->mainp, slot});
+        game.model.medals.clearNewPet(partner->mainp, slot);
+        const route::PetbagSelect chooser{.job = partner->mainp, .slot = slot};
+        if (!game.model.medals.worn(partner->partnerid, slot))
+            return game.dialogs.showDialog(chooser);
+        game.dialogs.showDialog(route::PartnerPetup{
+            .partnerid = partner->partnerid,
+            .slot = slot,
+            .doSetPetCallback =
+                guard([this, chooser](const MedalRecord&) { game.dialogs.showDialog(chooser); })});
     }
 
     void openAttributeSheet() {
@@ -241,6 +252,9 @@ void installMercenary(Game& game) {
     addTrainPartner(game);
     addTrainMap(game);
     addTrainFriend(game);
+    addPetbag(game);
+    addPetbagSelect(game);
+    addPartnerDetail(game);
 }
 
 } // namespace kestrel

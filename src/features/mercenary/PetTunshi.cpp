@@ -24,9 +24,9 @@ class PetTunshi final : public Dialog<route::PetTunshi> {
 
     void create() override {
         loadLayout("res/ui/pet_tunshi.json");
-        for (int slot = 1; slot <= mostFodder; ++slot)
+        for (int slot = 1; slot <= maxFodder; ++slot)
             onClick(fodderSlot(slot), [this] { chooseFodder(); });
-        onClick("btn_select", [this] { fill(MedalBag::pickFodder(game.user, pet_)); });
+        onClick("btn_select", [this] { fill(game.model.medals.doequipPet(pet_)); });
         onClick("btn_tunshi", [this] { devour(); });
         onClick("btn_close", [this] { leave(); });
         helpOnClick(HelpTopic::SoulTunshi);
@@ -43,11 +43,11 @@ class PetTunshi final : public Dialog<route::PetTunshi> {
 
     void fill(std::vector<MedalRecord> fodder) {
         std::erase_if(fodder, [this](const MedalRecord& medal) { return medal.pid == pet_.pid; });
-        if (fodder.size() > mostFodder)
-            fodder.resize(mostFodder);
+        if (fodder.size() > maxFodder)
+            fodder.resize(maxFodder);
         pets_ = std::move(fodder);
         UICommon::setPetImg(game.cfg, ui.image("pet_image_main"), &pet_, UICommon::PetSlotKind::Partner);
-        for (int slot = 1; slot <= mostFodder; ++slot) {
+        for (int slot = 1; slot <= maxFodder; ++slot) {
             const std::size_t index = slot - 1;
             UICommon::setPetImg(game.cfg, fodderSlot(slot), index < pets_.size() ? &pets_[index] : nullptr,
                                 UICommon::PetSlotKind::Partner);
@@ -87,7 +87,7 @@ class PetTunshi final : public Dialog<route::PetTunshi> {
                 return toast(reply.message());
             const Devoured result = Devoured::from(reply);
             for (const MedalRecord& eaten : pets_)
-                game.model.inventory.removePetFromBag(eaten.plv, eaten.pid);
+                game.model.medals.removePetFromBag(eaten.plv, eaten.pid);
             changed_ = changed_ || result.pet.plv != pet_.plv || result.pet.blv != pet_.blv;
             pet_ = result.pet;
             if (result.fragments != 0)
@@ -114,7 +114,7 @@ class PetTunshi final : public Dialog<route::PetTunshi> {
         for (const MedalRecord& chosen : std::exchange(pets_, {}))
             bag.addPet(chosen.plv, chosen.pid, {.held = chosen});
         changed_ = false;
-        for (int slot = 1; slot <= mostFodder; ++slot)
+        for (int slot = 1; slot <= maxFodder; ++slot)
             UICommon::setPetImg(game.cfg, fodderSlot(slot), nullptr, UICommon::PetSlotKind::Partner);
         if (PartnerUI* screen = game.screens.find<PartnerUI>())
             screen->refreshView();

@@ -57,7 +57,7 @@ void addMedalEntries(Gallery& gallery) {
     gallery.add("PartnerPetup-bag", [](Driver& player) {
         const Whole pid = giveMedal(player, 102);
         player.game().dialogs.showDialog(
-            route::PartnerPetup{.bagMedal = *MedalBag::find(player.game().user, pid)});
+            route::PartnerPetup{.bagMedal = *player.game().model.medals.find(pid)});
         player.settle();
     });
     gallery.add("PetHecheng", [](Driver& player) {
