@@ -22,8 +22,8 @@ void showTower(Driver& player, const std::string& fields) {
 // A player, a revealed boss and a hidden slot.
 void showEnemies(Driver& player) {
     player.server().answerNext("getInfoById",
-                               fmt::format(R"([1, {{"ulv": 99, "uname": "{}", "zhanli": 9876543, "sex": 2,
-                                                    "ujob": 3}}, 4])",
+                               fmt::format(R"([1, [1, {{"ulv": 99, "uname": "{}", "zhanli": 9876543, "sex": 2,
+                                                    "ujob": 3}}, 4]])",
                                            longestTowerName));
     showTower(player, fmt::format(R"("type": 1, "iswin": 0, "leftid": {}, "middleid": 3, "rightid": 1500,
                                      "show1": 1, "show2": 1, "show3": 0)",
