@@ -197,12 +197,13 @@ Json stateOf(Call& call, const TowerFloor& floor) {
 
 // Raids
 
-Raider& raiderEntry(Call& call, std::vector<Raider>& raiders) {
+// A computer-run player near the player's level, else the weakest.
+Raider& raiderEntry(Call& call, std::vector<Raider>& raiders, const std::vector<Portrait>& all) {
     std::vector<Portrait> near;
-    for (const Portrait& rival : rivals(call))
+    for (const Portrait& rival : all)
         if (std::abs(rival.ulv - call.player.ulv) <= levelsAroundRaider)
             near.push_back(rival);
-    const Portrait who = near.empty() ? rivals(call).back() : call.random.pick(near);
+    const Portrait who = near.empty() ? all.back() : call.random.pick(near);
     const auto known = std::ranges::find(raiders, who.uid, &Raider::uid);
     if (known != raiders.end())
         return *known;
@@ -211,10 +212,11 @@ Raider& raiderEntry(Call& call, std::vector<Raider>& raiders) {
 }
 
 void raid(Call& call, TowerFloor& floor, Whole at) {
-    if (floor.keys <= 0)
+    const std::vector<Portrait> all = rivals(call);
+    if (floor.keys <= 0 || all.empty())
         return;
     const Whole taken = std::min<Whole>(floor.keys, call.random.between(1, mostKeysARaid));
-    Raider& raider = raiderEntry(call, call.own<Raiders>().raiders);
+    Raider& raider = raiderEntry(call, call.own<Raiders>().raiders, all);
     floor.keys -= taken;
     raider.keys += taken;
     raider.count += taken;
