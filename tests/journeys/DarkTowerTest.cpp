@@ -178,26 +178,25 @@ TEST_F(DarkTowerJourney, APlayerSlotShowsTheKeysHeCarriesAndNothingStaleWhenHisD
                                      "rightid": 2, "show1": 1, "show2": 1, "show3": 0}}])",
                            left);
     };
-    const struct {
-        Whole keys;
-        const char* reward;
-    } carried[] = {{0, "Win: Artifact Shard*1 Mount Stone*1"},
-                   {3, "Win: Artifact Shard*1 Mount Stone*1 Keys*3"}};
-    for (const auto& [keys, reward] : carried) {
-        openTower();
-        answerNext(player, "createMyTower", state(20001));
-        answerNext(
-            player, "getInfoById",
-            fmt::format(R"([1, {{"ulv": 40, "uname": "Brynn", "zhanli": 12345, "sex": 2, "ujob": 3}}, {}])",
-                        keys));
-        player.tap("btn_firstgo");
-        EXPECT_EQ(player.text("lbl_playerinfo1"), "Lv40.Brynn");
-        EXPECT_EQ(player.text("lbl_playerzhanli1"), "Power: 12345");
-        EXPECT_EQ(player.text("lbl_playergift1"), reward);
-        EXPECT_TRUE(player.isShown("img_playpic1"));
-        EXPECT_EQ(player.text("lbl_playergift3"), "    A little treasure");
-        EXPECT_EQ(player.text("lbl_playerinfo2"), "A horde of monsters!");
-    }
+    // The server's own answer, about the player himself, who carries no keys before his tower stands.
+    openTower();
+    answerNext(player, "createMyTower", state(user().uid));
+    player.tap("btn_firstgo");
+    EXPECT_EQ(player.text("lbl_playerinfo1"), "Lv25." + user().uname);
+    EXPECT_EQ(player.text("lbl_playergift1"), "Win: Artifact Shard*1 Mount Stone*1");
+    EXPECT_TRUE(player.isShown("img_playpic1"));
+
+    openTower();
+    answerNext(player, "createMyTower", state(20001));
+    answerNext(player, "getInfoById",
+               R"([1, {"ulv": 40, "uname": "Brynn", "zhanli": 12345, "sex": 2, "ujob": 3}, 3])");
+    player.tap("btn_firstgo");
+    EXPECT_EQ(player.text("lbl_playerinfo1"), "Lv40.Brynn");
+    EXPECT_EQ(player.text("lbl_playerzhanli1"), "Power: 12345");
+    EXPECT_EQ(player.text("lbl_playergift1"), "Win: Artifact Shard*1 Mount Stone*1 Keys*3");
+    EXPECT_EQ(player.text("lbl_playergift3"), "    A little treasure");
+    EXPECT_EQ(player.text("lbl_playerinfo2"), "A horde of monsters!");
+
     answerNext(player, "refreshTower", state(20002));
     refuseNext(player, "getInfoById");
     player.tap("btn_explore");
