@@ -1,6 +1,5 @@
 // The defence logs of the arena, the cross-server arena and the mercenary war. In both arenas computer-run
 // players challenge the player now and then; each fight is kept to be replayed, and in the arena deleted.
-#include "model/battle/RoleAnimationConfig.h"
 #include "server/fight/BattleRecord.h"
 #include "server/game/ArenaLadder.h"
 #include "server/game/Defences.h"
@@ -18,16 +17,6 @@ constexpr int fewestHoursApart = 1, mostHoursApart = 4;
 // A first look finds the challenges of the last hours, and a long absence no more than a handful.
 constexpr Whole firstLookBack = 3 * hour;
 constexpr int mostChallengesAtOnce = 5;
-
-// The challenger's side: a hero of the computer-run player's look, about as strong as the defender.
-Fighter challengerFighter(Call& call, const Portrait& rival, Whole strength) {
-    Fighter hero = bossFighter(call.tables, {rival.uname, 0, rival.ulv, strength, {}});
-    hero.job = rival.ujob;
-    hero.sex = rival.sex;
-    hero.isBoss = false;
-    hero.picindex = RoleAnimationConfig::getHeroAniIndex(rival.ujob, rival.sex).value_or(0);
-    return hero;
-}
 
 DefenceEnd endOf(BattleResult result, bool challengerAbove) {
     switch (result) {
@@ -69,7 +58,7 @@ void defendAgainstRival(Call& call, Ladder which, Whole at) {
     const Whole strength =
         std::min(rival.zhanli, toWhole(static_cast<double>(own) * call.random.real(0.85, 1.25)));
     const FightOutcome fight =
-        simulateFight(defendingParty(call, call.player), {challengerFighter(call, rival, strength)},
+        simulateFight(defendingParty(call, call.player), {rivalHero(call.tables, rival, strength)},
                       call.tables, call.random);
     Whole pointsLost = 0;
     if (fight.result == BattleResult::win)

@@ -14,6 +14,7 @@ void addChatCommands(Commands& commands);
 void addClubCommands(Commands& commands);
 void addClubActions(DeferredActions& actions);
 void addCrossServerArenaCommands(Commands& commands);
+void addDarkTowerCommands(Commands& commands);
 void addEliteDungeonCommands(Commands& commands);
 void addEventCommands(Commands& commands);
 void addExchangeCommands(Commands& commands);
@@ -53,6 +54,7 @@ void addAllCommands(Commands& commands) {
     addChatCommands(commands);
     addClubCommands(commands);
     addCrossServerArenaCommands(commands);
+    addDarkTowerCommands(commands);
     addEliteDungeonCommands(commands);
     addEventCommands(commands);
     addExchangeCommands(commands);

@@ -135,6 +135,15 @@ Fighter worldBossFighter(const ConfigData& tables, const Boss& boss) {
     return fighterOf(tables, boss, worldBossBuild);
 }
 
+Fighter rivalHero(const ConfigData& tables, const Portrait& rival, Whole strength) {
+    Fighter hero = bossFighter(tables, {rival.uname, 0, rival.ulv, strength, {}});
+    hero.job = rival.ujob;
+    hero.sex = rival.sex;
+    hero.isBoss = false;
+    hero.picindex = RoleAnimationConfig::getHeroAniIndex(rival.ujob, rival.sex).value_or(0);
+    return hero;
+}
+
 FightOutcome fightBoss(Call& call, const Fighter& boss) {
     return simulateFight(bossParty(call), {boss}, call.tables, call.random);
 }

@@ -2,6 +2,7 @@
 
 #include "server/fight/Fight.h"
 #include "server/frame/Call.h"
+#include "server/game/Population.h"
 
 namespace kestrel::server {
 
@@ -32,6 +33,9 @@ Fighter bossFighter(const ConfigData& tables, const Boss& boss);
 // Far tougher and gentler than a boss of its power, so that a weak party too lasts long enough to leave a
 // mark.
 Fighter worldBossFighter(const ConfigData& tables, const Boss& boss);
+
+// A hero of the computer-run player's look, of that power.
+Fighter rivalHero(const ConfigData& tables, const Portrait& rival, Whole strength);
 
 // The boss party against that one fighter.
 FightOutcome fightBoss(Call& call, const Fighter& boss);

@@ -43,6 +43,13 @@ struct DarkTower {
     Value reply;
 };
 
+// Those who took the player's dark-tower keys, opened from the tower's screen.
+struct DarkRevenge {
+    static constexpr auto name = "DarkRevenge";
+    // Of "getAvengeInfo".
+    Value reply;
+};
+
 struct MiningUI {
     static constexpr auto name = "MiningUI";
     Value reply;

@@ -14,7 +14,7 @@ using dressing::listed;
 constexpr int leaderMedal(int level) {
     return JobId::leader * 100 + level;
 }
-constexpr int ferocity = 203; // a leader's aura of critical damage
+constexpr int ferocityAura = 203; // a leader's aura of critical damage
 constexpr Whole leaderId = server::mercenaryId(JobId::leader);
 
 struct MedalSlots : Journey {
@@ -57,7 +57,7 @@ TEST_F(MedalSlots, ANewMedalIsWornInTheSlotItMarksAndItsAuraReachesTheHero) {
     const Whole warriors = grant(JobId::warrior * 100 + 4);
     openScreen();
 
-    const Whole drawn = grant(leaderMedal(2), ferocity);
+    const Whole drawn = grant(leaderMedal(2), ferocityAura);
     EXPECT_TRUE(marked(4));
     grant(leaderMedal(2));
     EXPECT_TRUE(marked(3));
@@ -82,7 +82,7 @@ TEST_F(MedalSlots, ANewMedalIsWornInTheSlotItMarksAndItsAuraReachesTheHero) {
 
 TEST_F(MedalSlots, AChangeSendsTheOldMedalBackToTheBag) {
     const Whole old = grant(leaderMedal(2), 0, wornIn(2));
-    const Whole better = grant(leaderMedal(6), ferocity);
+    const Whole better = grant(leaderMedal(6), ferocityAura);
     openScreen();
     const std::string before = player.text("lbl_power");
     // As the change button of the worn medal's card opens it.
@@ -116,7 +116,7 @@ TEST_F(MedalSlots, ARefusedOrLostWearChangesNothing) {
 }
 
 TEST_F(MedalSlots, AMedalHeldByADialogComesBackEvenWhenTheBagCannotBeFetched) {
-    const Whole medal = grant(leaderMedal(3), ferocity);
+    const Whole medal = grant(leaderMedal(3), ferocityAura);
     openScreen();
     MedalRecord held = *game().model.medals.inBag(medal);
     game().model.medals.removePetFromBag(held.plv, held.pid);
@@ -187,7 +187,7 @@ TEST_F(MedalSlots, TheBagShowsItsMedalsAndFragmentsAndAnEmptyChooserSaysSo) {
 }
 
 TEST_F(MedalSlots, TheAttributeSheetListsWhatIsAboveZeroWithItsDescription) {
-    grant(leaderMedal(4), ferocity, wornIn(2));
+    grant(leaderMedal(4), ferocityAura, wornIn(2));
     openScreen();
     player.tap("btn_more_detail");
     EXPECT_EQ(player.text("lbl_player"), "Lv.20 Ranger Queen [Leader]");

@@ -30,6 +30,7 @@ void addFriendsEntries(Gallery& gallery);
 void addMedalEntries(Gallery& gallery);
 void addProfileEntries(Gallery& gallery);
 void addMercenaryContestEntries(Gallery& gallery);
+void addDarkTowerEntries(Gallery& gallery);
 
 inline void addAllEntries(Gallery& gallery) {
     addShellEntries(gallery);
@@ -57,6 +58,7 @@ inline void addAllEntries(Gallery& gallery) {
     addMedalEntries(gallery);
     addProfileEntries(gallery);
     addMercenaryContestEntries(gallery);
+    addDarkTowerEntries(gallery);
 }
 
 } // namespace kestrel
