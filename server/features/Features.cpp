@@ -38,6 +38,7 @@ void addWorldBossCommands(Commands& commands);
 void addSuitCommands(Commands& commands);
 void addBlessingCommands(Commands& commands);
 void addFriendCommands(Commands& commands);
+void addMercenaryTrainingCommands(Commands& commands);
 
 void addAllCommands(Commands& commands) {
     addArenaCommands(commands);
@@ -72,6 +73,7 @@ void addAllCommands(Commands& commands) {
     addSuitCommands(commands);
     addBlessingCommands(commands);
     addFriendCommands(commands);
+    addMercenaryTrainingCommands(commands);
 }
 
 void addForgingActions(DeferredActions& actions);

@@ -75,4 +75,19 @@ Json mercenaryRecord(const Call& call, int job) {
                   {"skill", commaList(mercenary.skills)}};
 }
 
+Mercenary& ownedMercenary(Call& call, Whole partnerid) {
+    return call.player.mercenaries.at(mercenaryJob(call, partnerid));
+}
+
+PartnerRecord::Specialization storedSpecialization(std::string_view text) {
+    return PartnerRecord::parseSpecialization(text);
+}
+
+std::string specializationText(const PartnerRecord::Specialization& values) {
+    std::string text;
+    for (const double value : values)
+        text += (text.empty() ? "" : ",") + numberText(value);
+    return text;
+}
+
 } // namespace kestrel::server

@@ -25,4 +25,10 @@ PropTable mercenaryPanel(const ConfigData& tables, const Player& player, int job
 
 Json mercenaryRecord(const Call& call, int job);
 
+// The mercenary that a command names; refuses an id that is none of the player's.
+Mercenary& ownedMercenary(Call& call, Whole partnerid);
+// The five specialisation values, kept as text; zeros for what is missing.
+PartnerRecord::Specialization storedSpecialization(std::string_view text);
+std::string specializationText(const PartnerRecord::Specialization& values);
+
 } // namespace kestrel::server

@@ -27,6 +27,7 @@ void addClubEntries(Gallery& gallery);
 void addArtifactEntries(Gallery& gallery);
 void addSuitEntries(Gallery& gallery);
 void addFriendsEntries(Gallery& gallery);
+void addMercenaryGrowthEntries(Gallery& gallery);
 
 inline void addAllEntries(Gallery& gallery) {
     addShellEntries(gallery);
@@ -51,6 +52,7 @@ inline void addAllEntries(Gallery& gallery) {
     addArtifactEntries(gallery);
     addSuitEntries(gallery);
     addFriendsEntries(gallery);
+    addMercenaryGrowthEntries(gallery);
 }
 
 } // namespace kestrel

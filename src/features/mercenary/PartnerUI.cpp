@@ -231,6 +231,11 @@ void installMercenary(Game& game) {
     addSkillSelect(game);
     addSkillUpgrade(game);
     addSkillPvp(game);
+
+    addPartnerSkill(game);
+    addPartnerSkillLock(game);
+    addPartnerSkillList(game);
+    addPartnerSelectTrain(game);
 }
 
 } // namespace kestrel
