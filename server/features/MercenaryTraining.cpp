@@ -20,12 +20,17 @@ Json getPartnerskill(Call& call, Whole partnerid, std::vector<Whole> locks) {
 
     std::vector<int>& skills = call.player.mercenaries.at(job).skills;
     skills.resize(mercenarySkillSlots, 0);
+    const auto keeps = [&](std::size_t slot) { return locks[slot] != 0 && skills[slot] != 0; };
+    std::vector<int> kept;
+    for (std::size_t slot = 0; slot < skills.size(); ++slot)
+        if (keeps(slot))
+            kept.push_back(skills[slot]);
     std::vector<int> pool;
     for (const SkillRow* skill : firstLevelSkills(call.tables, job))
-        if (std::ranges::find(skills, skill->sid) == skills.end())
+        if (std::ranges::find(kept, skill->sid) == kept.end())
             pool.push_back(skill->sid);
     for (std::size_t slot = 0; slot < skills.size(); ++slot) {
-        if (locks[slot] != 0 && skills[slot] != 0)
+        if (keeps(slot))
             continue;
         if (pool.empty()) {
             skills[slot] = plainAttackSkill;
