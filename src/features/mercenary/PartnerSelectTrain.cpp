@@ -18,7 +18,7 @@ struct ValueLook {
     const char* effect;
 };
 
-constexpr std::array<ValueLook, specializations> values{{
+constexpr std::array<ValueLook, specializations> looks{{
     {"power", "力量", "每100点力量额外提升{1}点物抗"},
     {"agility", "敏捷", "每100点敏捷额外提升{1}点暴击"},
     {"intelligence", "智力", "每100点智力额外提升{1}点魔抗"},
@@ -50,8 +50,8 @@ class PartnerSelectTrain final : public Dialog<route::PartnerSelectTrain> {
 
     void create() override {
         loadLayout("res/ui/partner_select_train.json");
-        for (std::size_t value = 0; value < values.size(); ++value)
-            row(value).setText("lbl_word", _TEXT(values[value].name));
+        for (std::size_t value = 0; value < looks.size(); ++value)
+            row(value).setText("lbl_word", _TEXT(looks[value].name));
         onClick("btn_train", [this] { train(); });
         onClick("btn_accept", [this] { accept(); });
         onClick("btn_return", [this] { cancel(); });
@@ -75,7 +75,7 @@ class PartnerSelectTrain final : public Dialog<route::PartnerSelectTrain> {
         loadStored(idle);
     }
 
-    WidgetDelegate row(std::size_t value) const { return ui[fmt::format("row_{}", values.at(value).word)]; }
+    WidgetDelegate row(std::size_t value) const { return ui[fmt::format("row_{}", looks.at(value).word)]; }
 
     void showButtons(const Buttons& buttons) const {
         ui.setVisible("btn_train", buttons.train);
@@ -102,7 +102,7 @@ class PartnerSelectTrain final : public Dialog<route::PartnerSelectTrain> {
     }
 
     void paintStored() const {
-        for (std::size_t value = 0; value < values.size(); ++value) {
+        for (std::size_t value = 0; value < looks.size(); ++value) {
             showBar(value, stored_[value], stored_[value]);
             row(value).setText("lbl_value", checkedFormat("%s/%s", stored_[value], cap_));
         }
@@ -112,7 +112,7 @@ class PartnerSelectTrain final : public Dialog<route::PartnerSelectTrain> {
     void showEffects(const Specialization& growth) const {
         const Specialization effects = specializationEffects(growth, game.user.ulv);
         for (std::size_t value = 0; value < magic; ++value)
-            row(value).setText("lbl_effect", _TEXT(values[value].effect, numberText(effects[value])));
+            row(value).setText("lbl_effect", _TEXT(looks[value].effect, numberText(effects[value])));
         row(magic).setText("lbl_effect", _TEXT("佣兵等级{1}级额外提升{2}点魔法值", game.user.ulv,
                                                numberText(effects[magic])));
     }
@@ -129,7 +129,7 @@ class PartnerSelectTrain final : public Dialog<route::PartnerSelectTrain> {
     }
 
     void hideBands() const {
-        for (std::size_t value = 0; value < values.size(); ++value) {
+        for (std::size_t value = 0; value < looks.size(); ++value) {
             row(value).setVisible("Image_green", false);
             row(value).setVisible("Image_red", false);
         }
@@ -164,7 +164,7 @@ class PartnerSelectTrain final : public Dialog<route::PartnerSelectTrain> {
 
     std::array<bool, specializations> lockedValues() const {
         std::array<bool, specializations> locked{};
-        for (std::size_t value = 0; value < values.size(); ++value)
+        for (std::size_t value = 0; value < looks.size(); ++value)
             locked[value] = row(value).checkBox("checkbox").checked();
         return locked;
     }
@@ -189,10 +189,10 @@ class PartnerSelectTrain final : public Dialog<route::PartnerSelectTrain> {
                          {.onFailure = guard([this] { showButtons(idle); })});
     }
 
-    void onTrained(const Specialization& values, const std::array<bool, specializations>& locked,
+    void onTrained(const Specialization& offered, const std::array<bool, specializations>& locked,
                    int lockedCount) {
         showButtons(trained);
-        trained_ = values;
+        trained_ = offered;
         if (PartnerRecord* partner = game.model.partners.find(partnerid_))
             partner->newzhuanjingProps = trained_;
         charge(trainingGold(game.user.ulv), trainingDiamonds(lockedCount));
