@@ -62,7 +62,8 @@ std::vector<const SkillRow*> firstLevelSkills(const ConfigData& cfg, int job) {
 double specializationCap(int level) {
     constexpr int levelsPerStep = 5;
     constexpr double step = 0.1;
-    return (level / levelsPerStep) * step + step;
+    const int wholeSteps = level / levelsPerStep;
+    return static_cast<double>(wholeSteps) * step + step;
 }
 
 Whole trainingGold(int level) {
