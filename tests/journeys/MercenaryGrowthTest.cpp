@@ -75,6 +75,8 @@ TEST_F(MercenaryGrowth, ALockedSkillStaysThroughARefreshForDiamondsAndItsLockThr
     EXPECT_EQ(shown().skill[2], before[2]);
     EXPECT_EQ(shown().skill[4], before[4]);
     EXPECT_EQ(storedMercenary().skills, shown().skill);
+    EXPECT_THAT(std::set(shown().skill.begin(), shown().skill.end()), SizeIs(mercenarySkillSlots))
+        << "no repeats";
     EXPECT_EQ(user().ug, 470);
     EXPECT_EQ(user().partnerskill, 5);
     expectInStepWithServer(player);
