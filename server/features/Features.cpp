@@ -44,6 +44,7 @@ void addFriendCommands(Commands& commands);
 void addProfileCommands(Commands& commands);
 void addMercenaryWarCommands(Commands& commands);
 void addTrialCommands(Commands& commands);
+void addMercenaryTrainingCommands(Commands& commands);
 
 void addAllCommands(Commands& commands) {
     addArenaCommands(commands);
@@ -84,6 +85,7 @@ void addAllCommands(Commands& commands) {
     addProfileCommands(commands);
     addMercenaryWarCommands(commands);
     addTrialCommands(commands);
+    addMercenaryTrainingCommands(commands);
 }
 
 void addForgingActions(DeferredActions& actions);

@@ -44,6 +44,11 @@ void readParameter(const Json& json, Secret& value) {
 }
 
 void readParameter(const Json& json, std::vector<Whole>& values) {
+    if (json.isArray()) {
+        for (const Json& element : json.array())
+            readParameter(element, values.emplace_back());
+        return;
+    }
     std::string text;
     readParameter(json, text);
     for (const std::string& piece : split(text, ','))

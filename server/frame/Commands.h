@@ -22,7 +22,7 @@ void readParameter(const Json& json, Whole& value);
 void readParameter(const Json& json, double& value);
 void readParameter(const Json& json, std::string& value);
 void readParameter(const Json& json, Secret& value);
-// Ids joined by ",".
+// Ids joined by ",", or a list of them.
 void readParameter(const Json& json, std::vector<Whole>& values);
 
 template <class Type>

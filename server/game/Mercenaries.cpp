@@ -84,4 +84,19 @@ std::vector<MedalRecord> wornMedals(const Player& player, Whole partnerid) {
     return worn;
 }
 
+Mercenary& ownedMercenary(Call& call, Whole partnerid) {
+    return call.player.mercenaries.at(mercenaryJob(call, partnerid));
+}
+
+PartnerRecord::Specialization storedSpecialization(std::string_view text) {
+    return PartnerRecord::parseSpecialization(text);
+}
+
+std::string specializationText(const PartnerRecord::Specialization& values) {
+    std::string text;
+    for (const double value : values)
+        text += (text.empty() ? "" : ",") + numberText(value);
+    return text;
+}
+
 } // namespace kestrel::server

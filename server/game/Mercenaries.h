@@ -27,5 +27,10 @@ Json mercenaryRecord(const Call& call, int job);
 
 // What that mercenary wears, by slot.
 std::vector<MedalRecord> wornMedals(const Player& player, Whole partnerid);
+// The mercenary that a command names; refuses an id that is none of the player's.
+Mercenary& ownedMercenary(Call& call, Whole partnerid);
+// The five specialisation values, kept as text; zeros for what is missing.
+PartnerRecord::Specialization storedSpecialization(std::string_view text);
+std::string specializationText(const PartnerRecord::Specialization& values);
 
 } // namespace kestrel::server

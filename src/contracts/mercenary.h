@@ -109,6 +109,32 @@ struct PetOrder {
     bool isChange = false;
 };
 
+// A mercenary's six skills, their locks and their refresh.
+struct PartnerSkill {
+    static constexpr auto name = "PartnerSkill";
+    int job = 0;
+};
+
+// Locks or frees the skill of one slot of the skills dialog, which hears of the change.
+struct PartnerSkillLock {
+    static constexpr auto name = "PartnerSkillLock";
+    int skillId = 0;
+    bool locked = false;
+    int slot = 0;
+    std::function<void(int slot, bool locked)> onChange;
+};
+
+// The skills that a refresh may bring a mercenary of that job.
+struct PartnerSkillList {
+    static constexpr auto name = "PartnerSkillList";
+    int job = 0;
+};
+
+// Trains the specialisation of the mercenary on show.
+struct PartnerSelectTrain {
+    static constexpr auto name = "PartnerSelectTrain";
+};
+
 } // namespace route
 
 // How a medal that the server has just put in the bag arrives there.

@@ -31,6 +31,7 @@ void addMedalEntries(Gallery& gallery);
 void addProfileEntries(Gallery& gallery);
 void addMercenaryContestEntries(Gallery& gallery);
 void addDarkTowerEntries(Gallery& gallery);
+void addMercenaryGrowthEntries(Gallery& gallery);
 
 inline void addAllEntries(Gallery& gallery) {
     addShellEntries(gallery);
@@ -59,6 +60,7 @@ inline void addAllEntries(Gallery& gallery) {
     addProfileEntries(gallery);
     addMercenaryContestEntries(gallery);
     addDarkTowerEntries(gallery);
+    addMercenaryGrowthEntries(gallery);
 }
 
 } // namespace kestrel

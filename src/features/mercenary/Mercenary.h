@@ -25,4 +25,9 @@ void addPetbag(Game& game);
 void addPetbagSelect(Game& game);
 void addPartnerDetail(Game& game);
 
+void addPartnerSkill(Game& game);
+void addPartnerSkillLock(Game& game);
+void addPartnerSkillList(Game& game);
+void addPartnerSelectTrain(Game& game);
+
 } // namespace kestrel

@@ -255,6 +255,11 @@ void installMercenary(Game& game) {
     addPetbag(game);
     addPetbagSelect(game);
     addPartnerDetail(game);
+
+    addPartnerSkill(game);
+    addPartnerSkillLock(game);
+    addPartnerSkillList(game);
+    addPartnerSelectTrain(game);
 }
 
 } // namespace kestrel
