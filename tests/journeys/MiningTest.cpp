@@ -75,12 +75,19 @@ TEST_F(Mining, DigsOreThenTheGemThenAllTheRestAndAFreshFieldOpensAtItsBottomRow)
 }
 
 TEST_F(Mining, AFindIsCreditedOnceThoughTheFieldIsReplacedWhileItIsShown) {
+    const Whole oreBefore = ore();
+    const Whole gemsBefore = gems();
     player.tap(cell(2));
+    const Whole found = ore() - oreBefore + gems() - gemsBefore;
+    EXPECT_GT(found, 0) << "credited with the reply";
     player.tap("btn_next");
+    const std::string freshCounts = player.text("lbl_mining");
     player.wait(digShown);
     EXPECT_THAT(diggable(), ElementsAre(0, 1, 2, 3, 4))
         << "the old field's find does not repaint the new one";
+    EXPECT_EQ(player.text("lbl_mining"), freshCounts) << "nor step its counters";
     EXPECT_THAT(player.toasts(), Not(Contains(HasSubstr(" got ")))) << "nor is toasted";
+    EXPECT_EQ(ore() - oreBefore + gems() - gemsBefore, found);
     expectInStepWithServer(player);
 }
 
