@@ -106,6 +106,34 @@ TEST_F(Mining, ARefusedOrLostDigChangesNothing) {
     expectInStepWithServer(player);
 }
 
+// Once the gem is found, a refused or lost dig-all or next field leaves the offer and the field as they were.
+TEST_F(Mining, ARefusedOrLostDigAllOrNextFieldChangesNothing) {
+    answerNext(player, "getMineInfo", R"([1, [{"mineid": 2, "isget": 1, "rich": 2}], 3600, 0, 5, 18, 0])");
+    openMining(player);
+    ASSERT_TRUE(player.isShown("pnl_all"));
+    const std::string offer = player.text("lbl_end");
+    const Whole oreBefore = ore();
+
+    refuseNext(player, "getAllMine");
+    player.tap("btn_allGet");
+    player.tap("btn_yes");
+    EXPECT_TRUE(player.toasted(refusal));
+    refuseNext(player, "refreshMine");
+    player.tap("btn_next");
+    EXPECT_THAT(player.toasts(), ElementsAre(refusal, refusal));
+
+    player.server().goDown();
+    player.tap("btn_allGet");
+    player.tap("btn_yes");
+    EXPECT_TRUE(player.sees(unreachableServer));
+    player.server().comeBack();
+
+    EXPECT_EQ(player.text("lbl_end"), offer);
+    EXPECT_THAT(diggable(), ElementsAre(0, 1, 3, 4, 7));
+    EXPECT_EQ(ore(), oreBefore);
+    expectInStepWithServer(player);
+}
+
 TEST_F(Mining, BelowItsLevelTheServerRefusesTheField) {
     player.set("ulv", 29);
     openMining(player);
