@@ -134,10 +134,8 @@ Json getHelpInfo(Call& call) {
     }));
 }
 
-// No friends yet: the computer-run players nearest the player's level who have a mercenary of that job
-// and have not helped today.
-// The player's friends who have a mercenary of the trial's job; where none has, computer-run players near his
-// level.
+// Those who have a mercenary of the trial's job and have not helped today: the player's friends, or where
+// none can, the computer-run players; the nearest to his level first.
 std::vector<Whole> helpersFor(Call& call, int trial) {
     const auto& used = call.ownToday<TrialDay>().helpersUsed;
     const auto canHelp = [&call, &used, trial](Whole uid) {

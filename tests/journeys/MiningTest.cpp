@@ -75,12 +75,19 @@ TEST_F(Mining, DigsOreThenTheGemThenAllTheRestAndAFreshFieldOpensAtItsBottomRow)
 }
 
 TEST_F(Mining, AFindIsCreditedOnceThoughTheFieldIsReplacedWhileItIsShown) {
+    const Whole oreBefore = ore();
+    const Whole gemsBefore = gems();
     player.tap(cell(2));
+    const Whole found = ore() - oreBefore + gems() - gemsBefore;
+    EXPECT_GT(found, 0) << "credited with the reply";
     player.tap("btn_next");
+    const std::string freshCounts = player.text("lbl_mining");
     player.wait(digShown);
     EXPECT_THAT(diggable(), ElementsAre(0, 1, 2, 3, 4))
         << "the old field's find does not repaint the new one";
+    EXPECT_EQ(player.text("lbl_mining"), freshCounts) << "nor step its counters";
     EXPECT_THAT(player.toasts(), Not(Contains(HasSubstr(" got ")))) << "nor is toasted";
+    EXPECT_EQ(ore() - oreBefore + gems() - gemsBefore, found);
     expectInStepWithServer(player);
 }
 
@@ -96,6 +103,34 @@ TEST_F(Mining, ARefusedOrLostDigChangesNothing) {
     player.server().comeBack();
     EXPECT_THAT(diggable(), ElementsAre(0, 1, 2, 3, 4));
     EXPECT_EQ(player.text("lbl_cost"), "This dig: free");
+    expectInStepWithServer(player);
+}
+
+// Once the gem is found, a refused or lost dig-all or next field leaves the offer and the field as they were.
+TEST_F(Mining, ARefusedOrLostDigAllOrNextFieldChangesNothing) {
+    answerNext(player, "getMineInfo", R"([1, [{"mineid": 2, "isget": 1, "rich": 2}], 3600, 0, 5, 18, 0])");
+    openMining(player);
+    ASSERT_TRUE(player.isShown("pnl_all"));
+    const std::string offer = player.text("lbl_end");
+    const Whole oreBefore = ore();
+
+    refuseNext(player, "getAllMine");
+    player.tap("btn_allGet");
+    player.tap("btn_yes");
+    EXPECT_TRUE(player.toasted(refusal));
+    refuseNext(player, "refreshMine");
+    player.tap("btn_next");
+    EXPECT_THAT(player.toasts(), ElementsAre(refusal, refusal));
+
+    player.server().goDown();
+    player.tap("btn_allGet");
+    player.tap("btn_yes");
+    EXPECT_TRUE(player.sees(unreachableServer));
+    player.server().comeBack();
+
+    EXPECT_EQ(player.text("lbl_end"), offer);
+    EXPECT_THAT(diggable(), ElementsAre(0, 1, 3, 4, 7));
+    EXPECT_EQ(ore(), oreBefore);
     expectInStepWithServer(player);
 }
 

@@ -81,7 +81,7 @@ TEST_F(RankingOverview, APlayersHeadInThePowerListOpensHisCardAboveTheList) {
     expectInStepWithServer(player);
 }
 
-TEST_F(RankingOverview, ARefusalOpensNothing) {
+TEST_F(RankingOverview, ARefusedOrLostListOpensNothing) {
     refuseNext(player, "TopTop");
     player.tap("btn_rank");
     EXPECT_TRUE(player.toasted(refusal));
@@ -92,6 +92,13 @@ TEST_F(RankingOverview, ARefusalOpensNothing) {
     player.tap(row(5).get("btn_type"));
     EXPECT_TRUE(player.toasted(refusal));
     EXPECT_FALSE(player.isShown("pvp_rank_list"));
+
+    player.tap("btn_main");
+    player.server().goDown();
+    player.tap("btn_rank");
+    EXPECT_TRUE(player.sees(unreachableServer));
+    player.server().comeBack();
+    EXPECT_FALSE(player.isShown("scv_rankList"));
 }
 
 } // namespace

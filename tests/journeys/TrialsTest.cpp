@@ -150,6 +150,64 @@ TEST_F(Trials, TheHistoryNamesWhomThePlayersMercenaryHelped) {
     EXPECT_THAT(player.toasts(), IsEmpty());
 }
 
+// A friend made through the friends list is offered before the computer-run helpers, helps win today's trial
+// once, and finds that help in his own history.
+TEST_F(Trials, TodaysTrialIsWonWithAFriendsMercenaryAndTheFriendFindsItInHisHistory) {
+    Driver bree(player, {});
+    setUpChampion(bree, 40, "Bree");
+    pauseIdleLoop(bree);
+    bree.login("Bree");
+    bree.game().messages.purgeMessages();
+    const Whole breeId = bree.game().user.uid;
+    const std::string breeName = bree.game().user.uname;
+    bree.ask("reqFriend", {user().uid});
+
+    player.tap("btn_gift");
+    player.tap("btn_req");
+    player.tap(player.text("item_list/lbl_name") == breeName ? "btn_accept" : "btn_accept#2");
+    player.tap("btn_close");
+
+    openTrials(player);
+    chooseFirstStage();
+    Node& first = row("list_friend", 0);
+    EXPECT_EQ(first.get("lbl_lvname").shownText(), "Lv.40 " + breeName);
+    const Whole stones = game().model.inventory.getItemCount(ItemId::mountStone);
+    player.tap(first.get("btn_invite"));
+    player.tap("btn_yes");
+    EXPECT_THAT(player.sent("friendHelp"), ElementsAre(fmt::format("[{},1,{}]", breeId, firstStage)));
+    watchFight(player);
+    EXPECT_EQ(player.text("lbl_left"), "1");
+    EXPECT_EQ(game().model.inventory.getItemCount(ItemId::mountStone), stones + firstStageGift);
+    expectInStepWithServer(player);
+
+    openTrials(bree);
+    bree.tap("btn_history");
+    bree.wait(2);
+    EXPECT_TRUE(bree.sees(fmt::format("You helped {} in the Royal Guard Trial - {}.", user().uname,
+                                      game().cfg.cfg_daily.at(firstStage).mname)));
+    bree.tap("btn_close");
+    openTrials(player);
+    chooseFirstStage();
+    EXPECT_NE(row("list_friend", 0).get("lbl_lvname").shownText(), "Lv.40 " + breeName)
+        << "a friend helps once a day";
+}
+
+// A reload that fails once the fight has begun forgets the attempts: the server judges the next entry.
+TEST_F(Trials, AFailedReloadAfterTheFightBeganLeavesTheCountsToTheServer) {
+    openTrials(player);
+    chooseFirstStage();
+    refuseNext(player, "udailyinfo");
+    player.tap("btn_fight");
+    player.tap("btn_yes");
+    watchFight(player);
+    EXPECT_TRUE(player.toasted(refusal));
+    EXPECT_FALSE(player.isShown("list_friend"));
+    EXPECT_EQ(player.text("lbl_left"), "2") << "the label keeps its text";
+    player.tap("btn_enter");
+    EXPECT_TRUE(player.isShown("list_map"));
+    expectInStepWithServer(player);
+}
+
 TEST_F(Trials, RefusedOrLostChangesNothing) {
     openTrials(player);
     refuseNext(player, "friendList");

@@ -22,10 +22,13 @@ struct Ranking {
     Kind kind;
 };
 
+// The warriors' red, lightened to be read on their dark red banner.
+constexpr Rgb warriorsColor{255, 90, 90};
+
 // In the order of the "TopTop" reply, which is also the order shown.
 constexpr std::array rankings{
     Ranking{"第一战力:", {255, 51, 255}, "TopZhanLi", Kind::power},
-    Ranking{"第一勇士:", {255, 0, 0}, "TopZhanShi", Kind::warriors},
+    Ranking{"第一勇士:", warriorsColor, "TopZhanShi", Kind::warriors},
     Ranking{"第一领袖:", {130, 215, 73}, "TopLieRen", Kind::leaders},
     Ranking{"第一魔法师:", {0, 255, 255}, "TopFaShi", Kind::mages},
     Ranking{"竞技之王:", {255, 204, 0}, "getPvprank", Kind::arena},

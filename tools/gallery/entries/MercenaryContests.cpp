@@ -67,6 +67,12 @@ void addTrialEntries(Gallery& gallery) {
                 player.server().answerNext("udailyinfo", fmt::format("[1, [1, {}, 2, 1, 0]]", weekday));
                 openTrials(player);
             });
+    gallery.addFromLaunch("TrainPartner-closedToday", [](Driver& player) {
+        enterWithMercenaries(player, 40);
+        player.server().answerNext("udailyinfo", "[1, [1, 2, 2, 2, 2]]");
+        openTrials(player);
+        player.tap("btn_daoshi");
+    });
     gallery.addFromLaunch("TrainMap", [](Driver& player) {
         enterWithMercenaries(player, 40);
         openTrials(player);
