@@ -1,5 +1,7 @@
 #include "contracts/shell.h"
 #include "contracts/social.h"
+#include "engine/base/ChatHandshake.h"
+#include "engine/io/TcpSocket.h"
 #include "server/chat/ChatServer.h"
 #include "server/frame/Call.h"
 #include "server/game/Friendships.h"
@@ -289,6 +291,7 @@ TEST(Friends, AFriendFoundByNameIsAskedAndARemovedFriendLeavesNoConversation) {
 
 TEST(ChatSettings, SwitchingChatOffClosesTheConnectionAndOnAgainSignsInOnce) {
     Driver player;
+    pauseIdleLoop(player);
     enterChat(player);
     const Whole me = player.game().user.uid;
     ASSERT_EQ(player.server().chat().connectionsOf(me), 1);
@@ -312,6 +315,33 @@ TEST(ChatSettings, SwitchingChatOffClosesTheConnectionAndOnAgainSignsInOnce) {
     player.wait(6);
     EXPECT_EQ(player.server().chat().connectionsOf(me), 1);
     EXPECT_EQ(player.server().chat().signIns(me), 2);
+    expectInStepWithServer(player);
+}
+
+// What another player's connection hears of Ash's world messages.
+TEST(ChatSettings, AHiddenLocationIsTheFlagOfLaterMessages) {
+    Driver ash, bree(ash, {});
+    enterChat(ash);
+    bree.login("Bree");
+    const auto listener = ash.engine().openSocket(server::ChatServer::host, ash.server().chat().port());
+    listener->pollConnect();
+    constexpr int signIn = 4;
+    listener->write(chatFrame(server::Told{signIn}, bree.game().user.uid, chatHandshake(), 0));
+    listener->read();
+    const auto flagOfNext = [&](const std::string& text) {
+        ash.wait(10);
+        say(ash, text);
+        const std::string heard = listener->read();
+        EXPECT_THAT(heard, HasSubstr(text));
+        return heard.find(R"("addrchat":1)") != std::string::npos;
+    };
+
+    EXPECT_TRUE(flagOfNext("shown"));
+    ash.tap("Button_chatSet");
+    ash.tap("row_chat_1");
+    ash.tap("btn_save");
+    EXPECT_FALSE(flagOfNext("hidden"));
+    EXPECT_TRUE(ash.game().contract<ChatContract>().connected()) << "only the flag changes";
 }
 
 TEST(ChatSettings, CancellingKeepsTheStoredSettings) {

@@ -290,6 +290,7 @@ TEST_F(Profile, TheAttributeSheetHasALineForEveryAttributeOfThePanel) {
     }
     EXPECT_GT(lines, 0);
     EXPECT_EQ(player.text("lbl_caption"), "Attribute: total (against level 30 foes)");
+    expectInStepWithServer(player);
 }
 
 } // namespace
