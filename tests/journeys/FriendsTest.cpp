@@ -1,5 +1,7 @@
 #include "contracts/shell.h"
 #include "contracts/social.h"
+#include "engine/base/ChatHandshake.h"
+#include "engine/io/TcpSocket.h"
 #include "server/chat/ChatServer.h"
 #include "server/frame/Call.h"
 #include "server/game/Friendships.h"
@@ -77,6 +79,31 @@ TEST(Friends, TwoPlayersBecomeFriendsAndTalkInTheirOwnConversationOnly) {
     ash.tap(breeRow(friendRow));
     EXPECT_THAT(ash.text(conversation), testing::AllOf(HasSubstr("welcome, Bree"), HasSubstr("thanks!")));
     EXPECT_EQ(ash.server().chat().signIns(breeId), 1);
+
+    // A mail from one to the other, and the answer from the mailbox. The marks reach the other as typed.
+    const std::string note = R"(Tower at 9? "Yes" & 100%+1\)";
+    bree.tap("btn_close");
+    bree.game().dialogs.showDialog(route::FriendMail{ashId, ash.server().player("Ash").uname});
+    bree.settle();
+    bree.fillIn("TextField_message", note);
+    bree.tap("btn_send");
+    EXPECT_TRUE(bree.toasted("Sent"));
+    EXPECT_FALSE(bree.game().dialogs.isShowing(route::FriendMail::name));
+
+    ash.tap("btn_close");
+    ash.tap("btn_mail");
+    const Whole fromBree = Value(ash.ask("getMail"))[2][1]["mid"].whole();
+    const std::string letter = fmt::format("mail_{}/", fromBree);
+    EXPECT_EQ(ash.text(letter + "txt_content"), fmt::format("From {}, 0m ago\n{}\n", breeName, note));
+    ash.tap(letter + "btn_friend");
+    EXPECT_EQ(ash.text("lbl_title"), "Mail to " + breeName);
+    ash.fillIn("TextField_message", "See you there");
+    ash.tap("btn_send");
+    EXPECT_TRUE(ash.toasted("Sent"));
+
+    bree.tap("btn_mail");
+    EXPECT_THAT(bree.text("maillist"), HasSubstr("See you there"));
+    EXPECT_THAT(Value(bree.ask("getMail"))[2].list(), SizeIs(1));
     expectInStepWithServer(ash);
     expectInStepWithServer(bree);
 }
@@ -90,20 +117,23 @@ TEST(Friends, AForgedSenderIsDroppedAndAnEchoGoesOnlyToItsConversation) {
     const server::Speaker first{1, "First", Sex::male};
     const server::Speaker second{2, "Second", Sex::female};
     openFriends(player);
+    const auto rowOf = [&](Whole uid) {
+        const std::string name = Value(player.ask("selectByUid", {uid}))[2]["uname"].text();
+        return player.text(friendRow) == name ? friendRow : friendRow + "#2";
+    };
+    // The echo to the second arrives while the first one's conversation is on screen.
+    player.tap(rowOf(1));
 
     // A friend's client writing a body in another friend's name.
     hear(player, textFrame("forged", privateBody(1, me), second));
     hear(player, textFrame("from the second", privateBody(2, me), second));
     hear(player, textFrame("mine to the second", privateBody(me, 2), {me, "Ash", Sex::male}));
+    EXPECT_THAT(player.text(conversation), Not(HasSubstr("mine to the second")));
     hear(player, textFrame("from the first", privateBody(1, me), first));
 
-    const std::string firstTalk = player.text(conversation), secondTalk = [&] {
-        player.tap("list_friend/lbl_name#2");
-        return player.text(conversation);
-    }();
-    const bool firstShownFirst = firstTalk.find("the first") != std::string::npos;
-    const std::string& ofFirst = firstShownFirst ? firstTalk : secondTalk;
-    const std::string& ofSecond = firstShownFirst ? secondTalk : firstTalk;
+    const std::string ofFirst = player.text(conversation);
+    player.tap(rowOf(2));
+    const std::string ofSecond = player.text(conversation);
     EXPECT_THAT(ofFirst, Not(HasSubstr("forged")));
     EXPECT_THAT(ofFirst, Not(HasSubstr("mine to the second")));
     EXPECT_THAT(ofSecond, testing::AllOf(HasSubstr("from the second"), HasSubstr("Me: mine to the second")));
@@ -169,6 +199,12 @@ TEST(Friends, SendingIsRefusedWithoutAFriendTooFastAndWithChatOff) {
     sayPrivately(player, "again");
     EXPECT_THAT(player.text(conversation), testing::AllOf(HasSubstr("Me: hello"), HasSubstr("Me: again")));
     EXPECT_THAT(player.text(conversation), HasSubstr(": Hello there!")) << "a computer-run friend answers";
+    std::string fifty;
+    for (int i = 0; i < 50; ++i)
+        fifty += "界";
+    player.wait(2);
+    sayPrivately(player, fifty);
+    EXPECT_THAT(player.text(conversation), HasSubstr("Me: " + fifty)) << "characters, not bytes";
 
     player.game().contract<ChatContract>().chatSetup(false);
     player.wait(2);
@@ -191,6 +227,35 @@ TEST(Friends, ARefusedAnswerKeepsItsButtonsAndADeclinedRequestStaysDeclined) {
     EXPECT_EQ(player.text("item_list/lbl_state"), "Declined");
     EXPECT_FALSE(player.isShown("btn_accept"));
     EXPECT_THAT(Value(player.ask("friendReqlist"))[2].list(), IsEmpty());
+}
+
+void tapWhileTheServerIsDown(Driver& player, const std::string& path) {
+    player.server().goDown();
+    player.tap(path);
+    player.settle();
+    EXPECT_TRUE(player.sees(unreachableServer)) << path;
+    player.server().comeBack();
+    player.game().alerts.closeAlert();
+}
+
+TEST(Friends, AnAnswerOrRequestLostOnTheNetworkChangesNothing) {
+    Driver player;
+    pauseIdleLoop(player);
+    player.login();
+    openFriends(player);
+    player.tap("btn_req");
+    tapWhileTheServerIsDown(player, "btn_accept");
+    EXPECT_TRUE(player.canTap("btn_accept"));
+    EXPECT_THAT(Value(player.ask("friendReqlist"))[2].list(), SizeIs(1));
+    EXPECT_THAT(Value(player.ask("friendList"))[2].list(), IsEmpty());
+
+    player.tap("btn_find");
+    player.fillIn("input_find", "2");
+    player.tap("btn_search");
+    tapWhileTheServerIsDown(player, "btn_add");
+    EXPECT_TRUE(player.canTap("btn_add"));
+    EXPECT_NE(player.text("item_list_find/lbl_state"), "Requested");
+    expectInStepWithServer(player);
 }
 
 TEST(Friends, AFriendFoundByNameIsAskedAndARemovedFriendLeavesNoConversation) {
@@ -226,6 +291,7 @@ TEST(Friends, AFriendFoundByNameIsAskedAndARemovedFriendLeavesNoConversation) {
 
 TEST(ChatSettings, SwitchingChatOffClosesTheConnectionAndOnAgainSignsInOnce) {
     Driver player;
+    pauseIdleLoop(player);
     enterChat(player);
     const Whole me = player.game().user.uid;
     ASSERT_EQ(player.server().chat().connectionsOf(me), 1);
@@ -249,6 +315,33 @@ TEST(ChatSettings, SwitchingChatOffClosesTheConnectionAndOnAgainSignsInOnce) {
     player.wait(6);
     EXPECT_EQ(player.server().chat().connectionsOf(me), 1);
     EXPECT_EQ(player.server().chat().signIns(me), 2);
+    expectInStepWithServer(player);
+}
+
+// What another player's connection hears of Ash's world messages.
+TEST(ChatSettings, AHiddenLocationIsTheFlagOfLaterMessages) {
+    Driver ash, bree(ash, {});
+    enterChat(ash);
+    bree.login("Bree");
+    const auto listener = ash.engine().openSocket(server::ChatServer::host, ash.server().chat().port());
+    listener->pollConnect();
+    constexpr int signIn = 4;
+    listener->write(chatFrame(server::Told{signIn}, bree.game().user.uid, chatHandshake(), 0));
+    listener->read();
+    const auto flagOfNext = [&](const std::string& text) {
+        ash.wait(10);
+        say(ash, text);
+        const std::string heard = listener->read();
+        EXPECT_THAT(heard, HasSubstr(text));
+        return heard.find(R"("addrchat":1)") != std::string::npos;
+    };
+
+    EXPECT_TRUE(flagOfNext("shown"));
+    ash.tap("Button_chatSet");
+    ash.tap("row_chat_1");
+    ash.tap("btn_save");
+    EXPECT_FALSE(flagOfNext("hidden"));
+    EXPECT_TRUE(ash.game().contract<ChatContract>().connected()) << "only the flag changes";
 }
 
 TEST(ChatSettings, CancellingKeepsTheStoredSettings) {

@@ -182,6 +182,27 @@ TEST_F(Post, AFriendsMessageIsAnsweredWithinItsBytes) {
     EXPECT_EQ(Value(player.server().ask("brynn", "getMail"))[2].size(), 2);
 }
 
+TEST_F(Post, ARefusedOrLostFriendMailKeepsItsText) {
+    const Whole brynn = player.server().addCharacter("brynn", JobId::mage, Sex::female);
+    const Whole mid = send({.kind = MailKind::fromFriend, .sender = brynn, .senderName = "Brynn"});
+    openMailbox();
+    player.tap(button(mid, "btn_friend"));
+    player.fillIn("TextField_message", "Tower at nine?");
+    refuseNext(player, "mailToFriend");
+    player.tap("btn_send");
+    EXPECT_TRUE(player.toasted(refusal));
+
+    player.server().goDown();
+    player.tap("btn_send");
+    player.settle();
+    EXPECT_TRUE(player.sees(unreachableServer));
+    player.server().comeBack();
+    game().alerts.closeAlert();
+    EXPECT_TRUE(game().dialogs.isShowing(route::FriendMail::name));
+    EXPECT_EQ(player.text("TextField_message"), "Tower at nine?");
+    EXPECT_THAT(Value(player.server().ask("brynn", "getMail"))[2].list(), IsEmpty());
+}
+
 // The journey of the issue: rewards, a title won and worn, and a new name.
 TEST_F(Post, AClaimedTitleIsWornUnderANewName) {
     const Whole reward = send({.items = {{ItemId::diamonds, 300}, {ItemId::skillBook, 1}}});

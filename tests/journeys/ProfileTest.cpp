@@ -13,6 +13,13 @@ namespace {
 
 constexpr int trailblazerTitle = 1, spireTitle = 7, legendTitle = 12;
 
+std::string wide(int characters) {
+    std::string text;
+    for (int i = 0; i < characters; ++i)
+        text += "界";
+    return text;
+}
+
 struct Profile : Journey {
     Profile() {
         pauseIdleLoop(player);
@@ -116,6 +123,27 @@ TEST_F(Profile, ANameIsCheckedInCharactersBeforeAnythingIsAsked) {
     rename("Twelvecharss");
     EXPECT_TRUE(game().alerts.isShowing());
     EXPECT_THAT(player.sent("changeUname"), IsEmpty());
+
+    // Three bytes each.
+    game().alerts.closeAlert();
+    rename(wide(13));
+    EXPECT_TRUE(player.toasted("longer than 12 characters"));
+    rename(wide(12));
+    EXPECT_TRUE(game().alerts.isShowing());
+}
+
+TEST(ProfileInChinese, AllowsSixCharactersInAName) {
+    Driver player({.language = "zh_TW"});
+    enterAtLevel(player, 30);
+    player.tap("img_role");
+    player.tap("btn_rename");
+    player.fillIn("txt_name", wide(7));
+    player.tap("btn_rename");
+    EXPECT_TRUE(player.toasted("6"));
+    EXPECT_FALSE(player.game().alerts.isShowing());
+    player.fillIn("txt_name", wide(6));
+    player.tap("btn_rename");
+    EXPECT_TRUE(player.game().alerts.isShowing());
 }
 
 TEST_F(Profile, TheFirstRenameIsFreeAndTheNextCostsDiamondsAndAWeek) {
@@ -123,10 +151,13 @@ TEST_F(Profile, TheFirstRenameIsFreeAndTheNextCostsDiamondsAndAWeek) {
     reloadRecord();
     openProfile();
     player.tap("btn_rename");
-    rename("Ember");
+    // Reaches the server as typed, whatever the form and the JSON make of its marks.
+    const std::string marked = R"(Em"b%+r\)";
+    rename(marked);
     player.tap("btn_yes");
     EXPECT_EQ(user().rename, 0);
-    EXPECT_EQ(player.text("lbl_name"), "Ember");
+    EXPECT_EQ(player.text("lbl_name"), marked);
+    EXPECT_EQ(stored().uname, marked);
 
     player.tap("btn_rename");
     EXPECT_EQ(player.text("lbl_info"), "A rename costs 100 diamonds, once every 7 days");
@@ -142,7 +173,7 @@ TEST_F(Profile, TheFirstRenameIsFreeAndTheNextCostsDiamondsAndAWeek) {
     player.tap("btn_yes");
     player.server().comeBack();
     game().alerts.closeAlert();
-    EXPECT_EQ(user().uname, "Ember");
+    EXPECT_EQ(user().uname, marked);
     EXPECT_EQ(user().ug, 150);
 
     rename("Cinder");
@@ -209,6 +240,29 @@ TEST_F(Profile, AFailedTitleListKeepsTheProfileOpen) {
     EXPECT_FALSE(game().dialogs.isShowing(route::ChengHaoManage::name));
 }
 
+TEST_F(Profile, TitlesLostOnTheNetworkChangeNothing) {
+    wear({trailblazerTitle, spireTitle}, spireTitle);
+    openProfile();
+    player.server().goDown();
+    player.tap("btn_changeChen");
+    player.settle();
+    EXPECT_TRUE(player.sees(unreachableServer));
+    player.server().comeBack();
+    game().alerts.closeAlert();
+    EXPECT_TRUE(game().dialogs.isShowing(route::PlayerInfo::name));
+
+    player.tap("btn_changeChen");
+    player.tap(fmt::format("title_{}/chk_wear", spireTitle));
+    player.server().goDown();
+    player.tap("btn_commit");
+    player.settle();
+    EXPECT_TRUE(player.sees(unreachableServer));
+    player.server().comeBack();
+    game().alerts.closeAlert();
+    EXPECT_EQ(user().uCheng, spireTitle);
+    EXPECT_EQ(stored().nowchid, spireTitle);
+}
+
 TEST_F(Profile, TheAttributeSheetHasALineForEveryAttributeOfThePanel) {
     player.tap("pnl_bar/btn_equip");
     player.tap("btn_more_detail");
@@ -236,6 +290,7 @@ TEST_F(Profile, TheAttributeSheetHasALineForEveryAttributeOfThePanel) {
     }
     EXPECT_GT(lines, 0);
     EXPECT_EQ(player.text("Label_17_1"), "Attribute: total (against level 30 foes)");
+    expectInStepWithServer(player);
 }
 
 } // namespace

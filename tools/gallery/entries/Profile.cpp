@@ -93,8 +93,13 @@ void addProfileEntries(Gallery& gallery) {
         player.settle();
     });
     gallery.add("PlayerInfo", [](Driver& player) { showProfile(player, "Hunting orange rings", 3); });
-    gallery.add("PlayerInfo-longest",
-                [](Driver& player) { showProfile(player, "Wolfram of the Wilds", 12); });
+    // The longest name and signature that the server takes, as a player of the language would write them.
+    gallery.add("PlayerInfo-longest", [](Driver& player) {
+        const bool english = languageType() == "en";
+        player.ask("changeUname", {english ? "Wulfwardmoor" : "暗塔的守望者"});
+        showProfile(player, english ? "Warden of Wild Moors" : "黑暗之塔的主人就是我，誰來挑戰我都歡迎！",
+                    12);
+    });
     gallery.add("PlayerInfoChangeSig", [](Driver& player) {
         player.game().dialogs.showDialog(route::PlayerInfoChangeSig{});
         player.settle();
