@@ -252,11 +252,15 @@ class Friend final : public Dialog<route::Friend>, public FriendView {
         cells.setVisible("lbl_time", false);
         cells.setVisible("pnl_answer", false);
         cells.setVisible("pnl_add", true);
-        onClick(cells["btn_add"], [this, cells, uid = record.player.uid] {
-            request("reqFriend", {uid}, [this, cells](const Value&) {
-                cells.setVisible("pnl_add", false);
-                cells.setText("lbl_state", _TEXT("已申请"));
+        // The row's own handlers hold it weakly: a row that held itself would never be freed.
+        onClick(cells["btn_add"], [this, shown = row.weak_from_this(), uid = record.player.uid] {
+            request("reqFriend", {uid}, [this, shown](const Value&) {
                 toast(_TEXT("申请好友成功"));
+                if (const NodePtr row = shown.lock()) {
+                    const WidgetDelegate cells(*row);
+                    cells.setVisible("pnl_add", false);
+                    cells.setText("lbl_state", _TEXT("已申请"));
+                }
             });
         });
     }
@@ -280,22 +284,26 @@ class Friend final : public Dialog<route::Friend>, public FriendView {
         cells.setVisible("pnl_add", false);
         cells.setVisible("pnl_answer", true);
         const Whole uid = record.player.uid;
-        onClick(cells["btn_accept"], [this, cells, uid] {
-            request("addFriend", {uid}, [this, cells](const Value&) {
+        onClick(cells["btn_accept"], [this, shown = row.weak_from_this(), uid] {
+            request("addFriend", {uid}, [this, shown](const Value&) {
                 toast(_TEXT("接受成功"));
-                answered(cells, _TEXT("已接受"));
+                answered(shown, _TEXT("已接受"));
                 module().sign = true;
             });
         });
-        onClick(cells["btn_reject"], [this, cells, uid] {
-            request("delReqFriend", {uid}, [this, cells](const Value&) {
+        onClick(cells["btn_reject"], [this, shown = row.weak_from_this(), uid] {
+            request("delReqFriend", {uid}, [this, shown](const Value&) {
                 toast(_TEXT("拒绝成功"));
-                answered(cells, _TEXT("已拒绝"));
+                answered(shown, _TEXT("已拒绝"));
             });
         });
     }
 
-    static void answered(const WidgetDelegate& row, const std::string& state) {
+    static void answered(const std::weak_ptr<Node>& shown, const std::string& state) {
+        const NodePtr node = shown.lock();
+        if (!node)
+            return;
+        const WidgetDelegate row(*node);
         row.setVisible("pnl_answer", false);
         row.setText("lbl_state", state);
     }
