@@ -90,7 +90,7 @@ TEST(ServerMedals, ASynthesisTakesTwentyFragmentsForAnAuraOfTheTable) {
         EXPECT_TRUE(realm.refuses("petHeCheng", wrong)) << wrong;
     const Value made = realm.ask("petHeCheng", 305);
     EXPECT_EQ(made[2].integer(), medalFragmentsPerSynthesis);
-    const MedalRecord& medal = realm.player().medals.at(made[4].whole());
+    const MedalRecord medal = realm.player().medals.at(made[4].whole());
     EXPECT_EQ(medal.auraid, 305);
     EXPECT_EQ(medal.pjob, JobId::mage);
     EXPECT_EQ(medal.blv, 1);
