@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/Lang.h"
+#include "model/ForgeRules.h"
+#include "ui/Ask.h"
+
+// The commands of the smithy, declared once.
+namespace kestrel::command {
+
+// New offers of the forge, for diamonds.
+struct RandEquip {
+    static constexpr auto name = "randEquip";
+    static constexpr auto title = "刷新";
+    ForgeOffer offer = ForgeOffer::orange;
+    Whole diamonds = 0;
+    Params params() const { return {static_cast<int>(offer)}; }
+    struct Reply {
+        std::vector<EquipRecord> offers;
+    };
+    static Reply read(const ReplyReader& reply) {
+        return {reply[2].listOf([](const ReplyReader& piece) { return EquipRecord::from(piece.table()); })};
+    }
+    Price price() const { return {ItemId::diamonds, diamonds}; }
+    std::string question() const { return _TEXT("是否用{1}钻石进行刷新？", diamonds); }
+};
+
+} // namespace kestrel::command
