@@ -7,12 +7,15 @@ namespace kestrel::ask_detail {
 namespace {
 
 void refuse(Game& game, const Order& order, const Value& payload) {
+    if (!order.refusalSound.empty())
+        game.sound.playEffect(order.refusalSound);
+    const std::string text = order.refusalPrefix + payload.message();
     if (order.options.onRefused)
         order.options.onRefused(payload);
     else if (order.refusal == RefusalShownAs::alert)
-        game.alerts.ok(_TEXT("提示"), plainMessage(payload.message()));
+        game.alerts.ok(_TEXT("提示"), plainMessage(text));
     else
-        game.messages.show(payload.message());
+        game.messages.show(text);
     if (order.options.onFailure)
         order.options.onFailure();
 }

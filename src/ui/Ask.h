@@ -43,7 +43,8 @@ struct Done {};
 // Optional members: `Params params() const`; `static Reply read(const ReplyReader&)` (else the reply is
 // `Done`); `Ledger ledger(const Reply&) const` for what the reply names as spent and granted; `price()`,
 // returning a `Price` or an optional one, with `title` and `question()`, asked before sending and spent when
-// the server accepts; `refusal` and `loading`.
+// the server accepts; `refusal` and `loading`; `refusalPrefix`, a text key put before the server's words, and
+// `refusalSound`, the effect a refusal plays.
 template <class C>
 concept DeclaredCommand = requires {
     { C::name } -> std::convertible_to<std::string_view>;
@@ -69,6 +70,8 @@ struct Order {
     std::string command;
     Params params;
     RefusalShownAs refusal = RefusalShownAs::toast;
+    std::string refusalPrefix;
+    std::string refusalSound;
     Loading loading = Loading::atOnce;
     std::optional<Question> question;
     // Reads a payload of status 1, which throws a ReplyError where it cannot, and returns what applies it.
@@ -108,6 +111,10 @@ Order orderOf(const C& command) {
         order.refusal = C::refusal;
     if constexpr (requires { C::loading; })
         order.loading = C::loading;
+    if constexpr (requires { C::refusalPrefix; })
+        order.refusalPrefix = _TEXT(C::refusalPrefix);
+    if constexpr (requires { C::refusalSound; })
+        order.refusalSound = C::refusalSound;
     return order;
 }
 

@@ -24,4 +24,22 @@ struct RandEquip {
     std::string question() const { return _TEXT("是否用{1}钻石进行刷新？", diamonds); }
 };
 
+// One level of strengthening, for the step's stones and gold.
+struct UpEquip {
+    static constexpr auto name = "upEquip";
+    static constexpr auto refusalPrefix = "强化失败： ";
+    static constexpr auto refusalSound = "main";
+    Whole eid = 0;
+    StrengtheningStep step;
+    Params params() const { return {eid}; }
+    struct Reply {
+        EquipRecord piece;
+    };
+    static Reply read(const ReplyReader& reply) { return {EquipRecord::from(reply[2].table())}; }
+    Ledger ledger(const Reply&) const {
+        return {.spends = {{.itemid = ItemId::strengtheningStone, .count = step.stones},
+                           {.itemid = ItemId::gold, .count = step.gold}}};
+    }
+};
+
 } // namespace kestrel::command
