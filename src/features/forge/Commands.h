@@ -42,4 +42,22 @@ struct UpEquip {
     }
 };
 
+// A suit piece from its pattern, an orange piece that it consumes and the three kinds of suit stones.
+struct TaoZhuangEquip {
+    static constexpr auto name = "taoZhuangEquip";
+    Whole suit = 0;
+    Whole material = 0;
+    std::array<Whole, 3> stones{}; // red, yellow, blue
+    Params params() const { return {suit, material}; }
+    struct Reply {
+        EquipRecord piece;
+    };
+    static Reply read(const ReplyReader& reply) { return {EquipRecord::from(reply[2].table())}; }
+    Ledger ledger(const Reply&) const {
+        return {.spends = {{.itemid = ItemId::redSuitStone, .count = stones[0]},
+                           {.itemid = ItemId::yellowSuitStone, .count = stones[1]},
+                           {.itemid = ItemId::blueSuitStone, .count = stones[2]}}};
+    }
+};
+
 } // namespace kestrel::command
