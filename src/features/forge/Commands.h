@@ -60,4 +60,50 @@ struct TaoZhuangEquip {
     }
 };
 
+// A new socket, or a new colour for it; the server chooses what it costs and names it.
+struct OpenSock {
+    static constexpr auto name = "openSock";
+    Whole eid = 0;
+    Params params() const { return {eid}; }
+    struct Reply {
+        int sockets = 0;
+        int colour = 0;
+        RewardEntry spent;
+    };
+    static Reply read(const ReplyReader& reply) {
+        const Value spent = reply[4].lenient()[1];
+        return {reply[2].integer(),
+                reply[3].integer(),
+                {.itemid = spent["itemid"].integer(), .count = spent["count"].whole()}};
+    }
+    Ledger ledger(const Reply& reply) const { return {.spends = {reply.spent}}; }
+};
+
+// A gem from the bag into the piece's socket.
+struct OnGem {
+    static constexpr auto name = "onGem";
+    static constexpr auto loading = Loading::afterTwoSeconds;
+    Whole eid = 0;
+    int gem = 0;
+    Params params() const { return {eid, gem}; }
+    struct Reply {
+        EquipRecord piece;
+    };
+    static Reply read(const ReplyReader& reply) { return {EquipRecord::from(reply[2].table())}; }
+    Ledger ledger(const Reply&) const { return {.spends = {{.itemid = gem, .count = 1}}}; }
+};
+
+// The socket's gem back into the bag.
+struct OffGem {
+    static constexpr auto name = "offGem";
+    Whole eid = 0;
+    int gem = 0; // the one in the socket, 0 for none
+    Params params() const { return {eid}; }
+    using Reply = OnGem::Reply;
+    static Reply read(const ReplyReader& reply) { return OnGem::read(reply); }
+    Ledger ledger(const Reply&) const {
+        return {.grants = {{.itemid = gem, .count = gem != 0 ? 1 : 0}}, .announceGrants = false};
+    }
+};
+
 } // namespace kestrel::command
