@@ -106,4 +106,38 @@ struct OffGem {
     }
 };
 
+// One gem of the next level from gems of this one; shortages are the server's to refuse.
+struct UpGemZr {
+    static constexpr auto name = "upGemZr";
+    int gem = 0;
+    Whole spent = 0; // gems of this level that one of the next takes
+    Params params() const { return {std::to_string(gem)}; }
+    struct Reply {
+        int made = 0;
+    };
+    static Reply read(const ReplyReader& reply) { return {reply[2].integer()}; }
+    Ledger ledger(const Reply& reply) const {
+        return {.spends = {{.itemid = gem, .count = spent}},
+                .grants = {{.itemid = reply.made, .count = reply.made > 0 ? 1 : 0}},
+                .announceGrants = false};
+    }
+};
+
+// A gem of the colour from ore; the server weighs the ore.
+struct MixGem {
+    static constexpr auto name = "mixGem";
+    int colour = 0;
+    Params params() const { return {colour}; }
+    struct Reply {
+        RewardEntry gem;
+        Whole ore = 0;
+    };
+    static Reply read(const ReplyReader& reply) {
+        return {{.itemid = reply[2].integer(), .count = reply[3].whole()}, reply[4].whole()};
+    }
+    Ledger ledger(const Reply& reply) const {
+        return {.spends = {{.itemid = ItemId::ore, .count = reply.ore}}, .grants = {reply.gem}};
+    }
+};
+
 } // namespace kestrel::command
