@@ -140,4 +140,53 @@ struct MixGem {
     }
 };
 
+// An artifact's advancement passed to another piece, for gold.
+struct TransAdvp {
+    static constexpr auto name = "transAdvp";
+    static constexpr auto refusalPrefix = "传承失败： ";
+    static constexpr auto refusalSound = "main";
+    Whole artifact = 0;
+    Whole heir = 0;
+    Whole gold = 0;
+    Params params() const { return {artifact, heir}; }
+    struct Reply {
+        EquipRecord artifact;
+        EquipRecord heir;
+    };
+    static Reply read(const ReplyReader& reply) {
+        return {EquipRecord::from(reply[2].table()), EquipRecord::from(reply[3].table())};
+    }
+    Ledger ledger(const Reply&) const { return {.spends = {{.itemid = ItemId::gold, .count = gold}}}; }
+};
+
+// One blessing of a piece's luck, for blessing oil, and as many lucky charms for a high one. Its status tells
+// the outcome: 1 the luck rose, 2 it held, 3 it fell; 0 refuses.
+struct UpLuck {
+    enum class Outcome { refused = 0, success = 1, kept = 2, lost = 3 };
+    static constexpr auto name = "upLuck";
+    Whole eid = 0;
+    Whole cost = 0;
+    Params params() const { return {eid}; }
+    static bool answers(int status) { return status == 2 || status == 3; }
+    struct Reply {
+        Outcome outcome = Outcome::refused;
+    };
+    static Reply read(const ReplyReader& reply) { return {static_cast<Outcome>(reply[1].integer())}; }
+    Ledger ledger(const Reply&) const { return {.spends = {{.itemid = ItemId::blessingOil, .count = cost}}}; }
+};
+
+struct UpLuckH {
+    static constexpr auto name = "upLuckH";
+    Whole eid = 0;
+    Whole cost = 0;
+    Params params() const { return {eid}; }
+    static bool answers(int status) { return UpLuck::answers(status); }
+    using Reply = UpLuck::Reply;
+    static Reply read(const ReplyReader& reply) { return UpLuck::read(reply); }
+    Ledger ledger(const Reply&) const {
+        return {.spends = {{.itemid = ItemId::blessingOil, .count = cost},
+                           {.itemid = ItemId::luckyCharm, .count = cost}}};
+    }
+};
+
 } // namespace kestrel::command
