@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Lang.h"
+#include "model/EquipRules.h"
 #include "model/ForgeRules.h"
 #include "ui/Ask.h"
 
@@ -186,6 +187,36 @@ struct UpLuckH {
     Ledger ledger(const Reply&) const {
         return {.spends = {{.itemid = ItemId::blessingOil, .count = cost},
                            {.itemid = ItemId::luckyCharm, .count = cost}}};
+    }
+};
+
+// An artifact devours other pieces, for gold, and gives back their stones, blessings and suit stones.
+struct UpAdvp {
+    static constexpr auto name = "upAdvp";
+    static constexpr auto refusalPrefix = "吞噬失败： ";
+    static constexpr auto refusalSound = "main";
+    Whole artifact = 0;
+    std::vector<EquipRecord> fodder;
+    Params params() const { return {artifact, equipToString(fodder)}; }
+    struct Reply {
+        EquipRecord artifact;
+        Whole gold = 0;
+        Whole stones = 0;
+        std::array<Whole, 3> suitStones{}; // red, yellow, blue
+        Whole blessingOil = 0;
+    };
+    static Reply read(const ReplyReader& reply) {
+        return {.artifact = EquipRecord::from(reply[2].table()),
+                .gold = reply[3].whole(),
+                .stones = reply[4].whole(),
+                .suitStones = {reply[5].whole(), reply[6].whole(), reply[7].whole()},
+                .blessingOil = reply[8].whole()};
+    }
+    Ledger ledger(const Reply& reply) const {
+        return {.spends = {{.itemid = ItemId::gold, .count = reply.gold}},
+                .grants = {{.itemid = ItemId::strengtheningStone, .count = reply.stones},
+                           {.itemid = ItemId::blessingOil, .count = reply.blessingOil}},
+                .announceGrants = false};
     }
 };
 
