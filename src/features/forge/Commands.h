@@ -220,4 +220,58 @@ struct UpAdvp {
     }
 };
 
+// An artifact of a new attribute, for prestige; the server refuses what the player cannot pay or has no room
+// for.
+struct DazaoAdvEquip {
+    static constexpr auto name = "dazaoAdvEquip";
+    static constexpr auto refusalSound = "main";
+    int ceid = 0;
+    Whole prestige = 0;
+    Params params() const { return {ceid}; }
+    struct Reply {
+        EquipRecord piece;
+    };
+    static Reply read(const ReplyReader& reply) { return {EquipRecord::from(reply[2].table())}; }
+    Ledger ledger(const Reply&) const {
+        return {.spends = {{.itemid = ItemId::prestige, .count = prestige}}};
+    }
+};
+
+// An artifact of two attributes, likewise.
+struct DazaoAdv2Equip {
+    static constexpr auto name = "dazaoAdv2Equip";
+    int ceid = 0;
+    Whole prestige = 0;
+    Params params() const { return {ceid}; }
+    using Reply = DazaoAdvEquip::Reply;
+    static Reply read(const ReplyReader& reply) { return DazaoAdvEquip::read(reply); }
+    Ledger ledger(const Reply&) const {
+        return {.spends = {{.itemid = ItemId::prestige, .count = prestige}}};
+    }
+};
+
+// The offer forged from its materials; the reply names the materials used and the new piece.
+struct DazaoEquip {
+    static constexpr auto name = "dazaoEquip";
+    static constexpr auto refusalPrefix = "失败： ";
+    static constexpr auto refusalSound = "main";
+    Whole eid = 0;
+    Params params() const { return {eid}; }
+    struct Reply {
+        std::vector<RewardEntry> used;
+        EquipRecord piece;
+    };
+    static Reply read(const ReplyReader& reply) {
+        return {reply[2].lenient().listOf(RewardEntry::from), EquipRecord::from(reply[3].table())};
+    }
+    Ledger ledger(const Reply& reply) const { return {.spends = reply.used}; }
+};
+
+// Asks the other players for the materials that the offer lacks.
+struct OneKeyRequest {
+    static constexpr auto name = "oneKeyRequest";
+    Whole eid = 0;
+    Params params() const { return {eid}; }
+};
+
 } // namespace kestrel::command
