@@ -274,4 +274,51 @@ struct OneKeyRequest {
     Params params() const { return {eid}; }
 };
 
+// Another player's offer of a forging material for the player's own one.
+struct ExchangeRequest {
+    Whole itid = 0;
+    std::string uname;
+    int ujob = 0;
+    int sex = 0;
+    Whole count = 0;
+    int myitemid = 0; // what the other player offers
+
+    static ExchangeRequest from(const Value& record) {
+        return {record["itid"].whole(),  record["uname"].text(),  record["ujob"].integer(),
+                record["sex"].integer(), record["count"].whole(), record["myitemid"].integer()};
+    }
+};
+
+// The offers for one material. A refusal leaves the list as it is, unsaid.
+struct RequireList {
+    static constexpr auto name = "requireList";
+    static constexpr auto refusal = RefusalShownAs::nothing;
+    static constexpr auto loading = Loading::afterTwoSeconds;
+    int material = 0;
+    Params params() const { return {material}; }
+    struct Reply {
+        std::vector<ExchangeRequest> requests;
+    };
+    static Reply read(const ReplyReader& reply) { return {reply[2].lenient().listOf(ExchangeRequest::from)}; }
+};
+
+// Accepts an offer: one of the player's own material goes, the offered ones come.
+struct ChangeThings {
+    static constexpr auto name = "changeThings";
+    Whole itid = 0;
+    int ownMaterial = 0;
+    Params params() const { return {itid}; }
+    struct Reply {
+        RewardEntry received;
+    };
+    static Reply read(const ReplyReader& reply) {
+        return {{.itemid = reply[2].integer(), .count = reply[3].whole()}};
+    }
+    Ledger ledger(const Reply& reply) const {
+        return {.spends = {{.itemid = ownMaterial, .count = 1}},
+                .grants = {reply.received},
+                .announceGrants = false};
+    }
+};
+
 } // namespace kestrel::command
