@@ -102,16 +102,39 @@ TEST(Mailbox, ClaimingCreditsEverythingOnceAndOnlyBareMailIsDeleted) {
     EXPECT_EQ(mailOf(realm.server).size(), 0);
 }
 
-TEST(Mailbox, KeepsMailAcrossARestartForAWeek) {
+// A server whose saved games outlive it.
+class SavedMailbox : public testing::Test {
+protected:
+    SavedMailbox() {
+        restart();
+        server->set(TestRealm::account, "ujob", JobId::warrior);
+    }
+
+    void restart() {
+        server.reset();
+        server.emplace(clock, ServerOptions{.dataDir = folder.path(), .cheapPasswordHashes = true});
+    }
+
+    // As an earlier program wrote it, while the server is down.
+    void writeDocument(const std::string& kind, const std::string& key, const std::string& json) {
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open((folder.path() / "practice.sqlite").c_str(), &database), SQLITE_OK);
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(database, "REPLACE INTO documents VALUES (?, ?, ?)", -1, &statement, nullptr);
+        sqlite3_bind_text(statement, 1, kind.c_str(), -1, SQLITE_STATIC);
+        sqlite3_bind_text(statement, 2, key.c_str(), -1, SQLITE_STATIC);
+        sqlite3_bind_text(statement, 3, json.c_str(), -1, SQLITE_STATIC);
+        EXPECT_EQ(sqlite3_step(statement), SQLITE_DONE);
+        sqlite3_finalize(statement);
+        sqlite3_close(database);
+    }
+
     const TemporaryFolder folder;
     VirtualClock clock;
     std::optional<PracticeServer> server;
-    const auto restart = [&] {
-        server.reset();
-        server.emplace(clock, ServerOptions{.dataDir = folder.path(), .cheapPasswordHashes = true});
-    };
-    restart();
-    server->set(TestRealm::account, "ujob", JobId::warrior);
+};
+
+TEST_F(SavedMailbox, KeepsMailAcrossARestartForAWeek) {
     const Whole older = send(*server, {.items = {{ItemId::gold, 100}}});
     clock.advance(secondsPerDay);
     const Whole newer = send(*server, {.kind = MailKind::teamBattle, .subject = 77});
@@ -166,16 +189,7 @@ TEST(Mailbox, AFullMailboxMakesRoomWithItsOldestMailThatBringsNothing) {
     }
 }
 
-TEST(Mailbox, ReadsTheMailboxesOfEarlierSavedGamesWhichKeptAllMailInOneDocument) {
-    const TemporaryFolder folder;
-    VirtualClock clock;
-    std::optional<PracticeServer> server;
-    const auto restart = [&] {
-        server.reset();
-        server.emplace(clock, ServerOptions{.dataDir = folder.path(), .cheapPasswordHashes = true});
-    };
-    restart();
-    server->set(TestRealm::account, "ujob", JobId::warrior);
+TEST_F(SavedMailbox, ReadsThoseOfEarlierSavedGamesWhichKeptAllMailInOneDocument) {
     const Whole uid = server->player(TestRealm::account).uid;
     Mail newer{{.text = {.key = "newer", .asWritten = true}, .items = {{ItemId::gold, 30}}}};
     newer.mid = 8;
@@ -186,21 +200,8 @@ TEST(Mailbox, ReadsTheMailboxesOfEarlierSavedGamesWhichKeptAllMailInOneDocument)
     const std::string mailbox =
         Json(Json::Object{{"mails", Json::Array{Archive::save(newer), Archive::save(older)}}}).dump();
     server.reset();
-    sqlite3* database = nullptr;
-    ASSERT_EQ(sqlite3_open((folder.path() / "practice.sqlite").c_str(), &database), SQLITE_OK);
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(database, "REPLACE INTO documents VALUES (?, ?, ?)", -1, &statement, nullptr);
-    for (const auto& [kind, key, json] :
-         {std::tuple("mailbox", std::to_string(uid), mailbox),
-          std::tuple("counter", std::string("mail"), std::string(R"({"last":8})"))}) {
-        sqlite3_bind_text(statement, 1, kind, -1, SQLITE_STATIC);
-        sqlite3_bind_text(statement, 2, key.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(statement, 3, json.c_str(), -1, SQLITE_TRANSIENT);
-        EXPECT_EQ(sqlite3_step(statement), SQLITE_DONE);
-        sqlite3_reset(statement);
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close(database);
+    writeDocument("mailbox", std::to_string(uid), mailbox);
+    writeDocument("counter", "mail", R"({"last":8})");
 
     restart();
     EXPECT_EQ(midsOf(mailOf(*server)), (std::vector<Whole>{8, 7}));
