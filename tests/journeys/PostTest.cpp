@@ -1,4 +1,5 @@
 #include "contracts/social.h"
+#include "server/game/Friendships.h"
 #include "server/game/Mailbox.h"
 #include "tests/journeys/ChatJourney.h"
 
@@ -153,6 +154,8 @@ TEST_F(Post, AnEventReportWhoseEventHasNothingToShowOpensNothing) {
 
 TEST_F(Post, AFriendsMessageIsAnsweredWithinItsBytes) {
     const Whole brynn = player.server().addCharacter("brynn", JobId::mage, Sex::female);
+    player.server().act(player.account(),
+                        [brynn](server::Call& call) { befriend(call, call.player.uid, brynn); });
     const Whole mid = send({.kind = MailKind::fromFriend,
                             .text = {.key = "Tower at nine?", .asWritten = true},
                             .sender = brynn,
@@ -184,6 +187,8 @@ TEST_F(Post, AFriendsMessageIsAnsweredWithinItsBytes) {
 
 TEST_F(Post, ARefusedOrLostFriendMailKeepsItsText) {
     const Whole brynn = player.server().addCharacter("brynn", JobId::mage, Sex::female);
+    player.server().act(player.account(),
+                        [brynn](server::Call& call) { befriend(call, call.player.uid, brynn); });
     const Whole mid = send({.kind = MailKind::fromFriend, .sender = brynn, .senderName = "Brynn"});
     openMailbox();
     player.tap(button(mid, "btn_friend"));
