@@ -161,14 +161,14 @@ struct TransAdvp {
 };
 
 // One blessing of a piece's luck, for blessing oil, and as many lucky charms for a high one. Its status tells
-// the outcome: 1 the luck rose, 2 it held, 3 it fell; 0 refuses.
+// the outcome: 1 the luck rose, 2 it held, 3 it fell; 0 refuses. Any other leaves the luck and spends.
 struct UpLuck {
     enum class Outcome { refused = 0, success = 1, kept = 2, lost = 3 };
     static constexpr auto name = "upLuck";
     Whole eid = 0;
     Whole cost = 0;
     Params params() const { return {eid}; }
-    static bool answers(int status) { return status == 2 || status == 3; }
+    static bool answers(int status) { return status != static_cast<int>(Outcome::refused); }
     struct Reply {
         Outcome outcome = Outcome::refused;
     };
