@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 namespace kestrel::server {
 namespace {
 
-// Saved games from before the ladder day kept the counts and the paid day of each ladder apart, under
-// these kinds. A ladder day that was never stored starts from them.
+// Saved games from before the ladder day kept the counts and the paid day of each ladder apart. A ladder day
+// that was never stored starts from them.
 struct OldCounts {
     int challenges = 0;
     int bought = 0;
@@ -17,33 +19,25 @@ void describe(Archive& field, OldCounts& counts) {
     field("bought", counts.bought);
 }
 
-constexpr const char* oldCountsKind(Ladder ladder) {
-    switch (ladder) {
-    case Ladder::mercenaryWar:
-        return "petWarDay";
-    case Ladder::crossServer:
-        return "crossServerDay";
-    case Ladder::arena:
-        break;
-    }
-    return "arenaDay";
-}
+// In the order of Ladder: its name, and the kinds of its documents in older saved games, which a ladder
+// newer than them lacks.
+struct LadderKinds {
+    const char* name;
+    const char* oldCounts;
+    const char* oldPaidDay;
+};
 
-constexpr const char* oldPaidKind(Ladder ladder) {
-    switch (ladder) {
-    case Ladder::mercenaryWar:
-        return "petWarRankReward";
-    case Ladder::crossServer:
-        return "crossServerHonourPaid";
-    case Ladder::arena:
-        break;
-    }
-    return "arenaRankReward";
+constexpr std::array ladderKinds{LadderKinds{"arena", "arenaDay", "arenaRankReward"},
+                                 LadderKinds{"mercenaryWar", "petWarDay", "petWarRankReward"},
+                                 LadderKinds{"crossServer", "crossServerDay", "crossServerHonourPaid"}};
+
+constexpr const LadderKinds& kindsOf(Ladder ladder) {
+    return ladderKinds.at(static_cast<std::size_t>(ladder));
 }
 
 template <Ladder ladder>
 struct OldDay {
-    static constexpr auto kind = oldCountsKind(ladder);
+    static constexpr auto kind = kindsOf(ladder).oldCounts;
     Whole day = 0;
     OldCounts document;
 };
@@ -56,7 +50,7 @@ void describe(Archive& field, OldDay<ladder>& old) {
 
 template <Ladder ladder>
 struct OldPaidDay {
-    static constexpr auto kind = oldPaidKind(ladder);
+    static constexpr auto kind = kindsOf(ladder).oldPaidDay;
     Whole day = 0;
 };
 
@@ -76,14 +70,14 @@ LadderDay fromOldDocuments(Call& call) {
 
 LadderDay fromOldDocuments(Call& call, Ladder ladder) {
     switch (ladder) {
+    case Ladder::arena:
+        return fromOldDocuments<Ladder::arena>(call);
     case Ladder::mercenaryWar:
         return fromOldDocuments<Ladder::mercenaryWar>(call);
     case Ladder::crossServer:
         return fromOldDocuments<Ladder::crossServer>(call);
-    case Ladder::arena:
-        break;
     }
-    return fromOldDocuments<Ladder::arena>(call);
+    return {};
 }
 
 bool neverStored(const LadderDay& day) {
@@ -93,15 +87,7 @@ bool neverStored(const LadderDay& day) {
 } // namespace
 
 std::string ladderName(Ladder ladder) {
-    switch (ladder) {
-    case Ladder::mercenaryWar:
-        return "mercenaryWar";
-    case Ladder::crossServer:
-        return "crossServer";
-    case Ladder::arena:
-        break;
-    }
-    return "arena";
+    return kindsOf(ladder).name;
 }
 
 void describe(Archive& field, LadderDay& day) {
