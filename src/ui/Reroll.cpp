@@ -1,5 +1,6 @@
 #include "ui/Reroll.h"
 
+#include "model/Model.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

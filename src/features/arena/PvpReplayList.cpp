@@ -2,6 +2,7 @@
 #include "contracts/arena.h"
 #include "features/arena/Arena.h"
 #include "model/PlayerRecords.h"
+#include "model/User.h"
 #include "ui/Fight.h"
 #include "ui/PlayerCard.h"
 #include "ui/PlayerRows.h"

@@ -1,12 +1,13 @@
 // Inheritance: an artifact's attribute passes to a plain piece of the same type, for gold.
+#include "contracts/GameUI.h"
 #include "contracts/bag.h"
 #include "contracts/club.h"
 #include "contracts/forge.h"
 #include "contracts/guide.h"
-#include "contracts/shell.h"
 #include "features/forge/Forge.h"
 #include "model/Descriptions.h"
 #include "model/ForgeRules.h"
+#include "model/Model.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 

@@ -8,6 +8,7 @@
 #include "model/Descriptions.h"
 #include "model/EquipRules.h"
 #include "model/ForgeRules.h"
+#include "model/Model.h"
 #include "ui/Charge.h"
 #include "ui/SlotPainters.h"
 #include "ui/Tabs.h"

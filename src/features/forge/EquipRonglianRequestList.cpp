@@ -3,6 +3,7 @@
 #include "contracts/guide.h"
 #include "features/forge/Forge.h"
 #include "model/Appearance.h"
+#include "model/Model.h"
 #include "ui/Tabs.h"
 #include "ui/Toolkit.h"
 

@@ -2,6 +2,7 @@
 #include "contracts/mercenary.h"
 #include "features/mercenary/Mercenary.h"
 #include "features/mercenary/WarRecords.h"
+#include "model/Model.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

@@ -4,6 +4,7 @@
 #include "features/mercenary/Mercenary.h"
 #include "features/mercenary/WarRecords.h"
 #include "model/Appearance.h"
+#include "model/Model.h"
 #include "ui/Charge.h"
 #include "ui/Fight.h"
 #include "ui/PlayerCard.h"

@@ -1,6 +1,7 @@
 // Orders the arena set, whose empty form means that the arena fights with the idle set.
 #include "features/mercenary/Mercenary.h"
 #include "features/mercenary/SkillRows.h"
+#include "model/Model.h"
 #include "ui/Toolkit.h"
 
 #include <fmt/format.h>

@@ -2,6 +2,7 @@
 #include "contracts/mercenary.h"
 #include "features/mercenary/Mercenary.h"
 #include "features/mercenary/Trials.h"
+#include "model/User.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
