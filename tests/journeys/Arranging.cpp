@@ -1,5 +1,6 @@
 #include "features/battle/Battle.h"
 #include "features/battle/replay/ReplayContext.h"
+#include "model/Model.h"
 #include "tests/journeys/Journey.h"
 
 namespace kestrel {

@@ -1,4 +1,5 @@
 #include "contracts/forge.h"
+#include "model/Model.h"
 #include "tests/journeys/Dressing.h"
 #include "tools/drive/BossFights.h"
 #include "tools/drive/Town.h"

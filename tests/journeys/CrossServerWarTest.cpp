@@ -1,4 +1,5 @@
 #include "contracts/arena.h"
+#include "model/Model.h"
 #include "tests/journeys/Journey.h"
 #include "tools/drive/BossFights.h"
 #include "tools/drive/Ladders.h"

@@ -3,6 +3,7 @@
 #include "contracts/forge.h"
 #include "contracts/mercenary.h"
 #include "features/events/EventDialog.h"
+#include "model/Model.h"
 #include "tests/journeys/Journey.h"
 
 namespace kestrel {

@@ -1,5 +1,5 @@
+#include "contracts/GameUI.h"
 #include "contracts/forge.h"
-#include "contracts/shell.h"
 #include "model/ForgeRules.h"
 #include "server/game/Mailbox.h"
 #include "tests/journeys/Journey.h"

@@ -1,5 +1,6 @@
 #include "contracts/bag.h"
 #include "contracts/forge.h"
+#include "model/Model.h"
 #include "tests/journeys/Dressing.h"
 
 #include <fmt/format.h>

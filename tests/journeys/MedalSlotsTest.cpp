@@ -1,4 +1,5 @@
 #include "contracts/mercenary.h"
+#include "model/Model.h"
 #include "server/game/Medals.h"
 #include "server/game/Mercenaries.h"
 #include "tests/journeys/Dressing.h"

@@ -1,7 +1,8 @@
 #include "model/MercenaryGrowth.h"
+#include "contracts/GameUI.h"
 #include "contracts/mercenary.h"
-#include "contracts/shell.h"
 #include "engine/Engine.h"
+#include "model/Model.h"
 #include "tests/journeys/Journey.h"
 #include "tools/drive/MercenaryGrowth.h"
 

@@ -1,5 +1,6 @@
 #include "contracts/arena.h"
 #include "model/MiningRules.h"
+#include "model/Model.h"
 #include "tests/journeys/Journey.h"
 #include "tools/drive/Ladders.h"
 

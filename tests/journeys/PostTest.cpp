@@ -1,4 +1,5 @@
 #include "contracts/social.h"
+#include "model/Model.h"
 #include "server/game/Friendships.h"
 #include "server/game/Mailbox.h"
 #include "tests/journeys/ChatJourney.h"

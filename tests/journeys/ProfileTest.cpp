@@ -1,7 +1,9 @@
-#include "contracts/shell.h"
+#include "contracts/GameUI.h"
 #include "contracts/social.h"
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/ListView.h"
+#include "model/Descriptions.h"
+#include "model/Model.h"
 #include "model/UserProps.h"
 #include "tests/journeys/Journey.h"
 

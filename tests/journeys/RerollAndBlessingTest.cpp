@@ -1,5 +1,6 @@
 #include "contracts/forge.h"
 #include "model/ForgeRules.h"
+#include "model/Model.h"
 #include "tests/journeys/Dressing.h"
 
 #include <fmt/format.h>

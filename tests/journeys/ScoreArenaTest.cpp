@@ -1,6 +1,7 @@
 #include "contracts/arena.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ListView.h"
+#include "model/Model.h"
 #include "server/game/ArenaLadder.h"
 #include "server/game/Hero.h"
 #include "tests/journeys/Journey.h"

@@ -1,5 +1,6 @@
 // The words of the toolkit that event and reward dialogs share, on the sample that the gallery shows.
 #include "core/TimeText.h"
+#include "engine/base/Error.h"
 #include "engine/layout/Layouts.h"
 #include "engine/widgets/Button.h"
 #include "tests/journeys/Journey.h"

@@ -5,6 +5,7 @@
 #include "features/arena/LadderScreen.h"
 #include "model/Appearance.h"
 #include "model/ArenaRules.h"
+#include "model/Model.h"
 #include "model/PlayerRecords.h"
 #include "ui/PlayerCard.h"
 #include "ui/ReportText.h"

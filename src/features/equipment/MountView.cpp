@@ -1,6 +1,7 @@
 #include "features/equipment/MountView.h"
 
 #include "contracts/equipment.h"
+#include "model/Model.h"
 #include "ui/AttributePanel.h"
 #include "ui/Toolkit.h"
 

@@ -9,6 +9,8 @@
 #include "model/Descriptions.h"
 #include "model/EquipRules.h"
 #include "model/ForgeRules.h"
+#include "model/Model.h"
+#include "ui/Charge.h"
 #include "ui/SlotPainters.h"
 #include "ui/Tabs.h"
 #include "ui/Toolkit.h"

@@ -3,6 +3,8 @@
 #include "contracts/guide.h"
 #include "features/forge/Commands.h"
 #include "features/forge/Forge.h"
+#include "model/Appearance.h"
+#include "model/Model.h"
 #include "ui/PlayerRows.h"
 #include "ui/Tabs.h"
 #include "ui/Toolkit.h"

@@ -1,6 +1,7 @@
 // Files the medals that the server has just put in the bag, each with the record of a fresh "getBag".
 #include "contracts/mercenary.h"
 #include "features/mercenary/Mercenary.h"
+#include "model/Model.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

@@ -1,6 +1,8 @@
 #include "features/mercenary/MedalWear.h"
 
+#include "contracts/GameUI.h"
 #include "contracts/mercenary.h"
+#include "model/Model.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

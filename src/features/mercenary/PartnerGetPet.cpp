@@ -1,11 +1,12 @@
 // The medal prayer: draws medals for tokens or diamonds, one, one of the better kind, or ten of them.
+#include "contracts/GameUI.h"
 #include "contracts/bag.h"
 #include "contracts/guide.h"
 #include "contracts/mercenary.h"
-#include "contracts/shell.h"
 #include "core/TimeText.h"
 #include "features/mercenary/Mercenary.h"
 #include "model/Medals.h"
+#include "model/Model.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

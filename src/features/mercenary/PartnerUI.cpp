@@ -3,6 +3,7 @@
 #include "contracts/events.h"
 #include "contracts/mercenary.h"
 #include "features/mercenary/Mercenary.h"
+#include "model/Model.h"
 #include "ui/AttributePanel.h"
 #include "ui/SlotPainters.h"
 #include "ui/SlotRing.h"

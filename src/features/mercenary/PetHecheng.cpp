@@ -3,6 +3,7 @@
 #include "contracts/mercenary.h"
 #include "features/mercenary/Mercenary.h"
 #include "model/Medals.h"
+#include "model/Model.h"
 #include "ui/Tabs.h"
 #include "ui/Toolkit.h"
 

@@ -2,6 +2,7 @@
 #include "contracts/mercenary.h"
 #include "features/mercenary/Mercenary.h"
 #include "features/mercenary/WarRecords.h"
+#include "model/Model.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -10,7 +11,7 @@ namespace {
 constexpr int orderButtons = 2;
 
 // The leaders' red, lightened to be read on the line-up's stands.
-constexpr Rgb leadersColor{255, 90, 90};
+constexpr Rgb leadersColor = Tone::paleRed;
 
 std::optional<Rgb> jobColor(int job) {
     switch (job) {

@@ -5,6 +5,7 @@
 #include "features/mercenary/MedalWear.h"
 #include "features/mercenary/Mercenary.h"
 #include "model/Medals.h"
+#include "model/Model.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 

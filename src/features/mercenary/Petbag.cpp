@@ -1,6 +1,7 @@
 // The medal bag: the medals that no mercenary wears, and the fragments.
 #include "contracts/mercenary.h"
 #include "features/mercenary/Mercenary.h"
+#include "model/Model.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 

@@ -4,6 +4,8 @@
 #include "features/mercenary/Mercenary.h"
 #include "features/mercenary/WarCommands.h"
 #include "model/Appearance.h"
+#include "model/Model.h"
+#include "ui/Charge.h"
 #include "ui/Fight.h"
 #include "ui/PlayerCard.h"
 #include "ui/PlayerRows.h"
@@ -19,7 +21,7 @@ constexpr float infoSize = 22;
 constexpr Rgb firstRewardColor{255, 140, 0};
 constexpr Rgb laterRewardColor = UICommon::ZrPurple4;
 constexpr Rgb rankColor = UICommon::Gold;
-constexpr Rgb powerColor = UICommon::ZrBlue3;
+constexpr Rgb powerColor = Color::BLUE;
 constexpr Rgb captionColor = UICommon::ZrGrey;
 constexpr Rgb clubColor = UICommon::ZrPurple4;
 

@@ -1,6 +1,7 @@
 // The overview of the hero's skills: what each does, what it costs, and the way to its upgrade.
 #include "features/mercenary/Mercenary.h"
 #include "features/mercenary/SkillRows.h"
+#include "model/Model.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

@@ -1,6 +1,7 @@
 // Orders the arena set, whose empty form means that the arena fights with the idle set.
 #include "features/mercenary/Mercenary.h"
 #include "features/mercenary/SkillRows.h"
+#include "model/Model.h"
 #include "ui/Toolkit.h"
 
 #include <fmt/format.h>
@@ -11,7 +12,7 @@ namespace {
 constexpr std::array slotLevels{5, 15, 25, 35};
 constexpr Rgb costColor{0, 204, 255};
 // The theme's red, which reads on a row.
-constexpr Rgb closedColor{255, 106, 85};
+constexpr Rgb closedColor = Tone::bad;
 // The server's word for an empty arena set.
 constexpr auto noArenaSet = "0";
 

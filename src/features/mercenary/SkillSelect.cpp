@@ -1,6 +1,7 @@
 // Chooses the skill of one slot of a skill set: puts one in, replaces it or takes it out.
 #include "features/mercenary/Mercenary.h"
 #include "features/mercenary/SkillRows.h"
+#include "model/Model.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

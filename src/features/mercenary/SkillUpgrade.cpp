@@ -3,6 +3,7 @@
 #include "contracts/guide.h"
 #include "features/mercenary/Mercenary.h"
 #include "features/mercenary/SkillRows.h"
+#include "model/Model.h"
 #include "ui/Toolkit.h"
 
 #include <fmt/format.h>

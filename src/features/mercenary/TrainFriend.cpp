@@ -4,6 +4,7 @@
 #include "features/mercenary/Trials.h"
 #include "model/Appearance.h"
 #include "model/PlayerRecords.h"
+#include "model/User.h"
 #include "ui/Fight.h"
 #include "ui/Toolkit.h"
 

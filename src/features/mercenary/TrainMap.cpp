@@ -2,6 +2,7 @@
 #include "contracts/mercenary.h"
 #include "features/mercenary/Mercenary.h"
 #include "features/mercenary/Trials.h"
+#include "model/User.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -9,7 +10,7 @@ namespace {
 
 constexpr Rgb rewardColor{255, 150, 0};
 // The game's red, lightened to be read on a row.
-constexpr Rgb lockedColor{255, 106, 85};
+constexpr Rgb lockedColor = Tone::bad;
 constexpr Rgb lockedTint{112, 128, 144};
 
 std::string itemName(const ConfigData& cfg, int itemid) {

@@ -1,10 +1,11 @@
 // The mercenary trials: one for each mercenary, open on its weekdays and on Sundays, with its attempts left.
+#include "contracts/TextDialogs.h"
 #include "contracts/bag.h"
 #include "contracts/mercenary.h"
-#include "contracts/shell.h"
 #include "contracts/social.h"
 #include "features/mercenary/Mercenary.h"
 #include "features/mercenary/Trials.h"
+#include "model/User.h"
 #include "ui/ReportText.h"
 #include "ui/Toolkit.h"
 

@@ -1,5 +1,6 @@
 #include "model/Medals.h"
 #include "contracts/mercenary.h"
+#include "model/Model.h"
 #include "tools/drive/Medals.h"
 #include "tools/gallery/Entries.h"
 #include "ui/Toolkit.h"

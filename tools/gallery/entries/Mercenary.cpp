@@ -1,5 +1,6 @@
 #include "contracts/mercenary.h"
 #include "contracts/equipment.h"
+#include "model/Model.h"
 #include "server/game/Medals.h"
 #include "server/game/Mercenaries.h"
 #include "server/game/Player.h"
