@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Lang.h"
+#include "features/forge/Smelting.h"
 #include "model/EquipRules.h"
 #include "model/ForgeRules.h"
 #include "ui/Ask.h"
@@ -318,6 +319,20 @@ struct ChangeThings {
         return {.spends = {{.itemid = ownMaterial, .count = 1}},
                 .grants = {reply.received},
                 .announceGrants = false};
+    }
+};
+
+// Smelts the pieces named by their ids, which the reply does not repeat.
+struct DelEquipnew {
+    static constexpr auto name = "delEquipnew";
+    static constexpr auto refusal = RefusalShownAs::nothing;
+    static constexpr auto loading = Loading::afterTwoSeconds;
+    std::string eids; // as equipToString writes them
+    Params params() const { return {eids}; }
+    using Reply = Smelting;
+    static Reply read(const ReplyReader& reply) {
+        reply[2].whole();
+        return Smelting::from(reply.lenient(), {});
     }
 };
 
