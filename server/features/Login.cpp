@@ -24,15 +24,30 @@ void describe(Archive& field, SocialLink& link) {
     field("tokenHash", link.tokenHash);
 }
 
-// A new name registers.
+void refuseWhileWaiting(Visit& visit, Whole seconds) {
+    if (seconds > 0)
+        visit.refuse("尝试次数过多，请{1}秒后再试", seconds);
+}
+
+// A new name registers. Repeated failures wait, untried, as the throttle says.
 const Account& signIn(Visit& visit, const std::string& name, const Secret& password) {
     if (trim(name).empty() || name.size() > longestName || password.text.empty())
         visit.refuse("账号或密码无效");
+    SignInThrottle& throttle = visit.passwords.throttle();
+    const std::string& peer = visit.passwords.peer();
     Account& account = accountNamed(visit, name);
-    if (account.passwordHash.empty())
-        account.passwordHash = hashPassword(password.text, visit.hashStrength);
-    else if (!passwordMatches(account.passwordHash, password.text))
+    if (account.passwordHash.empty()) {
+        refuseWhileWaiting(visit, throttle.waitToRegister(peer, visit.now));
+        account.passwordHash = visit.passwords.hash(password.text);
+        throttle.noteRegistration(peer, visit.now);
+        return account;
+    }
+    refuseWhileWaiting(visit, throttle.waitToTry(name, peer, visit.now));
+    if (!visit.passwords.matches(account.passwordHash, password.text)) {
+        throttle.noteFailure(name, peer, visit.now);
         visit.refuse("该账号的密码不正确");
+    }
+    throttle.noteSuccess(name, peer);
     return account;
 }
 
@@ -88,12 +103,12 @@ Json bindFacebook(Call& call, const std::string& socialId, const Secret& token) 
     auto& link = call.store.open<SocialLink>(socialId);
     if (!link.account.empty() && link.account != call.player.account) {
         const std::string taken = call.text("该社交账号已绑定其他账号");
-        if (!passwordMatches(link.tokenHash, token.text))
+        if (!call.passwords.matches(link.tokenHash, token.text))
             return list(0, taken);
         return list(0, taken, charactersWithKeys(call, accountNamed(call, link.account)));
     }
     unbindFacebook(call);
-    link = {call.player.account, hashPassword(token.text, call.hashStrength)};
+    link = {call.player.account, call.passwords.hash(token.text)};
     call.player.binding = socialId;
     return done();
 }

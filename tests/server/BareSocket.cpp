@@ -37,17 +37,24 @@ bool BareSocket::send(std::string_view bytes) {
 }
 
 bool BareSocket::drainUntilClosed(std::chrono::milliseconds longest) {
+    return readUntilClosed(longest, 0).has_value();
+}
+
+std::optional<std::string> BareSocket::readUntilClosed(std::chrono::milliseconds longest, std::size_t most) {
     const auto deadline = std::chrono::steady_clock::now() + longest;
     std::array<char, 65536> bytes{};
+    std::string heard;
     for (auto left = longest; left.count() > 0; left = std::chrono::duration_cast<std::chrono::milliseconds>(
                                                     deadline - std::chrono::steady_clock::now())) {
         pollfd watched{socket_, POLLIN, 0};
         if (poll(&watched, 1, static_cast<int>(left.count())) <= 0)
             continue;
-        if (recv(socket_, bytes.data(), bytes.size(), 0) <= 0)
-            return true;
+        const ssize_t received = recv(socket_, bytes.data(), bytes.size(), 0);
+        if (received <= 0)
+            return heard;
+        heard.append(bytes.data(), std::min(static_cast<std::size_t>(received), most - heard.size()));
     }
-    return false;
+    return std::nullopt;
 }
 
 } // namespace kestrel::server

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace kestrel::server {
@@ -20,6 +22,9 @@ public:
     bool send(std::string_view bytes);
     // Reads and throws away until the server closes it or the time has passed. True when it has closed.
     bool drainUntilClosed(std::chrono::milliseconds longest);
+    // What the server says until it closes the connection or the time has passed, up to that many bytes.
+    // Nothing when the connection was still open.
+    std::optional<std::string> readUntilClosed(std::chrono::milliseconds longest, std::size_t most = 1 << 16);
 
 private:
     int socket_ = -1;

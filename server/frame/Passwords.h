@@ -1,0 +1,44 @@
+#pragma once
+
+#include "server/frame/Secrets.h"
+#include "server/frame/SignInThrottle.h"
+
+#include <map>
+#include <semaphore>
+#include <string>
+
+namespace kestrel::server {
+
+// Thrown inside a transaction that needs a password hash not yet made. Not an std::exception, so that nothing
+// on the way takes it for a fault.
+struct HashingNeeded {};
+
+// The password work of one request. Hashing is slow, so it is never done under the realm's lock: a
+// transaction that asks for a hash not made yet is undone, the hash is made outside, and the transaction
+// runs again, finding it ready.
+class Passwords {
+public:
+    Passwords(HashStrength strength, SignInThrottle& throttle, std::string peer)
+        : strength_(strength), throttle_(throttle), peer_(std::move(peer)) {}
+
+    // Inside a transaction; each throws HashingNeeded the first time.
+    std::string hash(const std::string& password);
+    bool matches(const std::string& hash, const std::string& password);
+
+    // Outside: makes what the transaction asked for, a few requests at a time.
+    void makeAskedHashes();
+
+    SignInThrottle& throttle() { return throttle_; }
+    const std::string& peer() const { return peer_; }
+
+private:
+    const HashStrength strength_;
+    SignInThrottle& throttle_;
+    const std::string peer_;
+    std::map<std::string, std::string> hashes_;
+    std::map<std::pair<std::string, std::string>, bool> checks_;
+    std::optional<std::string> hashAsked_;
+    std::optional<std::pair<std::string, std::string>> checkAsked_;
+};
+
+} // namespace kestrel::server
