@@ -59,7 +59,8 @@ void Connections::startArriving(Connection& connection, Moment now) {
         if (other->phase != Phase::arriving)
             continue;
         ++arriving;
-        if (other.get() != &connection && (!slowest || other->bytesPerSecond(now) < slowest->bytesPerSecond(now)))
+        if (other.get() != &connection &&
+            (!slowest || other->bytesPerSecond(now) < slowest->bytesPerSecond(now)))
             slowest = other.get();
     }
     if (arriving > limits_.arriving && slowest)

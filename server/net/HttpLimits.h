@@ -28,8 +28,9 @@ struct HttpLimits {
     std::size_t keptAlive = 16;
     // Open at once; beyond them new connections wait in the backlog.
     std::size_t connections = 256;
-    // That answer whole requests. Replies that tests hold back each keep one.
-    std::size_t threads = 16;
+    // That answer whole requests. A sign-in waiting for its password hash keeps one, and so does a reply that
+    // a test holds back.
+    std::size_t threads = 64;
     // Connections that the system holds until they are taken up.
     int backlog = 256;
 };

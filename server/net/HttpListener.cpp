@@ -145,7 +145,8 @@ private:
                 return connections_.startArriving(connection, Clock::now());
             return connections_.startIdling(connection, Clock::now());
         case RequestReader::State::refused:
-            sendNow(connection.socket, formatResponse(plainReply(connection.reader.refusal(), "Refused"), false));
+            sendNow(connection.socket,
+                    formatResponse(plainReply(connection.reader.refusal(), "Refused"), false));
             return connections_.close(connection);
         case RequestReader::State::whole:
             connection.phase = Phase::answering;

@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::string_view headEnd = "\r\n\r\n";
 constexpr std::string_view lineEnd = "\r\n";
-constexpr int payloadTooLarge = 413, headersTooLarge = 431, notImplemented = 501;
+constexpr int lengthRequired = 411, payloadTooLarge = 413, headersTooLarge = 431, notImplemented = 501;
 // Small enough that a refused request leaves little behind.
 constexpr std::size_t keptCapacity = 16 << 10;
 
@@ -89,7 +89,8 @@ RequestReader::State RequestReader::readHeaders(std::string_view head) {
         return refuse(payloadTooLarge);
     request_.query = *query;
 
-    std::optional<std::size_t> length = 0;
+    std::optional<std::size_t> length;
+    bool lengthNamed = false;
     for (const std::string& line : split(std::string(head.substr(firstLineEnd)), '\n')) {
         const std::string_view field = trimmed(std::string_view(line).substr(0, line.find('\r')));
         const std::size_t colon = field.find(':');
@@ -103,19 +104,22 @@ RequestReader::State RequestReader::readHeaders(std::string_view head) {
             headers_.origin = value;
         else if (name == "connection")
             keepConnection(lowered(value));
-        else if (name == "content-length")
-            length = parseLength(value);
-        else if (name == "expect")
+        else if (name == "content-length") {
+            length = lengthNamed ? std::nullopt : parseLength(value);
+            lengthNamed = true;
+        } else if (name == "expect")
             continueRequested_ = lowered(value) == "100-continue";
         else if (name == "transfer-encoding" ||
                  (name == "content-type" && lowered(value).starts_with("multipart")))
             return refuse(notImplemented);
     }
-    if (!length)
+    if (!lengthNamed && isPost_)
+        return refuse(lengthRequired);
+    if (lengthNamed && !length)
         return refuse(HttpResponse::badRequest);
-    if (*length > limits_.bodyBytes)
+    if (length.value_or(0) > limits_.bodyBytes)
         return refuse(payloadTooLarge);
-    bodyLength_ = *length;
+    bodyLength_ = length.value_or(0);
     return State::partial;
 }
 
