@@ -3,7 +3,6 @@
 #include "server/net/Sockets.h"
 
 #include <sys/socket.h>
-#include <unistd.h>
 
 namespace kestrel::server {
 namespace {
@@ -29,7 +28,7 @@ double Connection::bytesPerSecond(Moment now) const {
 
 Connections::~Connections() {
     for (const auto& [socket, connection] : connections_)
-        ::close(socket);
+        closer_.close(socket);
 }
 
 Connection& Connections::open(int socket) {
@@ -45,8 +44,8 @@ void Connections::close(Connection& connection) {
     if (connection.keptAlive)
         --keptOpen_;
     const int socket = connection.socket;
-    ::close(socket);
     connections_.erase(socket);
+    closer_.close(socket);
 }
 
 void Connections::startArriving(Connection& connection, Moment now) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/net/Closer.h"
 #include "server/net/HttpLimits.h"
 #include "server/net/RequestReader.h"
 
@@ -59,6 +60,7 @@ public:
 
 private:
     const HttpLimits limits_;
+    Closer closer_;
     std::map<int, std::unique_ptr<Connection>> connections_;
     std::size_t keptOpen_ = 0;
 };

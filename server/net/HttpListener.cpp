@@ -22,11 +22,17 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t chunkBytes = 16 << 10;
+constexpr int acceptedAtOnce = 8;
 constexpr std::string_view goAhead = "HTTP/1.1 100 Continue\r\n\r\n";
-constexpr int internalError = 500;
 
 HttpResponse plainReply(int status, std::string text) {
     return {std::move(text), "text/plain", status};
+}
+
+// Enough for a whole request, so that a peer that sends far more than a request cannot make the system keep
+// it.
+int receiveBuffer(const HttpLimits& limits) {
+    return static_cast<int>(limits.headerBytes + limits.bodyBytes);
 }
 
 // For the gathering thread, which must not wait: what does not fit now is not sent.
@@ -39,7 +45,8 @@ void sendNow(int socket, std::string_view bytes) {
 class HttpListener::Server {
 public:
     Server(int port, Handler handler, const HttpLimits& limits)
-        : handler_(std::move(handler)), limits_(limits), listening_(listenOnLoopback(port, limits.backlog)),
+        : handler_(std::move(handler)), limits_(limits),
+          listening_(listenOnLoopback(port, limits.backlog, receiveBuffer(limits))),
           port_(localPort(listening_)), host_(fmt::format("127.0.0.1:{}", port_)), origin_("http://" + host_),
           wake_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)), connections_(limits) {
         gatherer_ = std::thread([this] { gather(); });
@@ -93,7 +100,7 @@ private:
                 if (entry.revents == 0)
                     continue;
                 if (entry.fd == listening_)
-                    acceptAll();
+                    acceptSome();
                 else if (entry.fd == wake_)
                     drainWake();
                 else if (Connection* connection = connections_.find(entry.fd))
@@ -102,8 +109,9 @@ private:
         }
     }
 
-    void acceptAll() {
-        while (!connections_.full()) {
+    // A few at a time, so that a flood of connections does not keep the others waiting.
+    void acceptSome() {
+        for (int accepted = 0; accepted < acceptedAtOnce && !connections_.full(); ++accepted) {
             const int socket = accept4(listening_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (socket < 0)
                 return;
@@ -208,7 +216,7 @@ private:
         try {
             return handler_(request);
         } catch (const std::exception&) {
-            return plainReply(internalError, "Server error");
+            return plainReply(HttpResponse::serverError, "Server error");
         }
     }
 

@@ -36,8 +36,9 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
-    static constexpr int ok = 200, badRequest = 400, forbidden = 403, notFound = 404, misdirected = 421,
-                         serviceUnavailable = 503;
+    static constexpr int ok = 200, badRequest = 400, forbidden = 403, notFound = 404, lengthRequired = 411,
+                         payloadTooLarge = 413, misdirected = 421, headersTooLarge = 431, serverError = 500,
+                         notImplemented = 501;
 
     std::string body;
     std::string contentType = "application/json";

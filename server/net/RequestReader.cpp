@@ -9,7 +9,6 @@ namespace {
 
 constexpr std::string_view headEnd = "\r\n\r\n";
 constexpr std::string_view lineEnd = "\r\n";
-constexpr int lengthRequired = 411, payloadTooLarge = 413, headersTooLarge = 431, notImplemented = 501;
 // Small enough that a refused request leaves little behind.
 constexpr std::size_t keptCapacity = 16 << 10;
 
@@ -62,9 +61,10 @@ RequestReader::State RequestReader::advance() {
     if (bodyStart_ == 0) {
         const std::size_t end = buffer_.find(headEnd);
         if (end == std::string::npos)
-            return buffer_.size() > limits_.headerBytes ? refuse(headersTooLarge) : State::partial;
+            return buffer_.size() > limits_.headerBytes ? refuse(HttpResponse::headersTooLarge)
+                                                        : State::partial;
         if (end + headEnd.size() > limits_.headerBytes)
-            return refuse(headersTooLarge);
+            return refuse(HttpResponse::headersTooLarge);
         bodyStart_ = end + headEnd.size();
         if (readHeaders(std::string_view(buffer_).substr(0, end)) == State::refused)
             return state_;
@@ -79,14 +79,14 @@ RequestReader::State RequestReader::readHeaders(std::string_view head) {
         return refuse(HttpResponse::badRequest);
     isPost_ = words[0] == "POST";
     if (!isPost_ && words[0] != "GET")
-        return refuse(notImplemented);
+        return refuse(HttpResponse::notImplemented);
     headers_.keepAlive = words[2] == "HTTP/1.1";
     const std::size_t question = std::min(words[1].find('?'), words[1].size());
     request_.path = words[1].substr(0, question);
     const auto query = decodeForm(std::string_view(words[1]).substr(std::min(question + 1, words[1].size())),
                                   limits_.formFields);
     if (!query)
-        return refuse(payloadTooLarge);
+        return refuse(HttpResponse::payloadTooLarge);
     request_.query = *query;
 
     std::optional<std::size_t> length;
@@ -111,14 +111,14 @@ RequestReader::State RequestReader::readHeaders(std::string_view head) {
             continueRequested_ = lowered(value) == "100-continue";
         else if (name == "transfer-encoding" ||
                  (name == "content-type" && lowered(value).starts_with("multipart")))
-            return refuse(notImplemented);
+            return refuse(HttpResponse::notImplemented);
     }
     if (!lengthNamed && isPost_)
-        return refuse(lengthRequired);
+        return refuse(HttpResponse::lengthRequired);
     if (lengthNamed && !length)
         return refuse(HttpResponse::badRequest);
     if (length.value_or(0) > limits_.bodyBytes)
-        return refuse(payloadTooLarge);
+        return refuse(HttpResponse::payloadTooLarge);
     bodyLength_ = length.value_or(0);
     return State::partial;
 }
@@ -137,7 +137,7 @@ RequestReader::State RequestReader::readBody() {
     const std::string_view text = isPost_ ? std::string_view(buffer_).substr(bodyStart_, bodyLength_) : "";
     const auto body = decodeForm(text, limits_.formFields);
     if (!body)
-        return refuse(payloadTooLarge);
+        return refuse(HttpResponse::payloadTooLarge);
     request_.body = *body;
     return state_ = State::whole;
 }

@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <fmt/format.h>
 
@@ -17,32 +18,37 @@ namespace {
 
 using std::chrono::steady_clock;
 
+struct Reason {
+    int status;
+    std::string_view text;
+};
+
+constexpr std::array reasons{
+    Reason{HttpResponse::ok, "OK"},
+    Reason{HttpResponse::badRequest, "Bad Request"},
+    Reason{HttpResponse::forbidden, "Forbidden"},
+    Reason{HttpResponse::notFound, "Not Found"},
+    Reason{HttpResponse::lengthRequired, "Length Required"},
+    Reason{HttpResponse::payloadTooLarge, "Content Too Large"},
+    Reason{HttpResponse::misdirected, "Misdirected Request"},
+    Reason{HttpResponse::headersTooLarge, "Request Header Fields Too Large"},
+    Reason{HttpResponse::serverError, "Internal Server Error"},
+    Reason{HttpResponse::notImplemented, "Not Implemented"},
+};
+
 std::string_view reasonOf(int status) {
-    switch (status) {
-    case HttpResponse::ok:
-        return "OK";
-    case HttpResponse::badRequest:
-        return "Bad Request";
-    case HttpResponse::forbidden:
-        return "Forbidden";
-    case HttpResponse::notFound:
-        return "Not Found";
-    case HttpResponse::misdirected:
-        return "Misdirected Request";
-    case HttpResponse::serviceUnavailable:
-        return "Service Unavailable";
-    default:
-        return "Refused";
-    }
+    const auto found = std::ranges::find(reasons, status, &Reason::status);
+    return found == reasons.end() ? "Other" : found->text;
 }
 
 } // namespace
 
-int listenOnLoopback(int port, int backlog) {
+int listenOnLoopback(int port, int backlog, int receiveBuffer) {
     const int listening = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     // Without it a restart would wait for the old connections to time out.
     const int on = 1;
     setsockopt(listening, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    setsockopt(listening, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     if (listening < 0 || bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||

@@ -8,8 +8,8 @@
 namespace kestrel::server {
 
 // A listening socket on loopback that does not block; port 0 takes any free one. Throws when it cannot be
-// had.
-int listenOnLoopback(int port, int backlog);
+// had. Each of its connections holds at most about that many bytes that have come and not been read.
+int listenOnLoopback(int port, int backlog, int receiveBuffer);
 int localPort(int socket);
 // The peer's address, without its port.
 std::string peerAddress(int socket);
