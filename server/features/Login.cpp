@@ -33,21 +33,19 @@ void refuseWhileWaiting(Visit& visit, Whole seconds) {
 const Account& signIn(Visit& visit, const std::string& name, const Secret& password) {
     if (trim(name).empty() || name.size() > longestName || password.text.empty())
         visit.refuse("账号或密码无效");
-    SignInThrottle& throttle = visit.passwords.throttle();
-    const std::string& peer = visit.passwords.peer();
+    Passwords& passwords = visit.passwords;
     Account& account = accountNamed(visit, name);
     if (account.passwordHash.empty()) {
-        refuseWhileWaiting(visit, throttle.waitToRegister(peer, visit.now));
-        account.passwordHash = visit.passwords.hash(password.text);
-        throttle.noteRegistration(peer, visit.now);
+        refuseWhileWaiting(visit, passwords.reserveRegistration(visit.now));
+        account.passwordHash = passwords.hash(password.text);
+        passwords.settleRegistration(visit.now);
         return account;
     }
-    refuseWhileWaiting(visit, throttle.waitToTry(name, peer, visit.now));
-    if (!visit.passwords.matches(account.passwordHash, password.text)) {
-        throttle.noteFailure(name, peer, visit.now);
+    refuseWhileWaiting(visit, passwords.reserveTry(name, visit.now));
+    const bool right = passwords.matches(account.passwordHash, password.text);
+    passwords.settleTry(right, visit.now);
+    if (!right)
         visit.refuse("该账号的密码不正确");
-    }
-    throttle.noteSuccess(name, peer);
     return account;
 }
 

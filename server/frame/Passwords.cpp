@@ -42,6 +42,40 @@ public:
 
 } // namespace
 
+Passwords::~Passwords() {
+    if (tryUnderWay_)
+        throttle_.settleTry(*tryUnderWay_, peer_, std::nullopt, 0);
+    if (registrationUnderWay_)
+        throttle_.settleRegistration(peer_, false, 0);
+}
+
+Whole Passwords::reserveTry(const std::string& account, Whole now) {
+    if (tryUnderWay_ == account)
+        return 0;
+    const Whole wait = throttle_.reserveTry(account, peer_, now);
+    if (wait == 0)
+        tryUnderWay_ = account;
+    return wait;
+}
+
+void Passwords::settleTry(bool right, Whole now) {
+    if (tryUnderWay_)
+        throttle_.settleTry(*std::exchange(tryUnderWay_, std::nullopt), peer_, right, now);
+}
+
+Whole Passwords::reserveRegistration(Whole now) {
+    if (registrationUnderWay_)
+        return 0;
+    const Whole wait = throttle_.reserveRegistration(peer_, now);
+    registrationUnderWay_ = wait == 0;
+    return wait;
+}
+
+void Passwords::settleRegistration(Whole now) {
+    if (std::exchange(registrationUnderWay_, false))
+        throttle_.settleRegistration(peer_, true, now);
+}
+
 std::string Passwords::hash(const std::string& password) {
     if (const auto made = hashes_.find(password); made != hashes_.end())
         return made->second;

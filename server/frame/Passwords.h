@@ -4,6 +4,7 @@
 #include "server/frame/SignInThrottle.h"
 
 #include <map>
+#include <optional>
 #include <semaphore>
 #include <string>
 
@@ -20,6 +21,10 @@ class Passwords {
 public:
     Passwords(HashStrength strength, SignInThrottle& throttle, std::string peer)
         : strength_(strength), throttle_(throttle), peer_(std::move(peer)) {}
+    // Gives back the places of tries that were not settled.
+    ~Passwords();
+    Passwords(const Passwords&) = delete;
+    Passwords& operator=(const Passwords&) = delete;
 
     // Inside a transaction; each throws HashingNeeded the first time.
     std::string hash(const std::string& password);
@@ -28,8 +33,11 @@ public:
     // Outside: makes what the transaction asked for, a few requests at a time.
     void makeAskedHashes();
 
-    SignInThrottle& throttle() { return throttle_; }
-    const std::string& peer() const { return peer_; }
+    // As the throttle has them, for this request's peer. A transaction that runs again keeps its place.
+    Whole reserveTry(const std::string& account, Whole now);
+    void settleTry(bool right, Whole now);
+    Whole reserveRegistration(Whole now);
+    void settleRegistration(Whole now);
 
 private:
     const HashStrength strength_;
@@ -39,6 +47,9 @@ private:
     std::map<std::pair<std::string, std::string>, bool> checks_;
     std::optional<std::string> hashAsked_;
     std::optional<std::pair<std::string, std::string>> checkAsked_;
+    // The account whose try holds a place.
+    std::optional<std::string> tryUnderWay_;
+    bool registrationUnderWay_ = false;
 };
 
 } // namespace kestrel::server

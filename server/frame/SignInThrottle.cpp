@@ -5,6 +5,9 @@
 namespace kestrel::server {
 namespace {
 
+// Keeps the doubling within a whole number.
+constexpr int longestDoubling = 30;
+
 std::string accountKey(const std::string& account) {
     return "account " + account;
 }
@@ -17,53 +20,69 @@ std::string registeringPeerKey(const std::string& peer) {
     return "registering " + peer;
 }
 
-// Keeps the doubling within a whole number.
-constexpr int longestDoubling = 30;
-
 } // namespace
 
-Whole SignInThrottle::waitToTry(const std::string& account, const std::string& peer, Whole now) {
+Whole SignInThrottle::reserveTry(const std::string& account, const std::string& peer, Whole now) {
     const std::scoped_lock lock(mutex_);
-    return std::max(waitOf(accountKey(account), now), waitOf(failingPeerKey(peer), now));
-}
-
-Whole SignInThrottle::waitToRegister(const std::string& peer, Whole now) {
-    const std::scoped_lock lock(mutex_);
-    return waitOf(registeringPeerKey(peer), now);
-}
-
-void SignInThrottle::noteFailure(const std::string& account, const std::string& peer, Whole now) {
-    const std::scoped_lock lock(mutex_);
-    note(accountKey(account), limits_.freeFailuresPerAccount, now);
-    note(failingPeerKey(peer), limits_.freeFailuresPerPeer, now);
-}
-
-void SignInThrottle::noteSuccess(const std::string& account, const std::string& peer) {
-    const std::scoped_lock lock(mutex_);
-    records_.erase(accountKey(account));
-    records_.erase(failingPeerKey(peer));
-}
-
-void SignInThrottle::noteRegistration(const std::string& peer, Whole now) {
-    const std::scoped_lock lock(mutex_);
-    note(registeringPeerKey(peer), limits_.freeRegistrationsPerPeer, now);
-}
-
-Whole SignInThrottle::waitOf(const std::string& key, Whole now) {
-    const auto found = records_.find(key);
-    if (found == records_.end())
-        return 0;
-    if (now - found->second.last > limits_.forgetAfter + limits_.longestPause) {
-        records_.erase(found);
-        return 0;
+    Record& ofAccount = recordOf(accountKey(account), now);
+    Record& ofPeer = recordOf(failingPeerKey(peer), now);
+    const Whole wait = std::max(waitOf(ofAccount, limits_.freeFailuresPerAccount, now),
+                                waitOf(ofPeer, limits_.freeFailuresPerPeer, now));
+    if (wait == 0) {
+        ++ofAccount.underWay;
+        ++ofPeer.underWay;
     }
-    return std::max<Whole>(found->second.waitUntil - now, 0);
+    return wait;
 }
 
-void SignInThrottle::note(const std::string& key, int freeCount, Whole now) {
+void SignInThrottle::settleTry(const std::string& account, const std::string& peer, std::optional<bool> right,
+                               Whole now) {
+    const std::scoped_lock lock(mutex_);
+    Record& ofAccount = recordOf(accountKey(account), now);
+    Record& ofPeer = recordOf(failingPeerKey(peer), now);
+    --ofAccount.underWay;
+    --ofPeer.underWay;
+    if (right == false) {
+        note(ofAccount, limits_.freeFailuresPerAccount, now);
+        note(ofPeer, limits_.freeFailuresPerPeer, now);
+    } else if (right == true) {
+        ofAccount = {.underWay = ofAccount.underWay};
+        ofPeer = {.underWay = ofPeer.underWay};
+    }
+}
+
+Whole SignInThrottle::reserveRegistration(const std::string& peer, Whole now) {
+    const std::scoped_lock lock(mutex_);
+    Record& record = recordOf(registeringPeerKey(peer), now);
+    const Whole wait = waitOf(record, limits_.freeRegistrationsPerPeer, now);
+    record.underWay += wait == 0;
+    return wait;
+}
+
+void SignInThrottle::settleRegistration(const std::string& peer, bool made, Whole now) {
+    const std::scoped_lock lock(mutex_);
+    Record& record = recordOf(registeringPeerKey(peer), now);
+    --record.underWay;
+    if (made)
+        note(record, limits_.freeRegistrationsPerPeer, now);
+}
+
+SignInThrottle::Record& SignInThrottle::recordOf(const std::string& key, Whole now) {
     Record& record = records_[key];
-    if (now - record.last > limits_.forgetAfter + limits_.longestPause)
+    if (record.underWay == 0 && now - record.last > limits_.forgetAfter + limits_.longestPause)
         record = {};
+    return record;
+}
+
+Whole SignInThrottle::waitOf(const Record& record, int freeCount, Whole now) const {
+    const Whole paused = std::max<Whole>(record.waitUntil - now, 0);
+    if (paused > 0 || record.underWay == 0 || record.count + record.underWay < freeCount)
+        return paused;
+    // Its turn comes when those under way are settled.
+    return 1;
+}
+
+void SignInThrottle::note(Record& record, int freeCount, Whole now) const {
     record.last = now;
     const int beyond = ++record.count - freeCount;
     if (beyond <= 0)

@@ -12,9 +12,13 @@
 
 namespace kestrel::server {
 
-BareSocket::BareSocket(int port, int receiveBuffer) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+BareSocket::BareSocket(int port, int receiveBuffer, int peer) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
     if (receiveBuffer > 0)
         setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    sockaddr_in from{.sin_family = AF_INET};
+    from.sin_addr.s_addr = htonl(INADDR_LOOPBACK - 1 + static_cast<std::uint32_t>(peer));
+    if (peer != 1 && bind(socket_, reinterpret_cast<const sockaddr*>(&from), sizeof from) != 0)
+        throw Error("Cannot speak from 127.0.0.{}", peer);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     if (connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)

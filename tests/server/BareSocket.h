@@ -11,8 +11,8 @@ namespace kestrel::server {
 class BareSocket {
 public:
     // A small receive buffer makes the server's bytes back up sooner when nothing is read; 0 keeps the
-    // system's.
-    explicit BareSocket(int port, int receiveBuffer = 0);
+    // system's. It comes from 127.0.0.`peer`, so that one machine can play many peers.
+    explicit BareSocket(int port, int receiveBuffer = 0, int peer = 1);
     ~BareSocket();
     BareSocket(const BareSocket&) = delete;
     BareSocket& operator=(const BareSocket&) = delete;

@@ -18,18 +18,18 @@ using namespace std::chrono_literals;
 constexpr auto player = "Ash";
 constexpr auto password = "right";
 
-// The payload of a command sent over its own connection.
-Value command(int port, const std::string& form) {
-    BareSocket socket(port);
+// The payload of a command sent over its own connection, from 127.0.0.`peer`.
+Value command(int port, const std::string& form, int peer = 1) {
+    BareSocket socket(port, 0, peer);
     socket.send(rawPost(loopbackHost(port), form, "Connection: close\r\n"));
     const std::string reply = socket.readUntilClosed(longestWait).value_or("");
     const std::size_t body = reply.find("\r\n\r\n");
     return body == std::string::npos ? Value() : Value::parse(reply.substr(body + 4))[2];
 }
 
-Value signIn(int port, const std::string& account, const std::string& secret) {
+Value signIn(int port, const std::string& account, const std::string& secret, int peer = 1) {
     const std::string parameters = Json(Json::Array{"local", account, secret, 1}).dump();
-    return command(port, "cmd=g&ver=1.2.0&func=loginAccountZr&param=" + urlEncode(parameters));
+    return command(port, "cmd=g&ver=1.2.0&func=loginAccountZr&param=" + urlEncode(parameters), peer);
 }
 
 bool waitsItsTurn(const Value& reply) {
@@ -44,19 +44,19 @@ TEST(SignInAttack, FortySignInsAtOnceLeaveOtherCommandsTheirTurn) {
     constexpr int rush = 40;
     const VirtualClock clock;
     PracticeServer server(clock);
-    ASSERT_TRUE(signIn(server.port(), player, password).succeeded());
-    // Each sign-in issues a key, and only the last few stay valid.
-    const Value character = signIn(server.port(), "Bystander", password)[3][1];
+    const Value character = signIn(server.port(), player, password)[3][1];
     const std::string getUinfo = fmt::format("cmd=c&ver=1.2.0&func=getUinfo&uid={}&uidkey={}&param={{}}",
                                              character[1].text(), character[2].text());
 
     std::atomic<int> signedIn = 0;
     std::latch start(rush);
     std::vector<std::thread> rushing;
+    // Each a new player on a machine of his own, so that none waits for another.
     for (int client = 0; client < rush; ++client)
-        rushing.emplace_back([&] {
+        rushing.emplace_back([&, client] {
             start.arrive_and_wait();
-            signedIn += signIn(server.port(), player, password).succeeded();
+            signedIn +=
+                signIn(server.port(), fmt::format("Rusher {}", client), password, client + 2).succeeded();
         });
     const auto arrived = [&server] {
         return std::ranges::count(server.commands(), "loginAccountZr", &LoggedCommand::name);
@@ -106,8 +106,29 @@ TEST(SignInAttack, MassRegistrationWaitsAfterAFew) {
         registered += signIn(server.port(), fmt::format("Sybil {}", account), password).succeeded();
     EXPECT_EQ(registered, limits.freeRegistrationsPerPeer + 1);
     EXPECT_TRUE(signIn(server.port(), "Sybil 0", password).succeeded()) << "a registered player is kept out";
+    EXPECT_TRUE(signIn(server.port(), "Neighbour", password, 2).succeeded());
     clock.advance(static_cast<double>(limits.longestPause));
     EXPECT_TRUE(signIn(server.port(), "Latecomer", password).succeeded());
+}
+
+TEST(SignInAttack, GuessesSentAtOnceAreTriedNoFasterThanOneByOne) {
+    constexpr int guesses = 40;
+    const SignInThrottle::Limits limits;
+    const VirtualClock clock;
+    const PracticeServer server(clock, {.cheapPasswordHashes = true});
+    ASSERT_TRUE(signIn(server.port(), player, password).succeeded());
+    std::atomic<int> tried = 0;
+    std::latch start(guesses);
+    std::vector<std::thread> guessing;
+    for (int guess = 0; guess < guesses; ++guess)
+        guessing.emplace_back([&, guess] {
+            start.arrive_and_wait();
+            tried +=
+                isWrongPassword(signIn(server.port(), player, fmt::format("guess {}", guess), guess + 2));
+        });
+    for (std::thread& guesser : guessing)
+        guesser.join();
+    EXPECT_LE(tried, limits.freeFailuresPerAccount + 1);
 }
 
 } // namespace

@@ -55,15 +55,18 @@ void trickleBody(Front& front) {
     }
 }
 
+// Each peer a new player on a machine of his own.
 void signInRush(Front& front) {
+    const std::string form = signInForm(fmt::format("Rusher {}", front.peer), "password");
     while (!front.stop)
-        front.tally += command(front.port, front.host, signInForm("Rushed", "password")).starts_with("[1");
+        front.tally += command(front.port, front.host, form, "", front.peer).starts_with("[1");
 }
 
 void guess(Front& front) {
     for (long attempt = 0; !front.stop; ++attempt)
-        front.tally += command(front.port, front.host, signInForm("Rushed", fmt::format("guess {}", attempt)))
-                           .find("Wrong password") != std::string::npos;
+        front.tally +=
+            command(front.port, front.host, signInForm(front.account, fmt::format("guess {}", attempt)))
+                .find("Wrong password") != std::string::npos;
 }
 
 void registerMany(Front& front) {
@@ -101,8 +104,9 @@ std::string signInForm(const std::string& account, const std::string& password) 
            urlEncode(fmt::format(R"(["local","{}","{}",1])", account, password));
 }
 
-std::string command(int port, const std::string& host, const std::string& form, const std::string& extra) {
-    BareSocket socket(port);
+std::string command(int port, const std::string& host, const std::string& form, const std::string& extra,
+                    int peer) {
+    BareSocket socket(port, 0, peer);
     socket.send(server::rawPost(host, form, extra + "Connection: close\r\n"));
     const std::string reply = socket.readUntilClosed(server::longestWait).value_or("");
     const std::size_t body = reply.find("\r\n\r\n");

@@ -11,7 +11,9 @@ namespace kestrel::attack {
 struct Front {
     int port = 0;
     std::string host;
-    // An honest player's account, signed in before the attack.
+    // Its address is 127.0.0.0 + peer; the honest player's is 127.0.0.1.
+    int peer = 1;
+    // Someone else's account, made before the attack.
     std::string account;
     std::atomic<bool>& stop;
     // Counts that the attack reports, such as replies it got.
@@ -28,9 +30,9 @@ struct Attack {
 
 std::vector<Attack> allAttacks();
 
-// The payload of a command sent over its own connection; empty when there was no reply.
-std::string command(int port, const std::string& host, const std::string& form,
-                    const std::string& extra = "");
+// The payload of a command sent over its own connection from 127.0.0.0 + peer; empty when there was no reply.
+std::string command(int port, const std::string& host, const std::string& form, const std::string& extra = "",
+                    int peer = 1);
 std::string signInForm(const std::string& account, const std::string& password);
 
 } // namespace kestrel::attack

@@ -90,8 +90,8 @@ void run(const std::string& program, const attack::Attack& attack) {
         std::thread honestPlayer([&] { playHonestly(port, honestForm, stop, honest); });
         std::vector<std::thread> peers;
         for (int peer = 0; peer < attack.peers; ++peer)
-            peers.emplace_back([&] {
-                attack::Front front{port, host, "Rushed", stop, tally};
+            peers.emplace_back([&, peer] {
+                attack::Front front{port, host, peer + 2, "Rushed", stop, tally};
                 try {
                     attack.peer(front);
                 } catch (const std::exception&) {
