@@ -1,12 +1,12 @@
 #include "engine/io/HttpClient.h"
 #include "server/PracticeServer.h"
+#include "tests/server/AllAtOnce.h"
 #include "tests/server/BareSocket.h"
 #include "tests/server/RawHttp.h"
 
 #include <gmock/gmock.h>
 
 #include <atomic>
-#include <latch>
 #include <thread>
 
 namespace kestrel::server {
@@ -146,17 +146,11 @@ TEST(HttpLoad, EveryRequestOfAnHonestBurstIsAnswered) {
         rawGet(loopbackHost(server.port()), serverListTarget, "Connection: close\r\n");
     std::atomic<int> answered = 0;
     for (int round = 0; round < rounds; ++round) {
-        std::latch start(burst);
-        std::vector<std::thread> clients;
-        for (int client = 0; client < burst; ++client)
-            clients.emplace_back([&] {
-                start.arrive_and_wait();
-                BareSocket socket(server.port());
-                socket.send(request);
-                answered += socket.readUntilClosed(longestWait).value_or("").starts_with("HTTP/1.1 200");
-            });
-        for (std::thread& client : clients)
-            client.join();
+        const AllAtOnce clients(burst, [&](int) {
+            BareSocket socket(server.port());
+            socket.send(request);
+            answered += socket.readUntilClosed(longestWait).value_or("").starts_with("HTTP/1.1 200");
+        });
     }
     EXPECT_EQ(answered, burst * rounds);
 }

@@ -2,12 +2,12 @@
 #include "engine/io/HttpClient.h"
 #include "server/PracticeServer.h"
 #include "server/frame/SignInThrottle.h"
+#include "tests/server/AllAtOnce.h"
 #include "tests/server/BareSocket.h"
 #include "tests/server/RawHttp.h"
 
 #include <gmock/gmock.h>
 
-#include <latch>
 #include <thread>
 
 namespace kestrel::server {
@@ -49,25 +49,22 @@ TEST(SignInAttack, FortySignInsAtOnceLeaveOtherCommandsTheirTurn) {
                                              character[1].text(), character[2].text());
 
     std::atomic<int> signedIn = 0;
-    std::latch start(rush);
-    std::vector<std::thread> rushing;
-    // Each a new player on a machine of his own, so that none waits for another.
-    for (int client = 0; client < rush; ++client)
-        rushing.emplace_back([&, client] {
-            start.arrive_and_wait();
+    int signedInBeforeTheCommand = 0;
+    {
+        // Each a new player on a machine of his own, so that none waits for another.
+        const AllAtOnce rushing(rush, [&](int client) {
             signedIn +=
                 signIn(server.port(), fmt::format("Rusher {}", client), password, client + 2).succeeded();
         });
-    const auto arrived = [&server] {
-        return std::ranges::count(server.commands(), "loginAccountZr", &LoggedCommand::name);
-    };
-    const auto end = std::chrono::steady_clock::now() + longestWait;
-    while (arrived() < rush / 2 + 1 && std::chrono::steady_clock::now() < end)
-        std::this_thread::sleep_for(1ms);
-    EXPECT_TRUE(command(server.port(), getUinfo).succeeded());
-    const int signedInBeforeTheCommand = signedIn;
-    for (std::thread& client : rushing)
-        client.join();
+        const auto arrived = [&server] {
+            return std::ranges::count(server.commands(), "loginAccountZr", &LoggedCommand::name);
+        };
+        const auto end = std::chrono::steady_clock::now() + longestWait;
+        while (arrived() < rush / 2 + 1 && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(1ms);
+        EXPECT_TRUE(command(server.port(), getUinfo).succeeded());
+        signedInBeforeTheCommand = signedIn;
+    }
     EXPECT_LT(signedInBeforeTheCommand, rush / 2);
     EXPECT_EQ(signedIn, rush);
 }
@@ -118,16 +115,12 @@ TEST(SignInAttack, GuessesSentAtOnceAreTriedNoFasterThanOneByOne) {
     const PracticeServer server(clock, {.cheapPasswordHashes = true});
     ASSERT_TRUE(signIn(server.port(), player, password).succeeded());
     std::atomic<int> tried = 0;
-    std::latch start(guesses);
-    std::vector<std::thread> guessing;
-    for (int guess = 0; guess < guesses; ++guess)
-        guessing.emplace_back([&, guess] {
-            start.arrive_and_wait();
+    {
+        const AllAtOnce guessing(guesses, [&](int guess) {
             tried +=
                 isWrongPassword(signIn(server.port(), player, fmt::format("guess {}", guess), guess + 2));
         });
-    for (std::thread& guesser : guessing)
-        guesser.join();
+    }
     EXPECT_LE(tried, limits.freeFailuresPerAccount + 1);
 }
 
