@@ -19,14 +19,6 @@ std::string lowered(std::string_view text) {
     return result;
 }
 
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
-
 std::optional<std::size_t> parseLength(std::string_view text) {
     std::size_t length = 0;
     const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), length);
@@ -52,6 +44,7 @@ RequestReader::State RequestReader::next() {
     state_ = State::partial;
     bodyStart_ = bodyLength_ = 0;
     continueRequested_ = false;
+    lengths_.clear();
     request_ = {};
     headers_ = {};
     return advance();
@@ -74,52 +67,63 @@ RequestReader::State RequestReader::advance() {
 
 RequestReader::State RequestReader::readHeaders(std::string_view head) {
     const std::size_t firstLineEnd = std::min(head.find(lineEnd), head.size());
-    const std::vector<std::string> words = split(std::string(head.substr(0, firstLineEnd)), ' ');
+    if (readRequestLine(head.substr(0, firstLineEnd)) == State::refused)
+        return state_;
+    for (const std::string& line : split(head.substr(firstLineEnd), '\n')) {
+        const std::string_view field = trim(line);
+        const std::size_t colon = field.find(':');
+        if (colon != std::string_view::npos &&
+            !noteField(lowered(field.substr(0, colon)), trim(field.substr(colon + 1))))
+            return refuse(HttpResponse::notImplemented);
+    }
+    return readLength();
+}
+
+RequestReader::State RequestReader::readRequestLine(std::string_view line) {
+    const std::vector<std::string> words = split(line, ' ');
     if (words.size() != 3 || !words[2].starts_with("HTTP/1."))
         return refuse(HttpResponse::badRequest);
     isPost_ = words[0] == "POST";
     if (!isPost_ && words[0] != "GET")
         return refuse(HttpResponse::notImplemented);
     headers_.keepAlive = words[2] == "HTTP/1.1";
-    const std::size_t question = std::min(words[1].find('?'), words[1].size());
-    request_.path = words[1].substr(0, question);
-    const auto query = decodeForm(std::string_view(words[1]).substr(std::min(question + 1, words[1].size())),
-                                  limits_.formFields);
+    const std::string_view target = words[1];
+    const std::size_t question = std::min(target.find('?'), target.size());
+    request_.path = target.substr(0, question);
+    const auto query = decodeForm(target.substr(std::min(question + 1, target.size())), limits_.formFields);
     if (!query)
         return refuse(HttpResponse::payloadTooLarge);
     request_.query = *query;
+    return State::partial;
+}
 
-    std::optional<std::size_t> length;
-    bool lengthNamed = false;
-    for (const std::string& line : split(std::string(head.substr(firstLineEnd)), '\n')) {
-        const std::string_view field = trimmed(std::string_view(line).substr(0, line.find('\r')));
-        const std::size_t colon = field.find(':');
-        if (field.empty() || colon == std::string_view::npos)
-            continue;
-        const std::string name = lowered(field.substr(0, colon));
-        const std::string_view value = trimmed(field.substr(colon + 1));
-        if (name == "host")
-            headers_.host = value;
-        else if (name == "origin")
-            headers_.origin = value;
-        else if (name == "connection")
-            keepConnection(lowered(value));
-        else if (name == "content-length") {
-            length = lengthNamed ? std::nullopt : parseLength(value);
-            lengthNamed = true;
-        } else if (name == "expect")
-            continueRequested_ = lowered(value) == "100-continue";
-        else if (name == "transfer-encoding" ||
-                 (name == "content-type" && lowered(value).starts_with("multipart")))
-            return refuse(HttpResponse::notImplemented);
-    }
-    if (!lengthNamed && isPost_)
-        return refuse(HttpResponse::lengthRequired);
-    if (lengthNamed && !length)
+// False for a form of body that is not read.
+bool RequestReader::noteField(const std::string& name, std::string_view value) {
+    if (name == "host")
+        headers_.host = value;
+    else if (name == "origin")
+        headers_.origin = value;
+    else if (name == "connection")
+        keepConnection(lowered(value));
+    else if (name == "content-length")
+        lengths_.emplace_back(value);
+    else if (name == "expect")
+        continueRequested_ = lowered(value) == "100-continue";
+    else if (name == "transfer-encoding" ||
+             (name == "content-type" && lowered(value).starts_with("multipart")))
+        return false;
+    return true;
+}
+
+RequestReader::State RequestReader::readLength() {
+    if (lengths_.empty())
+        return isPost_ ? refuse(HttpResponse::lengthRequired) : State::partial;
+    const auto length = lengths_.size() == 1 ? parseLength(lengths_.front()) : std::nullopt;
+    if (!length)
         return refuse(HttpResponse::badRequest);
-    if (length.value_or(0) > limits_.bodyBytes)
+    if (*length > limits_.bodyBytes)
         return refuse(HttpResponse::payloadTooLarge);
-    bodyLength_ = length.value_or(0);
+    bodyLength_ = *length;
     return State::partial;
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kestrel::server {
 
@@ -44,6 +45,9 @@ public:
 private:
     State advance();
     State readHeaders(std::string_view head);
+    State readRequestLine(std::string_view line);
+    bool noteField(const std::string& name, std::string_view value);
+    State readLength();
     void keepConnection(const std::string& option);
     State readBody();
     State refuse(int status);
@@ -55,6 +59,8 @@ private:
     std::size_t bodyStart_ = 0;
     std::size_t bodyLength_ = 0;
     bool continueRequested_ = false;
+    // The values of every Content-Length.
+    std::vector<std::string> lengths_;
     bool isPost_ = false;
     HttpRequest request_;
     RequestHeaders headers_;

@@ -55,6 +55,17 @@ void trickleBody(Front& front) {
     }
 }
 
+// Honest, but forty at once: counts the requests that were not answered.
+void crowd(Front& front) {
+    const std::string request = server::rawGet(front.host, "/r27/serverconfig.php?func=serverlist&ver=1.2.0",
+                                               "Connection: close\r\n");
+    while (!front.stop) {
+        BareSocket socket(front.port);
+        front.tally += !socket.send(request) ||
+                       !socket.readUntilClosed(server::longestWait).value_or("").starts_with("HTTP/1.1 200");
+    }
+}
+
 // Each peer a new player on a machine of his own.
 void signInRush(Front& front) {
     const std::string form = signInForm(fmt::format("Rusher {}", front.peer), "password");
@@ -127,6 +138,7 @@ std::vector<Attack> allAttacks() {
         {"garbage on one connection x4", "lines sent before closing", 4, garbage},
         {"trickled bodies x60", "trickles closed", 60, trickleBody},
         {"trickled bodies x300", "trickles closed", 300, trickleBody},
+        {"honest crowd x40", "requests lost", 40, crowd},
         {"sign-ins x40", "signed in", 40, signInRush},
         {"wrong passwords x1", "passwords tried", 1, guess},
         {"registrations x1", "accounts made", 1, registerMany},
