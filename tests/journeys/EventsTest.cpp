@@ -160,11 +160,22 @@ TEST_F(Events, ABuiltDialogGetsTheWholeRecordAndAsksAgainAfterItsCommand) {
     EXPECT_EQ(player.sent("Act17Info").size(), 2U);
 }
 
+// Its picture and words stand in the list's place, with no toast over them.
+TEST_F(Events, AListWithNothingToShowSaysSoInItsPlace) {
+    answerNext(player, "getGiftInfoNew", R"([1, [{"gid": 1001}], 1])");
+    player.toasts().clear();
+    openList();
+    EXPECT_EQ(list().rowCount(), 0);
+    EXPECT_TRUE(player.sees("New events are being prepared."));
+    EXPECT_THAT(player.toasts(), IsEmpty());
+}
+
 TEST_F(Events, ARefusedOrLostListChangesNothing) {
     refuseNext(player, "getGiftInfoNew");
     openList();
     EXPECT_TRUE(player.toasted(refusal));
     EXPECT_EQ(list().rowCount(), 0);
+    EXPECT_FALSE(player.sees("New events are being prepared."));
     EXPECT_EQ(player.game().user.paygift, 1);
 
     player.tap("btn_main");

@@ -34,11 +34,20 @@ struct Post : Journey {
     bool offers(Whole mid, std::string_view name) { return player.isShown(button(mid, name)); }
 };
 
-TEST_F(Post, AnEmptyMailboxSaysSo) {
+// In the list's own place, and not in a toast that leaves an empty panel behind.
+TEST_F(Post, AnEmptyMailboxSaysSoAndSoDoesOneWhoseLastMailIsDeleted) {
     openMailbox();
-    EXPECT_TRUE(player.toasted("No mail"));
+    EXPECT_TRUE(player.sees("No mail"));
+    EXPECT_FALSE(player.toasted("No mail"));
     EXPECT_EQ(player.text("lbl_note"),
               "A mail goes once its reward is claimed; mail older than 7 days is cleared");
+    player.tap("btn_close");
+
+    const Whole mid = send({.text = {.key = "notice", .asWritten = true}});
+    openMailbox();
+    EXPECT_FALSE(player.sees("No mail"));
+    player.tap(button(mid, "btn_del"));
+    EXPECT_TRUE(player.sees("No mail"));
 }
 
 TEST_F(Post, EachKindOffersItsButtons) {

@@ -8,6 +8,7 @@
 #include "features/social/Social.h"
 #include "model/Appearance.h"
 #include "model/MailRecord.h"
+#include "ui/EmptyList.h"
 #include "ui/ReportText.h"
 #include "ui/Rewards.h"
 #include "ui/Toolkit.h"
@@ -118,13 +119,12 @@ class Mail final : public Dialog<route::Mail> {
         ListView& list = ui.list("maillist");
         list.removeAllChildren();
         shown_.clear();
+        showWhetherEmpty(ui, false);
         if (!route.reply.succeeded())
             return toast(route.reply.message());
-        const std::vector<MailRecord> mails = route.reply[2].listOf(MailRecord::from);
-        if (mails.empty())
-            toast(_TEXT("当前没有邮件可以收取"));
-        for (const MailRecord& mail : mails)
+        for (const MailRecord& mail : route.reply[2].listOf(MailRecord::from))
             addRow(list, mail);
+        showWhetherEmpty(ui, shown_.empty());
         list.scrollToStart();
     }
 
@@ -184,6 +184,7 @@ class Mail final : public Dialog<route::Mail> {
             return;
         ui.list("maillist").removeRow(static_cast<int>(found - shown_.begin()));
         shown_.erase(found);
+        showWhetherEmpty(ui, shown_.empty());
     }
 
     void remove(Whole mid) {
