@@ -183,7 +183,7 @@ TEST_F(DarkTowerJourney, APlayerSlotShowsTheKeysHeCarriesAndNothingStaleWhenHisD
     answerNext(player, "createMyTower", state(user().uid));
     player.tap("btn_firstgo");
     EXPECT_EQ(player.text("lbl_playerinfo1"), "Lv25." + user().uname);
-    EXPECT_EQ(player.text("lbl_playergift1"), "Win: Artifact Shard*1 Mount Stone*1");
+    EXPECT_EQ(player.text("lbl_playergift1"), "Win: Artifact Shard ×1 Mount Stone ×1");
     EXPECT_TRUE(player.isShown("img_playpic1"));
 
     openTower();
@@ -193,7 +193,7 @@ TEST_F(DarkTowerJourney, APlayerSlotShowsTheKeysHeCarriesAndNothingStaleWhenHisD
     player.tap("btn_firstgo");
     EXPECT_EQ(player.text("lbl_playerinfo1"), "Lv40.Brynn");
     EXPECT_EQ(player.text("lbl_playerzhanli1"), "Power: 12345");
-    EXPECT_EQ(player.text("lbl_playergift1"), "Win: Artifact Shard*1 Mount Stone*1 Keys*3");
+    EXPECT_EQ(player.text("lbl_playergift1"), "Win: Artifact Shard ×1 Mount Stone ×1 Keys ×3");
     EXPECT_EQ(player.text("lbl_playergift3"), "    A little treasure");
     EXPECT_EQ(player.text("lbl_playerinfo2"), "A horde of monsters!");
 

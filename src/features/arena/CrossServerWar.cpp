@@ -6,6 +6,7 @@
 #include "model/Appearance.h"
 #include "model/Inventory.h"
 #include "ui/ReportText.h"
+#include "ui/Rewards.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -28,7 +29,7 @@ std::string serverTag(Whole sid) {
 std::string goodsName(const arena::Goods& goods, int level) {
     const std::string name = _TEXT(goods.name);
     return goods.levelsEach == 0 ? name
-                                 : fmt::format("{}*{}", name, arena::goodsCount(goods, level).value_or(0));
+                                 : UICommon::countedName(name, arena::goodsCount(goods, level).value_or(0));
 }
 
 class CrossServerWar final : public LadderScreen<route::CrossServerWar> {

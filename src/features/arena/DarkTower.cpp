@@ -8,6 +8,7 @@
 #include "model/DarkTowerRules.h"
 #include "model/Inventory.h"
 #include "ui/Fight.h"
+#include "ui/Rewards.h"
 #include "ui/Toolkit.h"
 
 #include <array>
@@ -208,7 +209,7 @@ class DarkTower final : public Fights<Screen<route::DarkTower>>, public DarkTowe
     std::string rewardText(int slot) const {
         std::string text = _TEXT("战胜可获得");
         for (const darktower::SlotReward& reward : darktower::slotRewards(slot))
-            text += fmt::format(" {}*{}", itemName(reward.itemid), reward.count);
+            text += " " + UICommon::countedName(itemName(reward.itemid), reward.count);
         return text;
     }
 
@@ -240,7 +241,7 @@ class DarkTower final : public Fights<Screen<route::DarkTower>>, public DarkTowe
             ui.setText(slotName("lbl_playerinfo", slot), fmt::format("Lv{}.{}", enemy.ulv, enemy.uname));
             ui.setText(slotName("lbl_playerzhanli", slot), _TEXT("战力:{1}", enemy.zhanli));
             ui.setText(slotName("lbl_playergift", slot),
-                       keys == 0 ? rewards : _TEXT("{1} 钥匙*{2}", rewards, keys));
+                       keys == 0 ? rewards : rewards + " " + UICommon::countedName(_TEXT("钥匙"), keys));
             CutoutPlayerPic(ui.image(slotName("img_playpic", slot)), enemy.ujob, enemy.sex);
         });
     }
@@ -428,7 +429,7 @@ class DarkTower final : public Fights<Screen<route::DarkTower>>, public DarkTowe
             const std::string name =
                 reward.itemid == darktower::keyItem ? keyName() : itemName(reward.itemid);
             ui.setText(slotName("lbl_getItem", entry),
-                       withCounts ? fmt::format("{}*{}", name, reward.count) : name);
+                       withCounts ? UICommon::countedName(name, reward.count) : name);
         }
     }
 

@@ -8,6 +8,7 @@
 #include "model/PlayerRecords.h"
 #include "ui/PlayerCard.h"
 #include "ui/ReportText.h"
+#include "ui/Rewards.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -27,12 +28,13 @@ void addAwards(ReportText& text, const ConfigData& cfg, const std::vector<Reward
     text.say("排名奖励：", UICommon::ZrGrey);
     for (const RewardEntry& award : awards)
         if (award.itemid > 0 && award.count > 0)
-            text.add(fmt::format(" {}*{}", itemName(cfg, award.itemid), award.count), UICommon::ZrOrange1);
+            text.add(" " + UICommon::countedName(itemName(cfg, award.itemid), award.count),
+                     UICommon::ZrOrange1);
 }
 
 std::string goodsName(const arena::Goods& goods, Whole count) {
     const std::string name = _TEXT(goods.name);
-    return goods.levelsEach == 0 ? name : fmt::format("{}*{}", name, count);
+    return goods.levelsEach == 0 ? name : UICommon::countedName(name, count);
 }
 
 void addGlow(Image& picture, int tag, const UICommon::AnimationSheet& sheet) {

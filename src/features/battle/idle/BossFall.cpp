@@ -3,6 +3,7 @@
 #include "features/battle/Battle.h"
 #include "model/Descriptions.h"
 #include "ui/ReportText.h"
+#include "ui/Rewards.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -41,7 +42,7 @@ void writeChest(ReportText& text, const ConfigData& config, const FoundChest& ch
         text.chestLeftShut(config, chest);
         return;
     }
-    const std::string content = fmt::format("{}*{}", config.getItemName(chest.boxitem), chest.boxcount);
+    const std::string content = UICommon::countedName(config.getItemName(chest.boxitem), chest.boxcount);
     // Black needs its outline on the dark strip.
     text.chestOpened(config, chest).runs.push_back(RTE2(content, text.size, {0, 0, 0}, {2, UICommon::White}));
     text.lineBreak();
