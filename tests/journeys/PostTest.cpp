@@ -74,6 +74,8 @@ TEST_F(Post, EachKindOffersItsButtons) {
             EXPECT_EQ(offers(mids[i], name),
                       std::ranges::find(cases[i].buttons, name) != cases[i].buttons.end())
                 << "mail " << i << " " << name;
+    EXPECT_EQ(player.text(button(mids.back(), "txt_content")), "This mail needs a newer version of the game")
+        << "a kind that the client does not know still says something";
 }
 
 TEST_F(Post, ARewardIsCreditedInTheOrderOfItsToasts) {
@@ -85,7 +87,7 @@ TEST_F(Post, ARewardIsCreditedInTheOrderOfItsToasts) {
     const Whole diamonds = user().ug, gold = user().ucoin;
     openMailbox();
     EXPECT_THAT(player.text(button(mid, "txt_content")),
-                HasSubstr("Rewards:\nGold ×1000 Diamonds ×50 Whetstones ×5 Skill Book*2"));
+                HasSubstr("Rewards:\nGold ×1000 Diamonds ×50 Whetstones ×5 Skill Book ×2"));
 
     player.toasts().clear();
     player.tap(button(mid, "btn_getreward"));
@@ -106,7 +108,7 @@ TEST_F(Post, IdsThatNoTableKnowsAreShownAndCredited) {
                            itemNoTableHas));
     openMailbox();
     EXPECT_EQ(player.text(button(7, "txt_content")),
-              fmt::format("\nRewards:\n {0}*3 Skill Book*2 {0}*4", itemNoTableHas));
+              fmt::format("\nRewards:\n {0} ×3 Skill Book ×2 {0} ×4", itemNoTableHas));
     EXPECT_THAT(player.text(button(8, "txt_content")), HasSubstr("new title: 99"));
     EXPECT_EQ(player.text(button(9, "txt_content")), "");
     EXPECT_TRUE(offers(9, "btn_getreward"));

@@ -67,7 +67,8 @@ void writeAttachments(ReportText& text, const ConfigData& cfg, const MailRecord&
     if (mail.itemid > 0)
         items.insert(items.begin(), {mail.itemid, mail.count});
     for (const ItemCount& item : items)
-        text.add(" " + itemNameOrId(cfg, item.itemid) + "*", labelColor).number(item.count, amountColor);
+        text.add(" " + _TEXT("{1}*", itemNameOrId(cfg, item.itemid)), labelColor)
+            .number(item.count, amountColor);
 }
 
 void writeTitle(ReportText& text, const ConfigData& cfg, Whole titleId) {
@@ -83,8 +84,10 @@ void writeTitle(ReportText& text, const ConfigData& cfg, Whole titleId) {
 
 Runs mailText(const ConfigData& cfg, const MailRecord& mail, double now) {
     ReportText text{.size = textSize};
-    if (!mail.kind)
+    if (!mail.kind) {
+        text.add(mail.mcontent.empty() ? _TEXT("这封邮件需要新版本的游戏才能查看") : mail.mcontent);
         return text.runs;
+    }
     switch (*mail.kind) {
     case MailKind::reward:
         text.add(mail.mcontent + "\n");

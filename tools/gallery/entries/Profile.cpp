@@ -86,7 +86,10 @@ void addProfileEntries(Gallery& gallery) {
         sendReports(player);
         openMailbox(player);
     });
-    gallery.add("Mail-empty", openMailbox);
+    gallery.add("Mail-empty", [](Driver& player) {
+        player.server().answerNext("getMail", "[1, {}]");
+        openMailbox(player);
+    });
     gallery.add("FriendMail", [](Driver& player) {
         player.game().dialogs.showDialog(route::FriendMail{10'077, "Wolframhammer"});
         player.fillIn("TextField_message", "See you at the world boss tonight!");
