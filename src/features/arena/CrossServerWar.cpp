@@ -7,6 +7,7 @@
 #include "model/Inventory.h"
 #include "model/Model.h"
 #include "ui/ReportText.h"
+#include "ui/Rewards.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -29,7 +30,7 @@ std::string serverTag(Whole sid) {
 std::string goodsName(const arena::Goods& goods, int level) {
     const std::string name = _TEXT(goods.name);
     return goods.levelsEach == 0 ? name
-                                 : fmt::format("{}*{}", name, arena::goodsCount(goods, level).value_or(0));
+                                 : UICommon::countedName(name, arena::goodsCount(goods, level).value_or(0));
 }
 
 class CrossServerWar final : public LadderScreen<route::CrossServerWar> {

@@ -6,6 +6,7 @@
 #include "features/arena/DarkTowerScreen.h"
 #include "model/PlayerRecords.h"
 #include "model/User.h"
+#include "ui/EmptyList.h"
 #include "ui/Fight.h"
 #include "ui/PlayerCard.h"
 #include "ui/PlayerRows.h"
@@ -49,9 +50,10 @@ class DarkRevenge final : public Fights<Dialog<route::DarkRevenge>> {
 
     void reavealList(const Value& list) {
         ListView& rows = ui.list("pvp_rank_list");
-        rows.showRows(list.listOf(RevengeEntry::from),
-                      [this](Node& row, const RevengeEntry& entry) { setItemInfo(row, entry); });
+        const std::vector<RevengeEntry> entries = list.listOf(RevengeEntry::from);
+        rows.showRows(entries, [this](Node& row, const RevengeEntry& entry) { setItemInfo(row, entry); });
         rows.scrollToStart();
+        showWhetherEmpty(ui, entries.empty());
     }
 
     void setItemInfo(const WidgetDelegate& row, const RevengeEntry& entry) {

@@ -9,6 +9,7 @@
 #include "model/Inventory.h"
 #include "model/Model.h"
 #include "ui/Fight.h"
+#include "ui/Rewards.h"
 #include "ui/Toolkit.h"
 
 #include <array>
@@ -38,8 +39,6 @@ constexpr std::array<std::array<Point, 2>, 3> figureOffsets{{
     {{{70, 50}, {70, 40}}},
     {{{70, 30}, {70, 40}}},
 }};
-
-enum class BossLine { slot, victory };
 
 std::string keyName() {
     return _TEXT("钥匙");
@@ -202,14 +201,14 @@ class DarkTower final : public Fights<Screen<route::DarkTower>>, public DarkTowe
         case Foe::monsters:
             return showFoeSlot(slot, _TEXT("一大波小怪向你袭来"), rewards, monstersFigure);
         case Foe::boss:
-            return showFoeSlot(slot, bossLine(id, BossLine::slot), rewards, bossFigure);
+            return showFoeSlot(slot, bossLine(id), rewards, bossFigure);
         }
     }
 
     std::string rewardText(int slot) const {
         std::string text = _TEXT("战胜可获得");
         for (const darktower::SlotReward& reward : darktower::slotRewards(slot))
-            text += fmt::format(" {}*{}", itemName(reward.itemid), reward.count);
+            text += " " + UICommon::countedName(itemName(reward.itemid), reward.count);
         return text;
     }
 
@@ -219,12 +218,11 @@ class DarkTower final : public Fights<Screen<route::DarkTower>>, public DarkTowe
     }
 
     // A boss that the tables lack shows a blank line.
-    std::string bossLine(Whole id, BossLine form) const {
+    std::string bossLine(Whole id) const {
         const DarkTowerRow* boss = game.cfg.cfg_dark_tower.find(static_cast<int>(id));
         if (!boss)
             return {};
-        return form == BossLine::slot ? fmt::format("Lv{}.{}", boss->lv, boss->name)
-                                      : fmt::format("Lv.{} {}", boss->lv, boss->name);
+        return fmt::format("Lv.{} {}", boss->lv, boss->name);
     }
 
     // The slot shows nothing of the last enemy while it asks, and stays so when the answer is a refusal.
@@ -238,10 +236,10 @@ class DarkTower final : public Fights<Screen<route::DarkTower>>, public DarkTowe
             const EnemyInfo enemy = EnemyInfo::from(reply[2]);
             const Whole keys = reply[3].whole();
             ui.setVisible(slotName("img_playpic", slot), true);
-            ui.setText(slotName("lbl_playerinfo", slot), fmt::format("Lv{}.{}", enemy.ulv, enemy.uname));
+            ui.setText(slotName("lbl_playerinfo", slot), fmt::format("Lv.{} {}", enemy.ulv, enemy.uname));
             ui.setText(slotName("lbl_playerzhanli", slot), _TEXT("战力:{1}", enemy.zhanli));
             ui.setText(slotName("lbl_playergift", slot),
-                       keys == 0 ? rewards : _TEXT("{1} 钥匙*{2}", rewards, keys));
+                       keys == 0 ? rewards : rewards + " " + UICommon::countedName(_TEXT("钥匙"), keys));
             CutoutPlayerPic(ui.image(slotName("img_playpic", slot)), enemy.ujob, enemy.sex);
         });
     }
@@ -346,7 +344,7 @@ class DarkTower final : public Fights<Screen<route::DarkTower>>, public DarkTowe
         case Foe::monsters:
             return greetBeaten(_TEXT("一大波小怪"), _TEXT("一大波小怪尸体"), monstersHead);
         case Foe::boss:
-            return greetBeaten(bossName(id), bossLine(id, BossLine::victory), bossHead);
+            return greetBeaten(bossName(id), bossLine(id), bossHead);
         }
     }
 
@@ -429,7 +427,7 @@ class DarkTower final : public Fights<Screen<route::DarkTower>>, public DarkTowe
             const std::string name =
                 reward.itemid == darktower::keyItem ? keyName() : itemName(reward.itemid);
             ui.setText(slotName("lbl_getItem", entry),
-                       withCounts ? fmt::format("{}*{}", name, reward.count) : name);
+                       withCounts ? UICommon::countedName(name, reward.count) : name);
         }
     }
 

@@ -25,7 +25,7 @@ constexpr UICommon::RankAwardsLook rankAwards{"排名奖励：", UICommon::ZrGre
 
 std::string goodsName(const arena::Goods& goods, Whole count) {
     const std::string name = _TEXT(goods.name);
-    return goods.levelsEach == 0 ? name : fmt::format("{}*{}", name, count);
+    return goods.levelsEach == 0 ? name : UICommon::countedName(name, count);
 }
 
 void addGlow(Image& picture, int tag, const UICommon::AnimationSheet& sheet) {
