@@ -13,6 +13,11 @@ void addDefenceLogCommands(Commands& commands);
 void addChatCommands(Commands& commands);
 void addClubCommands(Commands& commands);
 void addClubActions(DeferredActions& actions);
+void addClubMemberCommands(Commands& commands);
+void addWorshipCommands(Commands& commands);
+void addCaravanCommands(Commands& commands);
+void addCaravanRaidCommands(Commands& commands);
+void addClubMemberActions(DeferredActions& actions);
 void addCrossServerArenaCommands(Commands& commands);
 void addDarkTowerCommands(Commands& commands);
 void addEliteDungeonCommands(Commands& commands);
@@ -54,6 +59,10 @@ void addAllCommands(Commands& commands) {
     addDefenceLogCommands(commands);
     addChatCommands(commands);
     addClubCommands(commands);
+    addClubMemberCommands(commands);
+    addWorshipCommands(commands);
+    addCaravanCommands(commands);
+    addCaravanRaidCommands(commands);
     addCrossServerArenaCommands(commands);
     addDarkTowerCommands(commands);
     addEliteDungeonCommands(commands);
@@ -96,6 +105,7 @@ void addAllDeferredActions(DeferredActions& actions) {
     addForgingActions(actions);
     addPopulationActions(actions);
     addClubActions(actions);
+    addClubMemberActions(actions);
     addFriendActions(actions);
     addMailActions(actions);
 }
