@@ -17,6 +17,8 @@ void addClubMemberCommands(Commands& commands);
 void addWorshipCommands(Commands& commands);
 void addCaravanCommands(Commands& commands);
 void addCaravanRaidCommands(Commands& commands);
+void addClubSkillCommands(Commands& commands);
+void addClubFacilityCommands(Commands& commands);
 void addClubMemberActions(DeferredActions& actions);
 void addCrossServerArenaCommands(Commands& commands);
 void addDarkTowerCommands(Commands& commands);
@@ -63,6 +65,8 @@ void addAllCommands(Commands& commands) {
     addWorshipCommands(commands);
     addCaravanCommands(commands);
     addCaravanRaidCommands(commands);
+    addClubSkillCommands(commands);
+    addClubFacilityCommands(commands);
     addCrossServerArenaCommands(commands);
     addDarkTowerCommands(commands);
     addEliteDungeonCommands(commands);

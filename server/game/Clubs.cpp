@@ -154,7 +154,7 @@ void beginClubDay(const Visit& visit, Club& club) {
 
 void grantContribution(Call& call, Whole amount) {
     grant(call, ItemId::contribution, amount);
-    call.own<ClubDues>().totalscore += amount;
+    duesOf(call).totalscore += amount;
 }
 
 int clubSkillOf(Visit& visit, Whole uid, int slot) {
@@ -189,10 +189,15 @@ Record clubRecord(const Visit& visit, const Club& club) {
     return record;
 }
 
-Record membershipRecord(Call& call, const Club& club) {
+ClubDues& duesOf(Call& call) {
     ClubDues& dues = call.own<ClubDues>();
     if (dues.week != weekOf(call.day()))
         dues = {.totalscore = dues.totalscore, .skills = dues.skills, .week = weekOf(call.day())};
+    return dues;
+}
+
+Record membershipRecord(Call& call, const Club& club) {
+    ClubDues& dues = duesOf(call);
     Record record{{"cid", club.cid},
                   {"state", club.posts.at(call.player.uid)},
                   {"score", owned(call.player, ItemId::contribution)},

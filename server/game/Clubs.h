@@ -93,6 +93,8 @@ Club& ownClub(Call& call);
 void addClubExp(Club& club, Whole exp);
 // Brings the day's places up to date.
 void beginClubDay(const Visit& visit, Club& club);
+// With the week's exchanges begun afresh.
+ClubDues& duesOf(Call& call);
 // Counts toward the total as well.
 void grantContribution(Call& call, Whole amount);
 // The learned skill of that slot; 0 without a club.
