@@ -1,6 +1,7 @@
 #include "server/features/Features.h"
 
 #include "server/game/Population.h"
+#include "server/game/TeamBattles.h"
 
 namespace kestrel::server {
 
@@ -19,6 +20,8 @@ void addCaravanCommands(Commands& commands);
 void addCaravanRaidCommands(Commands& commands);
 void addClubSkillCommands(Commands& commands);
 void addClubFacilityCommands(Commands& commands);
+void addTeamBattleCommands(Commands& commands);
+void addTeamBattleResultCommands(Commands& commands);
 void addClubMemberActions(DeferredActions& actions);
 void addCrossServerArenaCommands(Commands& commands);
 void addDarkTowerCommands(Commands& commands);
@@ -67,6 +70,8 @@ void addAllCommands(Commands& commands) {
     addCaravanRaidCommands(commands);
     addClubSkillCommands(commands);
     addClubFacilityCommands(commands);
+    addTeamBattleCommands(commands);
+    addTeamBattleResultCommands(commands);
     addCrossServerArenaCommands(commands);
     addDarkTowerCommands(commands);
     addEliteDungeonCommands(commands);
@@ -110,6 +115,7 @@ void addAllDeferredActions(DeferredActions& actions) {
     addPopulationActions(actions);
     addClubActions(actions);
     addClubMemberActions(actions);
+    addTeamBattleActions(actions);
     addFriendActions(actions);
     addMailActions(actions);
 }
