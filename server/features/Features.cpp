@@ -22,6 +22,7 @@ void addClubSkillCommands(Commands& commands);
 void addClubFacilityCommands(Commands& commands);
 void addTeamBattleCommands(Commands& commands);
 void addTeamBattleResultCommands(Commands& commands);
+void addChampionshipCommands(Commands& commands);
 void addClubMemberActions(DeferredActions& actions);
 void addCrossServerArenaCommands(Commands& commands);
 void addDarkTowerCommands(Commands& commands);
@@ -72,6 +73,7 @@ void addAllCommands(Commands& commands) {
     addClubFacilityCommands(commands);
     addTeamBattleCommands(commands);
     addTeamBattleResultCommands(commands);
+    addChampionshipCommands(commands);
     addCrossServerArenaCommands(commands);
     addDarkTowerCommands(commands);
     addEliteDungeonCommands(commands);

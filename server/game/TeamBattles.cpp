@@ -95,23 +95,24 @@ std::vector<Placing> knockout(Visit& visit, Whole number, const std::vector<Figh
     return standings;
 }
 
-void mailResult(Visit& visit, Whole number, const FightingTeam& team, const Placing& standing) {
+// The team-battle mail names the battle in its count, so the fragments come in a mail of their own.
+void mailResult(Visit& visit, Whole number, const FightingTeam& team, const Placing& placing) {
     for (const Whole uid : team.members) {
         if (isComputerPlayer(uid))
             continue;
         Letter letter{.kind = MailKind::teamBattle,
                       .text = {.key = "多人团战已经结束,你的队伍赢了{1}轮,点击查看战况",
-                               .arguments = {std::to_string(standing.won)}},
+                               .arguments = {std::to_string(placing.won)}},
                       .subject = number};
-        if (takePaidContest(visit, uid, Contest::teamBattle)) {
-            const bool leads = uid == team.members.front();
-            const Whole level = visit.store.open<Player>(uid).ulv;
-            letter.items[ItemId::gold] = goldPerLevel * level * (1 + standing.won);
-            const int fragments = (leads ? 1 : 0) + (standing.champion ? (leads ? 2 : 1) : 0);
-            if (fragments > 0)
-                letter.items[teamBattleChampionItem] = fragments;
-        }
+        const bool paid = takePaidContest(visit, uid, Contest::teamBattle);
+        if (paid)
+            letter.items[ItemId::gold] = goldPerLevel * visit.store.open<Player>(uid).ulv * (1 + placing.won);
         deliver(visit, uid, std::move(letter));
+        const bool leads = uid == team.members.front();
+        const Whole fragments = (leads ? 1 : 0) + (placing.champion ? (leads ? 2 : 1) : 0);
+        if (paid && fragments > 0)
+            deliver(visit, uid,
+                    {.text = {.key = "多人团战奖励"}, .items = {{teamBattleChampionItem, fragments}}});
     }
 }
 
