@@ -1,7 +1,10 @@
 #pragma once
 
-#include "core/Command.h"
+#include "core/Numbers.h"
+#include "engine/base/Lifetime.h"
 #include "engine/widgets/RichTextElement.h"
+
+#include <string>
 
 namespace kestrel {
 
@@ -16,21 +19,14 @@ struct Price {
 
 bool canAfford(const User& user, const Price& price);
 
-// One purchase that the player confirms first.
-struct ChargeOrder {
-    std::string title;
-    std::string question;
-    Price price;
-    std::string command;
-    Params params;
-    // For status 1, after the price has left the counters. A view hands it through its guard().
-    ReplyHandler onBought;
-};
+// Asks under the title with the question, the price and what the player has, and calls `onYes` on yes. With
+// too little, offers the top-up for diamonds, or the coin purchase for gold, instead; `onNo` follows a no or
+// that offer. Declared commands with a price ask through it (ui/Ask.h).
+void askThePrice(Game& game, const std::string& title, const std::string& question, const Price& price,
+                 Callback onYes, Callback onNo = {});
 
-// Asks with the price and what the player has, sends, and takes the price from the counters when the server
-// accepts; a refusal is toasted. With too little, the player is offered the top-up for diamonds, or the coin
-// purchase for gold, instead of the question.
-void confirmAndCharge(Game& game, ChargeOrder order);
+// Takes the price from the counters, with the toast that says so.
+void spendThePrice(Game& game, const Price& price);
 
 // A yes-or-no alert whose yes opens the top-up.
 void offerTopUp(Game& game, const std::string& title, const Runs& message);

@@ -1,22 +1,13 @@
 #include "ui/View.h"
 
 #include "core/Scheduler.h"
+#include "core/Sound.h"
 #include "engine/layout/Layouts.h"
 #include "model/User.h"
 #include "ui/AlertManager.h"
 #include "ui/MessageManager.h"
 
 namespace kestrel {
-namespace {
-
-// An empty function stays empty, since to the transport that has a meaning.
-template <class Signature>
-std::function<Signature> guardIfSet(const Lifetime& lifetime, std::function<Signature> function) {
-    return function ? std::function<Signature>(lifetime.guard(std::move(function))) : nullptr;
-}
-
-} // namespace
-
 ReplyHandler toastingRefusals(Game& game, ReplyHandler onSuccess) {
     return [&game, onSuccess = std::move(onSuccess)](const Value& reply) {
         if (!reply.succeeded())
@@ -53,6 +44,13 @@ void View::onClick(Node& widget, Callback handler, std::string_view sound) {
     ui_add_click_listener(game, widget, guard(std::move(handler)), sound);
 }
 
+void View::onClickQuietly(std::string_view name, Callback handler) {
+    ui[name].onClick([&game = game, handler = guard(std::move(handler))]() mutable {
+        game.sound.playEffect(defaultClickSound);
+        handler();
+    });
+}
+
 void View::onClickRequest(std::string_view name, const std::string& command, const Params& params,
                           ReplyHandler onSuccess) {
     ui_add_click_listenerMsg(game, ui[name], guard(std::move(onSuccess)), command, true, params);
@@ -62,22 +60,27 @@ void View::request(const std::string& command, const Params& params, ReplyHandle
     sendCommandAlert(command, params, toastingRefusals(game, std::move(onSuccess)));
 }
 
+AskOptions View::guarded(AskOptions options) const {
+    options.onFailure = guardIfSet(std::move(options.onFailure));
+    options.onRefused = guardIfSet(std::move(options.onRefused));
+    return options;
+}
+
 CommandOptions View::guarded(CommandOptions options) const {
-    options.onFailure = guardIfSet(lifetime, std::move(options.onFailure));
-    options.onError = guardIfSet(lifetime, std::move(options.onError));
-    options.onServerResponseError = guardIfSet(lifetime, std::move(options.onServerResponseError));
+    options.onFailure = guardIfSet(std::move(options.onFailure));
+    options.onError = guardIfSet(std::move(options.onError));
+    options.onServerResponseError = guardIfSet(std::move(options.onServerResponseError));
     return options;
 }
 
 void View::sendCommand(const std::string& command, const Params& params, ReplyHandler handler,
                        CommandOptions options) {
-    game.commands.sendCommand(command, params, guardIfSet(lifetime, std::move(handler)),
-                              guarded(std::move(options)));
+    game.commands.sendCommand(command, params, guardIfSet(std::move(handler)), guarded(std::move(options)));
 }
 
 void View::sendCommandAlert(const std::string& command, const Params& params, ReplyHandler handler,
                             CommandOptions options) {
-    game.commands.sendCommandAlert(command, params, guardIfSet(lifetime, std::move(handler)),
+    game.commands.sendCommandAlert(command, params, guardIfSet(std::move(handler)),
                                    guarded(std::move(options)));
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Command.h"
 #include "core/Lang.h"
+#include "ui/Ask.h"
 #include "ui/Colors.h"
 #include "ui/Game.h"
 #include "ui/Listeners.h"
@@ -43,8 +44,23 @@ protected:
     void onClickRequest(std::string_view name, const std::string& command, const Params& params,
                         ReplyHandler onSuccess);
 
+    // A click that asks a declared command, and of which the tutorial is not told.
+    template <DeclaredCommand C>
+    void onClickAsk(std::string_view name, C command, std::function<void(const ReplyOf<C>&)> onDone) {
+        onClickQuietly(
+            name, [this, command = std::move(command), onDone = std::move(onDone)] { ask(command, onDone); });
+    }
+    void onClickQuietly(std::string_view name, Callback handler);
+
     // The usual command: the loading box at once, `onSuccess` for status 1, else the reply's text as a toast.
     void request(const std::string& command, const Params& params, ReplyHandler onSuccess);
+    // A declared command (ui/Ask.h), whose handlers are never called once the view is gone; what the reply
+    // grants is applied all the same.
+    template <DeclaredCommand C>
+    void ask(const C& command, std::function<void(const ReplyOf<C>&)> onDone = {}, AskOptions options = {}) {
+        kestrel::ask(game, command, guardIfSet(std::move(onDone)), guarded(std::move(options)));
+    }
+
     // The transport's two forms, whose handler gets every payload.
     void sendCommand(const std::string& command, const Params& params = {}, ReplyHandler handler = {},
                      CommandOptions options = {});
@@ -78,6 +94,13 @@ protected:
 
 private:
     CommandOptions guarded(CommandOptions options) const;
+    AskOptions guarded(AskOptions options) const;
+
+    // An empty function stays empty, since to the transport that has a meaning.
+    template <class Signature>
+    std::function<Signature> guardIfSet(std::function<Signature> function) const {
+        return function ? std::function<Signature>(lifetime.guard(std::move(function))) : nullptr;
+    }
 };
 
 // Wraps a handler so that it gets only payloads of status 1; the text of any other is toasted.

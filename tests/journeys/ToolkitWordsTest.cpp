@@ -3,7 +3,6 @@
 #include "engine/layout/Layouts.h"
 #include "engine/widgets/Button.h"
 #include "tests/journeys/Journey.h"
-#include "ui/Charge.h"
 #include "ui/Countdown.h"
 #include "ui/Pager.h"
 #include "ui/Tabs.h"
@@ -114,58 +113,6 @@ TEST_F(ToolkitWords, APagerStepsWithinItsPagesAndKeepsItsPageWhileItExists) {
     EXPECT_EQ(player.text("pgr_rows/lbl_page"), "1 / 1");
     EXPECT_THAT(shown, ElementsAre(std::pair{0, 0}, std::pair{0, 10}, std::pair{10, 20}, std::pair{20, 23},
                                    std::pair{10, 20}, std::pair{10, 15}, std::pair{0, 5}, std::pair{0, 0}));
-}
-
-class ConfirmAndCharge : public testing::Test {
-protected:
-    ConfirmAndCharge() {
-        player.set("ug", 150);
-        player.set("ucoin", 40);
-        enterAtLevel(player, 20);
-    }
-
-    void buyRoom(Price price) {
-        confirmAndCharge(player.game(), {.title = "Room",
-                                         .question = "Ten more places?",
-                                         .price = price,
-                                         .command = "buyBag",
-                                         .onBought = [this](const Value&) { ++bought; }});
-    }
-
-    Driver player;
-    int bought = 0;
-};
-
-TEST_F(ConfirmAndCharge, AskingWithThePriceThenSendingAndMirroringWhatWasSpent) {
-    buyRoom({ItemId::diamonds, 100});
-    EXPECT_TRUE(player.sees("Diamonds: 100  (you have 150)"));
-    player.tap("btn_yes");
-    EXPECT_EQ(player.game().user.ug, 50);
-    EXPECT_EQ(bought, 1);
-    EXPECT_TRUE(player.toasted("Diamonds -100"));
-    expectInStepWithServer(player);
-
-    refuseNext(player, "buyBag");
-    buyRoom({ItemId::diamonds, 50});
-    player.tap("btn_yes");
-    EXPECT_EQ(player.game().user.ug, 50);
-    EXPECT_EQ(bought, 1);
-    expectInStepWithServer(player);
-}
-
-TEST_F(ConfirmAndCharge, TooLittleOffersMoreAndSendsNothing) {
-    player.forgetCommands();
-    buyRoom({ItemId::diamonds, 151});
-    EXPECT_TRUE(player.sees("Not enough diamonds. Top up now?"));
-    player.tap("btn_yes");
-    EXPECT_TRUE(player.isShown("pnl_buy_1"));
-    player.tap("btn_close");
-
-    buyRoom({ItemId::gold, 41});
-    EXPECT_TRUE(player.sees("Not enough gold. Buy gold with diamonds?"));
-    player.tap("btn_cancel");
-    EXPECT_THAT(player.commandNames(), IsEmpty());
-    EXPECT_EQ(player.game().user.ug, 150);
 }
 
 } // namespace

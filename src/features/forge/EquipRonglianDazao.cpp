@@ -3,12 +3,12 @@
 #include "contracts/forge.h"
 #include "contracts/guide.h"
 #include "engine/graphics/Assets.h"
+#include "features/forge/Commands.h"
 #include "features/forge/Forge.h"
 #include "model/Appearance.h"
 #include "model/Descriptions.h"
 #include "model/EquipRules.h"
 #include "model/ForgeRules.h"
-#include "ui/Charge.h"
 #include "ui/SlotPainters.h"
 #include "ui/Tabs.h"
 #include "ui/Toolkit.h"
@@ -231,17 +231,12 @@ class ForgingDialog final : public Dialog<route::EquipRonglianDazao>, public Equ
 
     void resetForge() {
         const ForgeOffer offer = shownOffer();
-        const Whole price = forgeRerollPrice(offer);
-        confirmAndCharge(game, {.title = _TEXT("刷新"),
-                                .question = _TEXT("是否用{1}钻石进行刷新？", price),
-                                .price = {ItemId::diamonds, price},
-                                .command = "randEquip",
-                                .params = {static_cast<int>(offer)},
-                                .onBought = guard([this](const Value& reply) { onRerolled(reply); })});
+        ask(command::RandEquip{offer, forgeRerollPrice(offer)},
+            [this](const command::RandEquip::Reply& reply) { onRerolled(reply); });
     }
 
-    void onRerolled(const Value& reply) {
-        for (const EquipRecord& piece : reply[2].listOf(EquipRecord::from))
+    void onRerolled(const command::RandEquip::Reply& reply) {
+        for (const EquipRecord& piece : reply.offers)
             offers_[offerOf(piece)] = piece;
         std::vector<EquipRecord>& offered = smelting().dazaoequips;
         offered.clear();

@@ -2,9 +2,8 @@
 #include "contracts/arena.h"
 #include "contracts/mercenary.h"
 #include "features/mercenary/Mercenary.h"
-#include "features/mercenary/WarRecords.h"
+#include "features/mercenary/WarCommands.h"
 #include "model/Appearance.h"
-#include "ui/Charge.h"
 #include "ui/Fight.h"
 #include "ui/PlayerCard.h"
 #include "ui/PlayerRows.h"
@@ -52,24 +51,27 @@ class Petvpet final : public Fights<Screen<route::Petvpet>> {
 
     void create() override {
         loadLayout("res/ui/petvpet.json");
-        onClickRequest("btn_refresh", "getPetWars", {}, [this](const Value& reply) { show(reply); });
-        onClickRequest("btn_rank", "getPetWarsRank", {}, [this](const Value& reply) {
-            game.dialogs.showDialog(route::PvpRank{route::PvpRank::Kind::petvpet, reply});
+        onClickAsk("btn_refresh", command::GetPetWars{}, [this](const auto& reply) { show(reply); });
+        onClickAsk("btn_rank", command::GetPetWarsRank{}, [this](const command::WarListing& listing) {
+            game.dialogs.showDialog(route::PvpRank{route::PvpRank::Kind::petvpet, listing.payload});
         });
-        onClickRequest("btn_replay", "getPetHistoryList", {}, [this](const Value& reply) {
-            game.dialogs.showDialog(route::PvpReplayList{route::PvpReplayList::Kind::petvpet, reply});
+        onClickAsk("btn_replay", command::GetPetHistoryList{}, [this](const command::WarListing& listing) {
+            game.dialogs.showDialog(
+                route::PvpReplayList{route::PvpReplayList::Kind::petvpet, listing.payload});
         });
-        onClickRequest("btn_order", "LookMyPet", {}, [this](const Value& reply) {
-            game.dialogs.showDialog(route::PetOrder{reply, true});
+        onClickAsk("btn_order", command::LookMyPet{}, [this](const command::WarListing& listing) {
+            game.dialogs.showDialog(route::PetOrder{listing.payload, true});
         });
         onClick("btn_buy", [this] { buyChallenge(std::nullopt); });
     }
 
-    void onShow(const Route& opening) override { show(opening.reply); }
+    void onShow(const Route& opening) override {
+        show({opening.reply[2].listOf(PetWarOpponent::from), PetWarStanding::from(opening.reply[3])});
+    }
 
-    void show(const Value& reply) {
-        opponents_ = reply[2].listOf(PetWarOpponent::from);
-        myinfo_ = PetWarStanding::from(reply[3]);
+    void show(const command::GetPetWars::Reply& reply) {
+        opponents_ = reply.opponents;
+        myinfo_ = reply.standing;
         refreshMyInfo();
         refreshUI();
     }
@@ -127,34 +129,25 @@ class Petvpet final : public Fights<Screen<route::Petvpet>> {
 
     // Bought from a row, the challenge is fought at once.
     void buyChallenge(std::optional<Whole> opponent) {
-        confirmAndCharge(game, {.title = _TEXT("购买佣兵大战次数"),
-                                .question = _TEXT("购买一次佣兵大战次数将花费20钻石"),
-                                .price = {ItemId::diamonds, mercenary::challengePrice},
-                                .command = "buyPetTimes",
-                                .onBought = guard([this, opponent](const Value& reply) {
-                                    petvNum_ = reply[2]["times"].integer();
-                                    ui.setText("lbl_times", _TEXT("今日剩余挑战次数：{1}", petvNum_));
-                                    if (opponent)
-                                        startBattle(*opponent);
-                                })});
+        ask(command::BuyPetTimes{}, [this, opponent](const command::BuyPetTimes::Reply& reply) {
+            petvNum_ = reply.times;
+            ui.setText("lbl_times", _TEXT("今日剩余挑战次数：{1}", petvNum_));
+            if (opponent)
+                startBattle(*opponent);
+        });
     }
 
     void scout(Whole uid) {
-        confirmAndCharge(game, {.title = _TEXT("侦查对手佣兵"),
-                                .question = _TEXT("侦查一次对手佣兵需花费10钻石"),
-                                .price = {ItemId::diamonds, mercenary::scoutPrice},
-                                .command = "LookOtherPet",
-                                .params = {uid},
-                                .onBought = guard([this](const Value& reply) {
-                                    game.dialogs.showDialog(route::PetOrder{reply, false});
-                                })});
+        ask(command::LookOtherPet{uid}, [this](const command::WarListing& listing) {
+            game.dialogs.showDialog(route::PetOrder{listing.payload, false});
+        });
     }
 
     // Whatever the end, the whole screen comes anew from the server: the challenges are not counted here.
     void startBattle(Whole uid) {
         const BattleRequest battle{.type = BattleType::PETVPET, .mapId = game.user.mapid, .enemyUid = uid};
         fight(battle, [this](const std::optional<ResultData>&) {
-            request("getPetWars", {}, [this](const Value& reply) { show(reply); });
+            ask(command::GetPetWars{}, [this](const auto& reply) { show(reply); });
         });
     }
 

@@ -1,0 +1,76 @@
+#include "ui/Ask.h"
+
+#include "engine/base/Log.h"
+#include "ui/Toolkit.h"
+
+namespace kestrel::ask_detail {
+namespace {
+
+void refuse(Game& game, const Order& order, const Value& payload) {
+    if (!order.refusalSound.empty())
+        game.sound.playEffect(order.refusalSound);
+    const std::string text = order.refusalPrefix + payload.message();
+    if (order.options.onRefused)
+        order.options.onRefused(payload);
+    else if (order.refusal == RefusalShownAs::alert)
+        game.alerts.ok(_TEXT("提示"), plainMessage(text));
+    else
+        game.messages.show(text);
+    if (order.options.onFailure)
+        order.options.onFailure();
+}
+
+void unreadable(Game& game, const Order& order, const ReplyError& error) {
+    debugLog("{}", error.what());
+    game.alerts.ok(_TEXT("提示"), plainMessage(_TEXT("服务器的回复无法读取，请稍后再试")));
+    if (order.options.onFailure)
+        order.options.onFailure();
+}
+
+void accept(Game& game, const Order& order, const Value& payload) {
+    Callback applyReply;
+    try {
+        applyReply = order.read(payload);
+    } catch (const ReplyError& error) {
+        return unreadable(game, order, error);
+    }
+    if (order.question)
+        spendThePrice(game, order.question->price);
+    applyReply();
+}
+
+void transmit(Game& game, std::shared_ptr<const Order> order) {
+    const ReplyHandler onReply = [&game, order](const Value& payload) {
+        if (payload.succeeded())
+            accept(game, *order, payload);
+        else
+            refuse(game, *order, payload);
+    };
+    const CommandOptions options{.noShowLoading = order->loading == Loading::never,
+                                 .onFailure = order->options.onFailure};
+    if (order->loading == Loading::atOnce)
+        game.commands.sendCommandAlert(order->command, order->params, onReply, options);
+    else
+        game.commands.sendCommand(order->command, order->params, onReply, options);
+}
+
+} // namespace
+
+void send(Game& game, Order order) {
+    auto shared = std::make_shared<const Order>(std::move(order));
+    if (!shared->question)
+        return transmit(game, shared);
+    const Question& question = *shared->question;
+    askThePrice(
+        game, question.title, question.question, question.price, [&game, shared] { transmit(game, shared); },
+        shared->options.onFailure);
+}
+
+void apply(Game& game, const Ledger& ledger) {
+    Inventory& inventory = game.model.inventory;
+    for (const RewardEntry& spent : ledger.spends)
+        inventory.reduceItem(spent.itemid, spent.count);
+    inventory.addItemArr(ledger.grants, ledger.announceGrants);
+}
+
+} // namespace kestrel::ask_detail
