@@ -1,0 +1,118 @@
+#include "model/ClubLife.h"
+
+namespace kestrel {
+
+ClubMemberEntry ClubMemberEntry::from(const Value& entry) {
+    return {.uid = entry["uid"].whole(),
+            .uname = entry["uname"].text(),
+            .ulv = entry["ulv"].integer(),
+            .zhanli = entry["zhanli"].whole(),
+            .state = entry["state"].integer(),
+            .score = entry["score"].whole(),
+            .tsleave = entry["tsleave"].whole(),
+            .pvetime = entry["pvetime"].whole(),
+            .ujob = entry["ujob"].integer(),
+            .sex = entry["sex"].integer(),
+            .pos = entry["pos"].integer(),
+            .tempscore = entry["tempscore"].whole(),
+            .clbmoney = entry["clbmoney"].whole(),
+            .raw = entry};
+}
+
+ClubApplication ClubApplication::from(const Value& entry) {
+    const Value who = entry["uinfo"];
+    return {.uid = who["uid"].whole(),
+            .uname = who["uname"].text(),
+            .ulv = who["ulv"].integer(),
+            .ujob = who["ujob"].integer(),
+            .sex = who["sex"].integer(),
+            .zhanli = who["zhanli"].whole(),
+            .ts = entry["ts"].whole()};
+}
+
+ClubRankEntry ClubRankEntry::from(const Value& entry) {
+    return {.clv = entry["clv"].integer(),
+            .uname = entry["uname"].text(),
+            .cname = entry["cname"].text(),
+            .cid = entry["cid"].whole()};
+}
+
+WorshipInfo WorshipInfo::from(const Value& info) {
+    return {.godlv = info["godlv"].integer(),
+            .expadd = info["expadd"].whole(),
+            .gexp = info["gexp"].whole(),
+            .maxexp = info["maxexp"].whole(),
+            .godlimit = info["godlimit"].integer(),
+            .culv = info["culv"].integer(),
+            .cname = info["cname"].text(),
+            .addexp = info["addexp"].whole(),
+            .prayTimes = info["prayTimes"].integer()};
+}
+
+CaravanInfo CaravanInfo::from(const Value& info) {
+    return {.x = info["x"].integer(),
+            .ts = info["ts"].whole(),
+            .startts = info["startts"].whole(),
+            .iscar = info["iscar"].integer(),
+            .cared = info["cared"].integer(),
+            .coin = info["coin"],
+            .count = info["count"],
+            .clubexp = info["clubexp"],
+            .expadd = info["expadd"].whole(),
+            .carlv = info["carlv"].integer(),
+            .carexp = info["carexp"].whole(),
+            .maxexp = info["maxexp"].whole(),
+            .carlimit = info["carlimit"].integer()};
+}
+
+CaravanTarget CaravanTarget::from(const Value& entry) {
+    return {.uid = entry["uid"].whole(),
+            .uname = entry["uname"].text(),
+            .ulv = entry["ulv"].integer(),
+            .job = entry["job"].integer(),
+            .sex = entry["sex"].integer(),
+            .cname = entry["cname"].text(),
+            .zhanli = entry["zhanli"].whole(),
+            .coin = entry["coin"].whole(),
+            .count = entry["count"].whole(),
+            .clubexp = entry["clubexp"].whole()};
+}
+
+CaravanRaidEntry CaravanRaidEntry::from(const Value& entry) {
+    const Value who = entry["uinfo"];
+    return {.uname = who["uname"].text(),
+            .ujob = who["ujob"].integer(),
+            .sex = who["sex"].integer(),
+            .result = entry["result"].integer(),
+            .time = entry["time"].text(),
+            .coin = entry["coin"].whole(),
+            .count = entry["count"].whole(),
+            .clubexp = entry["clubexp"].whole(),
+            .logid = entry["logid"].whole()};
+}
+
+GvgRound GvgRound::from(const Value& round) {
+    return {.bout = round["bout"].integer(),
+            .gid = round["gid"].whole(),
+            .gname = round["gname"].text(),
+            .armname = round["armname"].text(),
+            .result = round["result"].integer(),
+            .logid = round["logid"],
+            .glogid = round["glogid"].whole()};
+}
+
+GvgBattleReport GvgBattleReport::from(const Value& report) {
+    GvgBattleReport read{.win = report["win"].whole()};
+    for (const auto& [team, entries] : report["log"].fields()) {
+        auto& side = read.log[Value(Json(team)).whole()];
+        for (const auto& [position, entry] : entries.fields())
+            side[Value(Json(position)).integer()] = {.uid = entry["uid"].whole(),
+                                                     .name = entry["name"].text(),
+                                                     .kill = entry["kill"].integer(),
+                                                     .score = entry["score"].whole(),
+                                                     .pos = entry["pos"].integer()};
+    }
+    return read;
+}
+
+} // namespace kestrel

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "core/Numbers.h"
+#include "core/Value.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+// What the server tells about the club's people, statue, caravans and team battles. Members have the names of
+// the wire's fields; each is read leniently from its record.
+namespace kestrel {
+
+// One member in the club's member list.
+struct ClubMemberEntry {
+    Whole uid = 0;
+    std::string uname;
+    int ulv = 0;
+    Whole zhanli = 0;
+    int state = 0; // a ClubPost
+    Whole score = 0;
+    Whole tsleave = 0; // seconds since last online
+    Whole pvetime = 0;
+    int ujob = 0;
+    int sex = 0;
+    int pos = 1; // 2: the back row of the championship
+    Whole tempscore = 0; // damage to the club boss
+    Whole clbmoney = 0;  // donated
+    Value raw; // as it came, for the player card
+
+    static ClubMemberEntry from(const Value& entry);
+};
+
+struct ClubApplication {
+    Whole uid = 0;
+    std::string uname;
+    int ulv = 0;
+    int ujob = 0;
+    int sex = 0;
+    Whole zhanli = 0;
+    Whole ts = 0; // when it was made, on the wall clock
+
+    static ClubApplication from(const Value& entry);
+};
+
+struct ClubRankEntry {
+    int clv = 0;
+    std::string uname; // the leader
+    std::string cname;
+    Whole cid = 0;
+
+    static ClubRankEntry from(const Value& entry);
+};
+
+struct WorshipInfo {
+    int godlv = 0;
+    Whole expadd = 0; // in 1/100 percent
+    Whole gexp = 0;
+    Whole maxexp = 0;
+    int godlimit = 0;
+    int culv = 0;
+    std::string cname;
+    Whole addexp = 0;
+    int prayTimes = 0;
+
+    static WorshipInfo from(const Value& info);
+};
+
+struct CaravanInfo {
+    int x = 0; // trips finished
+    Whole ts = 0;
+    Whole startts = 0;
+    int iscar = 0;
+    int cared = 0;
+    Value coin, count, clubexp; // the next reward, as received
+    Whole expadd = 0;
+    int carlv = 0;
+    Whole carexp = 0;
+    Whole maxexp = 0;
+    int carlimit = 0;
+
+    static CaravanInfo from(const Value& info);
+};
+
+struct CaravanTarget {
+    Whole uid = 0;
+    std::string uname;
+    int ulv = 0;
+    int job = 0;
+    int sex = 0;
+    std::string cname;
+    Whole zhanli = 0;
+    Whole coin = 0;
+    Whole count = 0;
+    Whole clubexp = 0;
+
+    static CaravanTarget from(const Value& entry);
+};
+
+struct CaravanRaidEntry {
+    std::string uname; // the interceptor
+    int ujob = 0;
+    int sex = 0;
+    int result = 0; // 0: he won
+    std::string time;
+    Whole coin = 0;
+    Whole count = 0;
+    Whole clubexp = 0;
+    Whole logid = 0;
+
+    static CaravanRaidEntry from(const Value& entry);
+};
+
+struct GvgRound {
+    int bout = 0; // from 0
+    Whole gid = 0;
+    std::string gname;
+    std::string armname;
+    int result = 0; // 1: the first team won
+    Value logid;    // as received
+    Whole glogid = 0;
+
+    static GvgRound from(const Value& round);
+};
+
+// Of one player in a report.
+struct GvgFighter {
+    Whole uid = 0;
+    std::string name;
+    int kill = 0;
+    Whole score = 0;
+    int pos = 1;
+};
+
+struct GvgBattleReport {
+    Whole win = 0;
+    // By team id, each by position.
+    std::map<Whole, std::map<int, GvgFighter>> log;
+
+    static GvgBattleReport from(const Value& report);
+};
+
+} // namespace kestrel
