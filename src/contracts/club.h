@@ -150,7 +150,7 @@ public:
     // Null without a club, and before the membership is known.
     virtual const ClubMembership* membership() const = 0;
     virtual const ClubRecord* club() const = 0;
-    // After "exitClub" succeeded: forgets the club, tells the chat and shows the finder.
+    // After "exitClub" succeeded: forgets the club, tells the chat and shows the main page.
     virtual void leftClub() = 0;
 };
 

@@ -1,6 +1,40 @@
 #include "model/ClubLife.h"
 
+#include <tuple>
+
 namespace kestrel {
+
+namespace {
+
+// Larger first: each key is negated where the rule puts the smaller first.
+std::tuple<Whole, Whole, Whole> keysOf(const ClubMemberEntry& member, int sortType) {
+    const int column = sortType / 10;
+    const Whole sign = sortType % 10 == 2 ? -1 : 1;
+    switch (column) {
+    case 2:
+        return {sign * member.zhanli, -member.ulv, member.pvetime};
+    case 3:
+        return {sign * member.tsleave, -member.ulv, member.zhanli};
+    default:
+        return {sign * member.ulv, -member.tsleave, member.zhanli};
+    }
+}
+
+} // namespace
+
+bool standsBefore(const ClubMemberEntry& one, const ClubMemberEntry& other, int sortType) {
+    if (one.state != other.state)
+        return one.state > other.state;
+    const auto ownKeys = keysOf(one, sortType);
+    const auto otherKeys = keysOf(other, sortType);
+    if (ownKeys != otherKeys)
+        return ownKeys > otherKeys;
+    return one.uid > other.uid;
+}
+
+int sortTypeAfterTap(int sortType, int column) {
+    return sortType / 10 != column || sortType % 10 == 2 ? column * 10 + 1 : column * 10 + 2;
+}
 
 ClubMemberEntry ClubMemberEntry::from(const Value& entry) {
     return {.uid = entry["uid"].whole(),

@@ -31,6 +31,13 @@ struct ClubMemberEntry {
     static ClubMemberEntry from(const Value& entry);
 };
 
+// The member list's order, as column * 10 + direction: column 1 level, 2 power, 3 last online; direction 1
+// or 2. Posts always come first, and the larger id last decides.
+inline constexpr int firstMemberOrder = 11;
+bool standsBefore(const ClubMemberEntry& one, const ClubMemberEntry& other, int sortType);
+// A tap on a column: its first direction, or the second when it was already in the first.
+int sortTypeAfterTap(int sortType, int column);
+
 struct ClubApplication {
     Whole uid = 0;
     std::string uname;

@@ -17,6 +17,7 @@ struct GetCarInfo {
 };
 
 struct ClubCar {
+    using Reply = Done;
     static constexpr auto name = "clubCar";
 };
 
@@ -47,7 +48,7 @@ struct GetRobcarList {
         int bought = 0;
     };
     static Reply read(const ReplyReader& reply) {
-        return {reply[2].listOf([](const Value& entry) { return CaravanTarget::from(entry); }), reply[3].integer(),
+        return {reply[2].listOf([](const ReplyReader& entry) { return CaravanTarget::from(entry.table()); }), reply[3].integer(),
                 reply[4].integer()};
     }
 };
@@ -74,11 +75,12 @@ struct GetRobcarHistoryList {
         std::vector<CaravanRaidEntry> entries;
     };
     static Reply read(const ReplyReader& reply) {
-        return {reply[2].listOf([](const Value& entry) { return CaravanRaidEntry::from(entry); })};
+        return {reply[2].listOf([](const ReplyReader& entry) { return CaravanRaidEntry::from(entry.table()); })};
     }
 };
 
 struct DelRobcarReplay {
+    using Reply = Done;
     static constexpr auto name = "delRobcarReplay";
     Whole logid = 0;
     Params params() const { return {logid}; }

@@ -11,12 +11,24 @@ void provideClubMembership(Game& game);
 void addClubFinder(Game& game);
 void addClubPage(Game& game);
 void addClubSet(Game& game);
+void addClubWorship(Game& game);
+void addClubRank(Game& game);
+void addClubSetGongGao(Game& game);
+void addClubMemberView(Game& game);
+void addClubApply(Game& game);
+void addClubManage(Game& game);
 
 inline void installClub(Game& game) {
     provideClubMembership(game);
     addClubFinder(game);
     addClubPage(game);
     addClubSet(game);
+    addClubWorship(game);
+    addClubRank(game);
+    addClubSetGongGao(game);
+    addClubMemberView(game);
+    addClubApply(game);
+    addClubManage(game);
 }
 
 } // namespace kestrel

@@ -17,7 +17,7 @@ struct GetClubMember {
         std::vector<ClubMemberEntry> members;
     };
     static Reply read(const ReplyReader& reply) {
-        return {reply[2].listOf([](const Value& entry) { return ClubMemberEntry::from(entry); })};
+        return {reply[2].listOf([](const ReplyReader& entry) { return ClubMemberEntry::from(entry.table()); })};
     }
 };
 
@@ -27,6 +27,7 @@ struct GetClubMemberFromPage : GetClubMember {
 };
 
 struct ExitClub {
+    using Reply = Done;
     static constexpr auto name = "exitClub";
     Whole zhanli = 0;
     Whole cid = 0;
@@ -39,30 +40,34 @@ struct ApplyList {
         std::vector<ClubApplication> applications;
     };
     static Reply read(const ReplyReader& reply) {
-        return {reply[2].listOf([](const Value& entry) { return ClubApplication::from(entry); })};
+        return {reply[2].listOf([](const ReplyReader& entry) { return ClubApplication::from(entry.table()); })};
     }
 };
 
 // Approves or refuses an application.
 struct AnswerApplication {
+    using Reply = Done;
     static constexpr auto name = "agreeClub";
     Whole uid = 0;
     Params params() const { return {uid}; }
 };
 
 struct RefuseApplication {
+    using Reply = Done;
     static constexpr auto name = "disagreeClub";
     Whole uid = 0;
     Params params() const { return {uid}; }
 };
 
 struct OpenApply {
+    using Reply = Done;
     static constexpr auto name = "openApply";
     int rule = 0; // 1: by application only
     Params params() const { return {rule}; }
 };
 
 struct SetMemberPos {
+    using Reply = Done;
     static constexpr auto name = "setMemberPos";
     Whole uid = 0;
     Whole cid = 0;
@@ -72,6 +77,7 @@ struct SetMemberPos {
 
 // The typed text goes as a JSON string, whatever it holds.
 struct SetClubNote {
+    using Reply = Done;
     static constexpr auto name = "setClubNote";
     std::string note;
     Whole cid = 0;
@@ -86,7 +92,7 @@ struct GetClubRank {
         std::vector<ClubRankEntry> clubs;
     };
     static Reply read(const ReplyReader& reply) {
-        return {reply[2].listOf([](const Value& entry) { return ClubRankEntry::from(entry); })};
+        return {reply[2].listOf([](const ReplyReader& entry) { return ClubRankEntry::from(entry.table()); })};
     }
 };
 
