@@ -17,6 +17,9 @@ void addClubSetGongGao(Game& game);
 void addClubMemberView(Game& game);
 void addClubApply(Game& game);
 void addClubManage(Game& game);
+void addClubEscort(Game& game);
+void addClubAttack(Game& game);
+void addClubAttackHistory(Game& game);
 
 inline void installClub(Game& game) {
     provideClubMembership(game);
@@ -29,6 +32,9 @@ inline void installClub(Game& game) {
     addClubMemberView(game);
     addClubApply(game);
     addClubManage(game);
+    addClubEscort(game);
+    addClubAttack(game);
+    addClubAttackHistory(game);
 }
 
 } // namespace kestrel
