@@ -29,7 +29,7 @@ CaravanReward caravanReward(int playerLevel, Whole expadd) {
 std::optional<int> nextClubSkill(int slot, int sid) {
     if (sid == 0)
         return slot * 100 + 1;
-    if (clubSkillLevel(sid) >= ClubSkill::topLevel)
+    if (clubSkillLevel(sid) >= ClubSkills::topLevel)
         return std::nullopt;
     return sid + 1;
 }

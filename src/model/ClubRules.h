@@ -55,9 +55,9 @@ struct CaravanReward {
 CaravanReward caravanReward(int playerLevel, Whole expadd);
 
 // Club skills: slot * 100 + level; 0 is nothing learned.
-namespace ClubSkill {
+namespace ClubSkills {
 inline constexpr int topLevel = 5;
-} // namespace ClubSkill
+} // namespace ClubSkills
 constexpr int clubSkillLevel(int sid) {
     return sid % 100;
 }

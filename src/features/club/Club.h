@@ -20,6 +20,7 @@ void addClubManage(Game& game);
 void addClubEscort(Game& game);
 void addClubAttack(Game& game);
 void addClubAttackHistory(Game& game);
+void addClubSkill(Game& game);
 
 inline void installClub(Game& game) {
     provideClubMembership(game);
@@ -35,6 +36,7 @@ inline void installClub(Game& game) {
     addClubEscort(game);
     addClubAttack(game);
     addClubAttackHistory(game);
+    addClubSkill(game);
 }
 
 } // namespace kestrel
