@@ -131,7 +131,7 @@ GvgRound GvgRound::from(const Value& round) {
             .gname = round["gname"].text(),
             .armname = round["armname"].text(),
             .result = round["result"].integer(),
-            .logid = round["logid"],
+            .logid = round["logid"].isText() ? Json(round["logid"].text()) : Json(round["logid"].whole()),
             .glogid = round["glogid"].whole()};
 }
 

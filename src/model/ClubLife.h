@@ -124,7 +124,7 @@ struct GvgRound {
     std::string gname;
     std::string armname;
     int result = 0; // 1: the first team won
-    Value logid;    // as received
+    Json logid;     // as received, text or number
     Whole glogid = 0;
 
     static GvgRound from(const Value& round);

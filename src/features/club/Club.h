@@ -21,6 +21,8 @@ void addClubEscort(Game& game);
 void addClubAttack(Game& game);
 void addClubAttackHistory(Game& game);
 void addClubSkill(Game& game);
+void addGvgResult(Game& game);
+void addGvgResultInfo(Game& game);
 
 inline void installClub(Game& game) {
     provideClubMembership(game);
@@ -37,6 +39,8 @@ inline void installClub(Game& game) {
     addClubAttack(game);
     addClubAttackHistory(game);
     addClubSkill(game);
+    addGvgResult(game);
+    addGvgResultInfo(game);
 }
 
 } // namespace kestrel
