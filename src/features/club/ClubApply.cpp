@@ -3,6 +3,7 @@
 #include "features/club/Club.h"
 #include "features/club/Commands.h"
 #include "core/TimeText.h"
+#include "ui/PlayerRows.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -29,7 +30,7 @@ class ClubApply final : public Dialog<route::ClubApply> {
     }
 
     void paintRow(const WidgetDelegate& row, const ClubApplication& application) {
-        UICommon::loadExternalTexture(row.image("img_icon"), getUserHeadImg(application.ujob, application.sex));
+        paintPlayerHead(row, application.ujob, application.sex, std::nullopt);
         row.setText("lbl_name", fmt::format("Lv.{} {}", application.ulv, application.uname));
         row.setText("lbl_zhanli", _TEXT("战力:{1}", application.zhanli));
         const double waited = std::max(0.0, game.getSystemTime() - static_cast<double>(application.ts));

@@ -4,10 +4,10 @@
 #include "features/club/CaravanCommands.h"
 #include "features/club/Club.h"
 #include "features/club/Membership.h"
-#include "model/Appearance.h"
 #include "model/PlayerRecords.h"
 #include "ui/Fight.h"
 #include "ui/PlayerCard.h"
+#include "ui/PlayerRows.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -39,7 +39,7 @@ class ClubAttack final : public Fights<Dialog<route::ClubAttack>> {
     void showAttackNum() { ui.setText("Lbl_attackNum", _TEXT("今日剩余商队拦截次数:{1}", attackNum_)); }
 
     void paintRow(const WidgetDelegate& row, const CaravanTarget& target) {
-        UICommon::loadExternalTexture(row.image("img_icon"), getUserHeadImg(target.job, target.sex));
+        paintPlayerHead(row, target.job, target.sex, target.ulv);
         onClick(row["img_icon"], [this, uid = target.uid] {
             if (!isComputerPlayer(uid))
                 openPlayerCard(game, uid, route::PvpDetail::Mode::plain, Route::name);

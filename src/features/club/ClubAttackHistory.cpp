@@ -2,9 +2,9 @@
 #include "contracts/club.h"
 #include "features/club/CaravanCommands.h"
 #include "features/club/Club.h"
-#include "model/Appearance.h"
 #include "ui/Fight.h"
 #include "ui/ReportText.h"
+#include "ui/PlayerRows.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -31,7 +31,7 @@ class ClubAttackHistory final : public Fights<Dialog<route::ClubAttackHistory>> 
     }
 
     void paintRow(const WidgetDelegate& row, const CaravanRaidEntry& entry) {
-        UICommon::loadExternalTexture(row.image("img_icon"), getUserHeadImg(entry.ujob, entry.sex));
+        paintPlayerHead(row, entry.ujob, entry.sex, std::nullopt);
         ReportText text{.size = lineSize};
         text.add(entry.uname, UICommon::Yellow).add(_TEXT("于{1},想拦截您护送的商队,", entry.time));
         if (entry.result == 0)
