@@ -7,7 +7,6 @@
 #include "features/club/Club.h"
 #include "features/club/Commands.h"
 #include "features/club/Membership.h"
-#include "model/PlayerRecords.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -141,10 +140,8 @@ class ClubMemberView final : public Dialog<route::ClubMemberView> {
         });
     }
 
-    // The card opens whatever the server answers; a computer player has none.
+    // The card opens whatever the server answers, for a computer-run member too: he may be managed.
     void openCard(const ClubMemberEntry& member) {
-        if (isComputerPlayer(member.uid))
-            return;
         const bool club = type_ == Type::club;
         sendCommandAlert("getPvpDetail", {member.uid}, [this, member, club](const Value& reply) {
             game.dialogs.showSubDialog(this, route::PvpDetail{.uid = member.uid,

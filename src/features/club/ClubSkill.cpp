@@ -83,8 +83,10 @@ class ClubSkillYesNo final : public Dialog<route::ClubSkillYesNo> {
         const ClubSkillRow& skill = skillRow(game.cfg, next_);
         const auto redraw = [&game = game] {
             membershipOf(game).reloadInfo([&game] {
-                if (game.dialogs.isShowing(route::ClubSkill::name))
-                    game.dialogs.showDialog(route::ClubSkill{});
+                if (!game.dialogs.isShowing(route::ClubSkill::name))
+                    return;
+                game.dialogs.closeDialog(route::ClubSkill::name);
+                game.dialogs.showDialog(route::ClubSkill{});
             });
         };
         kestrel::ask(

@@ -99,6 +99,7 @@ void Membership::leftClub() {
 }
 
 void Membership::showMembers(const Value& members) {
+    game_.dialogs.closeDialog(route::ClubMemberView::name);
     game_.dialogs.showDialog(route::ClubMemberView{.members = members.listOf(ClubMemberEntry::from)});
 }
 
