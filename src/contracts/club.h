@@ -98,6 +98,27 @@ struct ClubSkillYesNo {
     int sid = 0; // learned now, 0 for none
 };
 
+// Contribution for goods, which grow dearer with each exchange of the week.
+struct ClubShop {
+    static constexpr auto name = "ClubShop";
+};
+
+struct ClubDonate {
+    static constexpr auto name = "ClubDonate";
+};
+
+// The members with what each has donated.
+struct ClubDonateRank {
+    static constexpr auto name = "ClubDonateRank";
+    std::vector<ClubMemberEntry> members;
+};
+
+// The members' damage to the club boss.
+struct ClubBoss {
+    static constexpr auto name = "ClubBoss";
+    std::vector<ClubMemberEntry> members;
+};
+
 // Team battles.
 struct GvgUI {
     static constexpr auto name = "gvgUI";

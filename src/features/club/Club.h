@@ -23,6 +23,9 @@ void addClubAttackHistory(Game& game);
 void addClubSkill(Game& game);
 void addGvgResult(Game& game);
 void addGvgResultInfo(Game& game);
+void addClubShop(Game& game);
+void addClubDonate(Game& game);
+void addClubBoss(Game& game);
 
 inline void installClub(Game& game) {
     provideClubMembership(game);
@@ -41,6 +44,9 @@ inline void installClub(Game& game) {
     addClubSkill(game);
     addGvgResult(game);
     addGvgResultInfo(game);
+    addClubShop(game);
+    addClubDonate(game);
+    addClubBoss(game);
 }
 
 } // namespace kestrel

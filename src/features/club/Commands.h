@@ -139,4 +139,57 @@ struct LearnClubSkill {
     }
 };
 
+// A good of the club shop for its contribution.
+struct ClubExchange {
+    static constexpr auto name = "clubexchange";
+    int itemid = 0;
+    Whole price = 0;
+    Params params() const { return {itemid}; }
+    struct Reply {
+        std::string message;
+        RewardEntry good;
+    };
+    static Reply read(const ReplyReader& reply) {
+        const ReplyReader good = reply[6];
+        return {reply[2].text(), {.itemid = good["itemid"].integer(), .count = good["count"].whole()}};
+    }
+    Ledger ledger(const Reply& reply) const {
+        return {.spends = {{.itemid = ItemId::contribution, .count = price}}, .grants = {reply.good}};
+    }
+};
+
+// A donation of a tier, for its gold or diamonds.
+struct DonateClub {
+    static constexpr auto name = "donateclub";
+    static constexpr auto title = "捐献";
+    Whole cid = 0;
+    int tier = 1;
+    Params params() const { return {cid, tier}; }
+    struct Reply {
+        std::string message;
+        RewardEntry gain;
+    };
+    static Reply read(const ReplyReader& reply) {
+        const ReplyReader gain = reply[3];
+        return {reply[2].text(), {.itemid = gain["itemid"].integer(), .count = gain["count"].whole()}};
+    }
+    std::optional<Price> price() const {
+        const std::optional<DonationTier> donation = donationTier(tier);
+        if (!donation)
+            return std::nullopt;
+        return Price{donation->itemId, donation->cost};
+    }
+    std::string question() const {
+        switch (tier) {
+        case 1:
+            return _TEXT("捐献一次需消耗20000金币,是否继续?");
+        case 2:
+            return _TEXT("捐献一次需消耗40钻石,是否继续?");
+        default:
+            return _TEXT("捐献一次需消耗200钻石,是否继续?");
+        }
+    }
+    Ledger ledger(const Reply& reply) const { return {.grants = {reply.gain}}; }
+};
+
 } // namespace kestrel::command
