@@ -135,6 +135,44 @@ GvgRound GvgRound::from(const Value& round) {
             .glogid = round["glogid"].whole()};
 }
 
+GvgMember GvgMember::from(const Value& member) {
+    GvgMember read{.uid = member["uid"].whole(),
+                   .uname = member["uname"].text(),
+                   .zhanli = member["zhanli"].whole(),
+                   .ujob = member["ujob"].integer(),
+                   .sex = member["sex"].integer()};
+    if (member["skill"].present()) {
+        std::string_view text = member["skill"].text();
+        for (std::size_t start = 0; start <= text.size();) {
+            const std::size_t end = std::min(text.find(',', start), text.size());
+            read.skills.push_back(Value(Json(std::string(text.substr(start, end - start)))).integer());
+            start = end + 1;
+        }
+    }
+    return read;
+}
+
+// Standings 1 and 4 carry the team; the others the seconds and the reward item.
+GvgLobby GvgLobby::from(const Value& reply) {
+    GvgLobby lobby{.standing = reply[1].integer()};
+    switch (static_cast<GvgStanding>(lobby.standing)) {
+    case GvgStanding::underWay:
+        lobby.message = reply[2].text();
+        return lobby;
+    case GvgStanding::leader:
+    case GvgStanding::member:
+        lobby.members = reply[2].listOf(GvgMember::from);
+        lobby.leader = reply[3]["uid"].whole();
+        lobby.hasTeam = true;
+        lobby.seconds = reply[4].whole();
+        return lobby;
+    default:
+        lobby.seconds = reply[2].whole();
+        lobby.rewardItem = reply[3].integer();
+        return lobby;
+    }
+}
+
 GvgBattleReport GvgBattleReport::from(const Value& report) {
     GvgBattleReport read{.win = report["win"].whole()};
     for (const auto& [team, entries] : report["log"].fields()) {

@@ -130,6 +130,33 @@ struct GvgRound {
     static GvgRound from(const Value& round);
 };
 
+// One member of a team of five.
+struct GvgMember {
+    Whole uid = 0;
+    std::string uname;
+    Whole zhanli = 0;
+    int ujob = 0;
+    int sex = 0;
+    std::vector<int> skills; // 0 an empty slot; none when the record has no skill text
+
+    static GvgMember from(const Value& member);
+};
+
+// Where the player stands in the next team battle: the first element of "getMygvg".
+enum class GvgStanding { underWay = 0, leader = 1, waiting = 2, free = 3, member = 4 };
+
+struct GvgLobby {
+    int standing = 0;
+    std::string message; // while a battle is under way
+    std::vector<GvgMember> members;
+    Whole leader = 0;
+    bool hasTeam = false;
+    Whole seconds = 0;
+    int rewardItem = 0; // above 2 the champions' reward
+
+    static GvgLobby from(const Value& reply);
+};
+
 // Of one player in a report.
 struct GvgFighter {
     Whole uid = 0;

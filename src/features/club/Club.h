@@ -26,6 +26,8 @@ void addGvgResultInfo(Game& game);
 void addClubShop(Game& game);
 void addClubDonate(Game& game);
 void addClubBoss(Game& game);
+void addGvgUI(Game& game);
+void addGvgDetail(Game& game);
 
 inline void installClub(Game& game) {
     provideClubMembership(game);
@@ -47,6 +49,8 @@ inline void installClub(Game& game) {
     addClubShop(game);
     addClubDonate(game);
     addClubBoss(game);
+    addGvgUI(game);
+    addGvgDetail(game);
 }
 
 } // namespace kestrel
