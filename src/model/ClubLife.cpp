@@ -173,6 +173,23 @@ GvgLobby GvgLobby::from(const Value& reply) {
     }
 }
 
+ChampionshipMatch ChampionshipMatch::from(const Value& match) {
+    const Value logid = match["logid"];
+    return {.cname = match["cname"].text(),
+            .armname = match["armname"].text(),
+            .result = match["result"].integer(),
+            .logid = logid.isText() ? Json(logid.text()) : Json(logid.whole()),
+            .cbid = match["cbid"].whole(),
+            .hasReport = logid.whole() != 0};
+}
+
+ChampionshipEntry ChampionshipEntry::from(const Value& entry) {
+    return {.name = entry["name"].text(),
+            .cid = entry["cid"].whole(),
+            .week = entry["week"].whole(),
+            .gid = entry["gid"].whole()};
+}
+
 GvgBattleReport GvgBattleReport::from(const Value& report) {
     GvgBattleReport read{.win = report["win"].whole()};
     for (const auto& [team, entries] : report["log"].fields()) {

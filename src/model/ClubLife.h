@@ -157,6 +157,28 @@ struct GvgLobby {
     static GvgLobby from(const Value& reply);
 };
 
+// One match of the championship's current stage.
+struct ChampionshipMatch {
+    std::string cname;
+    std::string armname;
+    int result = 0; // 1: the first club won
+    Json logid;     // 0: no report
+    Whole cbid = 0; // whose column stands left in the report
+    bool hasReport = false;
+
+    static ChampionshipMatch from(const Value& match);
+};
+
+// One club of the championship's next stage.
+struct ChampionshipEntry {
+    std::string name;
+    Whole cid = 0;
+    Whole week = 0;
+    Whole gid = 0;
+
+    static ChampionshipEntry from(const Value& entry);
+};
+
 // Of one player in a report.
 struct GvgFighter {
     Whole uid = 0;

@@ -28,6 +28,7 @@ void addClubDonate(Game& game);
 void addClubBoss(Game& game);
 void addGvgUI(Game& game);
 void addGvgDetail(Game& game);
+void addClubView(Game& game);
 
 inline void installClub(Game& game) {
     provideClubMembership(game);
@@ -51,6 +52,7 @@ inline void installClub(Game& game) {
     addClubBoss(game);
     addGvgUI(game);
     addGvgDetail(game);
+    addClubView(game);
 }
 
 } // namespace kestrel

@@ -29,6 +29,37 @@ struct GetCvclog {
     static Reply read(const ReplyReader& reply) { return GetGvglog::read(reply); }
 };
 
+struct JoinCvc {
+    using Reply = Done;
+    static constexpr auto name = "joinCvc";
+    Whole cid = 0;
+    Params params() const { return {cid}; }
+};
+
+struct GetNowCvcList {
+    static constexpr auto name = "getNowCvcList";
+    Whole cid = 0;
+    Params params() const { return {cid}; }
+    struct Reply {
+        Value list;
+    };
+    static Reply read(const ReplyReader& reply) {
+        reply[2].listOf([](const ReplyReader& match) { return ChampionshipMatch::from(match.table()); });
+        return {reply[2].lenient()};
+    }
+};
+
+struct GetNextCvcList {
+    static constexpr auto name = "getNextCvcList";
+    Whole cid = 0;
+    Params params() const { return {cid}; }
+    using Reply = GetNowCvcList::Reply;
+    static Reply read(const ReplyReader& reply) {
+        reply[2].listOf([](const ReplyReader& entry) { return ChampionshipEntry::from(entry.table()); });
+        return {reply[2].lenient()};
+    }
+};
+
 // A team's members and its leader, as founding and replacing answer.
 struct TeamReply {
     std::vector<GvgMember> members;
