@@ -25,6 +25,7 @@ void addEventsEntries(Gallery& gallery);
 void addMercenaryEntries(Gallery& gallery);
 void addClubEntries(Gallery& gallery);
 void addClubLifeEntries(Gallery& gallery);
+void addClubContestEntries(Gallery& gallery);
 void addArtifactEntries(Gallery& gallery);
 void addSuitEntries(Gallery& gallery);
 void addFriendsEntries(Gallery& gallery);
@@ -55,6 +56,7 @@ inline void addAllEntries(Gallery& gallery) {
     addMercenaryEntries(gallery);
     addClubEntries(gallery);
     addClubLifeEntries(gallery);
+    addClubContestEntries(gallery);
     addArtifactEntries(gallery);
     addSuitEntries(gallery);
     addFriendsEntries(gallery);

@@ -145,7 +145,7 @@ class ClubView final : public Dialog<route::ClubView> {
         ui.list("pnl_result").showRows(std::max(count, fewestRows), [this, matches, count](Node& node, int index) {
             const WidgetDelegate row(node);
             const bool filled = index < count;
-            for (const char* part : {"lbl_name1", "lbl_name2", "img_vs", "img_win", "img_lose", "btn_report"})
+            for (const char* part : {"lbl_name1", "lbl_name2", "img_vs", "img_win", "btn_report"})
                 row.setVisible(part, filled);
             if (!filled)
                 return;
@@ -154,7 +154,7 @@ class ClubView final : public Dialog<route::ClubView> {
             const std::string& loser = match.result == 1 ? match.armname : match.cname;
             row.setText("lbl_name1", winner);
             row.setText("lbl_name2", loser);
-            for (const char* part : {"img_win", "img_lose", "btn_report"})
+            for (const char* part : {"img_win", "btn_report"})
                 row.setVisible(part, match.hasReport);
             onClick(row["btn_report"], [this, match, winner, loser, count] {
                 ask(command::GetCvclog{match.logid}, [this, match, winner, loser, count](const command::GetCvclog::Reply& reply) {
@@ -185,7 +185,7 @@ class ClubView final : public Dialog<route::ClubView> {
             const WidgetDelegate row(node);
             const int first = 2 * index;
             const bool filled = first + 1 < count;
-            for (const char* part : {"img_win", "img_lose", "btn_report"})
+            for (const char* part : {"img_win", "btn_report"})
                 row.setVisible(part, false);
             for (const char* part : {"lbl_name1", "lbl_name2", "img_vs"})
                 row.setVisible(part, filled);
