@@ -38,8 +38,10 @@ std::vector<std::vector<Whole>> teamsOfBattle(Visit& visit, const TeamBattleEntr
                            entries.pool.begin() + static_cast<std::ptrdiff_t>(std::min(from + teamSize, entries.pool.size())));
         taken.insert(teams.back().begin(), teams.back().end());
     }
-    const auto wanted = static_cast<std::size_t>(std::max<int>(visit.random.between(fewestTeams, mostTeams),
-                                                               static_cast<int>(teams.size())));
+    // An odd number of teams, so that the last, a player's, sits out the first round.
+    std::size_t wanted = std::max<std::size_t>(static_cast<std::size_t>(visit.random.between(fewestTeams, mostTeams)),
+                                               teams.size());
+    wanted += 1 - wanted % 2;
     teams.resize(std::max(teams.size(), wanted));
     std::vector<Whole> spare = idleRivals(visit, taken);
     for (auto& team : teams)
@@ -49,6 +51,7 @@ std::vector<std::vector<Whole>> teamsOfBattle(Visit& visit, const TeamBattleEntr
             spare.erase(drawn);
         }
     std::erase_if(teams, [](const auto& team) { return team.empty(); });
+    std::ranges::reverse(teams);
     return teams;
 }
 

@@ -69,6 +69,8 @@ TEST_F(ClubLife, AFoundedClubsLeaderWritesTheNoticeTakesAnApplicantHandsTheClubO
     player.wait(90);
     player.tap("btn_manage");
     player.tap("btn_apply");
+    expectRefusedThenLost("agreeClub", [&] { player.tap("btn_receive"); });
+    EXPECT_TRUE(player.isShown("btn_receive"));
     player.tap("btn_receive");
     EXPECT_EQ(player.text("lbl_state"), "Accepted");
     player.tap("btn_close1");
@@ -159,6 +161,7 @@ TEST_F(ClubLife, ATeamBattleMailShowsAByeAReportAndAReplayThatCreditsNothing) {
     player.tap("btn_mail");
     player.tap("btn_view");
     ASSERT_TRUE(player.isShown("lbl_round"));
+    EXPECT_EQ(player.text("lbl_result2"), "Bye") << "the founded team sits out the first round";
     const Whole gold = user().ucoin;
     player.tap("btn_view");
     EXPECT_TRUE(player.isShown("list_info"));
@@ -176,6 +179,12 @@ TEST_F(ClubLife, TheStrengtheningSkillLowersThePriceOnBothSides) {
     joinComputersClub();
     game().dialogs.showDialog(route::ClubSkill{});
     player.settle();
+    expectRefusedThenLost("clubskill", [&] {
+        player.tap("row#7/btn_up");
+        player.tap("btn_up");
+        player.settle();
+    });
+    EXPECT_EQ(club().membership()->cskill.at(6), 0);
     player.tap("row#7/btn_up");
     player.tap("btn_up");
     player.settle();

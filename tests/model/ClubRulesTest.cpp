@@ -1,3 +1,5 @@
+#include "model/ClubLife.h"
+#include "model/ClubPosts.h"
 #include "model/ClubRules.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +38,24 @@ TEST(ClubRules, ASkillSlotLearnsLevelOneThenUpgradesToFive) {
     EXPECT_EQ(nextClubSkill(3, 303), 304);
     EXPECT_EQ(nextClubSkill(5, 505), std::nullopt);
     EXPECT_EQ(withBonus(10'000, 500), 10'500);
+}
+
+TEST(ClubMemberOrder, PostsComeFirstThenTheColumnThenItsTieBreaks) {
+    const auto member = [](Whole uid, int post, int level, Whole power, Whole absent) {
+        return ClubMemberEntry{.uid = uid, .ulv = level, .zhanli = power, .state = post, .tsleave = absent};
+    };
+    const ClubMemberEntry vice = member(1, ClubPost::viceLeader, 10, 100, 0);
+    const ClubMemberEntry strong = member(2, ClubPost::member, 30, 9000, 5000);
+    const ClubMemberEntry recent = member(3, ClubPost::member, 30, 100, 700);
+    EXPECT_TRUE(standsBefore(vice, strong, 11)) << "whatever the column";
+    EXPECT_TRUE(standsBefore(vice, strong, 32));
+    EXPECT_TRUE(standsBefore(recent, strong, 11)) << "the more recently online, at equal level";
+    EXPECT_TRUE(standsBefore(strong, recent, 21));
+    EXPECT_TRUE(standsBefore(recent, strong, 22));
+    EXPECT_TRUE(standsBefore(strong, recent, 31)) << "the longer absent first";
+    EXPECT_EQ(sortTypeAfterTap(11, 1), 12);
+    EXPECT_EQ(sortTypeAfterTap(12, 1), 11);
+    EXPECT_EQ(sortTypeAfterTap(12, 2), 21);
 }
 
 } // namespace
