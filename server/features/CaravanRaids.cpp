@@ -66,9 +66,15 @@ std::vector<Whole> targetUids(Call& call, const Club& own) {
 
 Record targetEntry(Call& call, Whole uid, const Target& target) {
     const Portrait who = portraitOf(call.tables, call.store.open<Player>(uid));
-    return {{"uid", uid},           {"uname", who.uname},     {"ulv", who.ulv},
-            {"job", who.ujob},      {"sex", who.sex},         {"cname", clubNameOf(call, uid)},
-            {"zhanli", who.zhanli}, {"coin", target.coin},    {"count", target.count},
+    return {{"uid", uid},
+            {"uname", who.uname},
+            {"ulv", who.ulv},
+            {"job", who.ujob},
+            {"sex", who.sex},
+            {"cname", clubNameOf(call, uid)},
+            {"zhanli", who.zhanli},
+            {"coin", target.coin},
+            {"count", target.count},
             {"clubexp", target.clubexp}};
 }
 
@@ -104,7 +110,8 @@ Team defenderOf(Call& call, Whole uid) {
         return defendingParty(call, owner);
     const Portrait who = portraitOf(call.tables, owner);
     const Whole own = heroPower(call.tables, call.player);
-    const Whole strength = std::min(who.zhanli, toWhole(static_cast<double>(own) * call.random.real(0.8, 1.2)));
+    const Whole strength =
+        std::min(who.zhanli, toWhole(static_cast<double>(own) * call.random.real(0.8, 1.2)));
     return {rivalHero(call.tables, who, strength)};
 }
 
@@ -138,8 +145,8 @@ Json robcar(Call& call, Whole uid) {
         call.refuse("拦截商队次数不足！");
     ++day.used;
     target.intercepted = true;
-    const FightOutcome fight = simulateFight(defendingParty(call, call.player), defenderOf(call, uid), call.tables,
-                                             call.random);
+    const FightOutcome fight =
+        simulateFight(defendingParty(call, call.player), defenderOf(call, uid), call.tables, call.random);
     const bool won = fight.result == BattleResult::win;
     FightPrize prize;
     if (won) {

@@ -1,7 +1,7 @@
 // The caravan escort: the day's five trips of two hours on the server's clock, started with one command,
 // and the reward of each finished trip, collected one at a time.
-#include "model/ClubRules.h"
 #include "server/game/Caravans.h"
+#include "model/ClubRules.h"
 #include "server/game/Wallet.h"
 
 namespace kestrel::server {
@@ -73,7 +73,8 @@ Json getCarReward(Call& call) {
     CaravanDay& caravan = caravanOf(call, call.player.uid);
     if (isForfeited(club, caravan) || caravan.cared >= tripsDone(call, caravan))
         call.refuse("暂无可领取的奖励");
-    const TripReward reward = tripReward(call, club, call.player.uid, caravan.robbed.contains(++caravan.cared));
+    const TripReward reward =
+        tripReward(call, club, call.player.uid, caravan.robbed.contains(++caravan.cared));
     grant(call, ItemId::gold, reward.gold);
     grant(call, ItemId::prestige, reward.prestige);
     grantContribution(call, reward.clubexp);

@@ -115,11 +115,12 @@ void payStage(Visit& visit, const Entrant& winner, int stage) {
         return;
     for (const auto& [uid, post] : club->second.posts)
         if (!isComputerPlayer(uid) && takePaidContest(visit, uid, Contest::championshipStage))
-            deliver(visit, uid,
-                    {.text = {.key = "你的公会在公会争霸赛第{1}轮中获胜", .arguments = {std::to_string(stage)}},
-                     .items = {{ItemId::gold, goldPerStage * stage},
-                               {ItemId::contribution, contributionPerStage * stage},
-                               {ItemId::bossTicket, 1}}});
+            deliver(
+                visit, uid,
+                {.text = {.key = "你的公会在公会争霸赛第{1}轮中获胜", .arguments = {std::to_string(stage)}},
+                 .items = {{ItemId::gold, goldPerStage * stage},
+                           {ItemId::contribution, contributionPerStage * stage},
+                           {ItemId::bossTicket, 1}}});
 }
 
 Match playMatch(Visit& visit, Championship& contest, std::size_t first, std::size_t second, int stage) {
@@ -127,9 +128,11 @@ Match playMatch(Visit& visit, Championship& contest, std::size_t first, std::siz
     const Entrant& other = contest.entrants.at(second);
     Match match{first, second};
     if (isOurs(visit, one) || isOurs(visit, other)) {
-        TeamFight fight = fightTeams(visit, fightingTeamOf(visit, one), fightingTeamOf(visit, other), "getCvclog");
+        TeamFight fight =
+            fightTeams(visit, fightingTeamOf(visit, one), fightingTeamOf(visit, other), "getCvclog");
         match.firstWon = fight.firstWon;
-        match.logid = contest.week * 1000 + stage * 100 + static_cast<Whole>(contest.stages.back().size()) + 1;
+        match.logid =
+            contest.week * 1000 + stage * 100 + static_cast<Whole>(contest.stages.back().size()) + 1;
         contest.reports[match.logid] = std::move(fight.report);
     } else {
         const double total = static_cast<double>(one.power + other.power);
@@ -183,8 +186,8 @@ Championship& championshipOf(Visit& visit) {
         const std::vector<std::size_t> left = remaining(contest);
         contest.stages.emplace_back();
         for (std::size_t pair = 0; pair + 1 < left.size(); pair += 2)
-            contest.stages.back().push_back(
-                playMatch(visit, contest, left.at(pair), left.at(pair + 1), static_cast<int>(contest.stages.size())));
+            contest.stages.back().push_back(playMatch(visit, contest, left.at(pair), left.at(pair + 1),
+                                                      static_cast<int>(contest.stages.size())));
     }
     return contest;
 }

@@ -86,13 +86,12 @@ Json applyList(Call& call) {
     for (const Whole uid : club.applicants) {
         const Portrait who = portraitOf(call.tables, call.store.open<Player>(uid));
         const auto at = club.appliedAt.find(uid);
-        applications.push_back(Record{{"uinfo",
-                                       Record{{"uid", uid},
-                                              {"uname", who.uname},
-                                              {"ulv", who.ulv},
-                                              {"ujob", who.ujob},
-                                              {"sex", who.sex},
-                                              {"zhanli", who.zhanli}}},
+        applications.push_back(Record{{"uinfo", Record{{"uid", uid},
+                                                       {"uname", who.uname},
+                                                       {"ulv", who.ulv},
+                                                       {"ujob", who.ujob},
+                                                       {"sex", who.sex},
+                                                       {"zhanli", who.zhanli}}},
                                       {"ts", at == club.appliedAt.end() ? call.now : at->second}});
     }
     return done(applications);
@@ -148,7 +147,8 @@ Json upMember(Call& call, Whole uid, Whole cid) {
     Club& club = clubWithPost(call, cid, ClubPost::leader, "只有会长可以进行此操作");
     if (memberPostIn(call, club, uid) != ClubPost::member)
         call.refuse("只能任命普通会员");
-    const auto vices = std::ranges::count(club.posts, ClubPost::viceLeader, &std::pair<const Whole, int>::second);
+    const auto vices =
+        std::ranges::count(club.posts, ClubPost::viceLeader, &std::pair<const Whole, int>::second);
     if (static_cast<std::size_t>(vices) >= mostViceLeaders)
         call.refuse("副会长人数已满");
     club.posts[uid] = ClubPost::viceLeader;
@@ -187,8 +187,10 @@ Json getClubRank(Call& call, Whole) {
         const Whole leader = leaderOf(*club);
         const std::string leaderName =
             leader == 0 ? "" : portraitOf(call.tables, call.store.open<Player>(leader)).uname;
-        ranking.push_back(
-            Record{{"clv", club->clv}, {"uname", leaderName}, {"cname", shownName(call, *club)}, {"cid", club->cid}});
+        ranking.push_back(Record{{"clv", club->clv},
+                                 {"uname", leaderName},
+                                 {"cname", shownName(call, *club)},
+                                 {"cid", club->cid}});
     }
     return done(ranking);
 }

@@ -153,7 +153,8 @@ Whole buyGoldOnce(Call& call) {
         call.refuse("今日购买次数已用完");
     charge(call, ItemId::diamonds, tier->price);
     ++call.player.today.buycoin;
-    const Whole gold = goldPurchaseAmount(*tier, call.player.ulv, clubSkillBonusOf(call, goldPurchaseClubSkill));
+    const Whole gold =
+        goldPurchaseAmount(*tier, call.player.ulv, clubSkillBonusOf(call, goldPurchaseClubSkill));
     grant(call, ItemId::gold, gold);
     return gold;
 }

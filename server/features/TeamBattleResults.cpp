@@ -23,9 +23,9 @@ Json getGvgbattle(Call& call, Whole number) {
     const std::vector<TeamRound> none;
     return done(listOf(rounds == battle.rounds.end() ? none : rounds->second,
                        [](const TeamRound& round) {
-                           return Record{{"bout", round.bout},       {"gid", round.gid},
-                                         {"gname", round.gname},     {"armname", round.armname},
-                                         {"result", round.result},   {"logid", round.logid},
+                           return Record{{"bout", round.bout},     {"gid", round.gid},
+                                         {"gname", round.gname},   {"armname", round.armname},
+                                         {"result", round.result}, {"logid", round.logid},
                                          {"glogid", round.logid}};
                        }),
                 team->second);

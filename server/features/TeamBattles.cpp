@@ -1,9 +1,9 @@
 // The team-battle lobby: signing up alone, founding a team to which four members are drawn, replacing a
 // member, and each player's standing in the next battle.
+#include "server/game/TeamBattles.h"
 #include "model/ClubRules.h"
 #include "server/frame/Deferred.h"
 #include "server/game/Population.h"
-#include "server/game/TeamBattles.h"
 #include "server/game/Wallet.h"
 
 namespace kestrel::server {
@@ -36,8 +36,8 @@ Json membersOf(Call& call, const FoundedTeam& team) {
     return listOf(team.members, [&](Whole uid) {
         const Player& player = call.store.open<Player>(uid);
         const Portrait who = portraitOf(call.tables, player);
-        return Record{{"uid", uid},         {"uname", who.uname}, {"zhanli", who.zhanli},
-                      {"ujob", who.ujob},   {"sex", who.sex},     {"skill", skillText(player)}};
+        return Record{{"uid", uid},       {"uname", who.uname}, {"zhanli", who.zhanli},
+                      {"ujob", who.ujob}, {"sex", who.sex},     {"skill", skillText(player)}};
     });
 }
 
@@ -52,7 +52,8 @@ Json getMygvg(Call& call) {
     const Whole seconds = entries.mark - call.now;
     const Place place = placeOf(entries, call.player.uid);
     if (place.team)
-        return list(static_cast<int>(place.standing), membersOf(call, *place.team), teamRecord(*place.team), seconds);
+        return list(static_cast<int>(place.standing), membersOf(call, *place.team), teamRecord(*place.team),
+                    seconds);
     return list(static_cast<int>(place.standing), seconds, teamBattleChampionItem);
 }
 
@@ -83,7 +84,8 @@ Json cancelGvg(Call& call) {
 // A player waiting in the pool first, else a computer player in no team.
 Whole drawMember(Call& call, TeamBattleEntries& entries) {
     if (!entries.pool.empty()) {
-        const auto drawn = entries.pool.begin() + call.random.between(0, static_cast<int>(entries.pool.size()) - 1);
+        const auto drawn =
+            entries.pool.begin() + call.random.between(0, static_cast<int>(entries.pool.size()) - 1);
         const Whole uid = *drawn;
         entries.pool.erase(drawn);
         return uid;

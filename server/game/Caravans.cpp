@@ -20,7 +20,8 @@ Whole share(Whole amount, Whole percent) {
 }
 
 TripReward robbedPart(const TripReward& reward) {
-    return {share(reward.gold, takenShare), share(reward.prestige, takenShare), share(reward.clubexp, takenShare)};
+    return {share(reward.gold, takenShare), share(reward.prestige, takenShare),
+            share(reward.clubexp, takenShare)};
 }
 
 TripReward fullReward(Visit& visit, const Club& club, Whole uid) {
@@ -40,11 +41,13 @@ void settleRaid(Visit& visit, Whole uid, CaravanDay& caravan, int trip) {
     if (all.empty())
         return;
     const Portrait& rival = visit.random.pick(all);
-    const Whole strength = toWhole(static_cast<double>(heroPower(visit.tables, owner)) * visit.random.real(0.8, 1.2));
-    const FightOutcome fight = simulateFight({rivalHero(visit.tables, rival, strength)}, defendingParty(visit, owner),
-                                             visit.tables, visit.random);
+    const Whole strength =
+        toWhole(static_cast<double>(heroPower(visit.tables, owner)) * visit.random.real(0.8, 1.2));
+    const FightOutcome fight = simulateFight({rivalHero(visit.tables, rival, strength)},
+                                             defendingParty(visit, owner), visit.tables, visit.random);
     const bool taken = fight.result == BattleResult::win;
-    CaravanRaid raid{.interceptor = rival, .result = taken ? 0 : 1, .at = caravan.startts + trip * Caravan::tripSeconds};
+    CaravanRaid raid{
+        .interceptor = rival, .result = taken ? 0 : 1, .at = caravan.startts + trip * Caravan::tripSeconds};
     const Club* club = clubOf(clubsOf(visit), uid);
     if (taken && club) {
         caravan.robbed.insert(trip);
@@ -99,7 +102,8 @@ CaravanDay& caravanOf(Visit& visit, Whole uid) {
 int tripsDone(const Visit& visit, const CaravanDay& caravan) {
     if (caravan.startts == 0)
         return 0;
-    return static_cast<int>(std::min<Whole>(Caravan::trips, (visit.now - caravan.startts) / Caravan::tripSeconds));
+    return static_cast<int>(
+        std::min<Whole>(Caravan::trips, (visit.now - caravan.startts) / Caravan::tripSeconds));
 }
 
 bool isRunning(const Visit& visit, const CaravanDay& caravan) {

@@ -229,7 +229,8 @@ void leaveClub(Visit& visit, Club& club, Whole uid) {
     if (club.posts.empty()) {
         visit.store.open<Clubs>().byId.erase(club.cid);
     } else if (wasLeader) {
-        auto heir = std::ranges::max_element(club.posts, {}, [](const auto& member) { return member.second; });
+        auto heir =
+            std::ranges::max_element(club.posts, {}, [](const auto& member) { return member.second; });
         heir->second = ClubPost::leader;
     }
 }

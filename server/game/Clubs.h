@@ -69,8 +69,8 @@ struct Clubs {
 struct ClubDues {
     static constexpr auto kind = "clubDues";
     Whole totalscore = 0;
-    std::map<int, int> skills; // by slot, the learned id
-    Whole week = 0;            // of the exchanges
+    std::map<int, int> skills;    // by slot, the learned id
+    Whole week = 0;               // of the exchanges
     std::map<int, int> exchanged; // by good, from 1
 };
 

@@ -35,12 +35,13 @@ std::vector<std::vector<Whole>> teamsOfBattle(Visit& visit, const TeamBattleEntr
     }
     for (std::size_t from = 0; from < entries.pool.size(); from += teamSize) {
         teams.emplace_back(entries.pool.begin() + static_cast<std::ptrdiff_t>(from),
-                           entries.pool.begin() + static_cast<std::ptrdiff_t>(std::min(from + teamSize, entries.pool.size())));
+                           entries.pool.begin() +
+                               static_cast<std::ptrdiff_t>(std::min(from + teamSize, entries.pool.size())));
         taken.insert(teams.back().begin(), teams.back().end());
     }
     // An odd number of teams, so that the last, a player's, sits out the first round.
-    std::size_t wanted = std::max<std::size_t>(static_cast<std::size_t>(visit.random.between(fewestTeams, mostTeams)),
-                                               teams.size());
+    std::size_t wanted = std::max<std::size_t>(
+        static_cast<std::size_t>(visit.random.between(fewestTeams, mostTeams)), teams.size());
     wanted += 1 - wanted % 2;
     teams.resize(std::max(teams.size(), wanted));
     std::vector<Whole> spare = idleRivals(visit, taken);
@@ -67,7 +68,8 @@ struct Placing {
     bool champion = false;
 };
 
-std::vector<Placing> knockout(Visit& visit, Whole number, const std::vector<FightingTeam>& teams, FoughtBattle& battle) {
+std::vector<Placing> knockout(Visit& visit, Whole number, const std::vector<FightingTeam>& teams,
+                              FoughtBattle& battle) {
     std::vector<Placing> standings(teams.size());
     std::vector<std::size_t> alive(teams.size());
     for (std::size_t index = 0; index < alive.size(); ++index)

@@ -63,7 +63,8 @@ void describe(Archive& field, TeamBattleArchive& archive);
 
 Whole nextTeamBattleAt(const Visit& visit);
 bool isTeamBattleUnderWay(const Visit& visit);
-// Fights the battle whose mark has passed, if it has entries. What a deferred action and every lobby visit run.
+// Fights the battle whose mark has passed, if it has entries. What a deferred action and every lobby visit
+// run.
 void settleTeamBattle(Visit& visit);
 TeamBattleEntries& teamBattleEntries(Visit& visit);
 // The reward item of the champions.

@@ -37,7 +37,8 @@ Json entriesOf(const FightingTeam& team, const Side& side, const std::vector<Vit
     std::vector<std::size_t> byPower(side.who.size());
     for (std::size_t index = 0; index < byPower.size(); ++index)
         byPower.at(index) = index;
-    std::ranges::stable_sort(byPower, std::greater{}, [&](std::size_t index) { return side.who.at(index).zhanli; });
+    std::ranges::stable_sort(byPower, std::greater{},
+                             [&](std::size_t index) { return side.who.at(index).zhanli; });
     std::vector<Whole> kills(side.who.size(), 0);
     for (int kill = 0; kill < fallen && !kills.empty(); ++kill)
         ++kills.at(byPower.at(static_cast<std::size_t>(kill) % byPower.size()));
@@ -46,11 +47,12 @@ Json entriesOf(const FightingTeam& team, const Side& side, const std::vector<Vit
         const Portrait& who = side.who.at(index);
         const auto row = team.rows.find(who.uid);
         const Whole score = kills.at(index) * scorePerKill + (isStanding(own, index) ? scoreForStanding : 0);
-        entries.emplace_back(fmt::format("{}", index + 1), Record{{"uid", who.uid},
-                                                                  {"name", who.uname},
-                                                                  {"kill", kills.at(index)},
-                                                                  {"score", score},
-                                                                  {"pos", row == team.rows.end() ? 1 : row->second}});
+        entries.emplace_back(fmt::format("{}", index + 1),
+                             Record{{"uid", who.uid},
+                                    {"name", who.uname},
+                                    {"kill", kills.at(index)},
+                                    {"score", score},
+                                    {"pos", row == team.rows.end() ? 1 : row->second}});
     }
     return entries;
 }
@@ -61,15 +63,18 @@ int fallenOf(const std::vector<Vitals>& vitals) {
 
 } // namespace
 
-TeamFight fightTeams(Visit& visit, const FightingTeam& first, const FightingTeam& second, std::string_view kind) {
+TeamFight fightTeams(Visit& visit, const FightingTeam& first, const FightingTeam& second,
+                     std::string_view kind) {
     const Side one = sideOf(visit, first);
     const Side other = sideOf(visit, second);
     const FightOutcome fight = simulateFight(one.fighters, other.fighters, visit.tables, visit.random);
     // A draw goes to the side with more standing.
-    const bool firstWon = fight.result == BattleResult::win ||
-                          (fight.result == BattleResult::draw && fallenOf(fight.own) < fallenOf(fight.enemies));
-    Json::Object log{{fmt::format("{}", first.id), entriesOf(first, one, fight.own, fallenOf(fight.enemies))},
-                     {fmt::format("{}", second.id), entriesOf(second, other, fight.enemies, fallenOf(fight.own))}};
+    const bool firstWon =
+        fight.result == BattleResult::win ||
+        (fight.result == BattleResult::draw && fallenOf(fight.own) < fallenOf(fight.enemies));
+    Json::Object log{
+        {fmt::format("{}", first.id), entriesOf(first, one, fight.own, fallenOf(fight.enemies))},
+        {fmt::format("{}", second.id), entriesOf(second, other, fight.enemies, fallenOf(fight.own))}};
     const Player& firstLeader = visit.store.open<Player>(first.members.front());
     return {.firstWon = firstWon,
             .report = Record{{"win", firstWon ? first.id : second.id}, {"log", std::move(log)}},

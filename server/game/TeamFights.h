@@ -19,6 +19,7 @@ struct TeamFight {
     Json replay; // a battle record of the kind given
 };
 
-TeamFight fightTeams(Visit& visit, const FightingTeam& first, const FightingTeam& second, std::string_view kind);
+TeamFight fightTeams(Visit& visit, const FightingTeam& first, const FightingTeam& second,
+                     std::string_view kind);
 
 } // namespace kestrel::server

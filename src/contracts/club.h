@@ -122,7 +122,15 @@ struct ClubBoss {
 // The weekly championship as the server reports it: a state, a value that depends on it, and seconds.
 struct ClubView {
     static constexpr auto name = "ClubView";
-    enum class State { message = 0, messageToo = 1, open = 2, signedUp = 3, results = 4, pairings = 5, underWay = 6 };
+    enum class State {
+        message = 0,
+        messageToo = 1,
+        open = 2,
+        signedUp = 3,
+        results = 4,
+        pairings = 5,
+        underWay = 6
+    };
     State state = State::message;
     // A message, the number of clubs signed up, the list of matches or clubs, or the stage.
     Value value;

@@ -23,10 +23,10 @@ struct ClubMemberEntry {
     Whole pvetime = 0;
     int ujob = 0;
     int sex = 0;
-    int pos = 1; // 2: the back row of the championship
+    int pos = 1;         // 2: the back row of the championship
     Whole tempscore = 0; // damage to the club boss
     Whole clbmoney = 0;  // donated
-    Value raw; // as it came, for the player card
+    Value raw;           // as it came, for the player card
 
     static ClubMemberEntry from(const Value& entry);
 };

@@ -1,6 +1,6 @@
+#include "model/ClubRules.h"
 #include "model/ClubLife.h"
 #include "model/ClubPosts.h"
-#include "model/ClubRules.h"
 
 #include <gtest/gtest.h>
 

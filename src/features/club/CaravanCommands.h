@@ -48,8 +48,8 @@ struct GetRobcarList {
         int bought = 0;
     };
     static Reply read(const ReplyReader& reply) {
-        return {reply[2].listOf([](const ReplyReader& entry) { return CaravanTarget::from(entry.table()); }), reply[3].integer(),
-                reply[4].integer()};
+        return {reply[2].listOf([](const ReplyReader& entry) { return CaravanTarget::from(entry.table()); }),
+                reply[3].integer(), reply[4].integer()};
     }
 };
 
@@ -75,7 +75,8 @@ struct GetRobcarHistoryList {
         std::vector<CaravanRaidEntry> entries;
     };
     static Reply read(const ReplyReader& reply) {
-        return {reply[2].listOf([](const ReplyReader& entry) { return CaravanRaidEntry::from(entry.table()); })};
+        return {
+            reply[2].listOf([](const ReplyReader& entry) { return CaravanRaidEntry::from(entry.table()); })};
     }
 };
 

@@ -1,8 +1,8 @@
 // The pending applications to the club, each approved or refused in its row.
 #include "contracts/club.h"
+#include "core/TimeText.h"
 #include "features/club/Club.h"
 #include "features/club/Commands.h"
-#include "core/TimeText.h"
 #include "ui/PlayerRows.h"
 #include "ui/Toolkit.h"
 

@@ -18,9 +18,10 @@ class ClubAttack final : public Fights<Dialog<route::ClubAttack>> {
 
     void create() override {
         loadLayout("res/ui/club_attack.json");
-        onClickAsk("btn_exchange", command::GetRobcarList{}, [this](const command::GetRobcarList::Reply& reply) {
-            onShow({reply.targets, reply.left, reply.bought});
-        });
+        onClickAsk("btn_exchange", command::GetRobcarList{},
+                   [this](const command::GetRobcarList::Reply& reply) {
+                       onShow({reply.targets, reply.left, reply.bought});
+                   });
         onClick("btn_buy", [this] { buy(); });
     }
 
@@ -47,7 +48,8 @@ class ClubAttack final : public Fights<Dialog<route::ClubAttack>> {
         row.setText("lbl_uname", fmt::format("Lv.{} {}", target.ulv, target.uname));
         row.setText("lbl_club", fmt::format("[{}]", target.cname));
         row.setText("lbl_zhanli", _TEXT("战力:{1}", target.zhanli));
-        row.setText("lbl_get", _TEXT("拦截商队收益:金币*{1},声望*{2},公会经验*{3}", target.coin, target.count, target.clubexp));
+        row.setText("lbl_get", _TEXT("拦截商队收益:金币*{1},声望*{2},公会经验*{3}", target.coin, target.count,
+                                     target.clubexp));
         onClick(row["btn_attack"], [this, target] { intercept(target); });
     }
 

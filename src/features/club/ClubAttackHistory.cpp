@@ -3,8 +3,8 @@
 #include "features/club/CaravanCommands.h"
 #include "features/club/Club.h"
 #include "ui/Fight.h"
-#include "ui/ReportText.h"
 #include "ui/PlayerRows.h"
+#include "ui/ReportText.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -35,7 +35,8 @@ class ClubAttackHistory final : public Fights<Dialog<route::ClubAttackHistory>> 
         ReportText text{.size = lineSize};
         text.add(entry.uname, UICommon::Yellow).add(_TEXT("于{1},想拦截您护送的商队,", entry.time));
         if (entry.result == 0)
-            text.add(_TEXT("劫走金币*{1},声望*{2},公会经验*{3}", entry.coin, entry.count, entry.clubexp), UICommon::Red);
+            text.add(_TEXT("劫走金币*{1},声望*{2},公会经验*{3}", entry.coin, entry.count, entry.clubexp),
+                     UICommon::Red);
         else
             text.say("被你击败", UICommon::Green);
         text.add("!");

@@ -34,20 +34,21 @@ class ClubBoss final : public Dialog<route::ClubBoss> {
                 ui.setText("lbl_myrank", _TEXT("我的排名 :{1}", index + 1));
                 ui.setText("lbl_score", _TEXT("我的伤害 :{1}", members.at(index).tempscore));
             }
-        list.showRows(std::max(fewestRows, static_cast<int>(members.size())), [members, bosshp](Node& node, int index) {
-            const WidgetDelegate row(node);
-            row.setText("lbl_rank", index + 1);
-            const bool filled = index < static_cast<int>(members.size());
-            for (const char* label : {"lbl_lv", "lbl_score", "lbl_name", "lbl_per"})
-                row.setVisible(label, filled);
-            if (!filled)
-                return;
-            const ClubMemberEntry& member = members.at(static_cast<std::size_t>(index));
-            row.setText("lbl_lv", fmt::format("Lv.{}", member.ulv));
-            row.setText("lbl_score", member.tempscore);
-            row.setText("lbl_name", member.uname);
-            row.setText("lbl_per", fmt::format("{}%", member.tempscore * 100 / bosshp));
-        });
+        list.showRows(std::max(fewestRows, static_cast<int>(members.size())),
+                      [members, bosshp](Node& node, int index) {
+                          const WidgetDelegate row(node);
+                          row.setText("lbl_rank", index + 1);
+                          const bool filled = index < static_cast<int>(members.size());
+                          for (const char* label : {"lbl_lv", "lbl_score", "lbl_name", "lbl_per"})
+                              row.setVisible(label, filled);
+                          if (!filled)
+                              return;
+                          const ClubMemberEntry& member = members.at(static_cast<std::size_t>(index));
+                          row.setText("lbl_lv", fmt::format("Lv.{}", member.ulv));
+                          row.setText("lbl_score", member.tempscore);
+                          row.setText("lbl_name", member.uname);
+                          row.setText("lbl_per", fmt::format("{}%", member.tempscore * 100 / bosshp));
+                      });
         list.scrollToStart();
     }
 };

@@ -21,8 +21,10 @@ struct TierText {
 
 constexpr std::array tierTexts{
     TierText{"捐献20000金币:\n", "公会资金+10\n", "个人获得:公会贡献+30", ""},
-    TierText{"捐赠40钻石:\n", "公会资金+40\n", "个人获得:公会贡献+100,个人声望+20\n", "(VIP2及以上才能捐献)\n"},
-    TierText{"捐赠200钻石:\n", "公会资金+200\n", "个人获得:公会贡献+500,个人声望+100\n", "(VIP5及以上才能捐献)\n"},
+    TierText{"捐赠40钻石:\n", "公会资金+40\n", "个人获得:公会贡献+100,个人声望+20\n",
+             "(VIP2及以上才能捐献)\n"},
+    TierText{"捐赠200钻石:\n", "公会资金+200\n", "个人获得:公会贡献+500,个人声望+100\n",
+             "(VIP5及以上才能捐献)\n"},
 };
 
 class ClubDonate final : public Dialog<route::ClubDonate> {
@@ -32,7 +34,8 @@ class ClubDonate final : public Dialog<route::ClubDonate> {
         loadLayout("res/ui/Club_Give.json");
         for (int tier = 1; tier <= static_cast<int>(tierTexts.size()); ++tier) {
             const TierText& text = tierTexts.at(static_cast<std::size_t>(tier - 1));
-            Runs runs{RTE(_TEXT(text.first), lineSize, UICommon::White), RTE(_TEXT(text.funds), lineSize, UICommon::Gold),
+            Runs runs{RTE(_TEXT(text.first), lineSize, UICommon::White),
+                      RTE(_TEXT(text.funds), lineSize, UICommon::Gold),
                       RTE(_TEXT(text.gain), lineSize, UICommon::ZrBlue3)};
             if (*text.condition)
                 runs.push_back(RTE(_TEXT(text.condition), lineSize, UICommon::Purple));
@@ -65,10 +68,15 @@ class ClubDonateRank final : public Dialog<route::ClubDonateRank> {
                 ui.setText("lbl_myrank", _TEXT("我的排名 : ") + std::to_string(index + 1));
                 ui.setText("lbl_Give", _TEXT("已捐献 : ") + std::to_string(members.at(index).clbmoney));
             }
-        ui.list("item_list").showRows(std::max(fewestRows, static_cast<int>(members.size())), [this, members](Node& node, int index) {
-            paintRow(WidgetDelegate(node), index < static_cast<int>(members.size()) ? &members.at(static_cast<std::size_t>(index)) : nullptr,
-                     index + 1);
-        });
+        ui.list("item_list")
+            .showRows(std::max(fewestRows, static_cast<int>(members.size())),
+                      [this, members](Node& node, int index) {
+                          paintRow(WidgetDelegate(node),
+                                   index < static_cast<int>(members.size())
+                                       ? &members.at(static_cast<std::size_t>(index))
+                                       : nullptr,
+                                   index + 1);
+                      });
         ui.list("item_list").scrollToStart();
     }
 

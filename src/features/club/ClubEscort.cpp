@@ -27,9 +27,10 @@ class ClubEscort final : public Dialog<route::ClubEscort> {
     void create() override {
         loadLayout("res/ui/club_escort.json");
         helpOnClick(HelpTopic::helpClubEscort);
-        onClickAsk("btn_attack", command::GetRobcarList{}, [this](const command::GetRobcarList::Reply& reply) {
-            game.dialogs.showDialog(route::ClubAttack{reply.targets, reply.left, reply.bought});
-        });
+        onClickAsk("btn_attack", command::GetRobcarList{},
+                   [this](const command::GetRobcarList::Reply& reply) {
+                       game.dialogs.showDialog(route::ClubAttack{reply.targets, reply.left, reply.bought});
+                   });
         onClick("btn_begin", [this] { begin(); });
         onClick("btn_getCarGift", [this] { collect(); });
     }
@@ -46,7 +47,7 @@ class ClubEscort final : public Dialog<route::ClubEscort> {
         ui.setText("lbl_giftinfo", _TEXT("{1}金币，{2}声望，{3}公会经验", number(preview.gold),
                                          number(preview.prestige), number(preview.clubExp)));
         const Case shown = caseOf(info);
-        isBegin_ = shown == Case::notStarted ? Escort::notStarted
+        isBegin_ = shown == Case::notStarted  ? Escort::notStarted
                    : shown == Case::escorting ? Escort::escorting
                                               : Escort::done;
         showButton();
@@ -91,25 +92,29 @@ class ClubEscort final : public Dialog<route::ClubEscort> {
             ui.setText("lbl_getgift", _TEXT("暂无奖励"));
         } else if (info.x > info.cared) {
             ui.setText("lbl_giftnum", _TEXT("第{1}趟商队护送收益可领取:", std::max(info.cared + 1, 1)));
-            ui.setText("lbl_getgift", _TEXT("{1}金币,{2}声望,{3}公会经验", info.coin.text(), info.count.text(),
-                                            info.clubexp.text()));
+            ui.setText("lbl_getgift", _TEXT("{1}金币,{2}声望,{3}公会经验", info.coin.text(),
+                                            info.count.text(), info.clubexp.text()));
         } else {
             ui.setText("lbl_giftnum", _TEXT("尚未完成第{1}趟商队护送：", info.x + 1));
             ui.setText("lbl_getgift", _TEXT("暂无奖励"));
         }
         ui.setText("lbl_time", _TEXT("您正在护送第{1}趟商队", info.x + 1));
-        const auto format = [](double seconds) { return _TEXT("剩余时间：{1}", UICommon::timeFormatNumber(seconds)); };
+        const auto format = [](double seconds) {
+            return _TEXT("剩余时间：{1}", UICommon::timeFormatNumber(seconds));
+        };
         if (time_ >= 0)
-            return countdown_.start(ui.label("lbl_time1"), static_cast<double>(time_), format, [this] { refresh(); });
+            return countdown_.start(ui.label("lbl_time1"), static_cast<double>(time_), format,
+                                    [this] { refresh(); });
         ui.setText("lbl_time1", format(static_cast<double>(time_)));
         after(retryAfter, guard([this] { refresh(); }));
     }
 
     // After the fifth reward the heading is empty and nothing waits.
     void showCollectable(const CaravanInfo& info, bool waiting) {
-        ui.setText("lbl_giftnum", waiting ? _TEXT("第{1}趟商队护送收益可领取:", std::max(info.cared + 1, 1)) : "");
-        ui.setText("lbl_getgift", waiting ? _TEXT("{1}金币,{2}声望,{3}公会经验", info.coin.whole(), info.count.whole(),
-                                                  info.clubexp.whole())
+        ui.setText("lbl_giftnum",
+                   waiting ? _TEXT("第{1}趟商队护送收益可领取:", std::max(info.cared + 1, 1)) : "");
+        ui.setText("lbl_getgift", waiting ? _TEXT("{1}金币,{2}声望,{3}公会经验", info.coin.whole(),
+                                                  info.count.whole(), info.clubexp.whole())
                                           : _TEXT("暂无奖励"));
     }
 
@@ -118,8 +123,7 @@ class ClubEscort final : public Dialog<route::ClubEscort> {
         if (refreshing_ || !isShown())
             return;
         refreshing_ = true;
-        ask(
-            command::GetCarInfo{},
+        ask(command::GetCarInfo{},
             [this](const command::GetCarInfo::Reply& reply) {
                 refreshing_ = false;
                 show(reply.info);
@@ -129,9 +133,10 @@ class ClubEscort final : public Dialog<route::ClubEscort> {
 
     void begin() {
         if (isBegin_ != Escort::notStarted)
-            return ask(command::GetRobcarHistoryList{}, [this](const command::GetRobcarHistoryList::Reply& reply) {
-                game.dialogs.showDialog(route::ClubAttackHistory{reply.entries});
-            });
+            return ask(command::GetRobcarHistoryList{},
+                       [this](const command::GetRobcarHistoryList::Reply& reply) {
+                           game.dialogs.showDialog(route::ClubAttackHistory{reply.entries});
+                       });
         ask(command::ClubCar{}, [this](const Done&) {
             isBegin_ = Escort::escorting;
             showButton();

@@ -26,7 +26,8 @@ class ClubManage final : public Dialog<route::ClubManage> {
     void redraw() {
         const ClubRecord* club = membershipOf(game).club();
         const bool byApplication = club && club->allow == 1;
-        ui.setText("lbl_allow", byApplication ? _TEXT("加入公会需要先申请(已开启)") : _TEXT("加入公会需要先申请(已关闭)"));
+        ui.setText("lbl_allow",
+                   byApplication ? _TEXT("加入公会需要先申请(已开启)") : _TEXT("加入公会需要先申请(已关闭)"));
         ui.button("btn_open")
             .setTitle(byApplication ? _TEXT("关闭") : _TEXT("开启"))
             .setFace(byApplication ? "res/ui/button/btn_150.png" : "res/ui/button/btn_184.png");
@@ -53,8 +54,9 @@ class ClubManage final : public Dialog<route::ClubManage> {
             return toast(_TEXT("只有会长可以设置战力"));
         const ClubRecord* club = membershipOf(game).club();
         close();
-        game.dialogs.showDialog(route::ClubSet{
-            .mode = route::ClubSet::Mode::minimumPower, .text = _TEXT("请输入战力数值"), .cid = club ? club->cid : 0});
+        game.dialogs.showDialog(route::ClubSet{.mode = route::ClubSet::Mode::minimumPower,
+                                               .text = _TEXT("请输入战力数值"),
+                                               .cid = club ? club->cid : 0});
     }
 
     void setNotice() {

@@ -1,9 +1,9 @@
 // The club's members, sortable by level, power and last online, from which the player leaves the club,
 // opens the settings and the applications, and opens any member's card. Its second type arranges the
 // championship's front and back rows.
+#include "contracts/club.h"
 #include "contracts/shell.h"
 #include "contracts/social.h"
-#include "contracts/club.h"
 #include "features/club/Club.h"
 #include "features/club/Commands.h"
 #include "features/club/Membership.h"
@@ -67,7 +67,8 @@ class ClubMemberView final : public Dialog<route::ClubMemberView> {
         sortType_ = firstMemberOrder;
         const ClubRecord* club = membershipOf(game).club();
         ui.setText("lbl_clublv", _TEXT("公会等级:{1}", club ? club->clv : 0));
-        ui.setText("lbl_membercount", _TEXT("公会人数:{1}/{2}", club ? club->count : 0, club ? club->maxcount : 0));
+        ui.setText("lbl_membercount",
+                   _TEXT("公会人数:{1}/{2}", club ? club->count : 0, club ? club->maxcount : 0));
         ui.button("btn_leave").setTitle(_TEXT("退出公会"));
         redraw();
     }
@@ -86,15 +87,15 @@ class ClubMemberView final : public Dialog<route::ClubMemberView> {
             return standsBefore(one, other, sortType_);
         });
         ListView& list = ui.list("list_member");
-        list.showRows(std::max(fewestRows, static_cast<int>(members_.size())), [this](Node& node, int index) {
-            paintRow(WidgetDelegate(node), index);
-        });
+        list.showRows(std::max(fewestRows, static_cast<int>(members_.size())),
+                      [this](Node& node, int index) { paintRow(WidgetDelegate(node), index); });
         list.scrollToStart();
     }
 
     void paintRow(const WidgetDelegate& row, int index) {
         const bool filled = index < static_cast<int>(members_.size());
-        for (const char* part : {"lbl_name", "lbl_lv", "lbl_zhanli", "lbl_post", "lbl_state", "btn_pos1", "btn_pos2"})
+        for (const char* part :
+             {"lbl_name", "lbl_lv", "lbl_zhanli", "lbl_post", "lbl_state", "btn_pos1", "btn_pos2"})
             row.setVisible(part, filled);
         if (!filled)
             return;
@@ -135,7 +136,8 @@ class ClubMemberView final : public Dialog<route::ClubMemberView> {
             if (member == members_.end())
                 return;
             member->pos = row;
-            toast(row == 2 ? _TEXT("已将{1}设置为后排", member->uname) : _TEXT("已将{1}设置为前排", member->uname));
+            toast(row == 2 ? _TEXT("已将{1}设置为后排", member->uname)
+                           : _TEXT("已将{1}设置为前排", member->uname));
             redraw();
         });
     }
@@ -159,14 +161,16 @@ class ClubMemberView final : public Dialog<route::ClubMemberView> {
     }
 
     void leave() {
-        confirm(_TEXT("退出公会"), _TEXT("退出公会后清除你已护送商队的奖励且今天不能再继续护送商队。您确定退出公会吗？"), [this] {
-            const ClubRecord* club = membershipOf(game).club();
-            ask(command::ExitClub{game.user.zhanli, club ? club->cid : 0}, [this](const Done&) {
-                toast(_TEXT("你已成功退出公会"));
-                closeAndRedraw();
-                membershipOf(game).leftClub();
-            });
-        });
+        confirm(_TEXT("退出公会"),
+                _TEXT("退出公会后清除你已护送商队的奖励且今天不能再继续护送商队。您确定退出公会吗？"),
+                [this] {
+                    const ClubRecord* club = membershipOf(game).club();
+                    ask(command::ExitClub{game.user.zhanli, club ? club->cid : 0}, [this](const Done&) {
+                        toast(_TEXT("你已成功退出公会"));
+                        closeAndRedraw();
+                        membershipOf(game).leftClub();
+                    });
+                });
     }
 
     void manage() {

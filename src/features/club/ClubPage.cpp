@@ -26,8 +26,9 @@ class ClubPage final : public Screen<route::ClubMember>, public ClubPageView {
         onClick("btn_Escort", [this] { escort(); });
         onClick("btn_pvp", [this] { toast(_TEXT("公会争霸暂未开启")); });
         onClick("btn_clubrank", [this] {
-            ask(command::GetClubRank{clubId()},
-                [this](const command::GetClubRank::Reply& reply) { game.dialogs.showDialog(route::ClubRank{reply.clubs}); });
+            ask(command::GetClubRank{clubId()}, [this](const command::GetClubRank::Reply& reply) {
+                game.dialogs.showDialog(route::ClubRank{reply.clubs});
+            });
         });
         onClick("btn_manage", [this] { viewMember(); });
         onClick("btn_help", [this] { game.contract<GuideContract>().showHelp(HelpTopic::helpClub); });
@@ -87,8 +88,9 @@ class ClubPage final : public Screen<route::ClubMember>, public ClubPageView {
         const ClubRecord* club = membership().club();
         if (!club || club->clv < Caravan::openingClubLevel)
             return toast(_TEXT("公会等级2级开放商队"));
-        ask(command::GetCarInfo{},
-            [this](const command::GetCarInfo::Reply& reply) { game.dialogs.showDialog(route::ClubEscort{reply.info}); });
+        ask(command::GetCarInfo{}, [this](const command::GetCarInfo::Reply& reply) {
+            game.dialogs.showDialog(route::ClubEscort{reply.info});
+        });
     }
 };
 

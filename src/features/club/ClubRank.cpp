@@ -22,8 +22,8 @@ class ClubRank final : public Dialog<route::ClubRank> {
         const auto clubs = opening.clubs;
         ListView& list = ui.list("list_rank");
         list.showRows(std::max(fewestRows, static_cast<int>(clubs.size())), [clubs](Node& node, int index) {
-            paintRow(WidgetDelegate(node), index < static_cast<int>(clubs.size()) ? &clubs.at(index) : nullptr,
-                     index + 1);
+            paintRow(WidgetDelegate(node),
+                     index < static_cast<int>(clubs.size()) ? &clubs.at(index) : nullptr, index + 1);
         });
         list.scrollToStart();
     }

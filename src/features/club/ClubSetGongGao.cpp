@@ -1,9 +1,9 @@
 // The notice editor: the leader rewrites the club's notice of up to 40 characters, 120 bytes at most.
 #include "contracts/club.h"
+#include "engine/widgets/TextInput.h"
 #include "features/club/Club.h"
 #include "features/club/Commands.h"
 #include "features/club/Membership.h"
-#include "engine/widgets/TextInput.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

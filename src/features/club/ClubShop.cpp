@@ -24,7 +24,8 @@ class ClubShop final : public Dialog<route::ClubShop> {
             const WidgetDelegate panel(ui[fmt::format("pnl_buy_{}", good)]);
             UICommon::setItemImg(game.cfg, panel.image("Image_18"), row.itemid, 0, {.showName = false});
             const ItemRow* item = game.cfg.cfg_item.find(row.itemid);
-            panel.setText("lbl_ug", fmt::format("{}*{}", item ? item->name : std::to_string(row.itemid), row.num));
+            panel.setText("lbl_ug",
+                          fmt::format("{}*{}", item ? item->name : std::to_string(row.itemid), row.num));
             onClick(panel["btn_buy"], [this, good] { exchange(good); });
         }
     }
@@ -47,9 +48,9 @@ class ClubShop final : public Dialog<route::ClubShop> {
     // The membership is read again after the reply, whatever it was, and the prices follow it.
     void exchange(int good) {
         const int itemid = FixedTables::cfg_club_shop.at(static_cast<std::size_t>(good - 1)).itemid;
-        const Callback refresh = guard([this] { membershipOf(game).reloadInfo(guard([this] { onShow({}); })); });
-        ask(
-            command::ClubExchange{itemid, priceOf(good)},
+        const Callback refresh =
+            guard([this] { membershipOf(game).reloadInfo(guard([this] { onShow({}); })); });
+        ask(command::ClubExchange{itemid, priceOf(good)},
             [this, refresh](const command::ClubExchange::Reply& reply) {
                 toast(reply.message);
                 refresh();

@@ -39,12 +39,15 @@ class ClubSkillList final : public Dialog<route::ClubSkill> {
         const int level = clubSkillLevel(sid);
         const ClubSkillRow& skill = skillRow(game.cfg, level == 0 ? slot * 100 + 1 : sid);
         row.image("img_icon").setPicture(fmt::format("res/ui/club/skill_{}.png", slot));
-        row.setText("lbl_action", level == 0 && slot == renownSlot ? _TEXT("{1}(次日生效)", skill.sname) : skill.sname);
+        row.setText("lbl_action",
+                    level == 0 && slot == renownSlot ? _TEXT("{1}(次日生效)", skill.sname) : skill.sname);
         row.setText("lbl_actioninfo", skill.sinfo);
         row["lbl_actioninfo"].setColor(UICommon::ZrBlue3);
         row.button("btn_up")
             .setFace(level == 0 ? "res/ui/button/btn_186.png" : "res/ui/button/btn_151.png")
-            .setTitle(level == 0 ? _TEXT("学习") : level < ClubSkills::topLevel ? _TEXT("升级") : _TEXT("已满级"));
+            .setTitle(level == 0                     ? _TEXT("学习")
+                      : level < ClubSkills::topLevel ? _TEXT("升级")
+                                                     : _TEXT("已满级"));
         onClick(row["btn_up"], [this, slot, sid, level] {
             if (level < ClubSkills::topLevel)
                 game.dialogs.showDialog(route::ClubSkillYesNo{slot, sid});
@@ -72,9 +75,11 @@ class ClubSkillYesNo final : public Dialog<route::ClubSkillYesNo> {
         ui.setText("lbl_title", skill.sname);
         ui.richText("pnl_message")
             .setRuns({RTE("\n", 24), RTE(skill.sinfo, 24, UICommon::ZrBlue3), RTE("\n", 24),
-                      RTE(_TEXT("花费:贡献") + std::to_string(skill.score) + _TEXT(",金币") + std::to_string(skill.coin),
+                      RTE(_TEXT("花费:贡献") + std::to_string(skill.score) + _TEXT(",金币") +
+                              std::to_string(skill.coin),
                           messageSize, UICommon::Green),
-                      RTE(_TEXT("  学习需要:研究院等级") + std::to_string(skill.needcslv), messageSize, UICommon::Purple)});
+                      RTE(_TEXT("  学习需要:研究院等级") + std::to_string(skill.needcslv), messageSize,
+                          UICommon::Purple)});
     }
 
     // The server's words are toasted whatever it answers, and the list is drawn again from the membership.
@@ -89,16 +94,16 @@ class ClubSkillYesNo final : public Dialog<route::ClubSkillYesNo> {
                 game.dialogs.showDialog(route::ClubSkill{});
             });
         };
-        kestrel::ask(
-            game, command::LearnClubSkill{.slot = slot_, .contribution = skill.score, .gold = skill.coin},
-            [&game = game, redraw](const command::LearnClubSkill::Reply& reply) {
-                game.messages.show(reply.message);
-                redraw();
-            },
-            {.onRefused = [&game = game, redraw](const Value& payload) {
-                game.messages.show(payload[2].text());
-                redraw();
-            }});
+        kestrel::ask(game,
+                     command::LearnClubSkill{.slot = slot_, .contribution = skill.score, .gold = skill.coin},
+                     [&game = game, redraw](const command::LearnClubSkill::Reply& reply) {
+                         game.messages.show(reply.message);
+                         redraw();
+                     },
+                     {.onRefused = [&game = game, redraw](const Value& payload) {
+                         game.messages.show(payload[2].text());
+                         redraw();
+                     }});
     }
 
     int slot_ = 0;

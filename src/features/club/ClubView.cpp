@@ -62,10 +62,14 @@ class ClubView final : public Dialog<route::ClubView> {
         helpOnClick(HelpTopic::helpClubPvp);
         onClick("btn_join", [this] { join(); });
         onClick("btn_now", [this] {
-            ask(command::GetNowCvcList{clubId()}, [this](const auto& reply) { onShow({State::results, reply.list, 0}); });
+            ask(command::GetNowCvcList{clubId()}, [this](const auto& reply) {
+                onShow({State::results, reply.list, 0});
+            });
         });
         onClick("btn_next", [this] {
-            ask(command::GetNextCvcList{clubId()}, [this](const auto& reply) { onShow({State::pairings, reply.list, 0}); });
+            ask(command::GetNextCvcList{clubId()}, [this](const auto& reply) {
+                onShow({State::pairings, reply.list, 0});
+            });
         });
     }
 
@@ -142,31 +146,34 @@ class ClubView final : public Dialog<route::ClubView> {
     void setList(std::vector<ChampionshipMatch> matches) {
         const int count = static_cast<int>(matches.size());
         ui.setText("lbl_subtitle", resultsTitle(count));
-        ui.list("pnl_result").showRows(std::max(count, fewestRows), [this, matches, count](Node& node, int index) {
-            const WidgetDelegate row(node);
-            const bool filled = index < count;
-            for (const char* part : {"lbl_name1", "lbl_name2", "img_vs", "img_win", "btn_report"})
-                row.setVisible(part, filled);
-            if (!filled)
-                return;
-            const ChampionshipMatch& match = matches.at(static_cast<std::size_t>(index));
-            const std::string& winner = match.result == 1 ? match.cname : match.armname;
-            const std::string& loser = match.result == 1 ? match.armname : match.cname;
-            row.setText("lbl_name1", winner);
-            row.setText("lbl_name2", loser);
-            for (const char* part : {"img_win", "btn_report"})
-                row.setVisible(part, match.hasReport);
-            onClick(row["btn_report"], [this, match, winner, loser, count] {
-                ask(command::GetCvclog{match.logid}, [this, match, winner, loser, count](const command::GetCvclog::Reply& reply) {
-                    game.dialogs.showSubDialog(this, route::GvgResultInfo{.report = reply.report,
-                                                                          .firstName = winner,
-                                                                          .secondName = loser,
-                                                                          .teamId = match.cbid,
-                                                                          .round = count,
-                                                                          .kind = route::GvgResultInfo::Kind::championship});
+        ui.list("pnl_result")
+            .showRows(std::max(count, fewestRows), [this, matches, count](Node& node, int index) {
+                const WidgetDelegate row(node);
+                const bool filled = index < count;
+                for (const char* part : {"lbl_name1", "lbl_name2", "img_vs", "img_win", "btn_report"})
+                    row.setVisible(part, filled);
+                if (!filled)
+                    return;
+                const ChampionshipMatch& match = matches.at(static_cast<std::size_t>(index));
+                const std::string& winner = match.result == 1 ? match.cname : match.armname;
+                const std::string& loser = match.result == 1 ? match.armname : match.cname;
+                row.setText("lbl_name1", winner);
+                row.setText("lbl_name2", loser);
+                for (const char* part : {"img_win", "btn_report"})
+                    row.setVisible(part, match.hasReport);
+                onClick(row["btn_report"], [this, match, winner, loser, count] {
+                    ask(command::GetCvclog{match.logid},
+                        [this, match, winner, loser, count](const command::GetCvclog::Reply& reply) {
+                            game.dialogs.showSubDialog(
+                                this, route::GvgResultInfo{.report = reply.report,
+                                                           .firstName = winner,
+                                                           .secondName = loser,
+                                                           .teamId = match.cbid,
+                                                           .round = count,
+                                                           .kind = route::GvgResultInfo::Kind::championship});
+                        });
                 });
             });
-        });
     }
 
     void setNextList(std::vector<ChampionshipEntry> clubs) {
@@ -191,7 +198,8 @@ class ClubView final : public Dialog<route::ClubView> {
                 row.setVisible(part, filled);
             if (!filled)
                 return;
-            for (const auto& [label, entry] : {std::pair{"lbl_name1", clubs.at(first)}, {"lbl_name2", clubs.at(first + 1)}}) {
+            for (const auto& [label, entry] :
+                 {std::pair{"lbl_name1", clubs.at(first)}, {"lbl_name2", clubs.at(first + 1)}}) {
                 row.setText(label, entry.name);
                 if (own != 0 && entry.cid == own)
                     row[label].setColor(ownClubColor);

@@ -52,13 +52,15 @@ class ClubWorship final : public Dialog<route::ClubWorship> {
         const bool atCap = info.prayTimes >= worshipNum_;
         ui["lbl_newNum"].setColor(atCap ? UICommon::Red : UICommon::White);
         if (atCap) {
-            ui.setText("lbl_newCost", _TEXT("膜拜次数达到上限{1}", *cap.hint ? _TEXT(cap.hint) : std::string()));
+            ui.setText("lbl_newCost",
+                       _TEXT("膜拜次数达到上限{1}", *cap.hint ? _TEXT(cap.hint) : std::string()));
         } else {
             freeNum_ = info.prayTimes;
             costStr_ = worshipPrice(info.prayTimes) == 0 ? _TEXT("免费") : _TEXT("5钻石");
             ui.setText("lbl_newCost", _TEXT("本次膜拜消耗:{1}", costStr_));
         }
-        ui.setText("lbl_newNum", _TEXT("今天膜拜剩余次数:{1}/{2}", worshipNum_ - info.prayTimes, worshipNum_));
+        ui.setText("lbl_newNum",
+                   _TEXT("今天膜拜剩余次数:{1}/{2}", worshipNum_ - info.prayTimes, worshipNum_));
         UICommon::deleteGuidIcon(ui["btn_sorship"]);
         if (game.user.guide.step("club") == 0)
             UICommon::showGuidIcon(ui["btn_sorship"]);
@@ -94,7 +96,8 @@ class ClubWorship final : public Dialog<route::ClubWorship> {
         toast(_TEXT(critical.gain) + std::to_string(reply.exp));
         toast(_TEXT("公会经验*{1}", clubExp));
         game.messages.showMessageNode(ui["btn_sorship"], costStr_, UICommon::Gold, 22);
-        ask(command::PrayInfo{}, [this](const auto& info) { show(info.info); }, {.onFailure = [this] { close(); }});
+        ask(command::PrayInfo{}, [this](const auto& info) { show(info.info); },
+            {.onFailure = [this] { close(); }});
     }
 
     int worshipNum_ = 0;

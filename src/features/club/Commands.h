@@ -17,7 +17,8 @@ struct GetClubMember {
         std::vector<ClubMemberEntry> members;
     };
     static Reply read(const ReplyReader& reply) {
-        return {reply[2].listOf([](const ReplyReader& entry) { return ClubMemberEntry::from(entry.table()); })};
+        return {
+            reply[2].listOf([](const ReplyReader& entry) { return ClubMemberEntry::from(entry.table()); })};
     }
 };
 
@@ -40,7 +41,8 @@ struct ApplyList {
         std::vector<ClubApplication> applications;
     };
     static Reply read(const ReplyReader& reply) {
-        return {reply[2].listOf([](const ReplyReader& entry) { return ClubApplication::from(entry.table()); })};
+        return {
+            reply[2].listOf([](const ReplyReader& entry) { return ClubApplication::from(entry.table()); })};
     }
 };
 
@@ -112,7 +114,9 @@ struct PrayGod {
         int multiplier = 1;
         Whole spent = 0;
     };
-    static Reply read(const ReplyReader& reply) { return {reply[2].whole(), reply[3].integer(), reply[4].whole()}; }
+    static Reply read(const ReplyReader& reply) {
+        return {reply[2].whole(), reply[3].integer(), reply[4].whole()};
+    }
     Ledger ledger(const Reply& reply) const {
         return {.spends = {{.itemid = ItemId::diamonds, .count = reply.spent}},
                 .grants = {{.itemid = ItemId::experience, .count = reply.exp}},

@@ -62,7 +62,9 @@ class GvgDetail final : public Screen<route::GvgDetail> {
         for (const GvgMember& member : members_)
             power += member.zhanli;
         ui.setText("lbl_sum", _TEXT("总战力：{1}({2}/5)", power, members_.size()));
-        ui.list("list_member").showRows(members_, [this](Node& row, const GvgMember& member) { setItemInfo(row, member); });
+        ui.list("list_member").showRows(members_, [this](Node& row, const GvgMember& member) {
+            setItemInfo(row, member);
+        });
     }
 
     void setItemInfo(const WidgetDelegate& row, const GvgMember& member) {
@@ -86,7 +88,8 @@ class GvgDetail final : public Screen<route::GvgDetail> {
     }
 
     void replaceMember(Whole uid) {
-        ask(command::DelGvg{uid}, [this](const command::TeamReply& reply) { show(reply.members, reply.leader); });
+        ask(command::DelGvg{uid},
+            [this](const command::TeamReply& reply) { show(reply.members, reply.leader); });
     }
 
     std::vector<GvgMember> members_;

@@ -36,7 +36,8 @@ class GvgResult final : public Fights<Dialog<route::GvgResult>> {
         std::ranges::stable_sort(result_, {}, &GvgRound::bout);
         const auto repeated = std::ranges::unique(result_, {}, &GvgRound::bout);
         result_.erase(repeated.begin(), repeated.end());
-        std::erase_if(result_, [](const GvgRound& round) { return round.bout < 0 || round.bout >= mostRounds; });
+        std::erase_if(result_,
+                      [](const GvgRound& round) { return round.bout < 0 || round.bout >= mostRounds; });
         const int rows = result_.empty() ? 0 : result_.back().bout + 1;
         ListView& list = ui.list("list_result");
         list.showRows(rows, [this](Node& node, int index) { setItemInfo(WidgetDelegate(node), index + 1); });
@@ -75,20 +76,22 @@ class GvgResult final : public Fights<Dialog<route::GvgResult>> {
         row["lbl_name1"].setColor(bout.won ? UICommon::White : lostColor);
         row["lbl_result1"].setColor(bout.won ? wonColor : lostColor);
         row["lbl_name2"].setColor(bout.won ? UICommon::White : wonColor);
-        onClick(row["btn_view"], [this, bout, number] { viewResultInfo(*bout.round, bout.own, bout.other, number); });
+        onClick(row["btn_view"],
+                [this, bout, number] { viewResultInfo(*bout.round, bout.own, bout.other, number); });
         onClick(row["btn_replay"], [this, glogid = bout.round->glogid] {
             fight({.type = BattleType::GVG_GREPLAY, .mapId = game.user.mapid, .index = glogid}, {});
         });
     }
 
     void viewResultInfo(const GvgRound& round, const std::string& own, const std::string& other, int number) {
-        ask(command::GetGvglog{round.logid}, [this, own, other, number](const command::GetGvglog::Reply& reply) {
-            game.dialogs.showSubDialog(this, route::GvgResultInfo{.report = reply.report,
-                                                                  .firstName = own,
-                                                                  .secondName = other,
-                                                                  .teamId = gid_,
-                                                                  .round = number});
-        });
+        ask(command::GetGvglog{round.logid},
+            [this, own, other, number](const command::GetGvglog::Reply& reply) {
+                game.dialogs.showSubDialog(this, route::GvgResultInfo{.report = reply.report,
+                                                                      .firstName = own,
+                                                                      .secondName = other,
+                                                                      .teamId = gid_,
+                                                                      .round = number});
+            });
     }
 
     Whole gid_ = 0;

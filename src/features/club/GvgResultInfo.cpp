@@ -43,7 +43,7 @@ class GvgResultInfo final : public Dialog<route::GvgResultInfo> {
     void onShow(const Route& opening) override {
         kind_ = opening.kind;
         ui.setText("lbl_title", kind_ == Kind::championship ? stageTitle(opening.round)
-                                                             : _TEXT("第{1}轮战斗", opening.round));
+                                                            : _TEXT("第{1}轮战斗", opening.round));
         ui.setText("lbl_name1", fmt::format("[{}]", opening.firstName));
         ui.setText("lbl_name2", fmt::format("[{}]", opening.secondName));
         ui.setText("lbl_result", opening.report.win == opening.teamId ? _TEXT("胜利") : _TEXT("失败"));
@@ -64,7 +64,8 @@ class GvgResultInfo final : public Dialog<route::GvgResultInfo> {
     }
 
     static const GvgFighter* entryAt(const Column& column, int index) {
-        return index < static_cast<int>(column.size()) ? &column.at(static_cast<std::size_t>(index)) : nullptr;
+        return index < static_cast<int>(column.size()) ? &column.at(static_cast<std::size_t>(index))
+                                                       : nullptr;
     }
 
     void setItemInfo2(const WidgetDelegate& cell, const GvgFighter* entry) {
@@ -78,8 +79,11 @@ class GvgResultInfo final : public Dialog<route::GvgResultInfo> {
             cell["lbl_name"].setColor(ownColor);
             dynamic_cast<Image&>(cell.nativeUI()).setPicture("res/ui/images/img_205.png");
         }
-        onClick(cell.nativeUI(), [this, uid = entry->uid] { openPlayerCard(game, uid, route::PvpDetail::Mode::plain, Route::name); });
-        cell.setText("lbl_kill", entry->kill == 0 ? _TEXT("未击杀") : _TEXT("击杀:") + std::to_string(entry->kill));
+        onClick(cell.nativeUI(), [this, uid = entry->uid] {
+            openPlayerCard(game, uid, route::PvpDetail::Mode::plain, Route::name);
+        });
+        cell.setText("lbl_kill",
+                     entry->kill == 0 ? _TEXT("未击杀") : _TEXT("击杀:") + std::to_string(entry->kill));
         cell.setText("lbl_score", _TEXT("得分") + std::to_string(entry->score));
         cell.setVisible("lbl_pos", kind_ == Kind::championship);
         cell.setText("lbl_pos", entry->pos == 2 ? _TEXT("后排") : _TEXT("前排"));

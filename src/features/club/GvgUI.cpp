@@ -38,7 +38,8 @@ class GvgUI final : public Screen<route::GvgUI>, public TeamLobby {
     const GvgLobby& lobby() const override { return lobby_; }
 
     void countdown() {
-        countdown_.start(ui.label("lbl_time"), static_cast<double>(lobby_.seconds), UICommon::timeFormatNumber);
+        countdown_.start(ui.label("lbl_time"), static_cast<double>(lobby_.seconds),
+                         UICommon::timeFormatNumber);
     }
 
     // Nothing is done while the battle is fought, nor before the first answer.
@@ -69,7 +70,8 @@ class GvgUI final : public Screen<route::GvgUI>, public TeamLobby {
         ui.setText("lbl_caption", _TEXT("即将进行下一场战斗"));
         countdown();
         if (const ItemRow* item = read.rewardItem > 2 ? game.cfg.cfg_item.find(read.rewardItem) : nullptr) {
-            ui.setText("lbl_leaderReward", _TEXT("队长奖励: 神器碎片*1,金币     冠军队长:{1} * 2", item->name));
+            ui.setText("lbl_leaderReward",
+                       _TEXT("队长奖励: 神器碎片*1,金币     冠军队长:{1} * 2", item->name));
             ui.setText("lbl_memberReward", _TEXT("队员奖励: 金币         冠军队员:{1} * 1", item->name));
         }
         refreshUI();
@@ -111,8 +113,7 @@ class GvgUI final : public Screen<route::GvgUI>, public TeamLobby {
         confirm(_TEXT("创建队伍"), _TEXT("创建队伍需要50钻石,是否继续?"), [this] {
             if (!strongEnough("战力1200以上可以创建队伍"))
                 return;
-            ask(
-                command::CreateGvg{},
+            ask(command::CreateGvg{},
                 [this](const command::TeamReply& reply) {
                     lobby_.standing = static_cast<int>(GvgStanding::leader);
                     lobby_.members = reply.members;

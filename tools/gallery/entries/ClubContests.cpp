@@ -44,13 +44,15 @@ void addFacilityEntries(Gallery& gallery) {
     });
     gallery.add("ClubDonateRank", [](Driver& player) {
         inComputersClub(player);
-        player.game().dialogs.showDialog(route::ClubDonateRank{Value::parse(bossFighters).listOf(ClubMemberEntry::from)});
+        player.game().dialogs.showDialog(
+            route::ClubDonateRank{Value::parse(bossFighters).listOf(ClubMemberEntry::from)});
         player.settle();
     });
     gallery.add("ClubBoss", [](Driver& player) {
         const Value club = Value::parse(clubWithBoss);
         player.game().screens.switchTo(route::ClubMember{.myclub = club[2], .sysclub = club[3]});
-        player.game().dialogs.showDialog(route::ClubBoss{Value::parse(bossFighters).listOf(ClubMemberEntry::from)});
+        player.game().dialogs.showDialog(
+            route::ClubBoss{Value::parse(bossFighters).listOf(ClubMemberEntry::from)});
         player.settle();
     });
 }
@@ -84,12 +86,10 @@ const auto nextClubs = R"([
     {"name": "Wolf Fang of realm 4", "cid": 900004, "week": 2, "gid": 4}])";
 
 void addChampionshipEntries(Gallery& gallery) {
-    gallery.add("ClubView", [](Driver& player) {
-        showChampionship(player, State::open, Value(Json(40)), 5 * 3600);
-    });
-    gallery.add("ClubView-enough", [](Driver& player) {
-        showChampionship(player, State::signedUp, Value(Json(96)), 3600);
-    });
+    gallery.add("ClubView",
+                [](Driver& player) { showChampionship(player, State::open, Value(Json(40)), 5 * 3600); });
+    gallery.add("ClubView-enough",
+                [](Driver& player) { showChampionship(player, State::signedUp, Value(Json(96)), 3600); });
     gallery.add("ClubView-message", [](Driver& player) {
         showChampionship(player, State::message, Value(Json("The championship opens on Sunday")), 0);
     });
@@ -97,9 +97,8 @@ void addChampionshipEntries(Gallery& gallery) {
         gallery.add(fmt::format("ClubView-stage{}", stage), [stage](Driver& player) {
             showChampionship(player, State::underWay, Value(Json(stage)), 0);
         });
-    gallery.add("ClubView-results", [](Driver& player) {
-        showChampionship(player, State::results, Value::parse(matches), 0);
-    });
+    gallery.add("ClubView-results",
+                [](Driver& player) { showChampionship(player, State::results, Value::parse(matches), 0); });
     gallery.add("ClubView-pairings", [](Driver& player) {
         showChampionship(player, State::pairings, Value::parse(nextClubs), 0);
     });

@@ -105,8 +105,11 @@ GvgBattleReport reportOf(Whole ownUid) {
                                    .score = 100 * (5 - position) + 50,
                                    .pos = position > 3 ? 2 : 1};
         if (position <= 3)
-            report.log[8][position] = {.uid = 300 + position, .name = names[5 - position], .kill = position - 1,
-                                       .score = 100 * (position - 1), .pos = 1};
+            report.log[8][position] = {.uid = 300 + position,
+                                       .name = names[5 - position],
+                                       .kill = position - 1,
+                                       .score = 100 * (position - 1),
+                                       .pos = 1};
     }
     return report;
 }
