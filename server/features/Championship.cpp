@@ -2,8 +2,8 @@
 // 128, and from Monday one stage a day pairs them two by two until the final on Saturday evening. Matches of
 // this realm's clubs are fought by their line-ups and leave a report.
 #include "model/Club.h"
-#include "server/game/ClubContests.h"
 #include "server/game/Clubs.h"
+#include "server/game/LadderDay.h"
 #include "server/game/Mailbox.h"
 #include "server/game/Population.h"
 #include "server/game/TeamFights.h"
@@ -109,12 +109,19 @@ bool isOurs(Visit& visit, const Entrant& entrant) {
     return clubsOf(visit).byId.contains(entrant.cid);
 }
 
+// A stage is fought once a day, and paid once.
+bool isPaid(Visit& visit, Whole uid) {
+    Call call(visit, uid);
+    LadderDay& day = ladderDay(call, Ladder::championship);
+    return day.challenges++ == 0;
+}
+
 void payStage(Visit& visit, const Entrant& winner, int stage) {
     const auto club = clubsOf(visit).byId.find(winner.cid);
     if (club == clubsOf(visit).byId.end())
         return;
     for (const auto& [uid, post] : club->second.posts)
-        if (!isComputerPlayer(uid) && takePaidContest(visit, uid, Contest::championshipStage))
+        if (!isComputerPlayer(uid) && isPaid(visit, uid))
             deliver(
                 visit, uid,
                 {.text = {.key = "你的公会在公会争霸赛第{1}轮中获胜", .arguments = {std::to_string(stage)}},

@@ -3,7 +3,7 @@
 #include "model/Ids.h"
 #include "server/frame/Deferred.h"
 #include "server/frame/Reply.h"
-#include "server/game/ClubContests.h"
+#include "server/game/LadderDay.h"
 #include "server/game/Mailbox.h"
 #include "server/game/Population.h"
 
@@ -12,6 +12,7 @@ namespace {
 
 constexpr Whole goldPerLevel = 1000;
 constexpr int fewestTeams = 5, mostTeams = 7;
+constexpr int paidBattlesADay = 3;
 
 Whole sinceDayBegan(const Visit& visit) {
     return secondsPerDay - visit.secondsToNextDay();
@@ -100,6 +101,13 @@ std::vector<Placing> knockout(Visit& visit, Whole number, const std::vector<Figh
     return standings;
 }
 
+// A few battles a day bring their rewards.
+bool isPaid(Visit& visit, Whole uid) {
+    Call call(visit, uid);
+    LadderDay& day = ladderDay(call, Ladder::teamBattle);
+    return day.challenges++ < paidBattlesADay;
+}
+
 // The team-battle mail names the battle in its count, so the fragments come in a mail of their own.
 void mailResult(Visit& visit, Whole number, const FightingTeam& team, const Placing& placing) {
     for (const Whole uid : team.members) {
@@ -109,7 +117,7 @@ void mailResult(Visit& visit, Whole number, const FightingTeam& team, const Plac
                       .text = {.key = "多人团战已经结束,你的队伍赢了{1}轮,点击查看战况",
                                .arguments = {std::to_string(placing.won)}},
                       .subject = number};
-        const bool paid = takePaidContest(visit, uid, Contest::teamBattle);
+        const bool paid = isPaid(visit, uid);
         if (paid)
             letter.items[ItemId::gold] = goldPerLevel * visit.store.open<Player>(uid).ulv * (1 + placing.won);
         deliver(visit, uid, std::move(letter));

@@ -20,8 +20,9 @@ struct Ledger {
     bool announceGrants = true;
 };
 
-// How a refusal (a payload whose status is not 1) reaches the player.
-enum class RefusalShownAs { toast, alert };
+// How a refusal (a payload whose status is not 1) reaches the player; `nothing` for a command whose caller
+// has words of its own, in `AskOptions::onRefused`.
+enum class RefusalShownAs { toast, alert, nothing };
 
 // When the loading box opens: at once, so that the player cannot press twice; after two seconds; or never.
 enum class Loading { atOnce, afterTwoSeconds, never };
@@ -44,7 +45,8 @@ struct Done {};
 // `Done`); `Ledger ledger(const Reply&) const` for what the reply names as spent and granted; `price()`,
 // returning a `Price` or an optional one, with `title` and `question()`, asked before sending and spent when
 // the server accepts; `refusal` and `loading`; `refusalPrefix`, a text key put before the server's words, and
-// `refusalSound`, the effect a refusal plays.
+// `refusalSound`, the effect a refusal plays; `static bool answers(int status)` for statuses besides 1 that
+// are answers to read rather than refusals.
 template <class C>
 concept DeclaredCommand = requires {
     { C::name } -> std::convertible_to<std::string_view>;
@@ -54,7 +56,7 @@ concept DeclaredCommand = requires {
 struct AskOptions {
     // Whenever the reply's handler will not be called: refused, lost, unreadable, or declined at the price.
     Callback onFailure;
-    // Takes the place of the refusal's toast or alert, with the whole payload.
+    // After the refusal was shown as declared, with the whole payload.
     std::function<void(const Value& payload)> onRefused;
 };
 
@@ -74,6 +76,7 @@ struct Order {
     std::string refusalSound;
     Loading loading = Loading::atOnce;
     std::optional<Question> question;
+    std::function<bool(int status)> answers;
     // Reads a payload of status 1, which throws a ReplyError where it cannot, and returns what applies it.
     std::function<Callback(const Value& payload)> read;
     AskOptions options;
@@ -83,11 +86,11 @@ void send(Game& game, Order order);
 void apply(Game& game, const Ledger& ledger);
 
 template <class C>
-typename C::Reply read(const Value& payload) {
+auto read(const Value& payload) {
     if constexpr (requires(const ReplyReader& reader) { C::read(reader); })
         return C::read(ReplyReader(C::name, payload));
     else
-        return {};
+        return Done{};
 }
 
 template <class C>
@@ -115,6 +118,8 @@ Order orderOf(const C& command) {
         order.refusalPrefix = _TEXT(C::refusalPrefix);
     if constexpr (requires { C::refusalSound; })
         order.refusalSound = C::refusalSound;
+    if constexpr (requires { C::answers(0); })
+        order.answers = C::answers;
     return order;
 }
 

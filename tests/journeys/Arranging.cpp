@@ -9,6 +9,37 @@ void Journey::tapAll(const std::vector<std::string>& paths) {
         player.tap(path);
 }
 
+std::function<void()> Journey::tapping(std::vector<std::string> paths) {
+    return [this, paths = std::move(paths)] { tapAll(paths); };
+}
+
+void Journey::expectRefusedThenLostChangeNothing(const FailingStep& step,
+                                                 const std::function<void()>& unchanged) {
+    {
+        SCOPED_TRACE("refused");
+        player.toasts().clear();
+        step.before();
+        refuseNext(player, step.command);
+        step.press();
+        player.settle();
+        EXPECT_TRUE(player.toasted(step.refusalShown));
+        unchanged();
+        expectInStepWithServer(player);
+        step.after();
+    }
+    SCOPED_TRACE("lost");
+    step.before();
+    player.server().goDown();
+    step.press();
+    player.settle();
+    EXPECT_TRUE(player.sees(unreachableServer));
+    player.server().comeBack();
+    game().alerts.closeAlert();
+    unchanged();
+    expectInStepWithServer(player);
+    step.after();
+}
+
 void enterAtLevel(Driver& player, int level, const std::string& name) {
     player.server().set(name, "ujob", JobId::warrior);
     player.server().set(name, "ulv", level);

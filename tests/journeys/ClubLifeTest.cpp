@@ -32,22 +32,6 @@ struct ClubLife : Journey {
         player.ask("joinClub", {computersClub});
         enterClub();
     }
-
-    // Refused, then lost on the network: each time a toast or an alert, and nothing changes.
-    void expectRefusedThenLost(const std::string& command, const std::function<void()>& attempt) {
-        const Whole gold = user().ucoin, diamonds = user().ug;
-        refuseNext(player, command);
-        attempt();
-        EXPECT_TRUE(player.toasted(refusal)) << command;
-        player.server().goDown();
-        attempt();
-        player.server().comeBack();
-        EXPECT_TRUE(game().alerts.isShowing()) << command;
-        game().alerts.closeAlert();
-        EXPECT_EQ(user().ucoin, gold);
-        EXPECT_EQ(user().ug, diamonds);
-        expectInStepWithServer(player);
-    }
 };
 
 TEST_F(ClubLife, AFoundedClubsLeaderWritesTheNoticeTakesAnApplicantHandsTheClubOverAndLeaves) {
@@ -69,7 +53,8 @@ TEST_F(ClubLife, AFoundedClubsLeaderWritesTheNoticeTakesAnApplicantHandsTheClubO
     player.wait(90);
     player.tap("btn_manage");
     player.tap("btn_apply");
-    expectRefusedThenLost("agreeClub", [&] { player.tap("btn_receive"); });
+    expectRefusedThenLostChangeNothing({.command = "agreeClub", .press = tapping({"btn_receive"})},
+                                       [&] { EXPECT_TRUE(player.isShown("btn_receive")); });
     EXPECT_TRUE(player.isShown("btn_receive"));
     player.tap("btn_receive");
     EXPECT_EQ(player.text("lbl_state"), "Accepted");
@@ -110,10 +95,9 @@ TEST_F(ClubLife, AtVip2TwoWorshipsAreFreeAndTheThirdCostsFiveDiamonds) {
     EXPECT_GT(club().club()->exp, clubExp);
     EXPECT_EQ(player.text("lbl_newNum"), "Worships left today: 3/6");
     expectInStepWithServer(player);
-    expectRefusedThenLost("prayGod", [&] {
-        player.tap("btn_sorship");
-        player.tap("btn_yes");
-    });
+    expectRefusedThenLostChangeNothing(
+        {.command = "prayGod", .press = tapping({"btn_sorship", "btn_yes"})},
+        [&] { EXPECT_EQ(player.text("lbl_newNum"), "Worships left today: 3/6"); });
 }
 
 TEST_F(ClubLife, AtVip0TheCapsHintShowsAfterTheSecondWorship) {
@@ -137,7 +121,8 @@ TEST_F(ClubLife, TheFirstTripIsCollectedAfterTwoHoursAndAnInterceptionUsesATry) 
     EXPECT_EQ(player.text("lbl_time"), "Escorting trip 2");
     const Whole gold = user().ucoin;
     const Whole clubExp = club().club()->exp;
-    expectRefusedThenLost("getCarReward", [&] { player.tap("btn_getCarGift"); });
+    expectRefusedThenLostChangeNothing({.command = "getCarReward", .press = tapping({"btn_getCarGift"})},
+                                       [&] { EXPECT_EQ(user().ucoin, gold); });
     player.tap("btn_getCarGift");
     EXPECT_GT(user().ucoin, gold);
     EXPECT_GT(club().club()->exp, clubExp);
@@ -179,11 +164,8 @@ TEST_F(ClubLife, TheStrengtheningSkillLowersThePriceOnBothSides) {
     joinComputersClub();
     game().dialogs.showDialog(route::ClubSkill{});
     player.settle();
-    expectRefusedThenLost("clubskill", [&] {
-        player.tap("row#7/btn_up");
-        player.tap("btn_up");
-        player.settle();
-    });
+    expectRefusedThenLostChangeNothing({.command = "clubskill", .press = tapping({"row#7/btn_up", "btn_up"})},
+                                       [&] { EXPECT_EQ(club().membership()->cskill.at(6), 0); });
     EXPECT_EQ(club().membership()->cskill.at(6), 0);
     player.tap("row#7/btn_up");
     player.tap("btn_up");

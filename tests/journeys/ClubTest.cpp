@@ -48,17 +48,10 @@ TEST_F(Club, AClubFoundByItsIdIsJoinedAndItsChatChannelOpens) {
     ASSERT_TRUE(game().screens.getCurUIName() == route::ClubUI::name);
     search("101");
     EXPECT_EQ(player.text("lbl_name"), "Iron Oath");
-    refuseNext(player, "joinClub");
-    player.tap("btn_join");
-    EXPECT_TRUE(player.toasted(refusal));
-    EXPECT_EQ(game().screens.getCurUIName(), route::ClubUI::name);
-    EXPECT_EQ(club().membership(), nullptr);
-    player.server().goDown();
-    player.tap("btn_join");
-    player.server().comeBack();
-    EXPECT_TRUE(game().alerts.isShowing());
-    game().alerts.closeAlert();
-    EXPECT_EQ(club().membership(), nullptr);
+    expectRefusedThenLostChangeNothing({.command = "joinClub", .press = tapping({"btn_join"})}, [this] {
+        EXPECT_EQ(game().screens.getCurUIName(), route::ClubUI::name);
+        EXPECT_EQ(club().membership(), nullptr);
+    });
     player.tap("btn_join");
     EXPECT_TRUE(player.toasted("You have joined the club"));
     EXPECT_EQ(game().screens.getCurUIName(), route::ClubMember::name);
@@ -176,8 +169,10 @@ TEST_F(Club, LeavingAndLoggingOutForgetTheClub) {
     player.settle();
     EXPECT_EQ(club().membership(), nullptr);
     EXPECT_EQ(club().club(), nullptr);
-    EXPECT_EQ(game().screens.getCurUIName(), route::ClubUI::name);
+    EXPECT_EQ(game().screens.getCurUIName(), route::MainUI::name) << "leaving goes back to the main page";
 
+    openClub();
+    EXPECT_EQ(game().screens.getCurUIName(), route::ClubUI::name);
     player.tap("btn_refresh");
     ASSERT_NE(club().club(), nullptr);
     game().contract<GameUI>().doExitGame();
