@@ -138,6 +138,28 @@ TEST_F(ClubLife, TheFirstTripIsCollectedAfterTwoHoursAndAnInterceptionUsesATry) 
     expectInStepWithServer(player);
 }
 
+TEST_F(ClubLife, AnInterceptionOfTheOwnCaravanIsReplayedAndDeleted) {
+    joinComputersClub();
+    player.tap("btn_Escort");
+    player.tap("btn_begin");
+    player.wait(Caravan::trips * static_cast<double>(Caravan::tripSeconds) + 2);
+    player.tap("btn_begin");
+    const int kept = Value(player.ask("getRobcarHistoryList"))[2].size();
+    ASSERT_GT(kept, 0) << "computer players try some of the five trips";
+    const Whole gold = user().ucoin;
+    player.tap("btn_play");
+    player.wait(120);
+    player.tapAt({320, 480});
+    player.settle();
+    EXPECT_TRUE(player.isShown("btn_del")) << "the record comes back after the replay";
+    EXPECT_EQ(user().ucoin, gold);
+    player.tap("btn_del");
+    EXPECT_EQ(Value(player.ask("getRobcarHistoryList"))[2].size(), kept - 1);
+    EXPECT_THAT(player.sent("getRobcarHistoryList"), SizeIs(2))
+        << "the record is fetched again after the delete";
+    expectInStepWithServer(player);
+}
+
 TEST_F(ClubLife, ATeamBattleMailShowsAByeAReportAndAReplayThatCreditsNothing) {
     ASSERT_TRUE(Value(player.ask("createGvg")).succeeded());
     game().contract<GameUI>().loadUinfo();
