@@ -1,3 +1,4 @@
+#include "contracts/medals.h"
 #include "contracts/mercenary.h"
 #include "model/Medals.h"
 #include "tests/journeys/Journey.h"

@@ -1,5 +1,6 @@
 #include "contracts/battle.h"
 #include "contracts/mercenary.h"
+#include "contracts/war.h"
 #include "engine/widgets/ListView.h"
 #include "tests/journeys/Journey.h"
 #include "tools/drive/BossFights.h"

@@ -1,8 +1,11 @@
 // The card of one item: to read, to use or to buy.
 #include "contracts/equipment.h"
 #include "contracts/forge.h"
+#include "contracts/medals.h"
 #include "contracts/mercenary.h"
+#include "contracts/mount.h"
 #include "contracts/shell.h"
+#include "contracts/skills.h"
 #include "features/bag/Bag.h"
 #include "features/bag/Purchases.h"
 #include "model/BagRules.h"

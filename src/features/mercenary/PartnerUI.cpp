@@ -1,7 +1,10 @@
 // The mercenary screen. It shows one mercenary: the fighting one, else the first of the list.
 #include "contracts/equipment.h"
 #include "contracts/events.h"
+#include "contracts/medals.h"
 #include "contracts/mercenary.h"
+#include "contracts/trials.h"
+#include "contracts/war.h"
 #include "features/mercenary/Mercenary.h"
 #include "ui/AttributePanel.h"
 #include "ui/SlotPainters.h"
@@ -238,22 +241,6 @@ private:
 
 void installMercenary(Game& game) {
     game.screens.add<PartnerScreen>();
-    addSkillNew(game);
-    addSkillSelect(game);
-    addSkillUpgrade(game);
-    addSkillPvp(game);
-    addMedalArrivals(game);
-    addPartnerGetPet(game);
-    addPartnerPetup(game);
-    addPetHecheng(game);
-    addPetTunshi(game);
-    addPetvpet(game);
-    addPetOrder(game);
-    addTrainPartner(game);
-    addTrainMap(game);
-    addTrainFriend(game);
-    addPetbag(game);
-    addPetbagSelect(game);
     addPartnerDetail(game);
 
     addPartnerSkill(game);

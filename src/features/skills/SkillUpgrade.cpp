@@ -1,8 +1,10 @@
 // Spends skill books on one of the hero's skills: one attempt at a time, or a run of them.
 #include "contracts/bag.h"
+#include "contracts/equipment.h"
 #include "contracts/guide.h"
-#include "features/mercenary/Mercenary.h"
-#include "features/mercenary/SkillRows.h"
+#include "contracts/skills.h"
+#include "features/skills/Skills.h"
+#include "ui/SkillRows.h"
 #include "ui/Toolkit.h"
 
 #include <fmt/format.h>

@@ -1,7 +1,7 @@
 // A war line-up of three places: the player's own, which two buttons reorder, or a scouted opponent's.
-#include "contracts/mercenary.h"
-#include "features/mercenary/Mercenary.h"
-#include "features/mercenary/WarRecords.h"
+#include "contracts/war.h"
+#include "features/war/War.h"
+#include "features/war/WarRecords.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

@@ -1,7 +1,7 @@
 // Makes a medal of a chosen job and aura out of medal fragments.
 #include "contracts/guide.h"
-#include "contracts/mercenary.h"
-#include "features/mercenary/Mercenary.h"
+#include "contracts/medals.h"
+#include "features/medals/Medals.h"
 #include "model/Medals.h"
 #include "ui/Tabs.h"
 #include "ui/Toolkit.h"

@@ -1,7 +1,8 @@
 // The medal chooser: a medal of a job for a slot of its mercenary, or up to six medals to be devoured.
+#include "contracts/medals.h"
 #include "contracts/mercenary.h"
-#include "features/mercenary/MedalWear.h"
-#include "features/mercenary/Mercenary.h"
+#include "features/medals/MedalWear.h"
+#include "features/medals/Medals.h"
 #include "model/Descriptions.h"
 #include "model/Medals.h"
 #include "ui/SlotPainters.h"

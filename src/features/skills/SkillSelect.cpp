@@ -1,6 +1,9 @@
 // Chooses the skill of one slot of a skill set: puts one in, replaces it or takes it out.
-#include "features/mercenary/Mercenary.h"
-#include "features/mercenary/SkillRows.h"
+#include "contracts/equipment.h"
+#include "contracts/skills.h"
+#include "features/skills/SkillRoutes.h"
+#include "features/skills/Skills.h"
+#include "ui/SkillRows.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

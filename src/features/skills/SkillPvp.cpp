@@ -1,6 +1,7 @@
 // Orders the arena set, whose empty form means that the arena fights with the idle set.
-#include "features/mercenary/Mercenary.h"
-#include "features/mercenary/SkillRows.h"
+#include "contracts/skills.h"
+#include "features/skills/Skills.h"
+#include "ui/SkillRows.h"
 #include "ui/Toolkit.h"
 
 #include <fmt/format.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Lang.h"
-#include "features/mercenary/WarRecords.h"
+#include "features/war/WarRecords.h"
 #include "ui/Ask.h"
 
 // The commands of the mercenary war.

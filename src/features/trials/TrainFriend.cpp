@@ -1,7 +1,7 @@
 // Who comes along to a trial's stage: a friend's mercenary of the trial's job, or nobody.
-#include "contracts/mercenary.h"
-#include "features/mercenary/Mercenary.h"
-#include "features/mercenary/Trials.h"
+#include "contracts/trials.h"
+#include "features/trials/TrialLooks.h"
+#include "features/trials/Trials.h"
 #include "model/Appearance.h"
 #include "model/PlayerRecords.h"
 #include "ui/Fight.h"

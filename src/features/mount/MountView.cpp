@@ -1,6 +1,8 @@
-#include "features/equipment/MountView.h"
+#include "features/mount/MountView.h"
 
 #include "contracts/equipment.h"
+#include "contracts/mount.h"
+#include "features/mount/Mount.h"
 #include "ui/AttributePanel.h"
 #include "ui/Toolkit.h"
 
@@ -54,6 +56,29 @@ void MountView::advance() {
     else
         toastLocked();
     UICommon::deleteGuidIcon(ui["btn_upgrade"]);
+}
+
+namespace {
+
+class MountPages final : public MountContract {
+public:
+    explicit MountPages(Game& game) : game_(game) {}
+
+    std::unique_ptr<MountPage> createPage(Node& page, Callback redrawScreen) override {
+        auto view = std::make_unique<MountView>(game_, page, std::move(redrawScreen));
+        view->create();
+        return view;
+    }
+
+private:
+    Game& game_;
+};
+
+} // namespace
+
+void installMount(Game& game) {
+    game.contracts.provide<MountContract, MountPages>(game);
+    addPetUpgrade(game);
 }
 
 } // namespace kestrel

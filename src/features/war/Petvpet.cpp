@@ -1,8 +1,8 @@
 // The mercenary war: the player's standing and the opponents that the server offers, fought on the overlay.
 #include "contracts/arena.h"
-#include "contracts/mercenary.h"
-#include "features/mercenary/Mercenary.h"
-#include "features/mercenary/WarCommands.h"
+#include "contracts/war.h"
+#include "features/war/Commands.h"
+#include "features/war/War.h"
 #include "model/Appearance.h"
 #include "ui/Fight.h"
 #include "ui/PlayerCard.h"
@@ -160,6 +160,11 @@ class Petvpet final : public Fights<Screen<route::Petvpet>> {
 
 void addPetvpet(Game& game) {
     game.screens.add<Petvpet>();
+}
+
+void installWar(Game& game) {
+    addPetvpet(game);
+    addPetOrder(game);
 }
 
 } // namespace kestrel

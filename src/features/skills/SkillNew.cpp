@@ -1,6 +1,8 @@
 // The overview of the hero's skills: what each does, what it costs, and the way to its upgrade.
-#include "features/mercenary/Mercenary.h"
-#include "features/mercenary/SkillRows.h"
+#include "contracts/skills.h"
+#include "features/skills/SkillRoutes.h"
+#include "features/skills/Skills.h"
+#include "ui/SkillRows.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -50,6 +52,13 @@ class SkillNew final : public Dialog<route::SkillNew> {
 
 void addSkillNew(Game& game) {
     game.dialogs.add<SkillNew>();
+}
+
+void installSkills(Game& game) {
+    addSkillNew(game);
+    addSkillSelect(game);
+    addSkillUpgrade(game);
+    addSkillPvp(game);
 }
 
 } // namespace kestrel

@@ -1,6 +1,6 @@
 // Files the medals that the server has just put in the bag, each with the record of a fresh "getBag".
-#include "contracts/mercenary.h"
-#include "features/mercenary/Mercenary.h"
+#include "contracts/medals.h"
+#include "features/medals/Medals.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

@@ -1,9 +1,10 @@
 // One medal devours up to six others for medal and aura experience; the server may give fragments back.
 #include "contracts/bag.h"
 #include "contracts/guide.h"
+#include "contracts/medals.h"
 #include "contracts/mercenary.h"
-#include "features/mercenary/MedalWear.h"
-#include "features/mercenary/Mercenary.h"
+#include "features/medals/MedalWear.h"
+#include "features/medals/Medals.h"
 #include "model/Medals.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"

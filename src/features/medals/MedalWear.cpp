@@ -1,6 +1,8 @@
-#include "features/mercenary/MedalWear.h"
+#include "features/medals/MedalWear.h"
 
+#include "contracts/medals.h"
 #include "contracts/mercenary.h"
+#include "contracts/shell.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

@@ -1,10 +1,10 @@
 // The medal prayer: draws medals for tokens or diamonds, one, one of the better kind, or ten of them.
 #include "contracts/bag.h"
 #include "contracts/guide.h"
-#include "contracts/mercenary.h"
+#include "contracts/medals.h"
 #include "contracts/shell.h"
 #include "core/TimeText.h"
-#include "features/mercenary/Mercenary.h"
+#include "features/medals/Medals.h"
 #include "model/Medals.h"
 #include "ui/Toolkit.h"
 

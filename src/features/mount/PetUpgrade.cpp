@@ -1,6 +1,7 @@
 // Advances the mount one attempt at a time, or in a run that goes on until the next star or stage.
 #include "contracts/equipment.h"
-#include "features/equipment/Equipment.h"
+#include "contracts/mount.h"
+#include "features/mount/Mount.h"
 #include "model/MountSteps.h"
 #include "ui/Toolkit.h"
 

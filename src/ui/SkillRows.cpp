@@ -1,4 +1,4 @@
-#include "features/mercenary/SkillRows.h"
+#include "ui/SkillRows.h"
 
 #include "ui/Toolkit.h"
 
@@ -7,8 +7,8 @@
 namespace kestrel {
 namespace {
 
-constexpr Rgb lockedColor{255, 0, 0};
-constexpr Rgb costColor{0, 204, 255};
+constexpr Rgb skillLockedColor{255, 0, 0};
+constexpr Rgb skillCostColor{0, 204, 255};
 
 } // namespace
 
@@ -26,27 +26,12 @@ bool paintSkillRow(Game& game, const WidgetDelegate& row, const SkillRow& skill,
     const bool open = skill.slv <= game.user.ulv;
     row.setVisible("img_lock", !open);
     if (!open)
-        row.setText("lbl_cost", _TEXT("人物等级{1}级开启", skill.slv)).setColor(lockedColor);
+        row.setText("lbl_cost", _TEXT("人物等级{1}级开启", skill.slv)).setColor(skillLockedColor);
     else if (title == SkillRowTitle::withLevel)
         row.setText("lbl_cost", _TEXT("消耗魔法：{1}", skill.mp)).setColor(UICommon::White);
     else
-        row.setText("lbl_cost", _TEXT("消耗MP：{1}", skill.mp)).setColor(costColor);
+        row.setText("lbl_cost", _TEXT("消耗MP：{1}", skill.mp)).setColor(skillCostColor);
     return open;
-}
-
-route::SkillUpgrade upgradeRoute(const LearnedSkill& learned, int sid, int setKind) {
-    LearnedSkill skill = learned;
-    skill.skillid = sid;
-    skill.nowsid = skillNumber(sid);
-    return {skill, setKind};
-}
-
-LearnedSkill learnedOf(const std::optional<std::vector<LearnedSkill>>& skills, int sid) {
-    if (skills)
-        for (const LearnedSkill& skill : *skills)
-            if (skill.nowsid == skillNumber(sid))
-                return skill;
-    return {.skillid = sid, .nowsid = skillNumber(sid)};
 }
 
 } // namespace kestrel

@@ -1,10 +1,10 @@
 // The mercenary trials: one for each mercenary, open on its weekdays and on Sundays, with its attempts left.
 #include "contracts/bag.h"
-#include "contracts/mercenary.h"
 #include "contracts/shell.h"
 #include "contracts/social.h"
-#include "features/mercenary/Mercenary.h"
-#include "features/mercenary/Trials.h"
+#include "contracts/trials.h"
+#include "features/trials/TrialLooks.h"
+#include "features/trials/Trials.h"
 #include "ui/ReportText.h"
 #include "ui/Toolkit.h"
 
@@ -119,6 +119,12 @@ private:
 
 void addTrainPartner(Game& game) {
     game.screens.add<TrainPartner>();
+}
+
+void installTrials(Game& game) {
+    addTrainPartner(game);
+    addTrainMap(game);
+    addTrainFriend(game);
 }
 
 } // namespace kestrel

@@ -1,8 +1,9 @@
 // The card of one medal, worn or in the bag: its lock, its devouring, and for a worn one its change and
 // take-off.
+#include "contracts/medals.h"
 #include "contracts/mercenary.h"
-#include "features/mercenary/MedalWear.h"
-#include "features/mercenary/Mercenary.h"
+#include "features/medals/MedalWear.h"
+#include "features/medals/Medals.h"
 #include "model/Medals.h"
 #include "ui/Details.h"
 #include "ui/SlotPainters.h"

@@ -1,6 +1,7 @@
 // The medal bag: the medals that no mercenary wears, and the fragments.
+#include "contracts/medals.h"
 #include "contracts/mercenary.h"
-#include "features/mercenary/Mercenary.h"
+#include "features/medals/Medals.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 
@@ -72,6 +73,16 @@ class Petbag final : public Dialog<route::Petbag> {
 
 void addPetbag(Game& game) {
     game.dialogs.add<Petbag>();
+}
+
+void installMedals(Game& game) {
+    addMedalArrivals(game);
+    addPartnerGetPet(game);
+    addPartnerPetup(game);
+    addPetHecheng(game);
+    addPetTunshi(game);
+    addPetbag(game);
+    addPetbagSelect(game);
 }
 
 } // namespace kestrel

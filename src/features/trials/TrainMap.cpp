@@ -1,7 +1,7 @@
 // The stages of one trial, each with the level it needs and its reward.
-#include "contracts/mercenary.h"
-#include "features/mercenary/Mercenary.h"
-#include "features/mercenary/Trials.h"
+#include "contracts/trials.h"
+#include "features/trials/TrialLooks.h"
+#include "features/trials/Trials.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
