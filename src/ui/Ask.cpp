@@ -9,10 +9,8 @@ namespace {
 void refuse(Game& game, const Order& order, const Value& payload) {
     if (order.options.onRefused)
         order.options.onRefused(payload);
-    else if (order.refusal == RefusalShownAs::alert)
-        game.alerts.ok(_TEXT("提示"), plainMessage(payload.message()));
     else
-        game.messages.show(payload.message());
+        showRefusal(game, order.refusal, payload);
     if (order.options.onFailure)
         order.options.onFailure();
 }
@@ -71,3 +69,14 @@ void apply(Game& game, const Ledger& ledger) {
 }
 
 } // namespace kestrel::ask_detail
+
+namespace kestrel {
+
+void showRefusal(Game& game, RefusalShownAs shownAs, const Value& payload) {
+    if (shownAs == RefusalShownAs::alert)
+        game.alerts.ok(_TEXT("提示"), plainMessage(payload.message()));
+    else
+        game.messages.show(payload.message());
+}
+
+} // namespace kestrel

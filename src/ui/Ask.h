@@ -100,18 +100,32 @@ std::optional<Question> questionOf(const C& command) {
 }
 
 template <class C>
+constexpr RefusalShownAs refusalOf() {
+    if constexpr (requires { C::refusal; })
+        return C::refusal;
+    else
+        return RefusalShownAs::toast;
+}
+
+template <class C>
 Order orderOf(const C& command) {
-    Order order{.command = C::name, .question = questionOf(command)};
+    Order order{.command = C::name, .refusal = refusalOf<C>(), .question = questionOf(command)};
     if constexpr (requires { command.params(); })
         order.params = command.params();
-    if constexpr (requires { C::refusal; })
-        order.refusal = C::refusal;
     if constexpr (requires { C::loading; })
         order.loading = C::loading;
     return order;
 }
 
 } // namespace ask_detail
+
+// Shows a refusal as a command declares it, for an `onRefused` that only adds to the usual.
+void showRefusal(Game& game, RefusalShownAs shownAs, const Value& payload);
+
+template <DeclaredCommand C>
+void showRefusal(Game& game, const Value& payload) {
+    showRefusal(game, ask_detail::refusalOf<C>(), payload);
+}
 
 template <DeclaredCommand C>
 using ReplyOf = decltype(ask_detail::read<C>(Value()));
