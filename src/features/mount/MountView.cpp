@@ -2,6 +2,7 @@
 
 #include "contracts/equipment.h"
 #include "contracts/mount.h"
+#include "features/mount/Commands.h"
 #include "features/mount/Mount.h"
 #include "ui/AttributePanel.h"
 #include "ui/Toolkit.h"
@@ -22,8 +23,9 @@ void MountView::create() {
 
 void MountView::reload() {
     ui.setVisible("img_actHorse", game.model.eventMarkers.has(Marker::mountBanner));
-    sendCommandAlert("getHorse", {}, [this](const Value& reply) {
-        game.model.hero.applyGetHorse(reply);
+    ask(command::GetHorse{}, [this](const command::GetHorse::Reply& reply) {
+        game.user.userHorse = reply.mount;
+        game.user.OnHorse = reply.riding;
         redrawScreen_();
     });
 }
@@ -43,9 +45,9 @@ void MountView::toastLocked() const {
 
 void MountView::SetHorse() {
     const bool rides = !game.user.OnHorse;
-    sendCommandAlert("setHorse", {rides ? 1 : 0}, [this, rides](const Value& reply) {
-        if (game.model.hero.applySetHorse(rides, reply))
-            redrawScreen_();
+    ask(command::SetHorse{rides}, [this, rides](const Done&) {
+        game.model.hero.ride(rides);
+        redrawScreen_();
     });
     UICommon::deleteGuidIcon(ui["btn_hide"]);
 }

@@ -1,8 +1,10 @@
 // Advances the mount one attempt at a time, or in a run that goes on until the next star or stage.
 #include "contracts/equipment.h"
 #include "contracts/mount.h"
+#include "features/mount/Commands.h"
 #include "features/mount/Mount.h"
 #include "model/MountSteps.h"
+#include "ui/AutoRun.h"
 #include "ui/Toolkit.h"
 
 #include <fmt/format.h>
@@ -12,13 +14,13 @@ namespace {
 
 constexpr Rgb spentColor{240, 230, 140};
 constexpr int floatSize = 25;
-constexpr int mostRunTicks = 9999;
+constexpr int mostRunSteps = 9999;
 constexpr auto runningFace = "res/ui/button/btn_102.png";
 constexpr auto idleFace = "res/ui/button/btn_103.png";
 constexpr auto litStar = "res/ui/images2/img_201.png";
 constexpr auto darkStar = "res/ui/images2/img_202.png";
 
-enum class Purchase { none = 0, missingStones = 1 };
+using command::StonePurchase;
 
 class PetUpgrade final : public Dialog<route::PetUpgrade> {
     using Dialog::Dialog;
@@ -29,7 +31,7 @@ class PetUpgrade final : public Dialog<route::PetUpgrade> {
         onClick("btn_auto_upgrade", [this] { switchRun(); });
         onClick("row_buy", [this] { ui.checkBox("chkbx").setChecked(!ui.checkBox("chkbx").checked()); });
         onClick("btn_close", [this] {
-            stopRun();
+            run_.stop();
             close();
         });
         helpOnClick(HelpTopic::helpRidingUpdate);
@@ -66,8 +68,8 @@ class PetUpgrade final : public Dialog<route::PetUpgrade> {
     }
 
     void paintRunButton() {
-        ui.setText("lbl_StartOrStop", running_ ? _TEXT("停止进阶") : _TEXT("自动进阶"));
-        ui.button("btn_auto_upgrade").setFace(running_ ? runningFace : idleFace);
+        ui.setText("lbl_StartOrStop", run_.running() ? _TEXT("停止进阶") : _TEXT("自动进阶"));
+        ui.button("btn_auto_upgrade").setFace(run_.running() ? runningFace : idleFace);
     }
 
     void paintBlessing(const MountRow& row) {
@@ -101,82 +103,60 @@ class PetUpgrade final : public Dialog<route::PetUpgrade> {
     }
 
     void attemptOnce() {
-        if (running_) {
-            stopRun();
+        if (run_.running()) {
+            run_.stop();
             paint();
         }
         const Whole missing = lastStage_ - stones();
         if (missing <= 0)
-            return send(Purchase::missingStones, "btn_upgrade");
+            return send(StonePurchase::missingStones);
         confirm(_TEXT("坐骑进阶"),
                 _TEXT("您的坐骑进阶石不足，是否花费{1}钻石购买？", missing * mountStoneDiamonds),
-                [this] { send(Purchase::missingStones, "btn_upgrade"); });
+                [this] { send(StonePurchase::missingStones); });
+    }
+
+    void send(StonePurchase purchase) {
+        ask(command::UpHorse{purchase},
+            [this](const command::UpHorse::Reply& attempt) { answer(attempt, "btn_upgrade"); });
     }
 
     void switchRun() {
-        if (running_) {
-            stopRun();
+        if (run_.running()) {
+            run_.stop();
             return paint();
         }
         confirm(_TEXT("自动进阶"), _TEXT("是否进行自动进阶？"), [this] { startRun(); });
     }
 
+    // The run goes on until the next star or stage.
     void startRun() {
-        running_ = true;
-        runStage_ = mount().hlv;
-        runStar_ = mount().star;
+        const MountRecord before = mount();
+        run_.start(AutoRun::Steps<command::UpHorse>{
+            .interval = mountRunInterval(before.hlv),
+            .next = [this] { return command::UpHorse{purchaseInRun()}; },
+            .onReply =
+                [this](const command::UpHorse::Reply& attempt) { answer(attempt, "btn_auto_upgrade"); },
+            .goesOn =
+                [this, before](const command::UpHorse::Reply& attempt) {
+                    return attempt && mount().hlv == before.hlv && mount().star == before.star;
+                },
+            .mostSteps = mostRunSteps,
+            .onEnd = [this](RunEnd) { paint(); }});
         paintRunButton();
-        runTimer_.hold(game.scheduler.scheduleGlobalWithTime(
-            [this](int) { tick(); }, mountRunInterval(runStage_), mostRunTicks, [this] { endRun(); }));
     }
 
-    // An attempt goes out only once the last one has been answered, so that a run never overshoots.
-    void tick() {
-        if (!isShown())
-            return endRun();
-        if (running_ && !awaiting_)
-            send(ui.checkBox("chkbx").checked() ? Purchase::missingStones : Purchase::none,
-                 "btn_auto_upgrade");
+    StonePurchase purchaseInRun() const {
+        return ui.checkBox("chkbx").checked() ? StonePurchase::missingStones : StonePurchase::none;
     }
 
-    void stopRun() {
-        running_ = false;
-        runTimer_.stop();
-    }
-
-    void endRun() {
-        if (!running_)
+    // The spending and the stones given back are applied already.
+    void answer(const command::UpHorse::Reply& attempt, const std::string& floatFrom) {
+        if (!attempt)
             return;
-        stopRun();
-        paint();
-    }
-
-    void send(Purchase purchase, std::string floatFrom) {
-        awaiting_ = true;
-        sendCommandAlert("upHorse", {static_cast<int>(purchase)},
-                         [this, floatFrom](const Value& reply) {
-                             awaiting_ = false;
-                             answer(reply, floatFrom);
-                         },
-                         {.onFailure = [this] {
-                             awaiting_ = false;
-                             endRun();
-                         }});
-    }
-
-    void answer(const Value& reply, const std::string& floatFrom) {
-        const std::optional<MountAttempt> attempt = MountAttempt::from(reply);
-        if (!attempt) {
-            if (!reply.succeeded())
-                toast(reply.message());
-            return endRun();
-        }
         if (attempt->outcome == MountAttempt::Outcome::advanced)
             advanced(*attempt, floatFrom);
         else
             blessed(*attempt, floatFrom);
-        if (running_ && (mount().hlv != runStage_ || mount().star != runStar_))
-            endRun();
     }
 
     void advanced(const MountAttempt& attempt, const std::string& floatFrom) {
@@ -187,15 +167,12 @@ class PetUpgrade final : public Dialog<route::PetUpgrade> {
         } else {
             toast(_TEXT("坐骑升星成功"));
         }
-        Inventory& inventory = game.model.inventory;
-        inventory.addItem(ItemId::mountStone, attempt.stonesReturned);
         if (attempt.stonesReturned > 0)
             toast(_TEXT("返还坐骑进阶石*{1}", attempt.stonesReturned));
         floatSpending(attempt, floatFrom, attempt.stonesSpent == 0);
 
         MountRecord& horse = game.user.userHorse;
         horse = {.hlv = attempt.stage, .star = attempt.star, .uluck = 0, .horseep = attempt.horseep};
-        spend(attempt);
         paint();
         if (auto* screen = game.screens.find<EquipUI>())
             screen->refreshView(true);
@@ -206,7 +183,6 @@ class PetUpgrade final : public Dialog<route::PetUpgrade> {
         floatSpending(attempt, floatFrom, attempt.stonesSpent == 0);
         game.user.userHorse.uluck = attempt.luck;
         game.user.userHorse.star = attempt.star;
-        spend(attempt);
         paint();
     }
 
@@ -216,17 +192,8 @@ class PetUpgrade final : public Dialog<route::PetUpgrade> {
         game.messages.showMessageNode(ui[floatFrom], text, spentColor, floatSize);
     }
 
-    void spend(const MountAttempt& attempt) {
-        game.model.inventory.addUserUg(-attempt.diamondsSpent);
-        game.model.inventory.reduceItem(ItemId::mountStone, attempt.stonesSpent);
-    }
-
-    bool running_ = false;
-    bool awaiting_ = false;
-    int runStage_ = 0;
-    int runStar_ = 0;
     int lastStage_ = 0;
-    TimerSlot runTimer_{game.scheduler};
+    AutoRun run_{*this};
 };
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "contracts/equipment.h"
 #include "contracts/guide.h"
 #include "contracts/skills.h"
+#include "features/skills/Commands.h"
 #include "features/skills/Skills.h"
+#include "ui/AutoRun.h"
 #include "ui/SkillRows.h"
 #include "ui/Toolkit.h"
 
@@ -17,21 +19,6 @@ constexpr Rgb headingColor{255, 215, 0};
 constexpr Rgb tipsColor{0, 191, 255};
 constexpr Rgb gainColor{255, 225, 144};
 constexpr Rgb shortColor{255, 0, 0};
-
-// The second value of an accepted attempt.
-enum class AttemptResult { proficiencyRose = 3 };
-
-struct Attempt {
-    bool levelledUp = false;
-    int level = 0;
-    Whole proficiency = 0;
-
-    static Attempt from(const Value& reply) {
-        return {.levelledUp = reply[2].integer() != static_cast<int>(AttemptResult::proficiencyRose),
-                .level = reply[3].integer(),
-                .proficiency = reply[4].whole()};
-    }
-};
 
 class SkillUpgrade final : public Dialog<route::SkillUpgrade> {
     using Dialog::Dialog;
@@ -53,10 +40,8 @@ class SkillUpgrade final : public Dialog<route::SkillUpgrade> {
     }
 
     void onShow(const Route& route) override {
-        timer_.stop();
-        showAuto(false);
+        stopRun();
         levelledUp_ = false;
-        waiting_ = false;
         skill_ = route.skill;
         paintProficiency();
         paintLevels();
@@ -101,71 +86,45 @@ class SkillUpgrade final : public Dialog<route::SkillUpgrade> {
     }
 
     void showAuto(bool on) {
-        autoOn_ = on;
         ui.setText("btn_byup", on ? _TEXT("暂停升级") : _TEXT("自动升级"));
         ui.button("btn_byup").setFace(on ? "res/ui/button/btn_102.png" : "res/ui/button/btn_111.png");
     }
 
     void stopRun() {
-        timer_.stop();
+        run_.stop();
         showAuto(false);
     }
 
     void switchRun() {
-        timer_.stop();
-        if (autoOn_)
-            return showAuto(false);
+        if (run_.running())
+            return stopRun();
         confirm(_TEXT("自动升级技能"), _TEXT("是否进行自动技能升级？"), [this] { startRun(); });
     }
 
-    // One attempt for each book owned now, and a step waits for the answer to the one before.
+    // One attempt for each book owned now.
     void startRun() {
         showAuto(true);
-        goOn_ = true;
-        ticksLeft_ = std::max<Whole>(books(), 1);
-        timer_.every(autoInterval, [this] { tick(); });
-    }
-
-    void tick() {
-        if (!isShown())
-            return timer_.stop();
-        if (!goOn_) {
-            timer_.stop();
-            return toast(_TEXT("自动升级结束"));
-        }
-        if (waiting_)
-            return;
-        attempt();
-        if (--ticksLeft_ <= 0)
-            timer_.stop();
+        run_.start(AutoRun::Steps<command::UpSkillLv>{
+            .interval = autoInterval,
+            .next = [this] { return command::UpSkillLv{skill_.nowsid}; },
+            .onReply = [this](const command::UpSkillLv::Reply& result) { applyAttempt(result); },
+            .mostSteps = static_cast<int>(std::clamp<Whole>(books(), 1, AutoRun::unlimited)),
+            .onEnd =
+                [this](RunEnd end) {
+                    showAuto(false);
+                    if (end == RunEnd::refused)
+                        toast(_TEXT("自动升级结束"));
+                }});
     }
 
     void attempt() {
-        waiting_ = true;
-        sendCommand("upskilllv", {skill_.nowsid},
-                    [this](const Value& reply) {
-                        waiting_ = false;
-                        if (reply.succeeded())
-                            return applyAttempt(Attempt::from(reply));
-                        toast(reply.message());
-                        refuseRun();
-                    },
-                    {.onFailure = [this] {
-                        waiting_ = false;
-                        timer_.stop();
-                        refuseRun();
-                    }});
+        ask(command::UpSkillLv{skill_.nowsid},
+            [this](const command::UpSkillLv::Reply& result) { applyAttempt(result); });
     }
 
-    void refuseRun() {
-        goOn_ = false;
-        showAuto(false);
-    }
-
-    void applyAttempt(const Attempt& result) {
+    void applyAttempt(const command::UpSkillLv::Reply& result) {
         skill_.skilllv = result.level;
         skill_.nowexp = result.proficiency;
-        game.model.inventory.reduceItem(ItemId::skillBook, 1);
         paintBooks();
         if (result.levelledUp) {
             stopRun();
@@ -175,7 +134,6 @@ class SkillUpgrade final : public Dialog<route::SkillUpgrade> {
             toast(_TEXT("熟练度的增加"), gainColor);
         }
         paintProficiency();
-        goOn_ = true;
     }
 
     void levelUp(int level) {
@@ -195,12 +153,8 @@ class SkillUpgrade final : public Dialog<route::SkillUpgrade> {
     }
 
     LearnedSkill skill_;
-    bool autoOn_ = false;
-    bool goOn_ = true;
     bool levelledUp_ = false;
-    bool waiting_ = false;
-    Whole ticksLeft_ = 0;
-    TimerSlot timer_{game.scheduler};
+    AutoRun run_{*this};
 };
 
 } // namespace
