@@ -7,10 +7,15 @@ namespace kestrel::ask_detail {
 namespace {
 
 void refuse(Game& game, const Order& order, const Value& payload) {
+    if (!order.refusalSound.empty())
+        game.sound.playEffect(order.refusalSound);
+    const std::string text = order.refusalPrefix + payload.message();
+    if (order.refusal == RefusalShownAs::alert)
+        game.alerts.ok(_TEXT("提示"), plainMessage(text));
+    else if (order.refusal == RefusalShownAs::toast)
+        game.messages.show(text);
     if (order.options.onRefused)
         order.options.onRefused(payload);
-    else
-        showRefusal(game, order.refusal, payload);
     if (order.options.onFailure)
         order.options.onFailure();
 }
@@ -36,7 +41,7 @@ void accept(Game& game, const Order& order, const Value& payload) {
 
 void transmit(Game& game, std::shared_ptr<const Order> order) {
     const ReplyHandler onReply = [&game, order](const Value& payload) {
-        if (payload.succeeded())
+        if (payload.succeeded() || (order->answers && order->answers(payload.status())))
             accept(game, *order, payload);
         else
             refuse(game, *order, payload);
@@ -69,14 +74,3 @@ void apply(Game& game, const Ledger& ledger) {
 }
 
 } // namespace kestrel::ask_detail
-
-namespace kestrel {
-
-void showRefusal(Game& game, RefusalShownAs shownAs, const Value& payload) {
-    if (shownAs == RefusalShownAs::alert)
-        game.alerts.ok(_TEXT("提示"), plainMessage(payload.message()));
-    else
-        game.messages.show(payload.message());
-}
-
-} // namespace kestrel

@@ -20,8 +20,9 @@ struct Ledger {
     bool announceGrants = true;
 };
 
-// How a refusal (a payload whose status is not 1) reaches the player.
-enum class RefusalShownAs { toast, alert };
+// How a refusal (a payload whose status is not 1) reaches the player; `nothing` for a command whose caller
+// has words of its own, in `AskOptions::onRefused`.
+enum class RefusalShownAs { toast, alert, nothing };
 
 // When the loading box opens: at once, so that the player cannot press twice; after two seconds; or never.
 enum class Loading { atOnce, afterTwoSeconds, never };
@@ -43,7 +44,9 @@ struct Done {};
 // Optional members: `Params params() const`; `static Reply read(const ReplyReader&)` (else the reply is
 // `Done`); `Ledger ledger(const Reply&) const` for what the reply names as spent and granted; `price()`,
 // returning a `Price` or an optional one, with `title` and `question()`, asked before sending and spent when
-// the server accepts; `refusal` and `loading`.
+// the server accepts; `refusal` and `loading`; `refusalPrefix`, a text key put before the server's words, and
+// `refusalSound`, the effect a refusal plays; `static bool answers(int status)` for statuses besides 1 that
+// are answers to read rather than refusals.
 template <class C>
 concept DeclaredCommand = requires {
     { C::name } -> std::convertible_to<std::string_view>;
@@ -53,7 +56,7 @@ concept DeclaredCommand = requires {
 struct AskOptions {
     // Whenever the reply's handler will not be called: refused, lost, unreadable, or declined at the price.
     Callback onFailure;
-    // Takes the place of the refusal's toast or alert, with the whole payload.
+    // After the refusal was shown as declared, with the whole payload.
     std::function<void(const Value& payload)> onRefused;
 };
 
@@ -69,8 +72,11 @@ struct Order {
     std::string command;
     Params params;
     RefusalShownAs refusal = RefusalShownAs::toast;
+    std::string refusalPrefix;
+    std::string refusalSound;
     Loading loading = Loading::atOnce;
     std::optional<Question> question;
+    std::function<bool(int status)> answers;
     // Reads a payload of status 1, which throws a ReplyError where it cannot, and returns what applies it.
     std::function<Callback(const Value& payload)> read;
     AskOptions options;
@@ -100,32 +106,24 @@ std::optional<Question> questionOf(const C& command) {
 }
 
 template <class C>
-constexpr RefusalShownAs refusalOf() {
-    if constexpr (requires { C::refusal; })
-        return C::refusal;
-    else
-        return RefusalShownAs::toast;
-}
-
-template <class C>
 Order orderOf(const C& command) {
-    Order order{.command = C::name, .refusal = refusalOf<C>(), .question = questionOf(command)};
+    Order order{.command = C::name, .question = questionOf(command)};
     if constexpr (requires { command.params(); })
         order.params = command.params();
+    if constexpr (requires { C::refusal; })
+        order.refusal = C::refusal;
     if constexpr (requires { C::loading; })
         order.loading = C::loading;
+    if constexpr (requires { C::refusalPrefix; })
+        order.refusalPrefix = _TEXT(C::refusalPrefix);
+    if constexpr (requires { C::refusalSound; })
+        order.refusalSound = C::refusalSound;
+    if constexpr (requires { C::answers(0); })
+        order.answers = C::answers;
     return order;
 }
 
 } // namespace ask_detail
-
-// Shows a refusal as a command declares it, for an `onRefused` that only adds to the usual.
-void showRefusal(Game& game, RefusalShownAs shownAs, const Value& payload);
-
-template <DeclaredCommand C>
-void showRefusal(Game& game, const Value& payload) {
-    showRefusal(game, ask_detail::refusalOf<C>(), payload);
-}
 
 template <DeclaredCommand C>
 using ReplyOf = decltype(ask_detail::read<C>(Value()));

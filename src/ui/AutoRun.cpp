@@ -28,16 +28,13 @@ void AutoRun::tick() {
     sendStep_(run_);
 }
 
-AskOptions AutoRun::failureOptions(int run, std::function<void(const Value&)> showRefusal) {
+AskOptions AutoRun::failureOptions(int run) {
     return {.onFailure = view_.guard([this, run] {
                 inFlight_ = false;
                 if (isCurrent(run))
                     end(refused_ ? RunEnd::refused : RunEnd::failed);
             }),
-            .onRefused = view_.guard([this, run, showRefusal = std::move(showRefusal)](const Value& payload) {
-                refused_ = refused_ || run == run_;
-                showRefusal(payload);
-            })};
+            .onRefused = view_.guard([this, run](const Value&) { refused_ = refused_ || run == run_; })};
 }
 
 void AutoRun::end(RunEnd reason) {

@@ -58,7 +58,7 @@ public:
                 if (isCurrent(run) && (isLastStep() || (shared->goesOn && !shared->goesOn(reply))))
                     end(RunEnd::finished);
             }),
-                failureOptions(run, [this](const Value& payload) { showRefusal<C>(view_.game, payload); }));
+                failureOptions(run));
         });
     }
 
@@ -74,7 +74,7 @@ private:
     void tick();
     bool isCurrent(int run) const { return running_ && run == run_; }
     bool isLastStep() const { return stepsLeft_ == 0; }
-    AskOptions failureOptions(int run, std::function<void(const Value&)> showRefusal);
+    AskOptions failureOptions(int run);
     void end(RunEnd reason);
 
     View& view_;

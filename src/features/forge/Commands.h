@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Lang.h"
+#include "model/EquipRules.h"
 #include "model/ForgeRules.h"
 #include "ui/Ask.h"
 
@@ -22,6 +23,201 @@ struct RandEquip {
     }
     Price price() const { return {ItemId::diamonds, diamonds}; }
     std::string question() const { return _TEXT("是否用{1}钻石进行刷新？", diamonds); }
+};
+
+// One level of strengthening, for the step's stones and gold.
+struct UpEquip {
+    static constexpr auto name = "upEquip";
+    static constexpr auto refusalPrefix = "强化失败： ";
+    static constexpr auto refusalSound = "main";
+    Whole eid = 0;
+    StrengtheningStep step;
+    Params params() const { return {eid}; }
+    struct Reply {
+        EquipRecord piece;
+    };
+    static Reply read(const ReplyReader& reply) { return {EquipRecord::from(reply[2].table())}; }
+    Ledger ledger(const Reply&) const {
+        return {.spends = {{.itemid = ItemId::strengtheningStone, .count = step.stones},
+                           {.itemid = ItemId::gold, .count = step.gold}}};
+    }
+};
+
+// A suit piece from its pattern, an orange piece that it consumes and the three kinds of suit stones.
+struct TaoZhuangEquip {
+    static constexpr auto name = "taoZhuangEquip";
+    Whole suit = 0;
+    Whole material = 0;
+    std::array<Whole, 3> stones{}; // red, yellow, blue
+    Params params() const { return {suit, material}; }
+    struct Reply {
+        EquipRecord piece;
+    };
+    static Reply read(const ReplyReader& reply) { return {EquipRecord::from(reply[2].table())}; }
+    Ledger ledger(const Reply&) const {
+        return {.spends = {{.itemid = ItemId::redSuitStone, .count = stones[0]},
+                           {.itemid = ItemId::yellowSuitStone, .count = stones[1]},
+                           {.itemid = ItemId::blueSuitStone, .count = stones[2]}}};
+    }
+};
+
+// A new socket, or a new colour for it; the server chooses what it costs and names it.
+struct OpenSock {
+    static constexpr auto name = "openSock";
+    Whole eid = 0;
+    Params params() const { return {eid}; }
+    struct Reply {
+        int sockets = 0;
+        int colour = 0;
+        RewardEntry spent;
+    };
+    static Reply read(const ReplyReader& reply) {
+        const Value spent = reply[4].lenient()[1];
+        return {reply[2].integer(),
+                reply[3].integer(),
+                {.itemid = spent["itemid"].integer(), .count = spent["count"].whole()}};
+    }
+    Ledger ledger(const Reply& reply) const { return {.spends = {reply.spent}}; }
+};
+
+// A gem from the bag into the piece's socket.
+struct OnGem {
+    static constexpr auto name = "onGem";
+    static constexpr auto loading = Loading::afterTwoSeconds;
+    Whole eid = 0;
+    int gem = 0;
+    Params params() const { return {eid, gem}; }
+    struct Reply {
+        EquipRecord piece;
+    };
+    static Reply read(const ReplyReader& reply) { return {EquipRecord::from(reply[2].table())}; }
+    Ledger ledger(const Reply&) const { return {.spends = {{.itemid = gem, .count = 1}}}; }
+};
+
+// The socket's gem back into the bag.
+struct OffGem {
+    static constexpr auto name = "offGem";
+    Whole eid = 0;
+    int gem = 0; // the one in the socket, 0 for none
+    Params params() const { return {eid}; }
+    using Reply = OnGem::Reply;
+    static Reply read(const ReplyReader& reply) { return OnGem::read(reply); }
+    Ledger ledger(const Reply&) const {
+        return {.grants = {{.itemid = gem, .count = gem != 0 ? 1 : 0}}, .announceGrants = false};
+    }
+};
+
+// One gem of the next level from gems of this one; shortages are the server's to refuse.
+struct UpGemZr {
+    static constexpr auto name = "upGemZr";
+    int gem = 0;
+    Whole spent = 0; // gems of this level that one of the next takes
+    Params params() const { return {std::to_string(gem)}; }
+    struct Reply {
+        int made = 0;
+    };
+    static Reply read(const ReplyReader& reply) { return {reply[2].integer()}; }
+    Ledger ledger(const Reply& reply) const {
+        return {.spends = {{.itemid = gem, .count = spent}},
+                .grants = {{.itemid = reply.made, .count = reply.made > 0 ? 1 : 0}},
+                .announceGrants = false};
+    }
+};
+
+// A gem of the colour from ore; the server weighs the ore.
+struct MixGem {
+    static constexpr auto name = "mixGem";
+    int colour = 0;
+    Params params() const { return {colour}; }
+    struct Reply {
+        RewardEntry gem;
+        Whole ore = 0;
+    };
+    static Reply read(const ReplyReader& reply) {
+        return {{.itemid = reply[2].integer(), .count = reply[3].whole()}, reply[4].whole()};
+    }
+    Ledger ledger(const Reply& reply) const {
+        return {.spends = {{.itemid = ItemId::ore, .count = reply.ore}}, .grants = {reply.gem}};
+    }
+};
+
+// An artifact's advancement passed to another piece, for gold.
+struct TransAdvp {
+    static constexpr auto name = "transAdvp";
+    static constexpr auto refusalPrefix = "传承失败： ";
+    static constexpr auto refusalSound = "main";
+    Whole artifact = 0;
+    Whole heir = 0;
+    Whole gold = 0;
+    Params params() const { return {artifact, heir}; }
+    struct Reply {
+        EquipRecord artifact;
+        EquipRecord heir;
+    };
+    static Reply read(const ReplyReader& reply) {
+        return {EquipRecord::from(reply[2].table()), EquipRecord::from(reply[3].table())};
+    }
+    Ledger ledger(const Reply&) const { return {.spends = {{.itemid = ItemId::gold, .count = gold}}}; }
+};
+
+// One blessing of a piece's luck, for blessing oil, and as many lucky charms for a high one. Its status tells
+// the outcome: 1 the luck rose, 2 it held, 3 it fell; 0 refuses.
+struct UpLuck {
+    enum class Outcome { refused = 0, success = 1, kept = 2, lost = 3 };
+    static constexpr auto name = "upLuck";
+    Whole eid = 0;
+    Whole cost = 0;
+    Params params() const { return {eid}; }
+    static bool answers(int status) { return status == 2 || status == 3; }
+    struct Reply {
+        Outcome outcome = Outcome::refused;
+    };
+    static Reply read(const ReplyReader& reply) { return {static_cast<Outcome>(reply[1].integer())}; }
+    Ledger ledger(const Reply&) const { return {.spends = {{.itemid = ItemId::blessingOil, .count = cost}}}; }
+};
+
+struct UpLuckH {
+    static constexpr auto name = "upLuckH";
+    Whole eid = 0;
+    Whole cost = 0;
+    Params params() const { return {eid}; }
+    static bool answers(int status) { return UpLuck::answers(status); }
+    using Reply = UpLuck::Reply;
+    static Reply read(const ReplyReader& reply) { return UpLuck::read(reply); }
+    Ledger ledger(const Reply&) const {
+        return {.spends = {{.itemid = ItemId::blessingOil, .count = cost},
+                           {.itemid = ItemId::luckyCharm, .count = cost}}};
+    }
+};
+
+// An artifact devours other pieces, for gold, and gives back their stones, blessings and suit stones.
+struct UpAdvp {
+    static constexpr auto name = "upAdvp";
+    static constexpr auto refusalPrefix = "吞噬失败： ";
+    static constexpr auto refusalSound = "main";
+    Whole artifact = 0;
+    std::vector<EquipRecord> fodder;
+    Params params() const { return {artifact, equipToString(fodder)}; }
+    struct Reply {
+        EquipRecord artifact;
+        Whole gold = 0;
+        Whole stones = 0;
+        std::array<Whole, 3> suitStones{}; // red, yellow, blue
+        Whole blessingOil = 0;
+    };
+    static Reply read(const ReplyReader& reply) {
+        return {.artifact = EquipRecord::from(reply[2].table()),
+                .gold = reply[3].whole(),
+                .stones = reply[4].whole(),
+                .suitStones = {reply[5].whole(), reply[6].whole(), reply[7].whole()},
+                .blessingOil = reply[8].whole()};
+    }
+    Ledger ledger(const Reply& reply) const {
+        return {.spends = {{.itemid = ItemId::gold, .count = reply.gold}},
+                .grants = {{.itemid = ItemId::strengtheningStone, .count = reply.stones},
+                           {.itemid = ItemId::blessingOil, .count = reply.blessingOil}},
+                .announceGrants = false};
+    }
 };
 
 } // namespace kestrel::command

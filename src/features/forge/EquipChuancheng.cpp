@@ -4,6 +4,7 @@
 #include "contracts/forge.h"
 #include "contracts/guide.h"
 #include "contracts/shell.h"
+#include "features/forge/Commands.h"
 #include "features/forge/Forge.h"
 #include "model/Descriptions.h"
 #include "model/ForgeRules.h"
@@ -65,18 +66,16 @@ class EquipChuancheng final : public Dialog<route::EquipChuancheng> {
     void doChuancheng() {
         if (!game.user.findEquip(shown_.target))
             return toast(_TEXT("请选择要传承到哪件装备"));
-        const Params pair{shown_.artifact, shown_.target};
-        sendCommandAlert("transAdvp", pair, [this, price = coinCost_](const Value& reply) {
-            close();
-            game.sound.playEffect(reply.succeeded() ? "consolidate" : "main");
-            if (!reply.succeeded())
-                return toast(_TEXT("传承失败： ") + reply.message());
-            toast(_TEXT("传承成功！"));
-            game.model.inventory.updateEquip(EquipRecord::from(reply[2]));
-            game.model.inventory.updateEquip(EquipRecord::from(reply[3]));
-            game.model.inventory.addUserCoin(-price);
-            game.contract<GameUI>().loadUinfo();
-        });
+        ask(command::TransAdvp{shown_.artifact, shown_.target, coinCost_},
+            [this](const command::TransAdvp::Reply& reply) {
+                close();
+                game.sound.playEffect("consolidate");
+                toast(_TEXT("传承成功！"));
+                game.model.inventory.updateEquip(reply.artifact);
+                game.model.inventory.updateEquip(reply.heir);
+                game.contract<GameUI>().loadUinfo();
+            },
+            {.onRefused = [this](const Value&) { close(); }});
     }
 
     Route shown_;

@@ -2,6 +2,7 @@
 #include "contracts/forge.h"
 #include "contracts/guide.h"
 #include "contracts/shell.h"
+#include "features/forge/Commands.h"
 #include "features/forge/Forge.h"
 #include "model/ForgeRules.h"
 #include "ui/Details.h"
@@ -80,12 +81,9 @@ class EquipQianghua final : public Dialog<route::EquipQianghua> {
         if (step->stones == 0 || step->gold == 0)
             return game.messages.showMessageNode(ui["btn_enforce"], _TEXT("当前装备无法强化"), khaki, 25);
 
-        sendCommandAlert("upEquip", {eid_}, [this, price = *step](const Value& reply) {
-            game.sound.playEffect(reply.succeeded() ? "consolidate" : "main");
-            if (reply.succeeded())
-                onStrengthened(EquipRecord::from(reply[2]), price);
-            else
-                toast(_TEXT("强化失败： ") + reply.message());
+        ask(command::UpEquip{eid_, *step}, [this, price = *step](const command::UpEquip::Reply& reply) {
+            game.sound.playEffect("consolidate");
+            onStrengthened(reply.piece, price);
         });
     }
 
@@ -93,8 +91,6 @@ class EquipQianghua final : public Dialog<route::EquipQianghua> {
         toast(_TEXT("强化成功！"));
         toast(_TEXT("金币-") + std::to_string(price.gold), spentColor);
         toast(_TEXT("强化石-") + std::to_string(price.stones), spentColor);
-        game.model.inventory.addUserJinghua(-price.stones);
-        game.model.inventory.addUserCoin(-price.gold);
         game.contract<GameUI>().loadUinfo();
         game.model.inventory.updateEquip(std::move(piece));
         paint();

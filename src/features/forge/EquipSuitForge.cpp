@@ -1,6 +1,7 @@
 // Forges one suit piece on an orange piece of its template and level, for red, yellow and blue stones.
 #include "contracts/bag.h"
 #include "contracts/forge.h"
+#include "features/forge/Commands.h"
 #include "features/forge/Forge.h"
 #include "model/Descriptions.h"
 #include "model/ForgeRules.h"
@@ -88,17 +89,12 @@ class EquipSuitForge final : public Dialog<route::EquipSuitForge> {
         for (std::size_t k = 0; k < suitStones.size(); ++k)
             if (held(suitStones.at(k)) < costs_.at(k))
                 return toast(_TEXT("合成用碎片数量不足"));
-        sendCommandAlert("taoZhuangEquip", {suit_.eid, material_}, [this](const Value& reply) {
-            if (!reply.succeeded())
-                return toast(reply.message());
-            onForged(EquipRecord::from(reply[2]));
-        });
+        ask(command::TaoZhuangEquip{suit_.eid, material_, costs_},
+            [this](const command::TaoZhuangEquip::Reply& reply) { onForged(reply.piece); });
     }
 
     void onForged(EquipRecord piece) {
         Inventory& inventory = game.model.inventory;
-        for (std::size_t k = 0; k < suitStones.size(); ++k)
-            inventory.reduceItem(suitStones.at(k), costs_.at(k));
         showHeld();
         toast(_TEXT("获得新装备：") + getEquipName(game.cfg, piece), newPieceColor);
         inventory.removeEquipFromBag(material_);

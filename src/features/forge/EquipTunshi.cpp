@@ -3,6 +3,7 @@
 #include "contracts/forge.h"
 #include "contracts/guide.h"
 #include "engine/base/Strings.h"
+#include "features/forge/Commands.h"
 #include "features/forge/Forge.h"
 #include "features/forge/Smelting.h"
 #include "model/ArtifactRules.h"
@@ -15,23 +16,6 @@ namespace kestrel {
 namespace {
 
 constexpr int fodderSlots = 6;
-
-// What the server says a devour gave and cost.
-struct Devour {
-    EquipRecord artifact;
-    Whole gold = 0;
-    Whole stones = 0;
-    std::array<Whole, 3> suitStones{}; // red, yellow, blue
-    Whole blessingOil = 0;
-
-    static Devour from(const Value& reply) {
-        return {.artifact = EquipRecord::from(reply[2]),
-                .gold = reply[3].whole(),
-                .stones = reply[4].whole(),
-                .suitStones = {reply[5].whole(), reply[6].whole(), reply[7].whole()},
-                .blessingOil = reply[8].whole()};
-    }
-};
 
 // The question to ask before devouring pieces that are worth keeping; empty when there is none.
 std::string riskOf(const std::vector<EquipRecord>& fodder) {
@@ -137,25 +121,19 @@ class EquipTunshi final : public Dialog<route::EquipTunshi> {
     void doTunshi() {
         if (!shown_.fodder)
             return toast(_TEXT("请选择要吞噬的神器"));
-        const std::vector<EquipRecord> pieces = fodder();
-        const Params params{shown_.artifact, equipToString(pieces)};
-        sendCommandAlert("upAdvp", params, [this, artifactId = shown_.artifact, pieces](const Value& reply) {
-            if (!reply.succeeded()) {
-                game.sound.playEffect("main");
-                return toast(_TEXT("吞噬失败： ") + reply.message());
-            }
-            settle(artifactId, pieces, Devour::from(reply));
+        const command::UpAdvp devour{shown_.artifact, fodder()};
+        ask(devour, [this, devour](const command::UpAdvp::Reply& reply) {
+            settle(devour.artifact, devour.fodder, reply);
         });
     }
 
-    void settle(Whole artifactId, const std::vector<EquipRecord>& eaten, const Devour& devour) {
+    void settle(Whole artifactId, const std::vector<EquipRecord>& eaten,
+                const command::UpAdvp::Reply& devour) {
         Inventory& inventory = game.model.inventory;
         if (devour.stones > 0)
             toast(_TEXT("吞噬成功！获得强化石*") + std::to_string(devour.stones));
-        if (devour.blessingOil > 0) {
+        if (devour.blessingOil > 0)
             toast(_TEXT("获得祝福油*{1}", devour.blessingOil));
-            inventory.addItem(ItemId::blessingOil, devour.blessingOil);
-        }
         creditSuitStones(game, devour.suitStones);
         for (const EquipRecord& piece : eaten)
             inventory.removeEquipFromBag(piece.eid);
@@ -163,8 +141,6 @@ class EquipTunshi final : public Dialog<route::EquipTunshi> {
         // A record of some other piece is no news of this one.
         if (devour.artifact.eid == artifactId)
             inventory.updateEquip(devour.artifact);
-        inventory.addUserJinghua(devour.stones);
-        inventory.addUserCoin(-devour.gold);
         if (game.user.findEquip(artifactId))
             onShow({artifactId});
     }

@@ -1,6 +1,7 @@
 // The gem socket of one piece: opened or given another colour for a hammer, filled with a gem and emptied.
 #include "contracts/forge.h"
 #include "contracts/guide.h"
+#include "features/forge/Commands.h"
 #include "features/forge/Forge.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
@@ -110,20 +111,16 @@ class GemEmbed final : public Dialog<route::GemEmbed> {
 
     // What is spent is the server's to choose; the reply names it.
     void openSocket() {
-        sendCommandAlert("openSock", {equip_.eid}, toastingRefusals(game, [this](const Value& reply) {
-                             equip_.sock = reply[2].integer();
-                             equip_.sock1 = reply[3].integer();
-                             const Value spent = reply[4][1];
-                             const int item = spent["itemid"].integer();
-                             const Whole count = spent["count"].whole();
-                             if (item != 0) {
-                                 game.messages.showMessageNode(
-                                     ui["btn_open"], _TEXT("消耗{1}*{2}", game.cfg.getItemName(item), count),
-                                     UICommon::Gold, 25);
-                                 game.model.inventory.reduceItem(item, count);
-                             }
-                             storePiece(equip_);
-                         }));
+        ask(command::OpenSock{equip_.eid}, [this](const command::OpenSock::Reply& reply) {
+            equip_.sock = reply.sockets;
+            equip_.sock1 = reply.colour;
+            if (reply.spent.itemid != 0)
+                game.messages.showMessageNode(
+                    ui["btn_open"],
+                    _TEXT("消耗{1}*{2}", game.cfg.getItemName(reply.spent.itemid), reply.spent.count),
+                    UICommon::Gold, 25);
+            storePiece(equip_);
+        });
     }
 
     void chooseGem() {
@@ -138,19 +135,12 @@ class GemEmbed final : public Dialog<route::GemEmbed> {
     }
 
     void setGem(int gem) {
-        sendCommand("onGem", {equip_.eid, gem}, toastingRefusals(game, [this, gem](const Value& reply) {
-                        game.model.inventory.reduceItem(gem, 1);
-                        storePiece(EquipRecord::from(reply[2]));
-                    }));
+        ask(command::OnGem{equip_.eid, gem}, [this](const auto& reply) { storePiece(reply.piece); });
     }
 
     void takeOut() {
-        sendCommandAlert("offGem", {equip_.eid},
-                         toastingRefusals(game, [this, gem = gemInSocket()](const Value& reply) {
-                             if (gem != 0)
-                                 game.model.inventory.addItem(gem, 1);
-                             storePiece(EquipRecord::from(reply[2]));
-                         }));
+        ask(command::OffGem{equip_.eid, gemInSocket()},
+            [this](const auto& reply) { storePiece(reply.piece); });
     }
 
     void storePiece(EquipRecord piece) {

@@ -1,5 +1,6 @@
 // Turns gems of one kind into one gem of the next level.
 #include "contracts/forge.h"
+#include "features/forge/Commands.h"
 #include "features/forge/Forge.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
@@ -65,11 +66,7 @@ class GemUp final : public Dialog<route::GemUp> {
         }
         // Shortages are the server's to refuse.
         const Whole spent = gem_ ? gem_->count : 0;
-        request("upGemZr", {std::to_string(chosenId_)}, [this, gem = chosenId_, spent](const Value& reply) {
-            const int made = reply[2].integer();
-            game.model.inventory.reduceItem(gem, spent);
-            if (made > 0)
-                game.model.inventory.addItem(made, 1);
+        ask(command::UpGemZr{chosenId_, spent}, [this, gem = chosenId_](const command::UpGemZr::Reply&) {
             game.sound.playEffect("coin");
             // The gem that was sent, whatever gem the reply names.
             if (isShown())

@@ -1,5 +1,6 @@
 // Turns ore into a level-1 gem of the colour the player picks.
 #include "contracts/forge.h"
+#include "features/forge/Commands.h"
 #include "features/forge/Forge.h"
 #include "ui/Toolkit.h"
 #include "ui/UICommon.h"
@@ -47,11 +48,7 @@ class MiningCompound final : public Dialog<route::MiningCompound> {
 
     // The server weighs the ore.
     void compound(int colour) {
-        request("mixGem", {colour}, [this](const Value& reply) {
-            game.model.inventory.reduceItem(ItemId::ore, reply[4].whole());
-            game.model.inventory.addItemArr({{.itemid = reply[2].integer(), .count = reply[3].whole()}});
-            showOre();
-        });
+        ask(command::MixGem{colour}, [this](const command::MixGem::Reply&) { showOre(); });
     }
 };
 

@@ -1,5 +1,6 @@
 // Blesses one piece with blessing oil: each attempt may raise its luck by one, or keep or lower it.
 #include "contracts/forge.h"
+#include "features/forge/Commands.h"
 #include "features/forge/Forge.h"
 #include "model/Appearance.h"
 #include "model/Descriptions.h"
@@ -17,7 +18,7 @@ constexpr int highBlessingLuck = 5;
 // Below this, a failure costs no luck.
 constexpr int firstLuckToLose = 2;
 
-enum class Outcome { refused = 0, success = 1, kept = 2, lost = 3 };
+using Outcome = command::UpLuck::Outcome;
 
 std::string failureRule(int luck) {
     if (luck < firstLuckToLose)
@@ -76,20 +77,14 @@ class WishSystem final : public Dialog<route::WishSystem> {
     void bless(Blessing kind) {
         if (equip().luck >= mostLuck)
             return toast(_TEXT("幸运值到达上限"));
-        const char* command = kind == Blessing::high ? "upLuckH" : "upLuck";
-        sendCommandAlert(command, {eid_}, [this, kind, cost = cost_](const Value& reply) {
-            const auto outcome = static_cast<Outcome>(reply[1].integer());
-            if (outcome == Outcome::refused)
-                return toast(reply.message());
-            onBlessed(outcome, kind, cost);
-        });
+        const auto blessed = [this](const command::UpLuck::Reply& reply) { onBlessed(reply.outcome); };
+        if (kind == Blessing::high)
+            ask(command::UpLuckH{eid_, cost_}, blessed);
+        else
+            ask(command::UpLuck{eid_, cost_}, blessed);
     }
 
-    void onBlessed(Outcome outcome, Blessing kind, Whole cost) {
-        Inventory& inventory = game.model.inventory;
-        inventory.reduceItem(ItemId::blessingOil, cost);
-        if (kind == Blessing::high)
-            inventory.reduceItem(ItemId::luckyCharm, cost);
+    void onBlessed(Outcome outcome) {
         EquipRecord piece = equip();
         if (outcome == Outcome::success) {
             piece.luck = std::min(piece.luck + 1, mostLuck);
@@ -100,7 +95,7 @@ class WishSystem final : public Dialog<route::WishSystem> {
             piece.luck = std::max(piece.luck - 1, 0);
             toast(_TEXT("祝福失败,幸运值减1"));
         }
-        inventory.updateEquip(std::move(piece));
+        game.model.inventory.updateEquip(std::move(piece));
         paint();
     }
 
