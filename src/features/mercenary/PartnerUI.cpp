@@ -204,16 +204,18 @@ private:
     }
 
     void openTrials() {
-        request("udailyinfo", {}, [this](const Value& reply) {
+        ask(command::UDailyInfo{}, [this](const command::UDailyInfo::Reply& day) {
             if (isUnlocked(unlockLevels.partnertrain, "人物等级{1}级开启佣兵试练"))
-                game.screens.switchTo(route::TrainPartner{reply});
+                game.screens.switchTo(route::TrainPartner{day});
         });
     }
 
     void openWar() {
         if (!isUnlocked(unlockLevels.petvpet, "人物等级{1}级开启佣兵大战"))
             return;
-        request("getPetWars", {}, opensScreen<route::Petvpet>(game));
+        ask(command::GetPetWars{}, [this](const command::GetPetWars::Reply& listing) {
+            game.screens.switchTo(route::Petvpet{listing});
+        });
     }
 
     void openPowerRanking() { game.contract<EventContract>().openEvent(mercenaryRankingEvent); }

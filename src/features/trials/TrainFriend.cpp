@@ -1,23 +1,16 @@
 // Who comes along to a trial's stage: a friend's mercenary of the trial's job, or nobody.
 #include "contracts/trials.h"
+#include "features/trials/Commands.h"
 #include "features/trials/TrialLooks.h"
 #include "features/trials/Trials.h"
 #include "model/Appearance.h"
 #include "model/PlayerRecords.h"
 #include "ui/Fight.h"
+#include "ui/PlayerRows.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
 namespace {
-
-struct TrialFriendEntry {
-    PlayerSummary info;
-    Whole zhanli = 0; // of the friend's mercenary for this trial
-
-    static TrialFriendEntry from(const Value& entry) {
-        return {PlayerSummary::from(entry["info"]), entry["zhanli"].whole()};
-    }
-};
 
 class TrainFriend final : public Fights<Dialog<route::TrainFriend>> {
     using Fights::Fights;
@@ -36,19 +29,18 @@ class TrainFriend final : public Fights<Dialog<route::TrainFriend>> {
         const TrialLook* trial = trialLook(trial_);
         ui.setText("lbl_friend",
                    _TEXT("您可以邀请一名好友的{1}协助战斗", trial ? _TEXT(trial->mercenary) : ""));
-        showFriends(choice.reply);
+        showFriends(choice.friends);
     }
 
-    void showFriends(const Value& reply) {
+    void showFriends(const std::vector<TrialFriendEntry>& friends) {
         ListView& list = ui.list("list_friend");
-        list.showRows(reply[2].listOf(TrialFriendEntry::from),
-                      [this](Node& row, const TrialFriendEntry& entry) { setItemInfo(row, entry); });
+        list.showRows(friends, [this](Node& row, const TrialFriendEntry& entry) { setItemInfo(row, entry); });
         list.scrollToStart();
     }
 
     void setItemInfo(const WidgetDelegate& row, const TrialFriendEntry& entry) {
         const PlayerSummary& friendly = entry.info;
-        row.setText("lbl_lvname", fmt::format("Lv.{} {}", friendly.ulv, friendly.uname));
+        row.setText("lbl_lvname", levelAndName(friendly.ulv, friendly.uname));
         row.image("img_friend").setPicture(getUserHeadImg(friendly.ujob, friendly.sex));
         row.setText("lbl_petzhanli", _TEXT("佣兵战力:{1}", entry.zhanli));
         onClick(row["btn_invite"], [this, friendly] { invite(friendly); });
@@ -57,7 +49,7 @@ class TrainFriend final : public Fights<Dialog<route::TrainFriend>> {
     void invite(const PlayerSummary& friendly) {
         confirm(_TEXT("佣兵试炼"), _TEXT("确定邀请{1}的佣兵一同参加佣兵试炼", friendly.uname),
                 [this, uid = friendly.uid] {
-                    request("friendHelp", {uid, trial_, stage_}, [this](const Value&) {
+                    ask(command::FriendHelp{uid, trial_, stage_}, [this](const Done&) {
                         toast(_TEXT("邀请好友佣兵成功!"));
                         startBattle();
                     });
@@ -65,8 +57,8 @@ class TrainFriend final : public Fights<Dialog<route::TrainFriend>> {
     }
 
     void refresh() {
-        sendCommand("dailyFriendList", {trial_},
-                    toastingRefusals(game, [this](const Value& reply) { showFriends(reply); }));
+        ask(command::DailyFriendListAgain{{trial_}},
+            [this](const command::DailyFriendList::Reply& friends) { showFriends(friends); });
     }
 
     // As the fight begins the trial screen under it is drawn anew; this choice has then done its part.
@@ -75,11 +67,17 @@ class TrainFriend final : public Fights<Dialog<route::TrainFriend>> {
         const BattleRequest battle{
             .type = BattleType::PET, .mapId = stage ? stage->picindex : 0, .zoneId = stage_};
         fight(battle, {}, [this] {
-            sendCommand("udailyinfo", {}, [this](const Value& reply) {
-                if (TrialScreen* screen = game.screens.find<TrialScreen>())
-                    screen->showDay(reply);
-                close();
-            });
+            ask(command::UDailyInfoAfterFight{},
+                [this](const command::UDailyInfo::Reply& day) {
+                    if (TrialScreen* screen = game.screens.find<TrialScreen>())
+                        screen->showDay(day);
+                    close();
+                },
+                {.onRefused = [this](const Value&) {
+                    if (TrialScreen* screen = game.screens.find<TrialScreen>())
+                        screen->forgetAttempts();
+                    close();
+                }});
         });
     }
 

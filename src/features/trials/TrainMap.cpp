@@ -2,6 +2,7 @@
 #include "contracts/trials.h"
 #include "features/trials/TrialLooks.h"
 #include "features/trials/Trials.h"
+#include "ui/Rewards.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -11,11 +12,6 @@ constexpr Rgb rewardColor{255, 150, 0};
 // The game's red, lightened to be read on a row.
 constexpr Rgb lockedColor{255, 106, 85};
 constexpr Rgb lockedTint{112, 128, 144};
-
-std::string itemName(const ConfigData& cfg, int itemid) {
-    const ItemRow* row = cfg.cfg_item.find(itemid);
-    return row ? row->name : std::to_string(itemid);
-}
 
 class TrainMap final : public Dialog<route::TrainMap> {
     using Dialog::Dialog;
@@ -41,7 +37,7 @@ class TrainMap final : public Dialog<route::TrainMap> {
         UICommon::loadExternalTexture(map, fmt::format("res/map/map_{:03d}.jpg", stage.picindex));
         const bool open = game.user.ulv >= stage.lv;
         Node& reward = open ? row.setText("lbl_reward", _TEXT("通关奖励:{1}个{2}", stage.gift,
-                                                              itemName(game.cfg, stage.itemid)))
+                                                              UICommon::itemName(game.cfg, stage.itemid)))
                             : row.setText("lbl_reward", _TEXT("人物等级{1}开放", stage.lv));
         reward.setColor(open ? rewardColor : lockedColor);
         map.setColor(open ? UICommon::White : lockedTint);
@@ -52,8 +48,8 @@ class TrainMap final : public Dialog<route::TrainMap> {
 
     // The trial screen has counted the attempts before opening the list.
     void challenge(int stage) {
-        request("dailyFriendList", {trial_}, [this, stage](const Value& reply) {
-            game.dialogs.showDialog(route::TrainFriend{reply, trial_, stage});
+        ask(command::DailyFriendList{trial_}, [this, stage](const command::DailyFriendList::Reply& friends) {
+            game.dialogs.showDialog(route::TrainFriend{friends, trial_, stage});
             close();
         });
     }

@@ -3,6 +3,7 @@
 #include "contracts/shell.h"
 #include "contracts/social.h"
 #include "contracts/trials.h"
+#include "features/trials/Commands.h"
 #include "features/trials/TrialLooks.h"
 #include "features/trials/Trials.h"
 #include "ui/ReportText.h"
@@ -16,15 +17,12 @@ using namespace mercenary;
 constexpr float historySize = 25;
 constexpr int firstTrialButtonPicture = 26;
 
-Runs helpHistory(const ConfigData& cfg, const Value& reply) {
+Runs helpHistory(const ConfigData& cfg, const command::GetHelpInfo::Reply& helps) {
     ReportText text{.size = historySize};
-    if (!reply.succeeded())
-        return std::move(text.add(reply.message() + "\n").runs);
-    for (const Value& help : reply[2].list()) {
-        const int stage = help["mid"].integer();
-        const TrialLook* trial = trialLook(trialOfStage(stage));
-        const TrialRow* row = cfg.cfg_daily.find(stage);
-        text.say("你协助").add(help["name"].text(), UICommon::Blue3).say("挑战 ");
+    for (const command::GetHelpInfo::Help& help : helps) {
+        const TrialLook* trial = trialLook(trialOfStage(help.stage));
+        const TrialRow* row = cfg.cfg_daily.find(help.stage);
+        text.say("你协助").add(help.name, UICommon::Blue3).say("挑战 ");
         text.add(trial ? _TEXT(trial->mercenary) : "", UICommon::Purple).say("试炼-");
         text.add(row ? row->mname : "", UICommon::Gold).say("。\n");
     }
@@ -46,26 +44,25 @@ private:
         onClick("item", [this] {
             game.dialogs.showDialog(route::ItemDetail{.itemid = selected().rewardItem, .count = 1});
         });
-        onClickRequest("btn_friend", "friendList", {}, opensDialog<route::Friend>(game));
+        onClickAsk("btn_friend", command::FriendList{}, [this](const command::FriendList::Reply& friends) {
+            game.dialogs.showDialog(route::Friend{friends.payload});
+        });
         onClick("btn_history", [this] { parHistory(); });
         onClick("btn_enter", [this] { enter(); });
     }
 
-    void onShow(const Route& opening) override { showDay(opening.reply); }
+    void onShow(const Route& opening) override { showDay(opening.day); }
 
-    // A refusal forgets the attempts and keeps the rest as it was.
-    void showDay(const Value& dayInfo) override {
-        remainNum_.clear();
-        if (!dayInfo.succeeded())
-            return toast(dayInfo.message());
-        weekday_ = dayInfo[2].integer();
-        for (int trial = 1; trial <= trials; ++trial)
-            if (const Value left = dayInfo[2 + trial]; left.present())
-                remainNum_[trial] = left.integer();
+    void showDay(const command::UDailyInfo::Reply& day) override {
+        weekday_ = day.weekday;
+        remainNum_ = day.attemptsLeft;
         const std::optional<int> today = trialOpenOn(weekday_);
         trainParid_ = today && *today != everyTrial ? *today : 1;
         showParnterImg();
     }
+
+    // The rest stays as it was.
+    void forgetAttempts() override { remainNum_.clear(); }
 
     const TrialLook& selected() const { return *trialLook(trainParid_); }
 
@@ -102,12 +99,19 @@ private:
 
     void parHistory() {
         constexpr double delay = 0.5;
-        sendCommandAlert("getHelpInfo", {}, [this](const Value& reply) {
+        const auto showHistory = [this](Runs history) {
             game.dialogs.showDialog(route::InfoDialogDelay{.title = _TEXT("历史记录"),
-                                                           .batches = {helpHistory(game.cfg, reply)},
+                                                           .batches = {std::move(history)},
                                                            .delay = delay,
                                                            .okText = _TEXT("懒得看了")});
-        });
+        };
+        ask(command::GetHelpInfo{},
+            [this, showHistory](const command::GetHelpInfo::Reply& helps) {
+                showHistory(helpHistory(game.cfg, helps));
+            },
+            {.onRefused = [showHistory](const Value& refusal) {
+                showHistory(ReportText{.size = historySize}.add(refusal.message() + "\n").runs);
+            }});
     }
 
     int trainParid_ = 1;

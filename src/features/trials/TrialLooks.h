@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Value.h"
+#include "contracts/trials.h"
 #include "model/MercenaryContests.h"
 
 #include <array>
@@ -33,8 +33,9 @@ inline const TrialLook* trialLook(int trial) {
 class TrialScreen {
 public:
     virtual ~TrialScreen() = default;
-    // A reply of "udailyinfo", whatever its status.
-    virtual void showDay(const Value& dayInfo) = 0;
+    virtual void showDay(const command::UDailyInfo::Reply& day) = 0;
+    // After a refusal of the day, the server judges the attempts.
+    virtual void forgetAttempts() = 0;
 };
 
 } // namespace kestrel

@@ -1,24 +1,12 @@
 #pragma once
 
+#include "contracts/war.h"
 #include "core/Lang.h"
-#include "features/war/WarRecords.h"
+#include "model/MercenaryContests.h"
 #include "ui/Ask.h"
 
 // The commands of the mercenary war.
 namespace kestrel::command {
-
-// The opponents on offer and the own standing.
-struct GetPetWars {
-    static constexpr auto name = "getPetWars";
-    struct Reply {
-        std::vector<PetWarOpponent> opponents;
-        PetWarStanding standing;
-    };
-    static Reply read(const ReplyReader& reply) {
-        return {reply[2].listOf([](const ReplyReader& row) { return PetWarOpponent::from(row.table()); }),
-                PetWarStanding::from(reply[3].table())};
-    }
-};
 
 // A reply whose second element a dialog of the war reads, from the whole payload that its route carries.
 struct WarListing {
@@ -41,11 +29,26 @@ struct GetPetHistoryList {
     static Reply read(const ReplyReader& reply) { return WarListing::read(reply); }
 };
 
+// A line-up's record, which the line-up dialog reads.
+struct LineUp {
+    Value record;
+    static LineUp read(const ReplyReader& reply) { return {reply[2].table()}; }
+};
+
 // The own line-up.
 struct LookMyPet {
     static constexpr auto name = "LookMyPet";
-    using Reply = WarListing;
-    static Reply read(const ReplyReader& reply) { return WarListing::read(reply); }
+    using Reply = LineUp;
+    static Reply read(const ReplyReader& reply) { return LineUp::read(reply); }
+};
+
+// Moves the mercenary of a place one up (button 1) or down (button 2), and answers the new line-up.
+struct ChangePet {
+    static constexpr auto name = "changePet";
+    int button = 1;
+    Params params() const { return {button}; }
+    using Reply = LineUp;
+    static Reply read(const ReplyReader& reply) { return LineUp::read(reply); }
 };
 
 // One more challenge today, for diamonds.
@@ -66,8 +69,8 @@ struct LookOtherPet {
     static constexpr auto title = "侦查对手佣兵";
     Whole uid = 0;
     Params params() const { return {uid}; }
-    using Reply = WarListing;
-    static Reply read(const ReplyReader& reply) { return WarListing::read(reply); }
+    using Reply = LineUp;
+    static Reply read(const ReplyReader& reply) { return LineUp::read(reply); }
     Price price() const { return {ItemId::diamonds, mercenary::scoutPrice}; }
     std::string question() const { return _TEXT("侦查一次对手佣兵需花费10钻石"); }
 };

@@ -1,5 +1,6 @@
 // A war line-up of three places: the player's own, which two buttons reorder, or a scouted opponent's.
 #include "contracts/war.h"
+#include "features/war/Commands.h"
 #include "features/war/War.h"
 #include "features/war/WarRecords.h"
 #include "ui/Toolkit.h"
@@ -52,12 +53,12 @@ class PetOrder final : public Dialog<route::PetOrder> {
                 .setFace(isChang_ ? "res/ui/button/btn_104.png" : "res/ui/button/btn_102_01.png")
                 .setEnabled(isChang_);
         ui.setText("lbl_title", _TEXT(isChang_ ? "佣兵出战顺序" : "对手佣兵"));
-        displayPetOrder(lineUp.reply);
+        displayPetOrder(lineUp.lineUp);
     }
 
-    void displayPetOrder(const Value& reply) {
-        const ByPlace<Place> places = isChang_ ? ownPlaces(PetOrderRecord::from(reply[2]))
-                                               : scoutedPlaces(PetScoutRecord::from(reply[2]));
+    void displayPetOrder(const Value& lineUp) {
+        const ByPlace<Place> places =
+            isChang_ ? ownPlaces(PetOrderRecord::from(lineUp)) : scoutedPlaces(PetScoutRecord::from(lineUp));
         for (int place = 1; place <= mercenary::lineUpPlaces; ++place)
             paintPlace(place, places.at(static_cast<std::size_t>(place - 1)));
     }
@@ -93,7 +94,8 @@ class PetOrder final : public Dialog<route::PetOrder> {
     }
 
     void changeOrder(int button) {
-        request("changePet", {button}, [this](const Value& reply) { displayPetOrder(reply); });
+        ask(command::ChangePet{button},
+            [this](const command::LineUp& lineUp) { displayPetOrder(lineUp.record); });
     }
 
     bool isChang_ = false;

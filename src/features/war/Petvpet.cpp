@@ -59,15 +59,13 @@ class Petvpet final : public Fights<Screen<route::Petvpet>> {
             game.dialogs.showDialog(
                 route::PvpReplayList{route::PvpReplayList::Kind::petvpet, listing.payload});
         });
-        onClickAsk("btn_order", command::LookMyPet{}, [this](const command::WarListing& listing) {
-            game.dialogs.showDialog(route::PetOrder{listing.payload, true});
+        onClickAsk("btn_order", command::LookMyPet{}, [this](const command::LineUp& lineUp) {
+            game.dialogs.showDialog(route::PetOrder{lineUp.record, true});
         });
         onClick("btn_buy", [this] { buyChallenge(std::nullopt); });
     }
 
-    void onShow(const Route& opening) override {
-        show({opening.reply[2].listOf(PetWarOpponent::from), PetWarStanding::from(opening.reply[3])});
-    }
+    void onShow(const Route& opening) override { show(opening.listing); }
 
     void show(const command::GetPetWars::Reply& reply) {
         opponents_ = reply.opponents;
@@ -82,7 +80,7 @@ class Petvpet final : public Fights<Screen<route::Petvpet>> {
         const User& user = game.user;
         ui.image("img_player").setPicture(getUserHeadImg(user.ujob, user.usex));
         ReportText name{.size = headSize};
-        name.add(fmt::format("Lv.{} {}\n", user.ulv, user.uname));
+        name.add(levelAndName(user.ulv, user.uname) + "\n");
         ReportText text{.size = infoSize, .runs = std::move(name.runs)};
         text.add(_TEXT("排名  {1} ", myinfo_.index), rankColor);
         text.add(_TEXT("佣兵总战力 {1}", mercenariesPower()) + "\n", powerColor);
@@ -108,16 +106,9 @@ class Petvpet final : public Fights<Screen<route::Petvpet>> {
         paintPlayerHead(row, player.ujob, player.sex, player.ulv);
         row.setText("lbl_name", player.uname);
         row.richText("pnl_info").setRuns(opponentInfo(game.cfg, opponent));
-        onClick(row["img_icon"], [this, uid = player.uid] { tapHead(uid); });
+        onClick(row["img_icon"], [this, uid = player.uid] { openPlayerCard(game, uid); });
         onClick(row["btn_attack"], [this, uid = player.uid] { challenge(uid); });
         onClick(row["btn_find"], [this, uid = player.uid] { scout(uid); });
-    }
-
-    void tapHead(Whole uid) {
-        if (isComputerPlayer(uid))
-            toast(_TEXT("我是NPC,请不要点我"));
-        else
-            openPlayerCard(game, uid);
     }
 
     void challenge(Whole uid) {
@@ -138,8 +129,8 @@ class Petvpet final : public Fights<Screen<route::Petvpet>> {
     }
 
     void scout(Whole uid) {
-        ask(command::LookOtherPet{uid}, [this](const command::WarListing& listing) {
-            game.dialogs.showDialog(route::PetOrder{listing.payload, false});
+        ask(command::LookOtherPet{uid}, [this](const command::LineUp& lineUp) {
+            game.dialogs.showDialog(route::PetOrder{lineUp.record, false});
         });
     }
 

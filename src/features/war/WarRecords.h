@@ -2,36 +2,11 @@
 
 #include "core/Value.h"
 #include "model/MercenaryContests.h"
-#include "model/PlayerRecords.h"
-#include "model/Records.h"
 
 #include <fmt/format.h>
 
-// What the mercenary war's replies tell. Members have the names of the wire's fields.
+// The war's line-ups, as the replies tell them. Members have the names of the wire's fields.
 namespace kestrel {
-
-struct PetWarOpponent {
-    PlayerSummary player;
-    Whole index = 0; // the rank
-    Whole petzhanli = 0;
-    std::vector<RewardEntry> awards;
-
-    static PetWarOpponent from(const Value& record) {
-        return {PlayerSummary::from(record), record["index"].whole(), record["petzhanli"].whole(),
-                record["awards"].listOf(RewardEntry::fromPreview)};
-    }
-};
-
-struct PetWarStanding {
-    int times = 0; // challenges left today
-    Whole index = 0;
-    std::vector<RewardEntry> awards;
-
-    static PetWarStanding from(const Value& record) {
-        return {record["times"].integer(), record["index"].whole(),
-                record["awards"].listOf(RewardEntry::fromPreview)};
-    }
-};
 
 // By place in the fighting order, from the first; 0 where the record names nothing.
 template <class Field>
