@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Value.h"
+#include "core/ReplyReader.h"
 #include "model/Records.h"
 
 #include <functional>
@@ -8,6 +8,20 @@
 #include <vector>
 
 namespace kestrel {
+
+namespace command {
+
+// The seconds until the advanced prayer is free again.
+struct GetPetHTime {
+    static constexpr auto name = "getpetHtime";
+    struct Reply {
+        Whole secondsToFree = 0;
+    };
+    // A count that cannot be read leaves the prayer free.
+    static Reply read(const ReplyReader& reply) { return {reply.lenient()[2].whole()}; }
+};
+
+} // namespace command
 
 namespace route {
 
@@ -39,8 +53,7 @@ struct PetbagSelect {
 // The medal prayer.
 struct PartnerGetPet {
     static constexpr auto name = "PartnerGetPet";
-    // Of "getpetHtime".
-    Value reply;
+    Whole secondsToFree = 0;
 };
 
 // Makes a medal of fragments.

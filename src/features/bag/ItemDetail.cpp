@@ -166,7 +166,11 @@ class ItemDetail final : public Dialog<route::ItemDetail> {
         });
     }
 
-    void prayForMedals() { request("getpetHtime", {}, opensDialog<route::PartnerGetPet>(game)); }
+    void prayForMedals() {
+        ask(command::GetPetHTime{}, [this](const command::GetPetHTime::Reply& wait) {
+            game.dialogs.showDialog(route::PartnerGetPet{wait.secondsToFree});
+        });
+    }
 
     void buyGoods() {
         if (const auto* shop = std::get_if<ShopOffer>(&shown_.offer))

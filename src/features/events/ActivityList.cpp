@@ -125,7 +125,9 @@ class ActivityList final : public Screen<route::ActivityList> {
             return;
         if (!game.model.partners.curPartner())
             return toast(_TEXT("正在加载，请稍候..."));
-        request("getpetHtime", {}, opensDialog<route::PartnerGetPet>(game));
+        ask(command::GetPetHTime{}, [this](const command::GetPetHTime::Reply& wait) {
+            game.dialogs.showDialog(route::PartnerGetPet{wait.secondsToFree});
+        });
     }
 };
 

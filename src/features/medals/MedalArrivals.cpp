@@ -1,5 +1,6 @@
 // Files the medals that the server has just put in the bag, each with the record of a fresh "getBag".
 #include "contracts/medals.h"
+#include "features/medals/Commands.h"
 #include "features/medals/Medals.h"
 #include "ui/Toolkit.h"
 
@@ -20,14 +21,9 @@ public:
             if (held)
                 medals_.store(*held);
         };
-        game_.commands.sendCommand("getBag", {},
-                                   [this, pid, putHeldBack](const Value& reply) {
-                                       if (!reply.succeeded())
-                                           putHeldBack();
-                                       else
-                                           medals_.storeFrom(reply, pid);
-                                   },
-                                   {.onFailure = putHeldBack});
+        ask(game_, command::GetBag{},
+            [this, pid](const command::MedalPayload& bag) { medals_.storeFrom(bag.payload, pid); },
+            {.onFailure = putHeldBack});
     }
 
 private:

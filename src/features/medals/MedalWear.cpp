@@ -3,6 +3,7 @@
 #include "contracts/medals.h"
 #include "contracts/mercenary.h"
 #include "contracts/shell.h"
+#include "features/medals/Commands.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -14,8 +15,9 @@ void fileInBag(Game& game, const std::optional<MedalRecord>& medal) {
 }
 
 // Returns the medal that came off, which is in neither the bag nor a slot until it is filed.
-std::optional<MedalRecord> applyAccepted(Game& game, const MedalOrder& order, const Value& reply) {
-    std::optional<MedalRecord> cameOff = game.model.medals.apply(order, reply);
+std::optional<MedalRecord> applyAccepted(Game& game, const MedalOrder& order,
+                                         const command::MedalPayload& reply) {
+    std::optional<MedalRecord> cameOff = game.model.medals.apply(order, reply.payload);
     if (order.partnerid == game.user.partnerid)
         game.contract<GameUI>().loadUinfo();
     if (PartnerUI* screen = game.screens.find<PartnerUI>())
@@ -26,33 +28,30 @@ std::optional<MedalRecord> applyAccepted(Game& game, const MedalOrder& order, co
 } // namespace
 
 void sendMedalOrder(Game& game, const MedalOrder& order, OnRefusal onRefusal) {
-    game.commands.sendCommandAlert("setPetZr", order.parameters(),
-                                   [&game, order, onRefusal](const Value& reply) {
-                                       if (reply.succeeded())
-                                           fileInBag(game, applyAccepted(game, order, reply));
-                                       else if (onRefusal == OnRefusal::toast)
-                                           game.messages.show(reply.message());
-                                   });
+    ask(game, command::SetPetZr{order},
+        [&game, order](const command::MedalPayload& reply) {
+            fileInBag(game, applyAccepted(game, order, reply));
+        },
+        {.onRefused = [&game, onRefusal](const Value& refusal) {
+            if (onRefusal == OnRefusal::toast)
+                game.messages.show(refusal.message());
+        }});
 }
 
 void reequip(Game& game, const MedalRecord& medal) {
     const MedalOrder takeOff{.partnerid = medal.partnerid, .slot = medal.pettype};
     const MedalOrder putOn{.partnerid = medal.partnerid, .slot = medal.pettype, .pid = medal.pid};
-    game.commands.sendCommand(
-        "setPetZr", takeOff.parameters(), [&game, takeOff, putOn](const Value& tookOff) {
-            if (!tookOff.succeeded())
-                return;
+    ask(game, command::SetPetZrQuietly{{takeOff}},
+        [&game, takeOff, putOn](const command::MedalPayload& tookOff) {
             const auto leaveOff = [&game, off = applyAccepted(game, takeOff, tookOff)] {
                 fileInBag(game, off);
             };
-            game.commands.sendCommand("setPetZr", putOn.parameters(),
-                                      [&game, putOn, leaveOff](const Value& reply) {
-                                          if (reply.succeeded())
-                                              return fileInBag(game, applyAccepted(game, putOn, reply));
-                                          game.messages.show(reply.message());
-                                          leaveOff();
-                                      },
-                                      {.onFailure = leaveOff});
+            ask(game, command::SetPetZrQuietly{{putOn}},
+                [&game, putOn](const command::MedalPayload& reply) {
+                    fileInBag(game, applyAccepted(game, putOn, reply));
+                },
+                {.onFailure = leaveOff,
+                 .onRefused = [&game](const Value& refusal) { game.messages.show(refusal.message()); }});
         });
 }
 

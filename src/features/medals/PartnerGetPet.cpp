@@ -4,8 +4,10 @@
 #include "contracts/medals.h"
 #include "contracts/shell.h"
 #include "core/TimeText.h"
+#include "features/medals/Commands.h"
 #include "features/medals/Medals.h"
 #include "model/Medals.h"
+#include "ui/Countdown.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -17,31 +19,7 @@ constexpr int discountedTenths = 7;
 constexpr auto diamondIcon = "res/ui/icon/icon_02.png";
 constexpr auto tokenIcon = "res/ui/icon/icon_03.png";
 
-// A medal that a prayer drew.
-struct DrawnMedal {
-    Whole pid = 0;
-    int plv = 0;
-    std::string name;
-    int job = 0;
-};
-
-// The reply of "randpet" and "randpetH".
-struct PrayerReply {
-    Whole diamonds = 0;
-    DrawnMedal medal;
-    // "randpet": 1 when a token paid; "randpetH": the new countdown.
-    Value seventh;
-
-    static PrayerReply from(const Value& reply) {
-        return {.diamonds = reply[2].whole(),
-                .medal = {reply[3].whole(), reply[5].integer(), reply[4].text(), reply[8].integer()},
-                .seventh = reply[7]};
-    }
-};
-
-DrawnMedal drawnOfTen(const Value& record) {
-    return {record["pid"].whole(), record["plv"].integer(), record["name"].text(), record["job"].integer()};
-}
+using command::DrawnMedal;
 
 class PartnerGetPet final : public Dialog<route::PartnerGetPet> {
     using Dialog::Dialog;
@@ -67,38 +45,39 @@ class PartnerGetPet final : public Dialog<route::PartnerGetPet> {
     }
 
     void onShow(const Route& route) override {
-        const Value opening = route.reply;
-        game.contract<GameUI>().discount(guard([this, opening] { onDiscount(opening); }));
+        game.contract<GameUI>().discount(
+            guard([this, secondsToFree = route.secondsToFree] { onDiscount(secondsToFree); }));
         showTokens();
     }
 
-    void onDiscount(const Value& opening) {
+    void onDiscount(Whole secondsToFree) {
         const int tenths = game.user.discountpic.PartnerGetPet;
         for (int badge = 1; badge <= 3; ++badge)
             ui.setVisible(fmt::format("img_discount_{}", badge), tenths == discountedTenths);
-        if (!opening.succeeded())
-            return;
         tenths_ = tenths;
         ui.setText("lbl_cost3", std::to_string(prayerPrice(Prayer::ten, tenths_)));
-        secondsToFree_ = opening[2].whole();
-        showFree();
+        showFree(secondsToFree);
         showTokens();
     }
 
     Whole tokens() const { return game.model.inventory.getItemCount(ItemId::medalToken); }
 
-    void showFree() {
-        free_ = secondsToFree_ <= 0;
+    // The wait counts down, and the prayer is free at its end.
+    void showFree(Whole secondsToFree) {
+        free_ = secondsToFree <= 0;
         ui.setVisible("lbl_freetime", !free_);
         ui.setVisible("lbl_freeT", !free_);
         ui.setVisible("lbl_free", free_);
         ui.setText("lbl_cost2", free_ ? "0" : std::to_string(prayerPrice(Prayer::advanced, tenths_)));
-        if (!free_) {
-            constexpr Whole minute = 60;
-            const auto seconds = static_cast<double>(secondsToFree_);
-            ui.setText("lbl_freetime", secondsToFree_ < minute ? UICommon::timeFormat(seconds)
-                                                               : UICommon::timeFormatNoDay(seconds));
-        }
+        if (free_)
+            return freeIn_.stop();
+        freeIn_.start(ui.label("lbl_freetime"), static_cast<double>(secondsToFree), waitText,
+                      [this] { showFree(0); });
+    }
+
+    static std::string waitText(double seconds) {
+        constexpr double minute = 60;
+        return seconds < minute ? UICommon::timeFormat(seconds) : UICommon::timeFormatNoDay(seconds);
     }
 
     void showTokens() {
@@ -119,24 +98,18 @@ class PartnerGetPet final : public Dialog<route::PartnerGetPet> {
     }
 
     void sendNormal() {
-        sendCommandAlert(
-            "randpet", {}, [this, price = prayerPrice(Prayer::normal, tenths_)](const Value& reply) {
-                if (!reply.succeeded())
-                    return toast(reply.message());
-                const PrayerReply prayer = PrayerReply::from(reply);
-                toast(_TEXT("成功抽取") + std::to_string(prayer.medal.plv) + _TEXT("级") + prayer.medal.name);
-                if (prayer.diamonds != 0) {
-                    game.model.inventory.addUserUg(-prayer.diamonds);
-                    floatSpending("btn_ptchou", _TEXT("消耗{1}钻石", price));
-                    // The server took diamonds, so no token was left.
-                    game.model.inventory.setItemCount(ItemId::medalToken, 0);
-                } else if (prayer.seventh.integer() == 1) {
-                    game.model.inventory.reduceItem(ItemId::medalToken, 1);
-                    floatSpending("btn_ptchou", _TEXT("消耗一个勋章牌"));
-                }
-                showTokens();
-                arrive(prayer.medal);
-            });
+        ask(command::RandPet{}, [this, price = prayerPrice(Prayer::normal, tenths_)](const auto& prayer) {
+            toast(_TEXT("成功抽取") + std::to_string(prayer.medal.plv) + _TEXT("级") + prayer.medal.name);
+            if (prayer.diamonds != 0) {
+                floatSpending("btn_ptchou", _TEXT("消耗{1}钻石", price));
+                // The server took diamonds, so no token was left.
+                game.model.inventory.setItemCount(ItemId::medalToken, 0);
+            } else if (prayer.paidByToken) {
+                floatSpending("btn_ptchou", _TEXT("消耗一个勋章牌"));
+            }
+            showTokens();
+            arrive(prayer.medal);
+        });
     }
 
     void prayAdvanced() {
@@ -150,18 +123,12 @@ class PartnerGetPet final : public Dialog<route::PartnerGetPet> {
     void sendAdvanced() {
         const bool wasFree = free_;
         const Whole price = prayerPrice(Prayer::advanced, tenths_);
-        sendCommandAlert("randpetH", {}, [this, wasFree, price](const Value& reply) {
-            if (!reply.succeeded())
-                return toast(reply.message());
-            const PrayerReply prayer = PrayerReply::from(reply);
+        ask(command::RandPetH{}, [this, wasFree, price](const command::RandPetH::Reply& prayer) {
             toast(_TEXT("成功抽取{1}级{2}", prayer.medal.plv, prayer.medal.name));
-            if (wasFree) {
-                secondsToFree_ = prayer.seventh.whole();
-                showFree();
-            } else {
+            if (wasFree)
+                showFree(prayer.secondsToFree);
+            else
                 floatSpending("btn_gjchou", _TEXT("消耗{1}钻石", price));
-                game.model.inventory.addUserUg(-prayer.diamonds);
-            }
             arrive(prayer.medal);
         });
     }
@@ -170,16 +137,12 @@ class PartnerGetPet final : public Dialog<route::PartnerGetPet> {
         const Whole price = prayerPrice(Prayer::ten, tenths_);
         confirm(_TEXT("高级勋章祈祷十连抽"), _TEXT("高级勋章祈祷十连抽需要消费{1}钻石", price),
                 [this, price] {
-                    sendCommandAlert("randpetTen", {}, [this, price](const Value& reply) {
-                        if (!reply.succeeded())
-                            return toast(reply.message());
-                        for (const DrawnMedal& medal : reply[3].listOf(drawnOfTen)) {
+                    ask(command::RandPetTen{}, [this, price](const command::RandPetTen::Reply& prayer) {
+                        for (const DrawnMedal& medal : prayer.medals) {
                             toast(_TEXT("成功抽取{1}级{2}", medal.plv, medal.name));
                             arrive(medal);
                         }
-                        game.model.inventory.addItemArr(reply[4]);
                         floatSpending("btn_slchou", _TEXT("消耗{1}钻石", price));
-                        game.model.inventory.addUserUg(-reply[2].whole());
                     });
                 });
     }
@@ -193,8 +156,8 @@ class PartnerGetPet final : public Dialog<route::PartnerGetPet> {
     }
 
     int tenths_ = game.user.discountpic.PartnerGetPet;
-    Whole secondsToFree_ = 0;
     bool free_ = false;
+    Countdown freeIn_{game};
 };
 
 } // namespace

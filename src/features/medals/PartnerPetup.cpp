@@ -2,6 +2,7 @@
 // take-off.
 #include "contracts/medals.h"
 #include "contracts/mercenary.h"
+#include "features/medals/Commands.h"
 #include "features/medals/MedalWear.h"
 #include "features/medals/Medals.h"
 #include "model/Medals.h"
@@ -92,15 +93,17 @@ class PartnerPetup final : public Dialog<route::PartnerPetup> {
 
     void lock() {
         const bool locked = !pet_.islock;
-        sendCommand("lockPet", {pet_.pid, locked ? 1 : 0}, [this, locked](const Value& reply) {
-            if (reply.succeeded())
-                setLocked(locked);
-            else
-                toast(reply.message());
+        const auto redraw = [this] {
             paint();
             if (PartnerUI* screen = game.screens.find<PartnerUI>())
                 screen->refreshView();
-        });
+        };
+        ask(command::LockPet{pet_.pid, locked},
+            [this, locked, redraw](const Done&) {
+                setLocked(locked);
+                redraw();
+            },
+            {.onRefused = [redraw](const Value&) { redraw(); }});
     }
 
     void setLocked(bool locked) {

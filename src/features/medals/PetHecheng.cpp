@@ -1,6 +1,7 @@
 // Makes a medal of a chosen job and aura out of medal fragments.
 #include "contracts/guide.h"
 #include "contracts/medals.h"
+#include "features/medals/Commands.h"
 #include "features/medals/Medals.h"
 #include "model/Medals.h"
 #include "ui/Tabs.h"
@@ -10,18 +11,6 @@ namespace kestrel {
 namespace {
 
 constexpr std::array medalKinds{"勇士勋章", "领袖勋章", "魔法师勋章"};
-
-// The reply of "petHeCheng".
-struct Synthesis {
-    Whole fragmentsSpent = 0;
-    Whole pid = 0;
-    std::string name;
-    int plv = 0;
-
-    static Synthesis from(const Value& reply) {
-        return {reply[2].whole(), reply[4].whole(), reply[5].text(), reply[6].integer()};
-    }
-};
 
 class PetHecheng final : public Dialog<route::PetHecheng> {
     using Dialog::Dialog;
@@ -68,13 +57,9 @@ class PetHecheng final : public Dialog<route::PetHecheng> {
     }
 
     void synthesise(int auraid) {
-        sendCommandAlert("petHeCheng", {auraid}, [this, auraid](const Value& reply) {
-            if (!reply.succeeded())
-                return toast(reply.message());
-            const Synthesis made = Synthesis::from(reply);
+        ask(command::PetHeCheng{auraid}, [this, auraid](const command::PetHeCheng::Reply& made) {
             toast(_TEXT("成功合成{1}级{2}", made.plv, made.name));
             toast(_TEXT("附带被动光环:{1}", game.cfg.cfg_pet_buff.orBlank(auraid).bname));
-            game.model.inventory.reduceItem(ItemId::medalFragment, made.fragmentsSpent);
             game.contract<MedalBagContract>().addPet(made.plv, made.pid);
             showFragments();
         });

@@ -3,6 +3,7 @@
 #include "contracts/guide.h"
 #include "contracts/medals.h"
 #include "contracts/mercenary.h"
+#include "features/medals/Commands.h"
 #include "features/medals/MedalWear.h"
 #include "features/medals/Medals.h"
 #include "model/Medals.h"
@@ -11,14 +12,6 @@
 
 namespace kestrel {
 namespace {
-
-// The reply of "uppetLv".
-struct Devoured {
-    Whole fragments = 0;
-    MedalRecord pet;
-
-    static Devoured from(const Value& reply) { return {reply[2].whole(), MedalRecord::from(reply[3])}; }
-};
 
 class PetTunshi final : public Dialog<route::PetTunshi> {
     using Dialog::Dialog;
@@ -83,26 +76,18 @@ class PetTunshi final : public Dialog<route::PetTunshi> {
     void devour() {
         if (pets_.empty())
             return toast(_TEXT("请选择要吞噬的勋章"));
-        sendCommandAlert("uppetLv", {pet_.pid, pettostring(pets_)}, [this](const Value& reply) {
-            if (!reply.succeeded())
-                return toast(reply.message());
-            const Devoured result = Devoured::from(reply);
+        ask(command::UpPetLv{pet_.pid, pettostring(pets_)}, [this](const command::UpPetLv::Reply& result) {
             for (const MedalRecord& eaten : pets_)
                 game.model.medals.removePetFromBag(eaten.plv, eaten.pid);
             changed_ = changed_ || result.pet.plv != pet_.plv || result.pet.blv != pet_.blv;
             pet_ = result.pet;
             if (result.fragments != 0)
-                creditFragments(result.fragments);
+                toast(_TEXT("获得{1}{2}个", game.cfg.getItemName(ItemId::medalFragment), result.fragments));
             fill({});
             if (pet_.partnerid != 0)
                 game.user.userPartnerSouls[pet_.partnerid][pet_.pettype] = pet_;
             game.model.events.medalsChanged();
         });
-    }
-
-    void creditFragments(Whole fragments) {
-        game.model.inventory.addItem(ItemId::medalFragment, fragments);
-        toast(_TEXT("获得{1}{2}个", game.cfg.getItemName(ItemId::medalFragment), fragments));
     }
 
     void leave() {

@@ -60,10 +60,8 @@ class Petbag final : public Dialog<route::Petbag> {
             return toast(_TEXT("请退出该界面,重新进入"));
         if (!isUnlocked(unlockLevels.soul, "人物等级{1}级开启勋章"))
             return;
-        sendCommandAlert("getpetHtime", {}, [this](const Value& reply) {
-            if (!reply.succeeded())
-                return toast(reply.message());
-            game.dialogs.showDialog(route::PartnerGetPet{reply});
+        ask(command::GetPetHTime{}, [this](const command::GetPetHTime::Reply& wait) {
+            game.dialogs.showDialog(route::PartnerGetPet{wait.secondsToFree});
             close();
         });
     }

@@ -195,12 +195,12 @@ private:
             return toast(_TEXT("正在加载，请稍候..."));
         if (!isUnlocked(unlockLevels.soul, "人物等级{1}级开启勋章"))
             return;
-        sendCommandAlert("getpetHtime", {}, [this](const Value& reply) {
-            removeGuideIcon(prayerMark);
-            if (!reply.succeeded())
-                return toast(reply.message());
-            game.dialogs.showDialog(route::PartnerGetPet{reply});
-        });
+        ask(command::GetPetHTime{},
+            [this](const command::GetPetHTime::Reply& wait) {
+                removeGuideIcon(prayerMark);
+                game.dialogs.showDialog(route::PartnerGetPet{wait.secondsToFree});
+            },
+            {.onRefused = [this](const Value&) { removeGuideIcon(prayerMark); }});
     }
 
     void openTrials() {
