@@ -1,6 +1,8 @@
 #pragma once
 
+#include "model/Hero.h"
 #include "model/Records.h"
+#include "model/SkillSets.h"
 #include "ui/Ask.h"
 
 // The commands of the hero's skills and skill sets.
@@ -25,6 +27,49 @@ struct UpSkillLv {
                 .proficiency = reply[4].whole()};
     }
     Ledger ledger(const Reply&) const { return {.spends = {{.itemid = ItemId::skillBook, .count = 1}}}; }
+};
+
+// The learned skills, all or those of the numbers asked; the hero's model reads the whole reply.
+struct GetSkill {
+    static constexpr auto name = "getskill";
+    std::optional<Json::Array> numbers;
+    Params params() const { return numbers ? Params{*numbers} : Params{}; }
+    struct Reply {
+        Value payload;
+    };
+    static Reply read(const ReplyReader& reply) {
+        reply[2].table();
+        return {reply.lenient()};
+    }
+};
+
+constexpr const char* setCommandOf(SkillSetKind kind) {
+    switch (kind) {
+    case SkillSetKind::Arena:
+        return "setPvpSkill";
+    case SkillSetKind::Boss:
+        return "setPvbSkill";
+    case SkillSetKind::Idle:
+        break;
+    }
+    return "setSkill";
+}
+
+// Stores a skill set, and answers it as the server keeps it.
+template <SkillSetKind Kind>
+struct SetSkillSet {
+    static constexpr auto name = setCommandOf(Kind);
+    std::string skills; // as skillSetText writes them
+    Params params() const { return {skills}; }
+    struct Reply {
+        SkillSet stored;
+    };
+    static Reply read(const ReplyReader& reply) { return {parseSkillSet(reply[2].text())}; }
+};
+
+// The arena set's new order, where the loading box waits two seconds.
+struct ReorderArenaSet : SetSkillSet<SkillSetKind::Arena> {
+    static constexpr auto loading = Loading::afterTwoSeconds;
 };
 
 } // namespace kestrel::command

@@ -1,5 +1,6 @@
 // The overview of the hero's skills: what each does, what it costs, and the way to its upgrade.
 #include "contracts/skills.h"
+#include "features/skills/Commands.h"
 #include "features/skills/SkillRoutes.h"
 #include "features/skills/Skills.h"
 #include "ui/SkillRows.h"
@@ -18,8 +19,8 @@ class SkillNew final : public Dialog<route::SkillNew> {
         if (route.skills)
             return showSkills(*route.skills);
         showSkills({});
-        sendCommandAlert("getskill", {}, [this](const Value& reply) {
-            if (game.model.hero.applyGetSkill(reply))
+        ask(command::GetSkill{}, [this](const command::GetSkill::Reply& learned) {
+            if (game.model.hero.applyGetSkill(learned.payload))
                 showSkills(*game.model.hero.optionSkill());
         });
     }

@@ -1,5 +1,6 @@
 // Orders the arena set, whose empty form means that the arena fights with the idle set.
 #include "contracts/skills.h"
+#include "features/skills/Commands.h"
 #include "features/skills/Skills.h"
 #include "ui/SkillRows.h"
 #include "ui/Toolkit.h"
@@ -61,15 +62,16 @@ class SkillPvp final : public Dialog<route::SkillPvp> {
         if (slot < 2 || slot > std::ssize(skills))
             return;
         std::swap(skills[slot - 1], skills[slot - 2]);
-        SkillSet& arena = game.model.hero.skillSet(SkillSetKind::Arena);
-        sendCommand("setPvpSkill", {skillSetText(skills)}, [this, before = arena](const Value& reply) {
-            game.model.hero.applySetSkill(SkillSetKind::Arena, before, reply);
-            paint();
-        });
+        ask(command::ReorderArenaSet{{skillSetText(skills)}},
+            [this](const command::ReorderArenaSet::Reply& reply) {
+                game.model.hero.skillSet(SkillSetKind::Arena) = reply.stored;
+                paint();
+            },
+            {.onRefused = [this](const Value&) { paint(); }});
     }
 
     void reset() {
-        request("setPvpSkill", {noArenaSet}, [this](const Value&) {
+        ask(command::SetSkillSet<SkillSetKind::Arena>{noArenaSet}, [this](const auto&) {
             game.model.hero.skillSet(SkillSetKind::Arena).clear();
             toast(_TEXT("设置成功!"));
             paint();

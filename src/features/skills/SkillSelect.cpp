@@ -1,6 +1,7 @@
 // Chooses the skill of one slot of a skill set: puts one in, replaces it or takes it out.
 #include "contracts/equipment.h"
 #include "contracts/skills.h"
+#include "features/skills/Commands.h"
 #include "features/skills/SkillRoutes.h"
 #include "features/skills/Skills.h"
 #include "ui/SkillRows.h"
@@ -12,18 +13,6 @@ namespace {
 // The remove button's row is rebuilt by what the removal sets off, so that waits for its press to end.
 constexpr double removalDelay = 0.2;
 constexpr int skillsAJob = 10;
-
-std::string commandOf(SkillSetKind kind) {
-    switch (kind) {
-    case SkillSetKind::Arena:
-        return "setPvpSkill";
-    case SkillSetKind::Boss:
-        return "setPvbSkill";
-    case SkillSetKind::Idle:
-        break;
-    }
-    return "setSkill";
-}
 
 class SkillSelect final : public Dialog<route::SkillSelect> {
     using Dialog::Dialog;
@@ -43,8 +32,8 @@ class SkillSelect final : public Dialog<route::SkillSelect> {
         if (route.skills)
             return showSkills(*route.skills);
         showSkills({});
-        sendCommandAlert("getskill", {jobSkillNumbers()}, [this](const Value& reply) {
-            if (game.model.hero.applyGetSkill(reply))
+        ask(command::GetSkill{jobSkillNumbers()}, [this](const command::GetSkill::Reply& learned) {
+            if (game.model.hero.applyGetSkill(learned.payload))
                 showSkills(*game.model.hero.optionSkill());
         });
     }
@@ -103,26 +92,37 @@ class SkillSelect final : public Dialog<route::SkillSelect> {
         close();
     }
 
-    // The set changes at once; a refusal or a lost command puts it back.
     void store(SkillSetKind kind, const SkillSet& skills) {
-        Hero& hero = game.model.hero;
-        SkillSet before = std::exchange(hero.skillSet(kind), skills);
-        const auto redraw = [this] {
-            if (auto* screen = game.screens.find<EquipUI>())
-                screen->refreshView2();
-        };
-        CommandOptions options{.onFailure = [&hero, kind, before, redraw] {
-            hero.skillSet(kind) = before;
-            redraw();
-        }};
-        sendCommandAlert(
-            commandOf(kind), {skillSetText(skills)},
-            [this, kind, before, redraw](const Value& reply) {
-                if (game.model.hero.applySetSkill(kind, before, reply))
-                    toast(_TEXT("技能修改成功"));
-                redraw();
+        switch (kind) {
+        case SkillSetKind::Arena:
+            return store<SkillSetKind::Arena>(skills);
+        case SkillSetKind::Boss:
+            return store<SkillSetKind::Boss>(skills);
+        case SkillSetKind::Idle:
+            return store<SkillSetKind::Idle>(skills);
+        }
+    }
+
+    // The set changes at once; a refusal, a lost command or an unreadable reply puts it back.
+    template <SkillSetKind Kind>
+    void store(const SkillSet& skills) {
+        SkillSet& set = game.model.hero.skillSet(Kind);
+        const SkillSet before = std::exchange(set, skills);
+        ask(command::SetSkillSet<Kind>{skillSetText(skills)},
+            [this](const auto& reply) {
+                game.model.hero.skillSet(Kind) = reply.stored;
+                toast(_TEXT("技能修改成功"));
+                redrawScreen();
             },
-            std::move(options));
+            {.onFailure = [this, before] {
+                game.model.hero.skillSet(Kind) = before;
+                redrawScreen();
+            }});
+    }
+
+    void redrawScreen() {
+        if (auto* screen = game.screens.find<EquipUI>())
+            screen->refreshView2();
     }
 
     const SkillSet& set() const { return game.model.hero.skillSet(choice_.setKind); }
