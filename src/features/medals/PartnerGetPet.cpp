@@ -10,6 +10,8 @@
 #include "ui/Countdown.h"
 #include "ui/Toolkit.h"
 
+#include <cmath>
+
 namespace kestrel {
 namespace {
 
@@ -75,9 +77,11 @@ class PartnerGetPet final : public Dialog<route::PartnerGetPet> {
                       [this] { showFree(0); });
     }
 
+    // In whole seconds, rounded up: the draw is free only once nothing is left.
     static std::string waitText(double seconds) {
         constexpr double minute = 60;
-        return seconds < minute ? UICommon::timeFormat(seconds) : UICommon::timeFormatNoDay(seconds);
+        const double whole = std::ceil(seconds);
+        return whole < minute ? UICommon::timeFormat(whole) : UICommon::timeFormatNoDay(whole);
     }
 
     void showTokens() {

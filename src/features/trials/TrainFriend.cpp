@@ -3,7 +3,6 @@
 #include "features/trials/Commands.h"
 #include "features/trials/TrialLooks.h"
 #include "features/trials/Trials.h"
-#include "model/Appearance.h"
 #include "model/PlayerRecords.h"
 #include "ui/Fight.h"
 #include "ui/PlayerRows.h"
@@ -41,7 +40,7 @@ class TrainFriend final : public Fights<Dialog<route::TrainFriend>> {
     void setItemInfo(const WidgetDelegate& row, const TrialFriendEntry& entry) {
         const PlayerSummary& friendly = entry.info;
         row.setText("lbl_lvname", levelAndName(friendly.ulv, friendly.uname));
-        row.image("img_friend").setPicture(getUserHeadImg(friendly.ujob, friendly.sex));
+        paintPlayerHead(row, friendly.ujob, friendly.sex, std::nullopt);
         row.setText("lbl_petzhanli", _TEXT("佣兵战力:{1}", entry.zhanli));
         onClick(row["btn_invite"], [this, friendly] { invite(friendly); });
     }
