@@ -5,8 +5,10 @@
 #include "contracts/mercenary.h"
 #include "contracts/trials.h"
 #include "contracts/war.h"
+#include "features/mercenary/Commands.h"
 #include "features/mercenary/Mercenary.h"
 #include "ui/AttributePanel.h"
+#include "ui/PlayerRows.h"
 #include "ui/SlotPainters.h"
 #include "ui/SlotRing.h"
 #include "ui/Toolkit.h"
@@ -120,7 +122,7 @@ private:
     }
 
     void paintPartner(const PartnerRecord& partner) {
-        ui.setText("lbl_name", fmt::format("Lv.{} {} [{}]", game.user.ulv, partner.name,
+        ui.setText("lbl_name", fmt::format("{} [{}]", levelAndName(game.user.ulv, partner.name),
                                            ConfigData::getJobName(partner.mainp)));
         ui.setText("lbl_power", _TEXT("战力:{1}", partner.zhanli));
         UICommon::showPanelProps(ui, game.model.partners.getPanelProps(partner));
@@ -162,9 +164,9 @@ private:
             return;
         const Whole partnerid = shown()->partnerid;
         const bool fights = !shownFights();
-        sendCommandAlert("setPartner", {partnerid, fights ? 1 : 0}, [=, this](const Value& reply) {
-            if (game.model.partners.applySetPartner(partnerid, fights, reply))
-                paint();
+        ask(command::SetPartner{partnerid, fights}, [=, this](const Done&) {
+            game.user.partnerid = fights ? partnerid : 0;
+            paint();
         });
     }
 
