@@ -16,9 +16,11 @@ struct ChatLimits {
     Duration stalled = std::chrono::seconds(60);
     std::size_t unsentPerConnection = 1 << 20;
     std::size_t unsentInAll = 64 << 20;
-    // A player's oldest connection is closed when one more signs in. With the bound above, this also bounds
-    // what one player's connections hold.
+    // A sign-in beyond it is refused, so that nobody can push a player out. With the bound above, this also
+    // bounds what one player's connections hold.
     std::size_t connectionsPerPlayer = 4;
+    // How often the signed-in connections are checked for a game session that has ended.
+    Duration sessionCheck = std::chrono::seconds(10);
     // Of those not signed in yet: the oldest is closed to make room.
     std::size_t connectionsSigningIn = 64;
 };

@@ -56,8 +56,8 @@ void keep(std::deque<Message>& messages, Message message) {
 
 } // namespace
 
-ChatRoom::ChatRoom(Realm& realm, const Clock& clock, bool greets, Send send)
-    : realm_(realm), clock_(clock), greets_(greets), send_(std::move(send)) {}
+ChatRoom::ChatRoom(Realm& realm, const Clock& clock, Rules rules, Send send)
+    : realm_(realm), clock_(clock), rules_(rules), send_(std::move(send)) {}
 
 void ChatRoom::hear(int connection, std::string_view message) {
     FieldReader fields(message);
@@ -68,6 +68,8 @@ void ChatRoom::hear(int connection, std::string_view message) {
     if (!members_.contains(connection))
         throw Error("A chat message came before the sign-in");
     Member& member = members_.at(connection);
+    if (isAway(member.speaker.uid))
+        throw Error("A chat message came after its player's game session had ended");
     switch (id) {
     case Heard::text:
     case Heard::voice:
@@ -94,11 +96,18 @@ std::optional<ChatRoom::Member> ChatRoom::lookUp(Whole uid) const {
     return member;
 }
 
-// The sign-in carries no secret of the player's own, so at least nobody can speak for one who is away.
+bool ChatRoom::isAway(Whole uid) const {
+    return !realm_.sessionOf(uid);
+}
+
+// The sign-in carries no secret of the player's own, so at least nobody can speak for one who is away, or
+// push out one who is signed in.
 void ChatRoom::signIn(int connection, FieldReader fields) {
     const Whole uid = fields.integer();
-    const bool admitted = fields.integer() == chatHandshake() && realm_.isOnline(uid);
-    const std::optional<Member> member = admitted ? lookUp(uid) : std::nullopt;
+    const bool knowsTheHandshake = fields.integer() == chatHandshake();
+    const std::optional<std::uint64_t> session = knowsTheHandshake ? realm_.sessionOf(uid) : std::nullopt;
+    const bool hasRoom = std::cmp_less(connectionsOf(uid), rules_.connectionsPerPlayer);
+    const std::optional<Member> member = session && hasRoom ? lookUp(uid) : std::nullopt;
     if (!member)
         throw Error("A chat sign-in was refused");
     const Whole clubSeenUntil = fields.integer();
@@ -107,18 +116,33 @@ void ChatRoom::signIn(int connection, FieldReader fields) {
     ++signIns_[uid];
     const auto& [club, country, post, emperor] = member->standing;
     send_(connection, chatFrame(Told::signedIn, signInAccepted, uid, club, country, post, emperor));
-    if (greets_)
+    if (rules_.greets)
         greet(connection);
-    catchUp(connection, *member, clubSeenUntil);
+    catchUp(connection, *member, clubSeenUntil, *session);
 }
 
-void ChatRoom::catchUp(int connection, const Member& member, Whole clubSeenUntil) {
+void ChatRoom::catchUp(int connection, const Member& member, Whole clubSeenUntil, std::uint64_t session) {
     for (const Kept& message : clubHistory_[member.standing.club])
         if (message.time > clubSeenUntil)
             tellLate(connection, message);
-    if (const auto waiting = undelivered_.extract(member.speaker.uid))
-        for (const Kept& message : waiting.mapped())
-            tellLate(connection, message);
+    const auto waiting = undelivered_.find(member.speaker.uid);
+    if (waiting == undelivered_.end())
+        return;
+    std::erase_if(waiting->second, [session](const Waiting& message) {
+        return message.toldInSession && *message.toldInSession != session;
+    });
+    for (Waiting& message : waiting->second) {
+        tellLate(connection, message.message);
+        message.toldInSession = session;
+    }
+}
+
+std::vector<int> ChatRoom::membersAway() const {
+    std::vector<int> away;
+    for (const auto& [connection, member] : members_)
+        if (isAway(member.speaker.uid))
+            away.push_back(connection);
+    return away;
 }
 
 void ChatRoom::greetAll() const {
@@ -222,8 +246,9 @@ void ChatRoom::whisper(Told id, const Member& sender, const Json& body) {
         return;
     const std::string frame = spokenFrame(id, sender.speaker, body.dump());
     tell(frame, [from](const Member& member) { return member.speaker.uid == from; });
-    if (tell(frame, [to](const Member& member) { return member.speaker.uid == to; }) == 0)
-        keep(undelivered_[to], {id, sender.speaker, body, now()});
+    // Not to the connections of one whose game session has ended, but for his next.
+    if (isAway(to) || tell(frame, [to](const Member& member) { return member.speaker.uid == to; }) == 0)
+        keep(undelivered_[to], {{id, sender.speaker, body, now()}, std::nullopt});
     if (isComputerPlayer(to) && whispersHeard_[{from, to}]++ % 2 == 0)
         answerFriend(to, from);
 }

@@ -18,7 +18,13 @@ class ChatRoom {
 public:
     using Send = std::function<void(int connection, std::string_view frame)>;
 
-    ChatRoom(Realm& realm, const Clock& clock, bool greets, Send send);
+    struct Rules {
+        // Whoever signs in is greeted, and the computer-run players chatter.
+        bool greets = false;
+        std::size_t connectionsPerPlayer = 0;
+    };
+
+    ChatRoom(Realm& realm, const Clock& clock, Rules rules, Send send);
 
     // A message id and its fields. Throws when the connection deserves to be closed.
     void hear(int connection, std::string_view message);
@@ -28,6 +34,8 @@ public:
         const auto found = members_.find(connection);
         return found == members_.end() ? std::nullopt : std::optional(found->second.speaker.uid);
     }
+    // The connections whose player's game session has ended since they signed in.
+    std::vector<int> membersAway() const;
     void tellAll(std::string_view frame) const;
     int signIns(Whole uid) const { return signIns_.contains(uid) ? signIns_.at(uid) : 0; }
     int connectionsOf(Whole uid) const;
@@ -50,9 +58,19 @@ private:
         Whole time;
     };
 
+    // A private message that came while its player had no connection. It goes to each connection that he
+    // signs in during the game session in which the first did, since nothing tells his own client from
+    // another.
+    struct Waiting {
+        Kept message;
+        std::optional<std::uint64_t> toldInSession;
+    };
+
     std::optional<Member> lookUp(Whole uid) const;
+    // His game session has ended.
+    bool isAway(Whole uid) const;
     void signIn(int connection, FieldReader fields);
-    void catchUp(int connection, const Member& member, Whole clubSeenUntil);
+    void catchUp(int connection, const Member& member, Whole clubSeenUntil, std::uint64_t session);
     void greet(int connection) const;
     std::vector<Portrait> computerRunPlayers() const;
     std::string languageOf(int connection) const;
@@ -67,11 +85,11 @@ private:
 
     Realm& realm_;
     const Clock& clock_;
-    const bool greets_;
+    const Rules rules_;
     const Send send_;
     std::map<int, Member> members_;
     std::map<int, std::deque<Kept>> clubHistory_;
-    std::map<Whole, std::deque<Kept>> undelivered_;
+    std::map<Whole, std::deque<Waiting>> undelivered_;
     std::size_t chatterTurn_ = 0;
     // Private messages heard by each pair of sender and computer-run friend.
     std::map<std::pair<Whole, Whole>, int> whispersHeard_;

@@ -39,8 +39,6 @@ struct Connection {
     const int port;
     const Moment admitted = now();
     std::optional<Whole> player;
-    // Later sign-ins have greater numbers.
-    std::uint64_t signedIn = 0;
     // When the unsent bytes last moved, or began to wait.
     Moment lastWritten = admitted;
     std::optional<Moment> deadline;
@@ -58,12 +56,13 @@ using ConnectionPtr = std::shared_ptr<Connection>;
 
 struct ChatServer::Listener {
     Listener(Realm& realm, const Clock& clock, bool greets, const ChatLimits& chosenLimits)
-        : limits(chosenLimits), room(realm, clock, greets, [this](int to, std::string_view frame) {
-              send(connections.at(to), frame);
-          }) {
+        : limits(chosenLimits),
+          room(realm, clock, {.greets = greets, .connectionsPerPlayer = limits.connectionsPerPlayer},
+               [this](int to, std::string_view frame) { send(connections.at(to), frame); }) {
         accept();
         if (greets)
             chatterNowAndThen();
+        checkSessionsNowAndThen();
         thread = std::thread([this] { context.run(); });
     }
 
@@ -94,6 +93,18 @@ struct ChatServer::Listener {
                 return;
             room.chatterOnce();
             chatterNowAndThen();
+        });
+    }
+
+    void checkSessionsNowAndThen() {
+        sessionTimer.expires_after(limits.sessionCheck);
+        sessionTimer.async_wait([this](asio::error_code failure) {
+            if (failure)
+                return;
+            for (const int port : room.membersAway())
+                if (const auto away = connections.find(port); away != connections.end())
+                    drop(away->second);
+            checkSessionsNowAndThen();
         });
     }
 
@@ -151,9 +162,6 @@ struct ChatServer::Listener {
         if (!connection->socket.is_open() || player == connection->player)
             return;
         connection->player = player;
-        connection->signedIn = ++signIns;
-        if (player)
-            keepToBoundOfPlayer(*player);
         reconsiderDeadline(connection);
     }
 
@@ -224,15 +232,6 @@ struct ChatServer::Listener {
         dropOldest(waiting, limits.connectionsSigningIn);
     }
 
-    void keepToBoundOfPlayer(Whole player) {
-        std::vector<ConnectionPtr> theirs;
-        for (const auto& [port, connection] : connections)
-            if (connection->socket.is_open() && connection->player == player)
-                theirs.push_back(connection);
-        std::ranges::sort(theirs, std::less{}, &Connection::signedIn);
-        dropOldest(theirs, limits.connectionsPerPlayer);
-    }
-
     void dropOldest(const std::vector<ConnectionPtr>& oldestFirst, std::size_t kept) {
         for (std::size_t oldest = 0; oldest + kept < oldestFirst.size(); ++oldest)
             drop(oldestFirst[oldest]);
@@ -286,9 +285,9 @@ struct ChatServer::Listener {
     std::mutex mutex;
     std::map<int, ConnectionPtr> connections;
     std::size_t unsentInAll = 0;
-    std::uint64_t signIns = 0;
     ChatRoom room;
     asio::steady_timer chatterTimer{context};
+    asio::steady_timer sessionTimer{context};
     std::thread thread;
 };
 

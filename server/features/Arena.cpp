@@ -2,6 +2,7 @@
 #include "model/ArenaRules.h"
 #include "server/game/ArenaLadder.h"
 #include "server/game/Fighters.h"
+#include "server/game/LadderDay.h"
 #include "server/game/Loot.h"
 #include "server/game/Mailbox.h"
 #include "server/game/Titles.h"
@@ -16,15 +17,6 @@ constexpr int openingLevel = ConfigData::cfg_playlv.serverpvp;
 constexpr int challengesPerDay = 5;
 constexpr Whole prestigeForWin = 30;
 constexpr Whole prestigeForLoss = 10;
-
-struct ArenaDay {
-    static constexpr auto kind = "arenaDay";
-    int challenges = 0;
-};
-
-void describe(Archive& field, ArenaDay& day) {
-    field("challenges", day.challenges);
-}
 
 struct RankReward {
     Whole lastRank;
@@ -49,32 +41,20 @@ Json awardsOf(Whole rank) {
                        Record{{"itemid", ItemId::gold}, {"count", reward.gold}}};
 }
 
-// The last day for which the rank's reward was sent.
-struct RankRewardSent {
-    static constexpr auto kind = "arenaRankReward";
-    Whole day = 0;
-};
-
-void describe(Archive& field, RankRewardSent& sent) {
-    field("day", sent.day);
-}
-
 // Once a day, at the first visit after the day break, the mail brings the reward of the rank held then.
 Whole joinAndCollectReward(Call& call) {
     const Whole rank = joinLadder(call, call.player.uid);
-    Whole& sentDay = call.own<RankRewardSent>().day;
-    if (sentDay != 0 && sentDay < call.day()) {
+    if (rankRewardDue(call, Ladder::arena)) {
         const RankReward& reward = rewardOf(rank);
         deliver(call, call.player.uid,
                 {.text = {.key = "竞技场排名第{1}名的奖励", .arguments = {std::to_string(rank)}},
                  .items = {{ItemId::prestige, reward.prestige}, {ItemId::gold, reward.gold}}});
     }
-    sentDay = call.day();
     return rank;
 }
 
 int challengesLeft(Call& call) {
-    return std::max(0, challengesPerDay - call.ownToday<ArenaDay>().challenges);
+    return ladderDay(call, Ladder::arena).challengesLeft(challengesPerDay);
 }
 
 Json opponentRecord(Call& call, ArenaLadder& ladder, Whole rank) {
@@ -109,7 +89,7 @@ Json pvp(Call& call, Whole enemyUid) {
     if (arenaLadder(call).rankOf(enemyUid) == 0 || enemyUid == call.player.uid)
         call.refuse("对手不在竞技场中");
 
-    ++call.ownToday<ArenaDay>().challenges;
+    ++ladderDay(call, Ladder::arena).challenges;
     const FightOutcome fight = fightOnLadder(call, arenaLadder(call), enemyUid);
     const bool won = fight.result == BattleResult::win;
     if (won && arenaLadder(call).rankOf(call.player.uid) == 1)
@@ -122,14 +102,8 @@ Json pvp(Call& call, Whole enemyUid) {
 Json itemChange(Call& call, int pic) {
     call.requireLevel(openingLevel);
     const arena::Goods* goods = arena::findGoods(pic);
-    if (!goods || goods->isArtifact())
-        call.refuse("没有这种商品");
-    const std::optional<Whole> count = arena::goodsCount(*goods, call.player.ulv);
-    if (!count)
-        call.refuse("需要人物等级达到{1}级", goods->openingLevel);
-    charge(call, ItemId::prestige, goods->cost);
-    grant(call, pic, *count);
-    return done(list(Record{{"itemid", pic}, {"count", *count}}), goods->cost);
+    const Whole count = exchange(call, ItemId::prestige, goods);
+    return done(list(Record{{"itemid", pic}, {"count", count}}), goods->cost);
 }
 
 } // namespace

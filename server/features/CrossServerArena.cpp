@@ -4,6 +4,7 @@
 #include "server/fight/BattleRecord.h"
 #include "server/game/ArenaLadder.h"
 #include "server/game/Fighters.h"
+#include "server/game/LadderDay.h"
 #include "server/game/Loot.h"
 #include "server/game/Wallet.h"
 
@@ -18,38 +19,17 @@ constexpr Whole listLength = 20;
 constexpr Whole honourForWin = 20;
 constexpr Whole honourForLoss = 5;
 
-struct CrossServerDay {
-    static constexpr auto kind = "crossServerDay";
-    int challenges = 0;
-};
-
-void describe(Archive& field, CrossServerDay& day) {
-    field("challenges", day.challenges);
-}
-
-// The last day for which the rank's honour was paid.
-struct HonourPaid {
-    static constexpr auto kind = "crossServerHonourPaid";
-    Whole day = 0;
-};
-
-void describe(Archive& field, HonourPaid& paid) {
-    field("day", paid.day);
-}
-
 // Once a day, at the first visit after the day break, the rank held then pays its honour.
 Whole joinAndCollectHonour(Call& call) {
     CrossServerLadder& ladder = crossServerLadder(call);
     const Whole rank = joinLadder(ladder, call.player.uid);
-    Whole& paidDay = call.own<HonourPaid>().day;
-    if (paidDay != 0 && paidDay < call.day())
+    if (rankRewardDue(call, Ladder::crossServer))
         grant(call, ItemId::honour, arena::honourForRank(rank, ladder.at(rank).score));
-    paidDay = call.day();
     return rank;
 }
 
 int crossServerChallengesLeft(Call& call) {
-    return std::max(0, crossServerChallenges - call.ownToday<CrossServerDay>().challenges);
+    return ladderDay(call, Ladder::crossServer).challengesLeft(crossServerChallenges);
 }
 
 Json placeRecord(Call& call, const ScoreLadder& ladder, Whole rank) {
@@ -86,7 +66,7 @@ Json doCbPvp(Call& call, Whole enemyUid) {
     if (ladder.rankOf(enemyUid) == 0 || enemyUid == call.player.uid)
         call.refuse("对手不在竞技场中");
 
-    ++call.ownToday<CrossServerDay>().challenges;
+    ++ladderDay(call, Ladder::crossServer).challenges;
     const FightOutcome fight = fightOnLadder(call, ladder, enemyUid);
     const bool won = fight.result == BattleResult::win;
     Loot loot;
@@ -105,11 +85,7 @@ Json getCbRand(Call& call) {
 Json buyHonorShop(Call& call, int item) {
     call.requireLevel(crossServerLevel);
     const arena::Goods* goods = arena::findHonourGoods(item);
-    if (!goods)
-        call.refuse("没有这种商品");
-    const Whole count = arena::goodsCount(*goods, call.player.ulv).value_or(1);
-    charge(call, ItemId::honour, goods->cost);
-    grant(call, item, count);
+    const Whole count = exchange(call, ItemId::honour, goods);
     return done(Record{{"itemid", item}, {"count", count}}, goods->cost);
 }
 

@@ -1,7 +1,8 @@
-// The player's mailbox: the list, deleting, claiming what a mail brings, and the short mail between players,
+// The player's mailbox: the list, deleting, claiming what a mail brings, and the short mail between friends,
 // which computer players answer now and then.
 #include "model/PlayerRecords.h"
 #include "server/game/Equipment.h"
+#include "server/game/Friendships.h"
 #include "server/game/Mailbox.h"
 #include "server/game/Population.h"
 #include "server/game/Wallet.h"
@@ -76,11 +77,15 @@ Json mailToFriend(Call& call, Whole uid, std::string text) {
         call.refuse("不能给自己发邮件");
     if (uid <= 0 || call.store.open<Player>(uid).uid == 0)
         call.refuse("该玩家不存在");
-    deliver(call, uid,
-            {.kind = MailKind::fromFriend,
-             .text = {.key = std::move(text), .asWritten = true},
-             .sender = call.player.uid,
-             .senderName = call.player.uname});
+    if (!areFriends(call, call.player.uid, uid))
+        call.refuse("对方不是你的好友");
+    const Whole mid = deliver(call, uid,
+                              {.kind = MailKind::fromFriend,
+                               .text = {.key = std::move(text), .asWritten = true},
+                               .sender = call.player.uid,
+                               .senderName = call.player.uname});
+    if (mid == 0)
+        call.refuse("对方的邮箱已满");
     if (isComputerPlayer(uid) && call.random.chance(answerChance))
         doLater(call, call.random.between(quickestAnswer, slowestAnswer), answerAction, call.player.uid,
                 Record{{"from", uid}});
@@ -89,7 +94,7 @@ Json mailToFriend(Call& call, Whole uid, std::string text) {
 
 void answerMail(Visit& visit, Whole uid, const Json& detail) {
     const Player& writer = visit.store.open<Player>(detail.at("from").whole());
-    if (writer.uid != 0)
+    if (writer.uid != 0 && areFriends(visit, writer.uid, uid))
         deliver(visit, uid, fromComputerPlayer(visit, writer, visit.random.pick(answers)));
 }
 

@@ -54,26 +54,6 @@ void describe(Archive& field, LineUp& lineUp) {
     field("jobs", lineUp.jobs);
 }
 
-struct WarDay {
-    static constexpr auto kind = "petWarDay";
-    int challenges = 0;
-    int bought = 0;
-};
-
-void describe(Archive& field, WarDay& day) {
-    field("challenges", day.challenges);
-    field("bought", day.bought);
-}
-
-struct RankRewardSent {
-    static constexpr auto kind = "petWarRankReward";
-    Whole day = 0;
-};
-
-void describe(Archive& field, RankRewardSent& sent) {
-    field("day", sent.day);
-}
-
 const WarRewardRow& rewardOf(const Visit& visit, Whole rank) {
     const auto& bands = visit.tables.cfg_petwar_award;
     const auto band = std::ranges::find_if(bands, [rank](const WarRewardRow& reward) {
@@ -126,20 +106,17 @@ Whole joinAndCollectReward(Call& call) {
     if (ladder.rankOf(call.player.uid) == 0)
         ladder.uids.push_back(call.player.uid);
     const Whole rank = ladder.rankOf(call.player.uid);
-    Whole& sentDay = call.own<RankRewardSent>().day;
-    if (sentDay != 0 && sentDay < call.day()) {
+    if (rankRewardDue(call, Ladder::mercenaryWar)) {
         const WarRewardRow& reward = rewardOf(call, rank);
         deliver(call, call.player.uid,
                 {.text = {.key = "佣兵大战排名第{1}名的奖励", .arguments = {std::to_string(rank)}},
                  .items = {{ItemId::medalToken, reward.medals}, {ItemId::gold, reward.gold}}});
     }
-    sentDay = call.day();
     return rank;
 }
 
 int challengesLeft(Call& call) {
-    const WarDay& today = call.ownToday<WarDay>();
-    return std::max(0, challengesPerDay + today.bought - today.challenges);
+    return ladderDay(call, Ladder::mercenaryWar).challengesLeft(challengesPerDay);
 }
 
 Team warParty(Visit& visit, const Player& player) {
@@ -263,7 +240,7 @@ Json getPetWars(Call& call) {
 
 Json buyPetTimes(Call& call) {
     call.requireLevel(openingLevel);
-    int& bought = call.ownToday<WarDay>().bought;
+    int& bought = ladderDay(call, Ladder::mercenaryWar).bought;
     if (bought >= purchasesPerDay)
         call.refuse("今天不能再购买了");
     charge(call, ItemId::diamonds, challengePrice);
@@ -334,7 +311,7 @@ Json petWars(Call& call, Whole enemyUid) {
     opponentOnLadder(call, enemyUid);
     if (challengesLeft(call) == 0)
         call.refuse("剩余挑战次数不足");
-    ++call.ownToday<WarDay>().challenges;
+    ++ladderDay(call, Ladder::mercenaryWar).challenges;
 
     const Player& enemy = call.store.open<Player>(enemyUid);
     const Battle battle = fightOnLadder(call, call.player, enemy);

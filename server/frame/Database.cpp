@@ -14,6 +14,16 @@ constexpr auto documentsTable = "documents";
 // The columns of the table of documents, in order.
 const std::vector<std::string> documentColumns{"kind", "key", "json"};
 
+// The least text above all that begin with the prefix; none when every text above it begins so.
+std::optional<std::string> pastPrefix(std::string prefix) {
+    while (!prefix.empty() && static_cast<unsigned char>(prefix.back()) == UINT8_MAX)
+        prefix.pop_back();
+    if (prefix.empty())
+        return std::nullopt;
+    ++prefix.back();
+    return prefix;
+}
+
 std::string fileIn(const Path& folder) {
     if (folder.empty())
         return ":memory:";
@@ -80,8 +90,19 @@ void Database::write(std::string_view kind, std::string_view key, std::string_vi
     run("REPLACE INTO documents VALUES (?, ?, ?)", {kind, key, text});
 }
 
-std::vector<std::string> Database::keys(std::string_view kind) {
-    return run("SELECT key FROM documents WHERE kind = ? ORDER BY key", {kind});
+void Database::erase(std::string_view kind, std::string_view key) {
+    run("DELETE FROM documents WHERE kind = ? AND key = ?", {kind, key});
+}
+
+// A range of keys, which the primary key's index finds without reading the others.
+std::vector<std::string> Database::keys(std::string_view kind, std::string_view prefix, std::size_t most) {
+    const std::string limit = most > INT64_MAX ? "-1" : std::to_string(most);
+    if (const auto past = pastPrefix(std::string(prefix)))
+        return run("SELECT key FROM documents WHERE kind = ? AND key >= ? AND key < ? ORDER BY key "
+                   "LIMIT CAST(? AS INTEGER)",
+                   {kind, prefix, *past, limit});
+    return run("SELECT key FROM documents WHERE kind = ? AND key >= ? ORDER BY key LIMIT CAST(? AS INTEGER)",
+               {kind, prefix, limit});
 }
 
 std::vector<std::string> Database::run(const char* sql, std::initializer_list<std::string_view> arguments) {

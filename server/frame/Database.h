@@ -23,7 +23,9 @@ public:
 
     std::optional<std::string> read(std::string_view kind, std::string_view key);
     void write(std::string_view kind, std::string_view key, std::string_view text);
-    std::vector<std::string> keys(std::string_view kind);
+    void erase(std::string_view kind, std::string_view key);
+    // In order, and at most `most` of them.
+    std::vector<std::string> keys(std::string_view kind, std::string_view prefix, std::size_t most);
 
 private:
     void checkSoundness();

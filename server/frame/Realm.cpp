@@ -51,10 +51,12 @@ Json Realm::answer(const Form& form) {
             throw Error("The request is no command");
         const auto identify = [&](Visit& visit) {
             const Whole uid = checkedSender(visit, form);
+            Session& session = sessions_[uid];
+            if (!isLive(session))
+                session.number = ++sessionsBegun_;
+            session.lastHeard = visit.now;
             if (form["func"] == "logout")
-                lastHeardFrom_.erase(uid);
-            else
-                lastHeardFrom_[uid] = visit.now;
+                sessions_.erase(uid);
             lastLanguage_[uid] = form["lang"];
             return uid;
         };
@@ -102,11 +104,15 @@ void Realm::runDueActions(const Content& content) {
     }
 }
 
-bool Realm::isOnline(Whole uid) {
+std::optional<std::uint64_t> Realm::sessionOf(Whole uid) {
     const std::scoped_lock lock(mutex_);
-    const auto heard = lastHeardFrom_.find(uid);
-    return heard != lastHeardFrom_.end() &&
-           static_cast<Whole>(clock_.wall()) - heard->second <= onlineSeconds;
+    const auto session = sessions_.find(uid);
+    return session != sessions_.end() && isLive(session->second) ? std::optional(session->second.number)
+                                                                 : std::nullopt;
+}
+
+bool Realm::isLive(const Session& session) const {
+    return session.lastHeard != 0 && static_cast<Whole>(clock_.wall()) - session.lastHeard <= onlineSeconds;
 }
 
 std::string Realm::languageOf(Whole uid) {

@@ -23,8 +23,9 @@ public:
                   std::string_view language);
     // Commits what `work` changed, unless it throws.
     void transact(const std::function<void(Visit&)>& work, std::string_view language = "en");
-    // Whether the player has lately sent a command with a valid key, and has not logged out since.
-    bool isOnline(Whole uid);
+    // The number of the player's game session, if it is live: he has lately sent a command with a valid key,
+    // and has not logged out since. Each session has a number of its own.
+    std::optional<std::uint64_t> sessionOf(Whole uid);
     // The language of the player's last command with a valid key; English before any.
     std::string languageOf(Whole uid);
 
@@ -46,7 +47,15 @@ private:
     std::mutex mutex_;
     Database database_;
     Random random_;
-    std::map<Whole, Whole> lastHeardFrom_;
+    struct Session {
+        std::uint64_t number = 0;
+        Whole lastHeard = 0;
+    };
+
+    bool isLive(const Session& session) const;
+
+    std::map<Whole, Session> sessions_;
+    std::uint64_t sessionsBegun_ = 0;
     std::map<Whole, std::string> lastLanguage_;
 };
 

@@ -3,6 +3,7 @@
 #include "core/Numbers.h"
 #include "server/frame/Archive.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -43,10 +44,17 @@ public:
         return open<Document>(std::to_string(key));
     }
 
-    // The keys of the documents of one kind that earlier transactions stored.
+    // The keys of the documents of one kind that begin with the prefix, in order, at most `most` of them.
+    // What this transaction has changed counts.
     template <class Document>
-    std::vector<std::string> keys() {
-        return keysOf(Document::kind);
+    std::vector<std::string> keys(std::string_view prefix = "", std::size_t most = SIZE_MAX) {
+        return keysOf(Document::kind, prefix, most);
+    }
+
+    // As if it had never been stored. A reference to it stays valid, but is written no more.
+    template <class Document>
+    void erase(const std::string& key) {
+        erase(Document::kind, key);
     }
 
     // 1, 2, 3, ... for each name.
@@ -61,11 +69,17 @@ private:
         Json before;
     };
 
+    using Name = std::pair<std::string, std::string>;
+
     std::optional<Json> read(std::string_view kind, std::string_view key);
-    std::vector<std::string> keysOf(std::string_view kind);
+    std::vector<std::string> keysOf(std::string_view kind, std::string_view prefix, std::size_t most);
+    void erase(std::string_view kind, const std::string& key);
+    void writeIfChanged(const Name& name, Opened& opened);
 
     Database& database_;
-    std::map<std::pair<std::string, std::string>, Opened> opened_;
+    std::map<Name, Opened> opened_;
+    // What was erased, for the references that may still point to it.
+    std::vector<std::shared_ptr<void>> erased_;
     bool committed_ = false;
 };
 

@@ -1,7 +1,7 @@
 #include "server/game/ArenaLadder.h"
 
-#include "model/ArenaRules.h"
 #include "server/game/Fighters.h"
+#include "server/game/Wallet.h"
 
 #include <algorithm>
 
@@ -93,6 +93,17 @@ FightOutcome fightOnLadder(Call& call, ScoreLadder& ladder, Whole enemyUid) {
     else if (fight.result == BattleResult::lost)
         settleFight(call, ladder, enemyUid, call.player.uid);
     return fight;
+}
+
+Whole exchange(Call& call, int currency, const arena::Goods* goods) {
+    if (!goods || goods->isArtifact())
+        call.refuse("没有这种商品");
+    const std::optional<Whole> count = arena::goodsCount(*goods, call.player.ulv);
+    if (!count)
+        call.refuse("需要人物等级达到{1}级", goods->openingLevel);
+    charge(call, currency, goods->cost);
+    grant(call, goods->pic, *count);
+    return *count;
 }
 
 Whole crossServerOf(Whole uid) {

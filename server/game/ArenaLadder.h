@@ -1,10 +1,11 @@
 #pragma once
 
+#include "model/ArenaRules.h"
 #include "server/fight/Fight.h"
 #include "server/game/Population.h"
 
 // The score ladders of the arena and of the cross-server arena, which the computer-run players hold until
-// real ones climb them. Top lists read them.
+// real ones climb them, and their exchanges. Top lists read them.
 namespace kestrel::server {
 
 struct LadderPlace {
@@ -55,6 +56,11 @@ inline constexpr Whole ownServerId = 1001;
 std::vector<Whole> ranksToChallenge(const ScoreLadder& ladder, Whole ownRank);
 // Fights the opponent, defending as they would, and moves the ladder by the result.
 FightOutcome fightOnLadder(Call& call, ScoreLadder& ladder, Whole enemyUid);
+
+// Buys the goods of an arena's exchange for what its ladder pays, prestige or honour, and returns the count
+// granted. Refuses goods that are missing, not sold (the artifacts, which the forge makes) or above the
+// level.
+Whole exchange(Call& call, int currency, const arena::Goods* goods);
 
 // A computer-run player or a real one.
 Portrait portraitOnLadder(Visit& visit, Whole uid);

@@ -16,18 +16,6 @@ void describe(Archive& field, DefenceFight& fight) {
     field("record", fight.record);
 }
 
-std::string ladderName(Ladder ladder) {
-    switch (ladder) {
-    case Ladder::mercenaryWar:
-        return "mercenaryWar";
-    case Ladder::crossServer:
-        return "crossServer";
-    case Ladder::arena:
-        break;
-    }
-    return "arena";
-}
-
 std::string logKey(Ladder ladder, Whole defender) {
     return fmt::format("{}:{}", ladderName(ladder), defender);
 }

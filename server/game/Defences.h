@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/game/LadderDay.h"
 #include "server/game/Population.h"
 
 namespace kestrel::server {
@@ -28,8 +29,6 @@ struct DefenceLog {
 };
 
 void describe(Archive& field, DefenceLog& log);
-
-enum class Ladder { arena, mercenaryWar, crossServer };
 
 DefenceLog& defenceLog(Visit& visit, Ladder ladder, Whole defender);
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "contracts/shell.h"
+#include "contracts/GuideIconHost.h"
+#include "engine/base/Lifetime.h"
 #include "engine/scene/Node.h"
 #include "model/battle/BattleProtocol.h"
 #include "model/battle/OfflineReport.h"

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "contracts/shell.h"
+#include "contracts/GuideIconHost.h"
+#include "engine/base/Lifetime.h"
 #include "model/Hero.h"
 
 namespace kestrel {

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "contracts/shell.h"
+#include "contracts/GuideIconHost.h"
+#include "core/Value.h"
+#include "engine/base/Lifetime.h"
 #include "model/Records.h"
 
 #include <functional>

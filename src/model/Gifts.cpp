@@ -1,6 +1,7 @@
 #include "model/Gifts.h"
 
 #include "core/Value.h"
+#include "model/EventMarkers.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Gifts.h"
+#include "model/EventMarkers.h"
 #include "model/Hero.h"
 #include "model/MedalCase.h"
 

@@ -1,6 +1,7 @@
 // The facade's handling of platform logins and of account switches made in the platform's own interface.
+#include "contracts/GameUI.h"
+#include "contracts/TextDialogs.h"
 #include "contracts/login.h"
-#include "contracts/shell.h"
 #include "platform/Platform.h"
 #include "ui/Toolkit.h"
 

@@ -1,4 +1,5 @@
 // Android: each call takes its own callback, which is answered with a text.
+#include "model/User.h"
 #include "platform/PhoneAdapter.h"
 #include "platform/Platform.h"
 #include "ui/Toolkit.h"

@@ -1,4 +1,5 @@
 // iPhone and iPad: three callbacks are registered at the start, and answered with named values.
+#include "model/User.h"
 #include "platform/PhoneAdapter.h"
 #include "platform/Platform.h"
 #include "ui/Toolkit.h"

@@ -1,5 +1,6 @@
 // The facade's store purchase. The game server credits the diamonds; the client only reloads the player.
-#include "contracts/shell.h"
+#include "contracts/GameUI.h"
+#include "model/User.h"
 #include "platform/Platform.h"
 #include "ui/Toolkit.h"
 

@@ -1,6 +1,8 @@
 #include "ui/Ask.h"
 
+#include "core/Sound.h"
 #include "engine/base/Log.h"
+#include "model/Model.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel::ask_detail {

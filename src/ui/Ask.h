@@ -86,11 +86,11 @@ void send(Game& game, Order order);
 void apply(Game& game, const Ledger& ledger);
 
 template <class C>
-typename C::Reply read(const Value& payload) {
+auto read(const Value& payload) {
     if constexpr (requires(const ReplyReader& reader) { C::read(reader); })
         return C::read(ReplyReader(C::name, payload));
     else
-        return {};
+        return Done{};
 }
 
 template <class C>

@@ -1,6 +1,7 @@
 #include "ui/Charge.h"
 
 #include "contracts/shop.h"
+#include "model/Model.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

@@ -188,7 +188,7 @@ Size showPetDetails(const User& user, Node& panel, const MedalRecord& medal) {
         runs.push_back(RTE(jobLimitLine(medal.pjob).text + "\n", noteSize, ZrGrey));
     runs.push_back(RTE(getPetProps(medal, user.ulv) + "\n", mainSize, White));
     if (const AuraRow* aura = user.cfg.cfg_pet_buff.find(medal.auraid))
-        runs.push_back(RTE(auraText(*aura, medal), mainSize, ZrBlue3));
+        runs.push_back(RTE(auraText(*aura, medal), mainSize, Color::BLUE));
     return showDetailText(panel, std::move(runs)).textSize();
 }
 

@@ -1,4 +1,4 @@
-#include "contracts/shell.h"
+#include "contracts/GameUI.h"
 #include "engine/layout/Layouts.h"
 #include "engine/widgets/Label.h"
 #include "model/User.h"

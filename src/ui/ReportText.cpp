@@ -26,10 +26,7 @@ ReportText& ReportText::say(std::string_view key, Rgb color) {
 }
 
 ReportText& ReportText::proficiency(const ConfigData& config, int skillId, Whole points) {
-    return add(skillNameOrEmpty(config, skillId), UICommon::ZrPurple1)
-        .say("获得")
-        .number(points)
-        .say("点熟练度\n");
+    return add(skillNameOrEmpty(config, skillId), Color::PURPLE).say("获得").number(points).say("点熟练度\n");
 }
 
 ReportText& ReportText::chestOpened(const ConfigData& config, const FoundChest& chest) {

@@ -1,5 +1,6 @@
 #include "ui/Reroll.h"
 
+#include "model/Model.h"
 #include "ui/Ask.h"
 #include "ui/Toolkit.h"
 

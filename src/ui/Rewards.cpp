@@ -7,6 +7,7 @@
 #include "model/Appearance.h"
 #include "model/ConfigData.h"
 #include "model/EquipRules.h"
+#include "ui/ReportText.h"
 #include "ui/SlotPainters.h"
 #include "ui/UICommon.h"
 
@@ -51,6 +52,16 @@ std::string rewardName(const ConfigData& cfg, const RewardEntry& reward) {
     if (!cfg.cfg_item.find(reward.itemid))
         return std::to_string(reward.itemid);
     return _TEXT("{1}*{2}", cfg.getItemName(reward.itemid), reward.count);
+}
+
+void addRankAwards(ReportText& text, const ConfigData& cfg, const std::vector<RewardEntry>& awards,
+                   const RankAwardsLook& look) {
+    text.say(look.caption, look.captionColor);
+    for (std::size_t place = 0; place < awards.size(); ++place) {
+        const RewardEntry& award = awards[place];
+        if (award.itemid > 0 && award.count > 0)
+            text.add(" " + rewardName(cfg, award), place == 0 ? look.firstColor : look.laterColor);
+    }
 }
 
 void setRewardImg(const ConfigData& cfg, Image& slot, const RewardEntry& reward) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
 #include "model/Records.h"
 
 // Reward slots and strips for mail, events, tasks and milestones, and the button that claims them.
@@ -9,6 +10,7 @@ class Button;
 class Image;
 class ListView;
 struct ConfigData;
+struct ReportText;
 
 namespace UICommon {
 
@@ -17,6 +19,19 @@ std::string itemName(const ConfigData& cfg, int itemid);
 
 // "40级橙色武器" for equipment, "金币*500" for an item, and the bare id for an item that no table knows.
 std::string rewardName(const ConfigData& cfg, const RewardEntry& reward);
+
+// How a ladder writes the rewards of a rank after its caption.
+struct RankAwardsLook {
+    std::string_view caption;
+    Rgb captionColor;
+    Rgb firstColor;
+    Rgb laterColor;
+};
+
+// The caption, then the name of each reward. An entry without an item or a count is left out, but still
+// takes its place for the colours.
+void addRankAwards(ReportText& text, const ConfigData& cfg, const std::vector<RewardEntry>& awards,
+                   const RankAwardsLook& look);
 
 // A slot of the theme's piece "slot": the piece or the item with its count. An unknown item shows its id.
 void setRewardImg(const ConfigData& cfg, Image& slot, const RewardEntry& reward);

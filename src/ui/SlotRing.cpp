@@ -1,6 +1,7 @@
 #include "ui/SlotRing.h"
 
 #include "contracts/bag.h"
+#include "model/Model.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 

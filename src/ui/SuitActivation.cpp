@@ -1,5 +1,6 @@
 #include "ui/SuitActivation.h"
 
+#include "contracts/GameUI.h"
 #include "contracts/equipment.h"
 #include "ui/Toolkit.h"
 

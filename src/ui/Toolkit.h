@@ -4,7 +4,6 @@
 
 #include "core/Scheduler.h"
 #include "core/Sound.h"
-#include "model/Model.h"
 #include "ui/AlertManager.h"
 #include "ui/DialogManager.h"
 #include "ui/MessageManager.h"

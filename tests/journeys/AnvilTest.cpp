@@ -1,5 +1,6 @@
+#include "contracts/GameUI.h"
 #include "contracts/bag.h"
-#include "contracts/shell.h"
+#include "model/Model.h"
 #include "tests/journeys/BattleJourney.h"
 #include "tests/journeys/Dressing.h"
 

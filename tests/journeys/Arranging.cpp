@@ -1,5 +1,6 @@
 #include "features/battle/Battle.h"
 #include "features/battle/replay/ReplayContext.h"
+#include "model/Model.h"
 #include "tests/journeys/Journey.h"
 
 namespace kestrel {
@@ -7,6 +8,37 @@ namespace kestrel {
 void Journey::tapAll(const std::vector<std::string>& paths) {
     for (const std::string& path : paths)
         player.tap(path);
+}
+
+std::function<void()> Journey::tapping(std::vector<std::string> paths) {
+    return [this, paths = std::move(paths)] { tapAll(paths); };
+}
+
+void Journey::expectRefusedThenLostChangeNothing(const FailingStep& step,
+                                                 const std::function<void()>& unchanged) {
+    {
+        SCOPED_TRACE("refused");
+        player.toasts().clear();
+        step.before();
+        refuseNext(player, step.command);
+        step.press();
+        player.settle();
+        EXPECT_TRUE(player.toasted(step.refusalShown));
+        unchanged();
+        expectInStepWithServer(player);
+        step.after();
+    }
+    SCOPED_TRACE("lost");
+    step.before();
+    player.server().goDown();
+    step.press();
+    player.settle();
+    EXPECT_TRUE(player.sees(unreachableServer));
+    player.server().comeBack();
+    game().alerts.closeAlert();
+    unchanged();
+    expectInStepWithServer(player);
+    step.after();
 }
 
 void enterAtLevel(Driver& player, int level, const std::string& name) {

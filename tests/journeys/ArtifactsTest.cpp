@@ -1,4 +1,5 @@
 #include "contracts/forge.h"
+#include "model/Model.h"
 #include "tests/journeys/Dressing.h"
 #include "tools/drive/BossFights.h"
 #include "tools/drive/Town.h"
@@ -81,19 +82,13 @@ TEST_F(Devouring, AWornArtifactEatsTheAutomaticChoiceAfterARefusalAndALostDevour
 
     player.tap("btn_auto_select");
     EXPECT_EQ(player.text("lbl_coin"), fmt::format("Gold: {}  (you have {})", 5 * 5000 * 25, savedGold));
-    refuseNext(player, "upAdvp");
-    player.tap("btn_do");
-    EXPECT_TRUE(player.toasted("Devour failed: Not today"));
-    EXPECT_THAT(player.sent("upAdvp"), ElementsAre(fmt::format(R"([{},"{}"])", worn, spare)));
-
-    player.server().goDown();
-    player.tap("btn_do");
-    EXPECT_TRUE(player.sees(unreachableServer));
-    player.server().comeBack();
-    game().alerts.closeAlert();
-    EXPECT_TRUE(piece(spare) && piece(locked));
-    EXPECT_EQ(piece(worn)->advexp, 0);
-    expectInStepWithServer(player);
+    expectRefusedThenLostChangeNothing(
+        {.command = "upAdvp", .press = tapping({"btn_do"}), .refusalShown = "Devour failed: Not today"}, [&] {
+            EXPECT_TRUE(piece(spare) && piece(locked));
+            EXPECT_EQ(piece(worn)->advexp, 0);
+        });
+    EXPECT_THAT(player.sent("upAdvp"), ElementsAre(fmt::format(R"([{},"{}"])", worn, spare),
+                                                   fmt::format(R"([{},"{}"])", worn, spare)));
 
     const Whole power = user().zhanli;
     player.forgetCommands();
@@ -163,19 +158,11 @@ TEST_F(PrestigeForge, PrestigeForgesATwinArtifactThatTheCardThenShows) {
 
 TEST_F(PrestigeForge, ARefusedOrLostForgingChangesNothing) {
     open(1);
-    refuseNext(player, "dazaoAdv2Equip");
-    player.tap("btn_dazao");
-    player.tap("btn_yes");
-    EXPECT_TRUE(player.toasted(refusal));
-    EXPECT_TRUE(game().dialogs.isShowing("EquipTeshuDazao"));
-
-    player.server().goDown();
-    player.tap("btn_dazao");
-    player.tap("btn_yes");
-    EXPECT_TRUE(player.sees(unreachableServer));
-    player.server().comeBack();
-    EXPECT_EQ(prestige(), 12'000);
-    expectInStepWithServer(player);
+    expectRefusedThenLostChangeNothing(
+        {.command = "dazaoAdv2Equip", .press = tapping({"btn_dazao", "btn_yes"})}, [this] {
+            EXPECT_TRUE(game().dialogs.isShowing("EquipTeshuDazao"));
+            EXPECT_EQ(prestige(), 12'000);
+        });
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "contracts/bag.h"
 #include "contracts/mercenary.h"
+#include "model/Model.h"
 #include "tests/journeys/Dressing.h"
 
 namespace kestrel {

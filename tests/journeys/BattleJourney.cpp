@@ -4,6 +4,7 @@
 #include "engine/base/Strings.h"
 #include "features/battle/Battle.h"
 #include "features/battle/replay/ReplayContext.h"
+#include "model/Model.h"
 #include "model/battle/RoleAnimationConfig.h"
 
 namespace kestrel {

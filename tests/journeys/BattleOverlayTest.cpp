@@ -1,4 +1,5 @@
 // The shared overlay: one fight at a time, its prize once, and the game as it was afterwards.
+#include "contracts/GameUI.h"
 #include "engine/base/Error.h"
 #include "tests/journeys/BattleJourney.h"
 

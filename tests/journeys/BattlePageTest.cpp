@@ -1,7 +1,9 @@
 // The battle page around the loop: hints, statistics, settings, quick battles and reports.
+#include "contracts/GameUI.h"
 #include "contracts/pve.h"
 #include "features/battle/idle/BattleOffline.h"
 #include "features/battle/idle/IdleHints.h"
+#include "model/Model.h"
 #include "model/battle/BossPrices.h"
 #include "server/game/Player.h"
 #include "tests/journeys/BattleJourney.h"

@@ -1,4 +1,4 @@
-#include "contracts/shell.h"
+#include "contracts/GameUI.h"
 #include "engine/base/ChatHandshake.h"
 #include "engine/io/TcpSocket.h"
 #include "features/chat/ChatProtocol.h"

@@ -1,6 +1,7 @@
+#include "contracts/GameUI.h"
 #include "contracts/bag.h"
-#include "contracts/shell.h"
 #include "engine/widgets/TextInput.h"
+#include "model/Model.h"
 #include "server/game/Player.h"
 #include "tests/journeys/ChatJourney.h"
 

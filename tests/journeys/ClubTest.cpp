@@ -1,7 +1,8 @@
 #include "contracts/club.h"
+#include "contracts/GameUI.h"
 #include "contracts/chat.h"
-#include "contracts/shell.h"
 #include "engine/widgets/TextInput.h"
+#include "model/User.h"
 #include "tests/journeys/ChatJourney.h"
 
 namespace kestrel {
@@ -48,17 +49,10 @@ TEST_F(Club, AClubFoundByItsIdIsJoinedAndItsChatChannelOpens) {
     ASSERT_TRUE(game().screens.getCurUIName() == route::ClubUI::name);
     search("101");
     EXPECT_EQ(player.text("lbl_name"), "Iron Oath");
-    refuseNext(player, "joinClub");
-    player.tap("btn_join");
-    EXPECT_TRUE(player.toasted(refusal));
-    EXPECT_EQ(game().screens.getCurUIName(), route::ClubUI::name);
-    EXPECT_EQ(club().membership(), nullptr);
-    player.server().goDown();
-    player.tap("btn_join");
-    player.server().comeBack();
-    EXPECT_TRUE(game().alerts.isShowing());
-    game().alerts.closeAlert();
-    EXPECT_EQ(club().membership(), nullptr);
+    expectRefusedThenLostChangeNothing({.command = "joinClub", .press = tapping({"btn_join"})}, [this] {
+        EXPECT_EQ(game().screens.getCurUIName(), route::ClubUI::name);
+        EXPECT_EQ(club().membership(), nullptr);
+    });
     player.tap("btn_join");
     EXPECT_TRUE(player.toasted("You have joined the club"));
     EXPECT_EQ(game().screens.getCurUIName(), route::ClubMember::name);

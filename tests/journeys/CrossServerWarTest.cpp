@@ -1,4 +1,5 @@
 #include "contracts/arena.h"
+#include "model/Model.h"
 #include "tests/journeys/Journey.h"
 #include "tools/drive/BossFights.h"
 #include "tools/drive/Ladders.h"
@@ -61,20 +62,13 @@ TEST_F(CrossServerWar, HonourBuysGoodsAfterTheQuestionAndTooLittleAsksNothing) {
 
 TEST_F(CrossServerWar, ARefusedOrLostExchangeChangesNothing) {
     player.tap("btn_shop");
-    refuseNext(player, "buyHonorShop");
-    player.tap("btn_open#" + std::to_string(skillBookRow));
-    player.tap("btn_yes");
-    EXPECT_TRUE(player.toasted(refusal));
-
-    player.server().goDown();
-    player.tap("btn_open#" + std::to_string(skillBookRow));
-    player.tap("btn_yes");
-    EXPECT_TRUE(player.sees(unreachableServer));
-    player.server().comeBack();
-
-    EXPECT_EQ(player.text("lbl_honor"), "450");
-    EXPECT_EQ(game().model.inventory.getItemCount(ItemId::skillBook), 0);
-    expectInStepWithServer(player);
+    expectRefusedThenLostChangeNothing(
+        {.command = "buyHonorShop",
+         .press = tapping({"btn_open#" + std::to_string(skillBookRow), "btn_yes"})},
+        [this] {
+            EXPECT_EQ(player.text("lbl_honor"), "450");
+            EXPECT_EQ(game().model.inventory.getItemCount(ItemId::skillBook), 0);
+        });
 }
 
 TEST_F(CrossServerWar, TheRankingAndTheDefenceLogAreTheCrossServerOnes) {

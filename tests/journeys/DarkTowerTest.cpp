@@ -1,6 +1,7 @@
+#include "contracts/GameUI.h"
 #include "contracts/arena.h"
-#include "contracts/shell.h"
 #include "model/DarkTowerRules.h"
+#include "model/Model.h"
 #include "tests/journeys/Journey.h"
 #include "tools/drive/BossFights.h"
 #include "tools/drive/SampleFights.h"

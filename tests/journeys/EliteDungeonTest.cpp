@@ -1,3 +1,4 @@
+#include "model/Model.h"
 #include "tests/journeys/Journey.h"
 #include "tools/drive/BossFights.h"
 

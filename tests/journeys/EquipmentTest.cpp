@@ -1,5 +1,8 @@
 #include "contracts/equipment.h"
+#include "contracts/GameUI.h"
 #include "contracts/mercenary.h"
+#include "contracts/shell.h"
+#include "model/Model.h"
 #include "tests/journeys/Dressing.h"
 
 #include <fmt/format.h>

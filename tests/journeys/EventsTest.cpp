@@ -4,6 +4,7 @@
 #include "contracts/medals.h"
 #include "contracts/mercenary.h"
 #include "features/events/EventDialog.h"
+#include "model/Model.h"
 #include "tests/journeys/Journey.h"
 
 namespace kestrel {
@@ -162,19 +163,12 @@ TEST_F(Events, ABuiltDialogGetsTheWholeRecordAndAsksAgainAfterItsCommand) {
 }
 
 TEST_F(Events, ARefusedOrLostListChangesNothing) {
-    refuseNext(player, "getGiftInfoNew");
-    openList();
-    EXPECT_TRUE(player.toasted(refusal));
-    EXPECT_EQ(list().rowCount(), 0);
-    EXPECT_EQ(player.game().user.paygift, 1);
-
-    player.tap("btn_main");
-    player.settle();
-    player.server().goDown();
-    openList();
-    player.server().comeBack();
-    EXPECT_TRUE(player.sees("Network Error"));
-    EXPECT_EQ(list().rowCount(), 0);
+    expectRefusedThenLostChangeNothing(
+        {.command = "getGiftInfoNew", .press = [this] { openList(); }, .after = tapping({"btn_main"})},
+        [this] {
+            EXPECT_EQ(list().rowCount(), 0);
+            EXPECT_EQ(user().paygift, 1);
+        });
 }
 
 } // namespace

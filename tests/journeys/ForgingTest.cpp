@@ -1,5 +1,5 @@
+#include "contracts/GameUI.h"
 #include "contracts/forge.h"
-#include "contracts/shell.h"
 #include "model/ForgeRules.h"
 #include "server/game/Mailbox.h"
 #include "tests/journeys/Journey.h"
@@ -107,7 +107,6 @@ TEST_F(Forging, RefusedOrLostCommandsChangeNothing) {
         EXPECT_EQ(offered(ForgeOffer::artifact).eid, artifact);
         EXPECT_EQ(player.text("lbl_ronglian"), "500");
         EXPECT_EQ(stored().forgepoint, smeltingPointsPerMaterial);
-        expectInStepWithServer(player);
     };
     // Two of each material forge any orange piece and no artifact.
     const struct {
@@ -122,22 +121,11 @@ TEST_F(Forging, RefusedOrLostCommandsChangeNothing) {
     };
     for (const auto& attempt : attempts) {
         SCOPED_TRACE(attempt.command);
-        player.toasts().clear();
-        tapAll(attempt.before);
-        refuseNext(player, attempt.command);
-        tapAll(attempt.press);
-        EXPECT_TRUE(player.toasted(refusal));
-        tapAll(attempt.after);
-        expectUnchanged();
-
-        tapAll(attempt.before);
-        player.server().goDown();
-        tapAll(attempt.press);
-        player.server().comeBack();
-        EXPECT_TRUE(player.sees("The server could not be reached"));
-        game().alerts.closeAlert();
-        tapAll(attempt.after);
-        expectUnchanged();
+        expectRefusedThenLostChangeNothing({.command = attempt.command,
+                                            .before = tapping(attempt.before),
+                                            .press = tapping(attempt.press),
+                                            .after = tapping(attempt.after)},
+                                           expectUnchanged);
     }
 }
 

@@ -1,4 +1,3 @@
-#include "contracts/shell.h"
 #include "contracts/social.h"
 #include "engine/base/ChatHandshake.h"
 #include "engine/io/TcpSocket.h"

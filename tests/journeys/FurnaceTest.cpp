@@ -1,4 +1,5 @@
 #include "contracts/forge.h"
+#include "model/Model.h"
 #include "tests/journeys/Dressing.h"
 
 #include <fmt/format.h>

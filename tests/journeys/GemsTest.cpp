@@ -1,5 +1,6 @@
 #include "contracts/bag.h"
 #include "contracts/forge.h"
+#include "model/Model.h"
 #include "tests/journeys/Dressing.h"
 
 #include <fmt/format.h>
@@ -160,15 +161,14 @@ TEST_F(Gems, ARefusalOrALostReplyChangesNothing) {
     const Whole empty = give(player, sword(30, Quality::white), withSocket("0"));
     const Whole jewelled = give(player, sword(30, Quality::white), withSocket("101"));
     enter();
-    const auto opening = [&](std::vector<std::string> taps) { return [this, taps] { tapAll(taps); }; };
     const auto socketsOf = [&](Whole eid) { return [this, eid] { openSockets(eid); }; };
     const struct {
         const char* command;
         std::function<void()> before;
         std::vector<std::string> press, after;
     } attempts[] = {
-        {"mixGem", opening({"cell_item_56", "btn_build"}), {"row_gem_2/btn_gem"}, {"btn_close", "btn_close"}},
-        {"upGemZr", opening({"cell_item_101", "btn_gem"}), {"btn_up"}, {"btn_close"}},
+        {"mixGem", tapping({"cell_item_56", "btn_build"}), {"row_gem_2/btn_gem"}, {"btn_close", "btn_close"}},
+        {"upGemZr", tapping({"cell_item_101", "btn_gem"}), {"btn_up"}, {"btn_close"}},
         {"openSock", socketsOf(empty), {"btn_open"}, {"btn_close"}},
         {"onGem", socketsOf(empty), {"Image_select", "cell_item_101"}, {"btn_close"}},
         {"offGem", socketsOf(jewelled), {"btn_open"}, {"btn_close"}},
@@ -177,26 +177,14 @@ TEST_F(Gems, ARefusalOrALostReplyChangesNothing) {
         EXPECT_EQ(piece(empty).gemstr, "0");
         EXPECT_EQ(piece(jewelled).gemstr, "101");
         EXPECT_EQ(piece(empty).sock1, 1);
-        expectInStepWithServer(player);
     };
     for (const auto& attempt : attempts) {
         SCOPED_TRACE(attempt.command);
-        player.toasts().clear();
-        attempt.before();
-        refuseNext(player, attempt.command);
-        tapAll(attempt.press);
-        EXPECT_TRUE(player.toasted(refusal));
-        tapAll(attempt.after);
-        expectUnchanged();
-
-        attempt.before();
-        player.server().goDown();
-        tapAll(attempt.press);
-        player.server().comeBack();
-        EXPECT_TRUE(player.sees("The server could not be reached"));
-        game().alerts.closeAlert();
-        tapAll(attempt.after);
-        expectUnchanged();
+        expectRefusedThenLostChangeNothing({.command = attempt.command,
+                                            .before = attempt.before,
+                                            .press = tapping(attempt.press),
+                                            .after = tapping(attempt.after)},
+                                           expectUnchanged);
     }
 }
 

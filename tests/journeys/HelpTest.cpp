@@ -1,9 +1,11 @@
 // The help topics, the one-shot tips and the introduction.
+#include "contracts/GameUI.h"
+#include "contracts/TextDialogs.h"
 #include "contracts/forge.h"
 #include "contracts/guide.h"
-#include "contracts/shell.h"
 #include "features/guide/Guide.h"
 #include "features/guide/help/HelpText.h"
+#include "model/User.h"
 #include "platform/Platform.h"
 #include "server/frame/Call.h"
 #include "server/game/Equipment.h"

@@ -1,4 +1,6 @@
 // The idle loop never stops, and credits each battle's loot once.
+#include "contracts/GameUI.h"
+#include "model/Model.h"
 #include "tests/journeys/BattleJourney.h"
 
 namespace kestrel {

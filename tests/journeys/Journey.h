@@ -21,6 +21,8 @@ using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
 
+struct FailingStep;
+
 class Journey : public testing::Test {
 protected:
     Journey() = default;
@@ -32,6 +34,12 @@ protected:
     // The character as the server has it.
     server::Player stored() { return player.server().player(player.account()); }
     void tapAll(const std::vector<std::string>& paths);
+    // A step that taps them.
+    std::function<void()> tapping(std::vector<std::string> paths);
+
+    // Refused, then lost, the step changes nothing: the refusal is toasted and the lost network alerted, and
+    // after each try, once the alert is closed, `unchanged` holds and the client is in step with the server.
+    void expectRefusedThenLostChangeNothing(const FailingStep& step, const std::function<void()>& unchanged);
 
     Driver player;
 };
@@ -57,6 +65,20 @@ inline constexpr auto refusal = "Not today";
 void refuseNext(Driver& player, const std::string& command);
 // What the alert says while the server is down.
 inline constexpr auto unreachableServer = "The server could not be reached";
+
+// A step of the player whose command fails, tried twice: refused, then with the network lost.
+struct FailingStep {
+    // Refused the first time.
+    std::string command;
+    // Opens what the step needs, before each try.
+    std::function<void()> before = [] {};
+    // The taps that send the command.
+    std::function<void()> press;
+    // Leaves what the step opened, after each try has been checked.
+    std::function<void()> after = [] {};
+    // What the refusal toasts, where the view words it itself.
+    std::string refusalShown = refusal;
+};
 
 // The client's gold, diamonds, experience, items and pieces are the server's.
 void expectInStepWithServer(Driver& player);

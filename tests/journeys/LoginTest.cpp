@@ -1,5 +1,5 @@
 #include "contracts/login.h"
-#include "contracts/shell.h"
+#include "contracts/TextDialogs.h"
 #include "core/ErrorReporter.h"
 #include "engine/io/DownloadDir.h"
 #include "features/login/GameData.h"

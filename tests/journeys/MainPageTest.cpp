@@ -1,4 +1,6 @@
+#include "contracts/GameUI.h"
 #include "contracts/shell.h"
+#include "model/Model.h"
 #include "tests/journeys/Journey.h"
 #include "tools/drive/Town.h"
 

@@ -1,6 +1,7 @@
 #include "contracts/battle.h"
 #include "contracts/pve.h"
 #include "engine/scene/Stage.h"
+#include "model/Model.h"
 #include "tests/journeys/Journey.h"
 #include "tools/drive/BossFights.h"
 

@@ -1,6 +1,8 @@
+#include "contracts/GameUI.h"
 #include "contracts/medals.h"
 #include "contracts/mercenary.h"
 #include "model/Medals.h"
+#include "model/Model.h"
 #include "tests/journeys/Journey.h"
 #include "tools/drive/Medals.h"
 

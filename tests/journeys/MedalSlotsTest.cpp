@@ -1,5 +1,6 @@
 #include "contracts/medals.h"
 #include "contracts/mercenary.h"
+#include "model/Model.h"
 #include "server/game/Medals.h"
 #include "server/game/Mercenaries.h"
 #include "tests/journeys/Dressing.h"
@@ -101,19 +102,12 @@ TEST_F(MedalSlots, AChangeSendsTheOldMedalBackToTheBag) {
 TEST_F(MedalSlots, ARefusedOrLostWearChangesNothing) {
     const Whole medal = grant(leaderMedal(5));
     openScreen();
-    refuseNext(player, "setPetZr");
-    player.tap("pet_img_1");
-    player.tap(fmt::format("pet_{}/btn_hecheng", medal));
-    EXPECT_TRUE(player.toasted(refusal));
-
-    player.server().goDown();
-    player.tap("pet_img_1");
-    player.tap(fmt::format("pet_{}/btn_hecheng", medal));
-    EXPECT_TRUE(player.sees("Network"));
-    player.server().comeBack();
-    EXPECT_EQ(wornInSlot(1), nullptr);
-    EXPECT_NE(game().model.medals.inBag(medal), nullptr);
-    expectInStepWithServer(player);
+    expectRefusedThenLostChangeNothing(
+        {.command = "setPetZr", .press = tapping({"pet_img_1", fmt::format("pet_{}/btn_hecheng", medal)})},
+        [&] {
+            EXPECT_EQ(wornInSlot(1), nullptr);
+            EXPECT_NE(game().model.medals.inBag(medal), nullptr);
+        });
 }
 
 TEST_F(MedalSlots, AMedalHeldByADialogComesBackEvenWhenTheBagCannotBeFetched) {

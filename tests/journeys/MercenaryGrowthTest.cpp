@@ -1,7 +1,8 @@
 #include "model/MercenaryGrowth.h"
+#include "contracts/GameUI.h"
 #include "contracts/mercenary.h"
-#include "contracts/shell.h"
 #include "engine/Engine.h"
+#include "model/Model.h"
 #include "tests/journeys/Journey.h"
 #include "tools/drive/MercenaryGrowth.h"
 
@@ -152,30 +153,19 @@ TEST_F(MercenaryGrowth, TrainingWithALockedValueIsKeptOrCancelled) {
 
 TEST_F(MercenaryGrowth, RefusedOrLostCommandsChangeNothingAndGiveTheButtonsBack) {
     openMercenarySkills(player);
-    refuseNext(player, "getPartnerskill");
-    refresh();
-    EXPECT_TRUE(player.toasted(refusal));
-    player.server().goDown();
-    refresh();
-    player.server().comeBack();
-    game().alerts.closeAlert();
-    EXPECT_THAT(shown().skill, SizeIs(1));
-    EXPECT_EQ(storedLocks(), "");
-    EXPECT_EQ(user().partnerskill, 0);
+    expectRefusedThenLostChangeNothing({.command = "getPartnerskill", .press = [this] { refresh(); }},
+                                       [this] {
+                                           EXPECT_THAT(shown().skill, SizeIs(1));
+                                           EXPECT_EQ(storedLocks(), "");
+                                           EXPECT_EQ(user().partnerskill, 0);
+                                       });
     game().dialogs.closeDialog(route::PartnerSkill::name);
 
     openSpecializationTraining(player);
-    refuseNext(player, "skillzhuanjing");
-    train();
-    EXPECT_TRUE(player.toasted(refusal));
-    EXPECT_TRUE(player.isShown("btn_train"));
-
-    player.server().goDown();
-    train();
-    player.server().comeBack();
-    game().alerts.closeAlert();
-    EXPECT_TRUE(player.isShown("btn_train"));
-    EXPECT_TRUE(player.isShown("btn_close"));
+    expectRefusedThenLostChangeNothing({.command = "skillzhuanjing", .press = [this] { train(); }}, [this] {
+        EXPECT_TRUE(player.isShown("btn_train"));
+        EXPECT_TRUE(player.isShown("btn_close"));
+    });
 
     train();
     refuseNext(player, "comfirmzhuanjing");

@@ -1,4 +1,6 @@
 #include "contracts/mercenary.h"
+#include "contracts/GameUI.h"
+#include "model/Model.h"
 #include "tests/journeys/Dressing.h"
 
 #include <fmt/format.h>

@@ -2,6 +2,7 @@
 #include "contracts/mercenary.h"
 #include "contracts/war.h"
 #include "engine/widgets/ListView.h"
+#include "model/Model.h"
 #include "tests/journeys/Journey.h"
 #include "tools/drive/BossFights.h"
 #include "tools/drive/MercenaryContests.h"

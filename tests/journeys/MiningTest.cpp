@@ -1,5 +1,6 @@
 #include "contracts/arena.h"
 #include "model/MiningRules.h"
+#include "model/Model.h"
 #include "tests/journeys/Journey.h"
 #include "tools/drive/Ladders.h"
 
@@ -92,18 +93,10 @@ TEST_F(Mining, AFindIsCreditedOnceThoughTheFieldIsReplacedWhileItIsShown) {
 }
 
 TEST_F(Mining, ARefusedOrLostDigChangesNothing) {
-    refuseNext(player, "getMine");
-    player.tap(cell(0));
-    EXPECT_TRUE(player.toasted(refusal));
-    EXPECT_THAT(diggable(), ElementsAre(0, 1, 2, 3, 4));
-
-    player.server().goDown();
-    player.tap(cell(0));
-    EXPECT_TRUE(player.sees(unreachableServer));
-    player.server().comeBack();
-    EXPECT_THAT(diggable(), ElementsAre(0, 1, 2, 3, 4));
-    EXPECT_EQ(player.text("lbl_cost"), "This dig: free");
-    expectInStepWithServer(player);
+    expectRefusedThenLostChangeNothing({.command = "getMine", .press = tapping({cell(0)})}, [this] {
+        EXPECT_THAT(diggable(), ElementsAre(0, 1, 2, 3, 4));
+        EXPECT_EQ(player.text("lbl_cost"), "This dig: free");
+    });
 }
 
 // Once the gem is found, a refused or lost dig-all or next field leaves the offer and the field as they were.

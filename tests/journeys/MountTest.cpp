@@ -1,5 +1,6 @@
 #include "contracts/equipment.h"
 #include "engine/widgets/CheckBox.h"
+#include "model/Model.h"
 #include "tests/journeys/Journey.h"
 
 #include <fmt/format.h>

@@ -1,7 +1,8 @@
 #include "platform/Platform.h"
 
+#include "contracts/GameUI.h"
+#include "contracts/TextDialogs.h"
 #include "contracts/login.h"
-#include "contracts/shell.h"
 #include "core/Config.h"
 #include "tests/journeys/Journey.h"
 #include "tests/journeys/ScriptedBridge.h"

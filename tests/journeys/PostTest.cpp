@@ -1,4 +1,6 @@
 #include "contracts/social.h"
+#include "model/Model.h"
+#include "server/game/Friendships.h"
 #include "server/game/Mailbox.h"
 #include "tests/journeys/ChatJourney.h"
 
@@ -122,19 +124,16 @@ TEST_F(Post, RefusedOrLostCommandsKeepTheRow) {
     const Whole reward = send({.items = {{ItemId::gold, 500}}});
     const Whole notice = send({.text = {.key = "notice", .asWritten = true}});
     openMailbox();
-    refuseNext(player, "getMailReward");
-    player.tap(button(reward, "btn_getreward"));
-    EXPECT_TRUE(player.toasted(refusal));
+    const auto bothRowsShown = [&] {
+        EXPECT_TRUE(player.isShown(row(reward)));
+        EXPECT_TRUE(player.isShown(row(notice)));
+    };
+    expectRefusedThenLostChangeNothing(
+        {.command = "getMailReward", .press = tapping({button(reward, "btn_getreward")})}, bothRowsShown);
     refuseNext(player, "delMail");
     player.tap(button(notice, "btn_del"));
     EXPECT_FALSE(player.toasted("Deleted"));
-
-    player.server().goDown();
-    player.tap(button(reward, "btn_getreward"));
-    player.server().comeBack();
-    game().alerts.closeAlert();
-    EXPECT_TRUE(player.isShown(row(reward)));
-    EXPECT_TRUE(player.isShown(row(notice)));
+    bothRowsShown();
     expectInStepWithServer(player);
 
     player.tap(button(notice, "btn_del"));
@@ -153,6 +152,8 @@ TEST_F(Post, AnEventReportWhoseEventHasNothingToShowOpensNothing) {
 
 TEST_F(Post, AFriendsMessageIsAnsweredWithinItsBytes) {
     const Whole brynn = player.server().addCharacter("brynn", JobId::mage, Sex::female);
+    player.server().act(player.account(),
+                        [brynn](server::Call& call) { befriend(call, call.player.uid, brynn); });
     const Whole mid = send({.kind = MailKind::fromFriend,
                             .text = {.key = "Tower at nine?", .asWritten = true},
                             .sender = brynn,
@@ -184,23 +185,17 @@ TEST_F(Post, AFriendsMessageIsAnsweredWithinItsBytes) {
 
 TEST_F(Post, ARefusedOrLostFriendMailKeepsItsText) {
     const Whole brynn = player.server().addCharacter("brynn", JobId::mage, Sex::female);
+    player.server().act(player.account(),
+                        [brynn](server::Call& call) { befriend(call, call.player.uid, brynn); });
     const Whole mid = send({.kind = MailKind::fromFriend, .sender = brynn, .senderName = "Brynn"});
     openMailbox();
     player.tap(button(mid, "btn_friend"));
     player.fillIn("TextField_message", "Tower at nine?");
-    refuseNext(player, "mailToFriend");
-    player.tap("btn_send");
-    EXPECT_TRUE(player.toasted(refusal));
-
-    player.server().goDown();
-    player.tap("btn_send");
-    player.settle();
-    EXPECT_TRUE(player.sees(unreachableServer));
-    player.server().comeBack();
-    game().alerts.closeAlert();
-    EXPECT_TRUE(game().dialogs.isShowing(route::FriendMail::name));
-    EXPECT_EQ(player.text("TextField_message"), "Tower at nine?");
-    EXPECT_THAT(Value(player.server().ask("brynn", "getMail"))[2].list(), IsEmpty());
+    expectRefusedThenLostChangeNothing({.command = "mailToFriend", .press = tapping({"btn_send"})}, [this] {
+        EXPECT_TRUE(game().dialogs.isShowing(route::FriendMail::name));
+        EXPECT_EQ(player.text("TextField_message"), "Tower at nine?");
+        EXPECT_THAT(Value(player.server().ask("brynn", "getMail"))[2].list(), IsEmpty());
+    });
 }
 
 // The journey of the issue: rewards, a title won and worn, and a new name.

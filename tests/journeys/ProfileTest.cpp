@@ -1,8 +1,9 @@
-#include "contracts/shell.h"
+#include "contracts/GameUI.h"
 #include "contracts/social.h"
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/ListView.h"
 #include "model/Descriptions.h"
+#include "model/Model.h"
 #include "model/UserProps.h"
 #include "tests/journeys/Journey.h"
 
@@ -263,32 +264,43 @@ TEST_F(Profile, TitlesLostOnTheNetworkChangeNothing) {
     EXPECT_EQ(stored().nowchid, spireTitle);
 }
 
+// A warrior of level 30 with nothing on has a value for the first eight attributes; the defences also show
+// what they absorb.
 TEST_F(Profile, TheAttributeSheetHasALineForEveryAttributeOfThePanel) {
     player.tap("pnl_bar/btn_equip");
     player.tap("btn_more_detail");
     const PropTable panel = game().model.hero.getPanelPropsOfUser();
-    std::vector<int> ids{Props::MAX_HP,         Props::MAX_MP,        Props::MIN_PHYSIC_DMG,
-                         Props::MAX_PHYSIC_DMG, Props::MIN_MAGIC_DMG, Props::MAX_MAGIC_DMG,
-                         Props::PHYSIC_DEF,     Props::MAGIC_DEF,     Props::CC_LEVEL,
-                         Props::DODGE_LEVEL};
-    const auto artifact = UserProps::getGodPropsIds();
-    ids.insert(ids.end(), artifact.begin(), artifact.end());
-    int lines = 0;
-    for (const int id : ids) {
-        const std::string line = fmt::format("attr_{}", id);
-        ASSERT_EQ(player.isShown(line), panel.get(id) > 0) << id;
-        if (panel.get(id) <= 0)
+    const struct {
+        int id;
+        const char* name;
+        const char* derived;
+    } shown[] = {
+        {Props::MAX_HP, "HP", nullptr},
+        {Props::MAX_MP, "MP", nullptr},
+        {Props::MIN_PHYSIC_DMG, "Min Attack", nullptr},
+        {Props::MAX_PHYSIC_DMG, "Max Attack", nullptr},
+        {Props::MIN_MAGIC_DMG, "Min Magic", nullptr},
+        {Props::MAX_MAGIC_DMG, "Max Magic", nullptr},
+        {Props::PHYSIC_DEF, "Armour", "Attacks absorbed: "},
+        {Props::MAGIC_DEF, "Ward", "Magic absorbed: "},
+    };
+    for (const auto& [id, name, derived] : shown) {
+        SCOPED_TRACE(name);
+        ASSERT_GT(panel.get(id), 0);
+        const std::string line = player.text(fmt::format("attr_{}", id));
+        const std::string value = fmt::format("{}  {}", name, panel.get(id));
+        if (!derived) {
+            EXPECT_EQ(line, value);
             continue;
-        ++lines;
-        const std::string description = createPropDescText(game().cfg, id, panel);
-        EXPECT_THAT(description, HasSubstr(player.text(line + "/lbl_props"))) << id;
-        const std::vector<int>& derived = game().cfg.getSecondProps(id);
-        if (!derived.empty()) {
-            EXPECT_THAT(player.text(line + "/pnl_value"),
-                        HasSubstr(createPropDescText(game().cfg, derived.back(), panel)));
         }
+        EXPECT_THAT(line, testing::StartsWith(value + "[" + derived));
+        EXPECT_THAT(line, testing::EndsWith("%]"));
     }
-    EXPECT_GT(lines, 0);
+    std::vector<int> others{Props::CC_LEVEL, Props::DODGE_LEVEL};
+    const auto artifact = UserProps::getGodPropsIds();
+    others.insert(others.end(), artifact.begin(), artifact.end());
+    for (const int id : others)
+        EXPECT_EQ(player.isShown(fmt::format("attr_{}", id)), panel.get(id) > 0) << id;
     EXPECT_EQ(player.text("Label_17_1"), "Attribute: total (against level 30 foes)");
     expectInStepWithServer(player);
 }

@@ -82,23 +82,13 @@ TEST_F(RankingOverview, APlayersHeadInThePowerListOpensHisCardAboveTheList) {
 }
 
 TEST_F(RankingOverview, ARefusedOrLostListOpensNothing) {
-    refuseNext(player, "TopTop");
-    player.tap("btn_rank");
-    EXPECT_TRUE(player.toasted(refusal));
-    EXPECT_FALSE(player.isShown("scv_rankList"));
+    expectRefusedThenLostChangeNothing({.command = "TopTop", .press = tapping({"btn_rank"})},
+                                       [this] { EXPECT_FALSE(player.isShown("scv_rankList")); });
 
     player.tap("btn_rank");
-    refuseNext(player, "TopClub");
-    player.tap(row(5).get("btn_type"));
-    EXPECT_TRUE(player.toasted(refusal));
-    EXPECT_FALSE(player.isShown("pvp_rank_list"));
-
-    player.tap("btn_main");
-    player.server().goDown();
-    player.tap("btn_rank");
-    EXPECT_TRUE(player.sees(unreachableServer));
-    player.server().comeBack();
-    EXPECT_FALSE(player.isShown("scv_rankList"));
+    expectRefusedThenLostChangeNothing(
+        {.command = "TopClub", .press = [this] { player.tap(row(5).get("btn_type")); }},
+        [this] { EXPECT_FALSE(player.isShown("pvp_rank_list")); });
 }
 
 } // namespace

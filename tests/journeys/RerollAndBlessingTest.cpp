@@ -1,5 +1,6 @@
 #include "contracts/forge.h"
 #include "model/ForgeRules.h"
+#include "model/Model.h"
 #include "tests/journeys/Dressing.h"
 
 #include <fmt/format.h>
@@ -66,15 +67,8 @@ TEST_F(Improving, TheBlessingShowsItsCostAndChanceAndTheServerDecides) {
     EXPECT_EQ(player.text("lbl_cost"), "2/1");
     expectInStepWithServer(player);
 
-    refuseNext(player, "upLuck");
-    player.tap("btn_wish1");
-    EXPECT_TRUE(player.toasted(refusal));
-    player.server().goDown();
-    player.tap("btn_wish1");
-    player.server().comeBack();
-    game().alerts.closeAlert();
-    EXPECT_EQ(piece(sword).luck, 1);
-    expectInStepWithServer(player);
+    expectRefusedThenLostChangeNothing({.command = "upLuck", .press = tapping({"btn_wish1"})},
+                                       [&] { EXPECT_EQ(piece(sword).luck, 1); });
 }
 
 // The server's dice are replaced by each outcome in turn.

@@ -2,6 +2,8 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ListView.h"
 #include "tests/journeys/Journey.h"
+#include "tools/drive/WidgetSearch.h"
+#include "ui/ReportText.h"
 #include "ui/SlotPainters.h"
 
 namespace kestrel {
@@ -11,26 +13,35 @@ using namespace UICommon;
 
 constexpr int knownTemplate = 11010;
 constexpr int unknownItem = 987654;
+// The frames of a slot by its quality.
+constexpr auto greenFrame = "res/ui/images/img_37.png";
+constexpr auto purpleFrame = "res/ui/images/img_39.png";
 
 RewardEntry preview(int ceid, int star, int sock = 0, int advp = 0) {
     return {ItemId::equipment, 1, EquipRecord{.ceid = ceid, .star = star, .advp = advp, .sock = sock}};
 }
 
-class Rewards : public testing::Test {
+class Rewards : public Journey {
 protected:
-    Rewards() : cfg(player.game().cfg) {
+    Rewards() : cfg(game().cfg) {
         player.login();
-        slot = std::make_shared<Image>(player.game().stage.scene().assets(), qualityFrame(0));
+        slot = std::make_shared<Image>(game().stage.scene().assets(), qualityFrame(0));
         slot->setSize({104, 104});
+        slot->setName("reward_slot");
         slot->add<Image>().setName("item");
+        game().stage.scene().addChild(slot, ZORDER::DIALOG);
     }
 
-    std::string idShown() const {
-        const Node* label = slot->childByTag(102);
-        return label ? label->shownText() : "";
+    // What the slot shows: its texts, and the pictures inside it.
+    std::string textShown() { return player.text("reward_slot"); }
+    std::set<std::string> picturesInside() {
+        std::set<std::string> pictures;
+        for (const Node* node : shownNodes(*slot))
+            if (const auto* picture = dynamic_cast<const Image*>(node); picture && picture != slot.get())
+                pictures.insert(picture->picture());
+        return pictures;
     }
 
-    Driver player;
     const ConfigData& cfg;
     std::shared_ptr<Image> slot;
 };
@@ -52,37 +63,58 @@ TEST_F(Rewards, AreNamedByLevelSocketsQualityAndSlotOrByTheirIdWhenNoTableKnowsT
 }
 
 TEST_F(Rewards, ASlotShowsThePieceOrTheItemAndAnUnknownIdInsteadOfAPicture) {
+    constexpr auto emptySocket = "res/ui/icon/icon_28.png";
     setRewardImg(cfg, *slot, preview(knownTemplate, Quality::purple, 2));
-    EXPECT_EQ(slot->picture(), qualityFrame(Quality::purple));
-    EXPECT_NE(slot->childByTag(9996), nullptr) << "the empty sockets";
-    EXPECT_EQ(idShown(), "");
+    EXPECT_EQ(slot->picture(), purpleFrame);
+    EXPECT_THAT(picturesInside(), Contains(emptySocket));
+    EXPECT_EQ(textShown(), fmt::format("Lv.{}", shownEquipLevel(cfg.cfg_equip.at(knownTemplate).lv)))
+        << "the level, and no id";
 
     setRewardImg(cfg, *slot, {unknownItem, 3});
-    EXPECT_EQ(idShown(), "987654");
-    EXPECT_EQ(slot->childByTag(9996), nullptr) << "nothing of the piece before";
-    EXPECT_EQ(slot->childByTag(101), nullptr) << "no name below";
+    EXPECT_EQ(textShown(), "x3 987654") << "the count and the id, and no name";
+    EXPECT_THAT(picturesInside(), Not(Contains(emptySocket))) << "nothing of the piece before";
 
     setRewardImg(cfg, *slot, preview(424242, Quality::orange));
-    EXPECT_EQ(idShown(), "424242") << "a template that no table knows";
+    EXPECT_EQ(textShown(), "424242") << "a template that no table knows";
 
     setRewardImg(cfg, *slot, {ItemId::diamonds, 50});
-    EXPECT_EQ(idShown(), "");
-    EXPECT_EQ(slot->childByTag(100)->shownText(), "x50");
+    EXPECT_EQ(textShown(), "x50 Diamonds");
 }
 
 TEST_F(Rewards, AStripHasASlotForEachReward) {
-    auto strip = std::make_shared<ListView>(player.game().stage.scene().assets(),
-                                            ScrollView::Direction::horizontal, ListView::Spacing{});
+    auto strip = std::make_shared<ListView>(game().stage.scene().assets(), ScrollView::Direction::horizontal,
+                                            ListView::Spacing{});
     strip->setSize({600, 120});
     strip->setRowTemplate(slot);
+    strip->setName("reward_strip");
+    game().stage.scene().addChild(strip, ZORDER::DIALOG);
     showRewards(cfg, *strip, {{ItemId::gold, 5}, preview(knownTemplate, Quality::green), {unknownItem, 1}});
     ASSERT_EQ(strip->rowCount(), 3);
-    EXPECT_EQ(dynamic_cast<Image&>(strip->row(1)).picture(), qualityFrame(Quality::green));
-    EXPECT_EQ(strip->row(2).childByTag(102)->shownText(), "987654");
+    EXPECT_EQ(dynamic_cast<Image&>(strip->row(1)).picture(), greenFrame);
+    EXPECT_THAT(player.text("reward_strip"), HasSubstr("987654"));
+}
+
+// An entry without an item or a count is left out, but the colours still count it.
+TEST_F(Rewards, ARankWritesItsCaptionAndEachRewardInTheColourOfItsPlace) {
+    constexpr Rgb grey{128, 128, 128}, orange{255, 140, 0}, purple{160, 32, 240};
+    ReportText text;
+    addRankAwards(text, cfg, {{ItemId::gold, 0}, {ItemId::diamonds, 20}, {0, 5}, {ItemId::gold, 900}},
+                  {.caption = "排名奖励:", .captionColor = grey, .firstColor = orange, .laterColor = purple});
+    std::vector<std::pair<std::string, Rgb>> shown;
+    for (const RichTextElement& run : text.runs)
+        shown.emplace_back(run.text, run.color);
+    EXPECT_THAT(shown, ElementsAre(std::pair{std::string("Reward:"), grey},
+                                   std::pair{std::string(" Diamonds ×20"), purple},
+                                   std::pair{std::string(" Gold ×900"), purple}));
+
+    text.runs.clear();
+    addRankAwards(text, cfg, {{ItemId::gold, 900}}, {"排名奖励:", grey, orange, purple});
+    ASSERT_THAT(text.runs, SizeIs(2));
+    EXPECT_EQ(text.runs[1].color, orange);
 }
 
 TEST_F(Rewards, OnlyAClaimableRewardCanBePressedAndCarriesTheMark) {
-    Button button(player.game().stage.scene().assets(), "res/ui/theme/button-green.png");
+    Button button(game().stage.scene().assets(), "res/ui/theme/button-green.png");
     for (const auto& [state, title] : {std::pair{ClaimState::notReached, "Not yet"},
                                        {ClaimState::claimable, "Claim"},
                                        {ClaimState::claimed, "Claimed"}}) {

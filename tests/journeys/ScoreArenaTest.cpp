@@ -1,6 +1,7 @@
 #include "contracts/arena.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ListView.h"
+#include "model/Model.h"
 #include "server/game/ArenaLadder.h"
 #include "server/game/Hero.h"
 #include "tests/journeys/Journey.h"
@@ -93,21 +94,11 @@ TEST_F(ScoreArena, AHeadInTheTopListOpensThatPlayersCardAboveTheListAndAComputer
 
 TEST_F(ScoreArena, ARefusedOrLostChallengeCostsNothing) {
     const std::string score = player.text("lbm_score");
-    refuseNext(player, "pvp");
-    player.tap("btn_Challenge");
-    EXPECT_TRUE(player.toasted(refusal));
-
-    player.server().goDown();
-    player.tap("btn_Challenge");
-    player.settle();
-    EXPECT_TRUE(player.sees(unreachableServer));
-    player.server().comeBack();
-    game().alerts.closeAlert();
-
-    EXPECT_EQ(player.text("lbl_times"), "Challenges left today: 5");
-    EXPECT_EQ(player.text("lbm_score"), score);
-    EXPECT_TRUE(player.canTap("btn_Challenge"));
-    expectInStepWithServer(player);
+    expectRefusedThenLostChangeNothing({.command = "pvp", .press = tapping({"btn_Challenge"})}, [&] {
+        EXPECT_EQ(player.text("lbl_times"), "Challenges left today: 5");
+        EXPECT_EQ(player.text("lbm_score"), score);
+        EXPECT_TRUE(player.canTap("btn_Challenge"));
+    });
 }
 
 TEST_F(ScoreArena, WithoutChallengesLeftNoFightIsAskedFor) {
@@ -130,20 +121,13 @@ TEST_F(ScoreArena, PrestigeBuysASkillBookAfterTheQuestion) {
 }
 
 TEST_F(ScoreArena, ARefusedOrLostExchangeChangesNothing) {
-    refuseNext(player, "itemChange");
-    openExchange(skillBookRow);
-    player.tap("btn_yes");
-    EXPECT_TRUE(player.toasted(refusal));
-
-    player.server().goDown();
-    player.tap("btn_open#" + std::to_string(skillBookRow));
-    player.tap("btn_yes");
-    EXPECT_TRUE(player.sees(unreachableServer));
-    player.server().comeBack();
-
-    EXPECT_EQ(player.text("lbl_honor"), "450");
-    EXPECT_EQ(game().model.inventory.getItemCount(ItemId::skillBook), 0);
-    expectInStepWithServer(player);
+    player.tap("btn_shop");
+    expectRefusedThenLostChangeNothing(
+        {.command = "itemChange", .press = tapping({"btn_open#" + std::to_string(skillBookRow), "btn_yes"})},
+        [this] {
+            EXPECT_EQ(player.text("lbl_honor"), "450");
+            EXPECT_EQ(game().model.inventory.getItemCount(ItemId::skillBook), 0);
+        });
 }
 
 TEST_F(ScoreArena, ComputerPlayersHaveNoCardSuitStonesWaitForTheirLevelAndArtifactsForTheForge) {

@@ -1,5 +1,8 @@
 // Entering and leaving the game, the player record and the dialogs of the shell.
 #include "contracts/shell.h"
+#include "contracts/GameUI.h"
+#include "contracts/TextDialogs.h"
+#include "model/Model.h"
 #include "tests/journeys/Journey.h"
 
 #include <algorithm>

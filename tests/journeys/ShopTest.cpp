@@ -1,4 +1,5 @@
 #include "contracts/shop.h"
+#include "model/Model.h"
 #include "model/ShopGoods.h"
 #include "server/game/Player.h"
 #include "tests/journeys/Journey.h"

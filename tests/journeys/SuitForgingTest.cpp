@@ -1,4 +1,5 @@
 #include "contracts/forge.h"
+#include "model/Model.h"
 #include "server/game/Equipment.h"
 #include "tests/journeys/Dressing.h"
 #include "tools/drive/BossFights.h"
@@ -111,15 +112,8 @@ TEST_F(SuitForging, AShortageARefusalOrALostReplyChangesNothingAndKeepsTheMateri
     EXPECT_THAT(player.sent("taoZhuangEquip"), IsEmpty());
 
     holdStones({cost.red, cost.yellow, cost.blue});
-    refuseNext(player, "taoZhuangEquip");
-    player.tap("btn_forge");
-    EXPECT_TRUE(player.toasted(refusal));
-    player.server().goDown();
-    player.tap("btn_forge");
-    player.server().comeBack();
-    game().alerts.closeAlert();
-    EXPECT_EQ(wornClothes(), plate);
-    expectInStepWithServer(player);
+    expectRefusedThenLostChangeNothing({.command = "taoZhuangEquip", .press = tapping({"btn_forge"})},
+                                       [&] { EXPECT_EQ(wornClothes(), plate); });
 
     player.tap("btn_forge");
     EXPECT_THAT(player.sent("taoZhuangEquip"), ElementsAre(fmt::format("[{},{}]", suitLevel40Plate, plate),

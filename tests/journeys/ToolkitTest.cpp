@@ -1,3 +1,4 @@
+#include "contracts/TextDialogs.h"
 #include "contracts/shell.h"
 #include "core/Config.h"
 #include "core/ErrorReporter.h"

@@ -1,5 +1,6 @@
 // The words of the toolkit that event and reward dialogs share, on the sample that the gallery shows.
 #include "core/TimeText.h"
+#include "engine/base/Error.h"
 #include "engine/layout/Layouts.h"
 #include "engine/widgets/Button.h"
 #include "tests/journeys/Journey.h"
@@ -10,26 +11,24 @@
 namespace kestrel {
 namespace {
 
-class ToolkitWords : public testing::Test {
+class ToolkitWords : public Journey {
 protected:
     ToolkitWords() {
         player.login();
-        sample = player.game().layouts.load("res/ui/toolkit-sample.json");
-        player.game().stage.scene().addChild(sample, ZORDER::DIALOG);
+        sample = game().layouts.load("res/ui/toolkit-sample.json");
+        game().stage.scene().addChild(sample, ZORDER::DIALOG);
         player.settle();
     }
 
     bool selected(std::string_view tab) { return dynamic_cast<Button&>(player.widget(tab)).selected(); }
 
-    Driver player;
     NodePtr sample;
 };
 
 TEST_F(ToolkitWords, ATabShowsItsPanelAndCallsBackEvenWhenSelectedAgain) {
     Tabs tabs;
     std::vector<int> calls;
-    tabs.wire(player.game(), sample->get("tabs_sample"),
-              {&sample->get("pnl_rewards"), &sample->get("pnl_rows")},
+    tabs.wire(game(), sample->get("tabs_sample"), {&sample->get("pnl_rewards"), &sample->get("pnl_rows")},
               [&](int index) { calls.push_back(index); });
     EXPECT_TRUE(player.isShown("pnl_rewards"));
     EXPECT_FALSE(player.isShown("pnl_rows"));
@@ -50,16 +49,16 @@ TEST_F(ToolkitWords, TabsOutlivedByTheirRowCallNobody) {
     int calls = 0;
     {
         Tabs tabs;
-        tabs.wire(player.game(), sample->get("tabs_sample"), {}, [&](int) { ++calls; });
+        tabs.wire(game(), sample->get("tabs_sample"), {}, [&](int) { ++calls; });
     }
     player.tap("btn_tab_rows");
     EXPECT_EQ(calls, 0);
 }
 
 TEST_F(ToolkitWords, ACountdownReckonsFromItsEndThroughTheBackgroundAndAMovedClock) {
-    Countdown countdown(player.game());
+    Countdown countdown(game());
     int zeros = 0;
-    countdown.start(player.game().stage.scene().get<Label>("lbl_countdown"), 3700, UICommon::timeFormatNumber,
+    countdown.start(game().stage.scene().get<Label>("lbl_countdown"), 3700, UICommon::timeFormatNumber,
                     [&] { ++zeros; });
     EXPECT_EQ(player.text("lbl_countdown"), "01:01:40");
     player.wait(1);
@@ -79,8 +78,8 @@ TEST_F(ToolkitWords, ACountdownReckonsFromItsEndThroughTheBackgroundAndAMovedClo
 }
 
 TEST_F(ToolkitWords, ACountdownOfNoTimeCallsInTheNextFrameAndARestartForgetsTheOldCall) {
-    Countdown countdown(player.game());
-    Label& label = player.game().stage.scene().get<Label>("lbl_countdown");
+    Countdown countdown(game());
+    Label& label = game().stage.scene().get<Label>("lbl_countdown");
     std::vector<std::string> calls;
     countdown.start(label, 30, UICommon::timeFormatMin, [&] { calls.emplace_back("first"); });
     countdown.start(label, -5, UICommon::timeFormatMin, [&] { calls.emplace_back("second"); });
@@ -95,7 +94,7 @@ TEST_F(ToolkitWords, APagerStepsWithinItsPagesAndKeepsItsPageWhileItExists) {
     sample->get("pnl_rewards").setVisible(false);
     Pager pager;
     std::vector<std::pair<int, int>> shown;
-    pager.wire(player.game(), sample->get("pgr_rows"), 10,
+    pager.wire(game(), sample->get("pgr_rows"), 10,
                [&](int first, int end) { shown.emplace_back(first, end); });
     pager.setCount(23);
     EXPECT_EQ(player.text("pgr_rows/lbl_page"), "1 / 3");

@@ -1,6 +1,7 @@
 #include "contracts/arena.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ListView.h"
+#include "model/User.h"
 #include "tests/journeys/Journey.h"
 #include "tools/drive/Ladders.h"
 

@@ -1,6 +1,7 @@
+#include "contracts/TextDialogs.h"
 #include "contracts/events.h"
-#include "contracts/shell.h"
 #include "contracts/shop.h"
+#include "model/User.h"
 #include "tests/journeys/Journey.h"
 #include "tests/journeys/ScriptedBridge.h"
 

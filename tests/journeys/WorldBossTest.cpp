@@ -1,4 +1,5 @@
 #include "contracts/battle.h"
+#include "model/User.h"
 #include "tests/journeys/Journey.h"
 #include "tools/drive/BossFights.h"
 

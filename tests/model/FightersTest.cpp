@@ -1,3 +1,4 @@
+#include "model/Model.h"
 #include "model/UserProps.h"
 #include "tests/model/ModelFixture.h"
 

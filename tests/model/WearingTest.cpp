@@ -1,3 +1,4 @@
+#include "model/Model.h"
 #include "tests/model/ModelFixture.h"
 
 namespace kestrel {

@@ -50,4 +50,15 @@ bool BareSocket::drainUntilClosed(std::chrono::milliseconds longest) {
     return false;
 }
 
+std::optional<std::string> BareSocket::receive(std::chrono::milliseconds longest) {
+    pollfd watched{socket_, POLLIN, 0};
+    if (poll(&watched, 1, static_cast<int>(longest.count())) <= 0)
+        return "";
+    std::array<char, 65536> bytes{};
+    const ssize_t count = recv(socket_, bytes.data(), bytes.size(), 0);
+    if (count <= 0)
+        return std::nullopt;
+    return std::string(bytes.data(), static_cast<std::size_t>(count));
+}
+
 } // namespace kestrel::server

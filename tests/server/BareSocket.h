@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace kestrel::server {
@@ -20,6 +22,9 @@ public:
     bool send(std::string_view bytes);
     // Reads and throws away until the server closes it or the time has passed. True when it has closed.
     bool drainUntilClosed(std::chrono::milliseconds longest);
+    // What arrives first within the time, which is nothing when it passes; none once the server has closed
+    // it.
+    std::optional<std::string> receive(std::chrono::milliseconds longest);
 
 private:
     int socket_ = -1;

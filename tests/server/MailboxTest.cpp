@@ -1,6 +1,8 @@
 #include "server/game/Mailbox.h"
 #include "tests/server/TestRealm.h"
 
+#include <sqlite3.h>
+
 namespace kestrel::server {
 namespace {
 
@@ -12,6 +14,14 @@ Whole send(PracticeServer& server, Letter letter) {
 
 Value mailOf(PracticeServer& server, std::string_view language = "en") {
     return Value(server.ask(TestRealm::account, "getMail", {}, language))[2];
+}
+
+// Newest first.
+std::vector<Whole> midsOf(const Value& mails) {
+    std::vector<Whole> mids;
+    for (int position = 1; position <= mails.size(); ++position)
+        mids.push_back(mails[position]["mid"].whole());
+    return mids;
 }
 
 TEST(Mailbox, ListsTheNewestFirstWithWhatEachKindReports) {
@@ -92,16 +102,39 @@ TEST(Mailbox, ClaimingCreditsEverythingOnceAndOnlyBareMailIsDeleted) {
     EXPECT_EQ(mailOf(realm.server).size(), 0);
 }
 
-TEST(Mailbox, KeepsMailAcrossARestartForAWeek) {
+// A server whose saved games outlive it.
+class SavedMailbox : public testing::Test {
+protected:
+    SavedMailbox() {
+        restart();
+        server->set(TestRealm::account, "ujob", JobId::warrior);
+    }
+
+    void restart() {
+        server.reset();
+        server.emplace(clock, ServerOptions{.dataDir = folder.path(), .cheapPasswordHashes = true});
+    }
+
+    // As an earlier program wrote it, while the server is down.
+    void writeDocument(const std::string& kind, const std::string& key, const std::string& json) {
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open((folder.path() / "practice.sqlite").c_str(), &database), SQLITE_OK);
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(database, "REPLACE INTO documents VALUES (?, ?, ?)", -1, &statement, nullptr);
+        sqlite3_bind_text(statement, 1, kind.c_str(), -1, SQLITE_STATIC);
+        sqlite3_bind_text(statement, 2, key.c_str(), -1, SQLITE_STATIC);
+        sqlite3_bind_text(statement, 3, json.c_str(), -1, SQLITE_STATIC);
+        EXPECT_EQ(sqlite3_step(statement), SQLITE_DONE);
+        sqlite3_finalize(statement);
+        sqlite3_close(database);
+    }
+
     const TemporaryFolder folder;
     VirtualClock clock;
     std::optional<PracticeServer> server;
-    const auto restart = [&] {
-        server.reset();
-        server.emplace(clock, ServerOptions{.dataDir = folder.path(), .cheapPasswordHashes = true});
-    };
-    restart();
-    server->set(TestRealm::account, "ujob", JobId::warrior);
+};
+
+TEST_F(SavedMailbox, KeepsMailAcrossARestartForAWeek) {
     const Whole older = send(*server, {.items = {{ItemId::gold, 100}}});
     clock.advance(secondsPerDay);
     const Whole newer = send(*server, {.kind = MailKind::teamBattle, .subject = 77});
@@ -116,6 +149,66 @@ TEST(Mailbox, KeepsMailAcrossARestartForAWeek) {
     clock.advance(1);
     ASSERT_EQ(mailOf(*server).size(), 1);
     EXPECT_EQ(mailOf(*server)[1]["count"].whole(), 77);
+}
+
+TEST(Mailbox, AFullMailboxMakesRoomWithItsOldestMailThatBringsNothing) {
+    const Letter notice{.text = {.key = "notice", .asWritten = true}};
+    const Letter reward{.items = {{ItemId::gold, 10}}};
+    struct Case {
+        std::string name;
+        Letter oldest;
+        Whole ageOfOldest;
+        // The other mails of the full mailbox.
+        Letter others;
+        Letter newcomer;
+        // The place of the one that gives way, 0 for the oldest; none when the newcomer does.
+        std::optional<std::size_t> leaving;
+    };
+    const std::vector<Case> cases{
+        {"a notice gives way before an older reward", reward, 0, notice, notice, 1},
+        {"a notice does not push out a reward", reward, 0, reward, notice, std::nullopt},
+        {"a reward pushes out the oldest reward", reward, 0, reward, reward, 0},
+        {"mail over a week old goes first", reward, mailKeptSeconds + 1, reward, notice, 0},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        TestRealm realm;
+        std::vector<Whole> kept{send(realm.server, each.oldest)};
+        realm.clock.advance(each.ageOfOldest);
+        while (std::ssize(kept) < mostMailsKept)
+            kept.push_back(send(realm.server, each.others));
+
+        const Whole newcomer = send(realm.server, each.newcomer);
+        EXPECT_EQ(newcomer != 0, each.leaving.has_value());
+        if (each.leaving) {
+            kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(*each.leaving));
+            kept.push_back(newcomer);
+        }
+        std::ranges::reverse(kept);
+        EXPECT_EQ(midsOf(mailOf(realm.server)), kept);
+    }
+}
+
+TEST_F(SavedMailbox, ReadsThoseOfEarlierSavedGamesWhichKeptAllMailInOneDocument) {
+    const Whole uid = server->player(TestRealm::account).uid;
+    Mail newer{{.text = {.key = "newer", .asWritten = true}, .items = {{ItemId::gold, 30}}}};
+    newer.mid = 8;
+    newer.ts = static_cast<Whole>(clock.wall());
+    Mail older{{.kind = MailKind::teamBattle, .subject = 4}};
+    older.mid = 7;
+    older.ts = newer.ts - 60;
+    const std::string mailbox =
+        Json(Json::Object{{"mails", Json::Array{Archive::save(newer), Archive::save(older)}}}).dump();
+    server.reset();
+    writeDocument("mailbox", std::to_string(uid), mailbox);
+    writeDocument("counter", "mail", R"({"last":8})");
+
+    restart();
+    EXPECT_EQ(midsOf(mailOf(*server)), (std::vector<Whole>{8, 7}));
+    EXPECT_EQ(mailOf(*server)[1]["mcontent"].text(), "newer");
+    EXPECT_EQ(Value(server->ask(TestRealm::account, "getMailReward", {8}))[3].whole(), 30);
+    const Whole newest = send(*server, {.kind = MailKind::title, .subject = Title::worldBossSlain});
+    EXPECT_EQ(midsOf(mailOf(*server)), (std::vector<Whole>{newest, 7}));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "server/game/Friendships.h"
 #include "server/game/Mailbox.h"
 #include "tests/server/TestRealm.h"
 
@@ -81,6 +82,8 @@ TEST(ProfileCommands, AMailToAComputerPlayerIsAnsweredNowAndThen) {
     TestRealm realm;
     EXPECT_TRUE(realm.refuses("mailToFriend", realm.player().uid, "to myself"));
     EXPECT_TRUE(realm.refuses("mailToFriend", 987'654, "to nobody"));
+    EXPECT_TRUE(realm.refuses("mailToFriend", computerPlayer, "to a stranger"));
+    realm.server.act(realm.account, [](Call& call) { befriend(call, call.player.uid, computerPlayer); });
     EXPECT_TRUE(realm.refuses("mailToFriend", computerPlayer, std::string(121, 'x')));
     for (int i = 0; i < 8; ++i)
         EXPECT_TRUE(realm.ask("mailToFriend", computerPlayer, i == 0 ? "" : "hello").succeeded());

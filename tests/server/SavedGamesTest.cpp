@@ -1,3 +1,4 @@
+#include "core/Value.h"
 #include "engine/base/Error.h"
 #include "server/PracticeServer.h"
 
@@ -69,6 +70,52 @@ TEST(SavedGames, ADamagedOrForeignFileIsRefusedAndLeftAsItIs) {
         EXPECT_THAT(refusal(options), AllOf(HasSubstr(file.string()), HasSubstr(told)));
         EXPECT_EQ(readFile(file), damaged);
     }
+}
+
+// Older saved games kept each ladder's counts for the day and the day last paid in documents of their own.
+TEST(SavedGames, TheLaddersCountsAndPaidDaysOfAnOlderSaveCarryOver) {
+    const TemporaryFolder data;
+    const ServerOptions options{.dataDir = data.path(), .cheapPasswordHashes = true};
+    const VirtualClock clock;
+    Player tester;
+    {
+        PracticeServer server(clock, options);
+        server.set("tester", "ujob", JobId::warrior);
+        server.set("tester", "ulv", 40);
+        server.ask("tester", "getMail");
+        tester = server.player("tester");
+    }
+    const Whole today = tester.today.day;
+    const auto store = [&](std::string_view kind, const std::string& json) {
+        runSql(
+            data.path() / fileName,
+            fmt::format("INSERT INTO documents VALUES ('{}', '{}', '{}')", kind, tester.uid, json).c_str());
+    };
+    const std::string countedToday = R"({{"day": {}, "document": {{"challenges": {}, "bought": {}}}}})";
+    const std::string paidYesterday = fmt::format(R"({{"day": {}}})", today - 1);
+    store("arenaDay", fmt::format(fmt::runtime(countedToday), today, 3, 0));
+    store("arenaRankReward", paidYesterday);
+    store("petWarDay", fmt::format(fmt::runtime(countedToday), today, 4, 2));
+    store("petWarRankReward", paidYesterday);
+    store("crossServerDay", fmt::format(fmt::runtime(countedToday), today, 5, 0));
+    store("crossServerHonourPaid", paidYesterday);
+
+    PracticeServer server(clock, options);
+    const auto ask = [&server](const std::string& command) { return Value(server.ask("tester", command)); };
+    EXPECT_EQ(ask("getPvp")[3]["times"].integer(), 2);
+    EXPECT_EQ(ask("getPetWars")[3]["times"].integer(), 3);
+    const Value crossServer = ask("getCbList")[3];
+    EXPECT_EQ(crossServer["times"].integer(), 0);
+    EXPECT_GT(crossServer["honor"].whole(), 0) << "yesterday's rank is paid";
+    const auto rewardMails = [&ask] {
+        std::vector<std::string> found;
+        for (const Value& mail : ask("getMail")[2].list())
+            for (const char* ladder : {"in the arena", "Mercenary War"})
+                if (mail["mcontent"].text().find(ladder) != std::string::npos)
+                    found.emplace_back(ladder);
+        return found;
+    };
+    EXPECT_THAT(rewardMails(), testing::UnorderedElementsAre("in the arena", "Mercenary War"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The driver's way through the login screens, from a launch or from a logout.
 #include "contracts/login.h"
-#include "contracts/shell.h"
+#include "contracts/GameUI.h"
+#include "contracts/TextDialogs.h"
 #include "engine/base/Error.h"
 #include "engine/scene/Stage.h"
 #include "tools/drive/Driver.h"

@@ -1,6 +1,7 @@
 #include "tools/drive/MercenaryGrowth.h"
 
 #include "contracts/mercenary.h"
+#include "model/Model.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

@@ -1,6 +1,6 @@
 #include "tools/drive/Script.h"
 
-#include "contracts/shell.h"
+#include "contracts/GameUI.h"
 #include "engine/base/Error.h"
 #include "engine/base/Strings.h"
 

@@ -1,9 +1,11 @@
 #include "tools/soak/Soak.h"
 
+#include "contracts/GameUI.h"
 #include "contracts/bag.h"
 #include "contracts/battle.h"
 #include "contracts/chat.h"
 #include "contracts/equipment.h"
+#include "contracts/shell.h"
 #include "engine/Engine.h"
 #include "engine/base/Strings.h"
 #include "server/chat/Wire.h"

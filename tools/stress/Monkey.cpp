@@ -1,6 +1,5 @@
 #include "tools/stress/Monkey.h"
 
-#include "contracts/shell.h"
 #include "engine/Engine.h"
 #include "engine/graphics/Snapshot.h"
 #include "tools/drive/WidgetSearch.h"

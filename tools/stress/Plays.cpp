@@ -1,6 +1,6 @@
 #include "tools/stress/Plays.h"
 
-#include "contracts/shell.h"
+#include "contracts/GameUI.h"
 #include "engine/Engine.h"
 #include "engine/base/Error.h"
 #include "engine/base/Strings.h"

@@ -1,9 +1,11 @@
 #include "tools/stress/Recovery.h"
 
+#include "contracts/GameUI.h"
 #include "engine/Engine.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "features/battle/idle/BattlePage.h"
+#include "model/User.h"
 #include "server/game/Player.h"
 #include "tools/drive/Tutorial.h"
 #include "tools/drive/WidgetSearch.h"

@@ -5,6 +5,7 @@
 #include "features/arena/LadderScreen.h"
 #include "model/Appearance.h"
 #include "model/Inventory.h"
+#include "model/Model.h"
 #include "ui/ReportText.h"
 #include "ui/Toolkit.h"
 

@@ -5,6 +5,7 @@
 #include "features/arena/Arena.h"
 #include "features/arena/DarkTowerScreen.h"
 #include "model/PlayerRecords.h"
+#include "model/User.h"
 #include "ui/Fight.h"
 #include "ui/PlayerCard.h"
 #include "ui/PlayerRows.h"

@@ -7,6 +7,7 @@
 #include "model/Appearance.h"
 #include "model/DarkTowerRules.h"
 #include "model/Inventory.h"
+#include "model/Model.h"
 #include "ui/Fight.h"
 #include "ui/Toolkit.h"
 

@@ -54,7 +54,7 @@ bool isSig(Kind kind) {
 }
 
 constexpr Rgb nameColor = UICommon::Yellow;
-constexpr Rgb clubColor = UICommon::ZrBlue3;
+constexpr Rgb clubColor = Color::BLUE;
 constexpr Rgb captionColor = UICommon::ZrGrey;
 constexpr Rgb figureColor = UICommon::White;
 constexpr Rgb scoreColor = UICommon::ZrOrange1;

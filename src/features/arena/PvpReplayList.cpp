@@ -2,6 +2,7 @@
 #include "contracts/arena.h"
 #include "features/arena/Arena.h"
 #include "model/PlayerRecords.h"
+#include "model/User.h"
 #include "ui/Fight.h"
 #include "ui/PlayerCard.h"
 #include "ui/PlayerRows.h"
@@ -16,7 +17,7 @@ using Kind = route::PvpReplayList::Kind;
 constexpr Rgb challengerColor{204, 153, 255};
 constexpr Rgb blueWord = Color::BLUE;
 // The theme's purple, lightened to be read on a row.
-constexpr Rgb purpleWord{255, 110, 255};
+constexpr Rgb purpleWord = Tone::palePurple;
 
 struct Outcome {
     const char* word;

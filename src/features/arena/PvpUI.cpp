@@ -5,9 +5,11 @@
 #include "features/arena/LadderScreen.h"
 #include "model/Appearance.h"
 #include "model/ArenaRules.h"
+#include "model/Model.h"
 #include "model/PlayerRecords.h"
 #include "ui/PlayerCard.h"
 #include "ui/ReportText.h"
+#include "ui/Rewards.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -18,17 +20,8 @@ constexpr int glowTag = 4101;
 constexpr int secondGlowTag = 4102;
 constexpr float glowScale = 0.9F;
 
-std::string itemName(const ConfigData& cfg, int itemid) {
-    const ItemRow* row = cfg.cfg_item.find(itemid);
-    return row ? row->name : std::to_string(itemid);
-}
-
-void addAwards(ReportText& text, const ConfigData& cfg, const std::vector<RewardEntry>& awards) {
-    text.say("排名奖励：", UICommon::ZrGrey);
-    for (const RewardEntry& award : awards)
-        if (award.itemid > 0 && award.count > 0)
-            text.add(fmt::format(" {}*{}", itemName(cfg, award.itemid), award.count), UICommon::ZrOrange1);
-}
+constexpr UICommon::RankAwardsLook rankAwards{"排名奖励：", UICommon::ZrGrey, UICommon::ZrOrange1,
+                                              UICommon::ZrOrange1};
 
 std::string goodsName(const arena::Goods& goods, Whole count) {
     const std::string name = _TEXT(goods.name);
@@ -82,7 +75,7 @@ class PvpUI final : public LadderScreen<route::PvpUI> {
         text.add(fmt::format("Lv.{} {}\n", user.ulv, user.uname), UICommon::Yellow);
         text.add(_TEXT("战力：{1}", my_.zhanli) + "\n");
         text.say("排名:").add(fmt::format("{}\n", my_.index));
-        addAwards(text, game.cfg, my_.awards);
+        UICommon::addRankAwards(text, game.cfg, my_.awards, rankAwards);
         ui.richText("pnl_myinfo").setRuns(std::move(text.runs));
         ui.setText("lbm_score", my_.score);
         ui.setText("lbl_times", _TEXT("今日剩余挑战次数：{1}", my_.times));
@@ -98,7 +91,7 @@ class PvpUI final : public LadderScreen<route::PvpUI> {
         text.add(_TEXT("战力:{1}", opponent.zhanli));
         text.add(opponent.score != 0 ? _TEXT(" 积分:{1}\n", opponent.score) : " \n");
         text.say("排名:").add(fmt::format("{}\n", opponent.index));
-        addAwards(text, game.cfg, opponent.awards);
+        UICommon::addRankAwards(text, game.cfg, opponent.awards, rankAwards);
         row.richText("pnl_info").setRuns(std::move(text.runs));
         onClick(row["img_player"], [this, uid = opponent.uid] { showPlayer(uid); });
     }

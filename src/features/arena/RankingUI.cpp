@@ -23,7 +23,7 @@ struct Ranking {
 };
 
 // The warriors' red, lightened to be read on their dark red banner.
-constexpr Rgb warriorsColor{255, 90, 90};
+constexpr Rgb warriorsColor = Tone::paleRed;
 
 // In the order of the "TopTop" reply, which is also the order shown.
 constexpr std::array rankings{

@@ -1,6 +1,7 @@
 #include "features/bag/Bag.h"
 
 #include "features/bag/BagSelect.h"
+#include "model/Model.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

@@ -2,6 +2,7 @@
 #include "features/bag/BagFilter.h"
 
 #include "features/bag/Bag.h"
+#include "model/Model.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

@@ -4,6 +4,7 @@
 #include "contracts/forge.h"
 #include "features/bag/Bag.h"
 #include "features/bag/PieceLook.h"
+#include "model/Model.h"
 #include "ui/Details.h"
 #include "ui/Toolkit.h"
 

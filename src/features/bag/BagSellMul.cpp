@@ -1,6 +1,7 @@
 // Sells the bag's pieces by colour. Orange ones are sold only one by one.
 #include "features/bag/Bag.h"
 #include "features/bag/BagFilter.h"
+#include "model/Model.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

@@ -1,10 +1,12 @@
 // The bag screen: the unworn equipment on one tab, the items on the other.
+#include "contracts/GameUI.h"
 #include "contracts/bag.h"
 #include "contracts/forge.h"
 #include "contracts/shell.h"
 #include "features/bag/Bag.h"
 #include "features/bag/BagFilter.h"
 #include "model/BagRules.h"
+#include "model/Model.h"
 #include "ui/FittedHeight.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"

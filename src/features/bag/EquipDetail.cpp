@@ -6,6 +6,7 @@
 #include "features/bag/PieceLook.h"
 #include "model/BagRules.h"
 #include "model/Descriptions.h"
+#include "model/Model.h"
 #include "ui/Details.h"
 #include "ui/Reroll.h"
 #include "ui/Toolkit.h"

@@ -1,4 +1,5 @@
 // The card of one item: to read, to use or to buy.
+#include "contracts/GameUI.h"
 #include "contracts/equipment.h"
 #include "contracts/forge.h"
 #include "contracts/medals.h"
@@ -10,6 +11,7 @@
 #include "features/bag/Purchases.h"
 #include "model/BagRules.h"
 #include "model/Descriptions.h"
+#include "model/Model.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 

@@ -10,7 +10,7 @@ namespace {
 constexpr float fontSize = 25;
 constexpr float statusSize = 22;
 constexpr Rgb logInk{75, 57, 45};
-constexpr Rgb statusInk{104, 82, 60};
+constexpr Rgb statusInk = Tone::statusInk;
 constexpr Rgb addressColor{148, 127, 112};
 constexpr Rgb linkColor{45, 191, 0};
 constexpr Rgb ageColor{128, 128, 128};

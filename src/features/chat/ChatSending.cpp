@@ -3,6 +3,7 @@
 #include "engine/base/ChatHandshake.h"
 #include "engine/base/Strings.h"
 #include "features/chat/ChatUI.h"
+#include "model/Model.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

@@ -1,10 +1,12 @@
 #include "features/chat/ChatUI.h"
 
+#include "contracts/GameUI.h"
 #include "contracts/country.h"
 #include "contracts/shell.h"
 #include "engine/Engine.h"
 #include "features/chat/Chat.h"
 #include "features/chat/VoiceBridge.h"
+#include "model/Model.h"
 #include "platform/Platform.h"
 #include "ui/NoticeRuns.h"
 #include "ui/Toolkit.h"

@@ -2,6 +2,8 @@
 
 #include "ui/View.h"
 
+#include <algorithm>
+
 namespace kestrel {
 namespace {
 
@@ -11,7 +13,7 @@ constexpr std::size_t mostWaiting = 200;
 
 // Whoever writes the body may claim any sender there; the chat server vouches only for the frame's.
 void PrivateMessages::receive(const ChatMessage& message) {
-    if (message.myUid != message.senderId)
+    if (message.myUid != message.senderId || isRepeated(message))
         return;
     waiting_.push_back({message.senderId, message.name, message.sex, message.myUid, message.touid,
                         message.text, message.ts});
@@ -22,6 +24,18 @@ void PrivateMessages::receive(const ChatMessage& message) {
         fetchFriends();
     else
         deliver();
+}
+
+bool PrivateMessages::isRepeated(const ChatMessage& message) {
+    if (message.ts == 0)
+        return false;
+    auto heard = std::tuple(message.senderId, message.ts, message.text);
+    if (std::ranges::find(lateOnesHeard_, heard) != lateOnesHeard_.end())
+        return true;
+    lateOnesHeard_.push_back(std::move(heard));
+    if (lateOnesHeard_.size() > mostWaiting)
+        lateOnesHeard_.pop_front();
+    return false;
 }
 
 void PrivateMessages::deliver() {

@@ -5,6 +5,7 @@
 #include "features/chat/ChatProtocol.h"
 
 #include <deque>
+#include <tuple>
 
 namespace kestrel {
 
@@ -20,9 +21,12 @@ public:
 
 private:
     void fetchFriends();
+    // A message that waited on the server comes again at each sign-in of the same session.
+    bool isRepeated(const ChatMessage& message);
 
     Game& game_;
     std::deque<PrivateMessage> waiting_;
+    std::deque<std::tuple<Whole, Whole, std::string>> lateOnesHeard_;
     bool fetching_ = false;
     Lifetime lifetime_;
 };

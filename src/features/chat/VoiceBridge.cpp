@@ -2,6 +2,7 @@
 
 #include "core/Sound.h"
 #include "engine/Engine.h"
+#include "model/User.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

@@ -2,6 +2,7 @@
 #include "contracts/guide.h"
 #include "features/club/Club.h"
 #include "features/club/Membership.h"
+#include "model/User.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

@@ -4,6 +4,7 @@
 #include "core/TimeText.h"
 #include "features/club/Club.h"
 #include "features/club/Membership.h"
+#include "model/User.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

@@ -1,6 +1,6 @@
 // The club's one-line text dialog: founding a club, searching one by id, and the leader's minimum power and
 // notice.
-#include "contracts/shell.h"
+#include "contracts/GameUI.h"
 #include "engine/widgets/TextInput.h"
 #include "features/club/Club.h"
 #include "features/club/Membership.h"

@@ -2,6 +2,7 @@
 
 #include "contracts/chat.h"
 #include "features/club/Club.h"
+#include "model/User.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

@@ -2,6 +2,7 @@
 #include "contracts/battle.h"
 #include "contracts/country.h"
 #include "features/country/Country.h"
+#include "model/User.h"
 #include "ui/FittedHeight.h"
 #include "ui/ReportText.h"
 #include "ui/Toolkit.h"

@@ -3,6 +3,7 @@
 
 #include "contracts/equipment.h"
 #include "contracts/mercenary.h"
+#include "model/Model.h"
 #include "ui/Toolkit.h"
 
 #include <utility>

@@ -3,6 +3,7 @@
 #include "contracts/equipment.h"
 #include "contracts/mercenary.h"
 #include "features/equipment/Equipment.h"
+#include "model/Model.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 

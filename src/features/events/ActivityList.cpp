@@ -1,4 +1,5 @@
 // The event list: a picture row for every event and shortcut banner of the reward records, in order of gid.
+#include "contracts/GameUI.h"
 #include "contracts/battle.h"
 #include "contracts/equipment.h"
 #include "contracts/events.h"
@@ -6,10 +7,12 @@
 #include "contracts/medals.h"
 #include "contracts/mercenary.h"
 #include "contracts/mount.h"
+#include "contracts/shell.h"
 #include "contracts/shop.h"
 #include "core/TimeText.h"
 #include "features/events/Events.h"
 #include "model/Gifts.h"
+#include "model/Model.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

@@ -161,14 +161,14 @@ struct TransAdvp {
 };
 
 // One blessing of a piece's luck, for blessing oil, and as many lucky charms for a high one. Its status tells
-// the outcome: 1 the luck rose, 2 it held, 3 it fell; 0 refuses.
+// the outcome: 1 the luck rose, 2 it held, 3 it fell; 0 refuses. Any other leaves the luck and spends.
 struct UpLuck {
     enum class Outcome { refused = 0, success = 1, kept = 2, lost = 3 };
     static constexpr auto name = "upLuck";
     Whole eid = 0;
     Whole cost = 0;
     Params params() const { return {eid}; }
-    static bool answers(int status) { return status == 2 || status == 3; }
+    static bool answers(int status) { return status != static_cast<int>(Outcome::refused); }
     struct Reply {
         Outcome outcome = Outcome::refused;
     };
@@ -216,6 +216,107 @@ struct UpAdvp {
         return {.spends = {{.itemid = ItemId::gold, .count = reply.gold}},
                 .grants = {{.itemid = ItemId::strengtheningStone, .count = reply.stones},
                            {.itemid = ItemId::blessingOil, .count = reply.blessingOil}},
+                .announceGrants = false};
+    }
+};
+
+// An artifact of a new attribute, for prestige; the server refuses what the player cannot pay or has no room
+// for.
+struct DazaoAdvEquip {
+    static constexpr auto name = "dazaoAdvEquip";
+    static constexpr auto refusalSound = "main";
+    int ceid = 0;
+    Whole prestige = 0;
+    Params params() const { return {ceid}; }
+    struct Reply {
+        EquipRecord piece;
+    };
+    static Reply read(const ReplyReader& reply) { return {EquipRecord::from(reply[2].table())}; }
+    Ledger ledger(const Reply&) const {
+        return {.spends = {{.itemid = ItemId::prestige, .count = prestige}}};
+    }
+};
+
+// An artifact of two attributes, likewise.
+struct DazaoAdv2Equip {
+    static constexpr auto name = "dazaoAdv2Equip";
+    int ceid = 0;
+    Whole prestige = 0;
+    Params params() const { return {ceid}; }
+    using Reply = DazaoAdvEquip::Reply;
+    static Reply read(const ReplyReader& reply) { return DazaoAdvEquip::read(reply); }
+    Ledger ledger(const Reply&) const {
+        return {.spends = {{.itemid = ItemId::prestige, .count = prestige}}};
+    }
+};
+
+// The offer forged from its materials; the reply names the materials used and the new piece.
+struct DazaoEquip {
+    static constexpr auto name = "dazaoEquip";
+    static constexpr auto refusalPrefix = "失败： ";
+    static constexpr auto refusalSound = "main";
+    Whole eid = 0;
+    Params params() const { return {eid}; }
+    struct Reply {
+        std::vector<RewardEntry> used;
+        EquipRecord piece;
+    };
+    static Reply read(const ReplyReader& reply) {
+        return {reply[2].lenient().listOf(RewardEntry::from), EquipRecord::from(reply[3].table())};
+    }
+    Ledger ledger(const Reply& reply) const { return {.spends = reply.used}; }
+};
+
+// Asks the other players for the materials that the offer lacks.
+struct OneKeyRequest {
+    static constexpr auto name = "oneKeyRequest";
+    Whole eid = 0;
+    Params params() const { return {eid}; }
+};
+
+// Another player's offer of a forging material for the player's own one.
+struct ExchangeRequest {
+    Whole itid = 0;
+    std::string uname;
+    int ujob = 0;
+    int sex = 0;
+    Whole count = 0;
+    int myitemid = 0; // what the other player offers
+
+    static ExchangeRequest from(const Value& record) {
+        return {record["itid"].whole(),  record["uname"].text(),  record["ujob"].integer(),
+                record["sex"].integer(), record["count"].whole(), record["myitemid"].integer()};
+    }
+};
+
+// The offers for one material. A refusal leaves the list as it is, unsaid.
+struct RequireList {
+    static constexpr auto name = "requireList";
+    static constexpr auto refusal = RefusalShownAs::nothing;
+    static constexpr auto loading = Loading::afterTwoSeconds;
+    int material = 0;
+    Params params() const { return {material}; }
+    struct Reply {
+        std::vector<ExchangeRequest> requests;
+    };
+    static Reply read(const ReplyReader& reply) { return {reply[2].lenient().listOf(ExchangeRequest::from)}; }
+};
+
+// Accepts an offer: one of the player's own material goes, the offered ones come.
+struct ChangeThings {
+    static constexpr auto name = "changeThings";
+    Whole itid = 0;
+    int ownMaterial = 0;
+    Params params() const { return {itid}; }
+    struct Reply {
+        RewardEntry received;
+    };
+    static Reply read(const ReplyReader& reply) {
+        return {{.itemid = reply[2].integer(), .count = reply[3].whole()}};
+    }
+    Ledger ledger(const Reply& reply) const {
+        return {.spends = {{.itemid = ownMaterial, .count = 1}},
+                .grants = {reply.received},
                 .announceGrants = false};
     }
 };

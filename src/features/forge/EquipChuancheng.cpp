@@ -1,4 +1,5 @@
 // Inheritance: an artifact's attribute passes to a plain piece of the same type, for gold.
+#include "contracts/GameUI.h"
 #include "contracts/bag.h"
 #include "contracts/club.h"
 #include "contracts/forge.h"
@@ -8,6 +9,7 @@
 #include "features/forge/Forge.h"
 #include "model/Descriptions.h"
 #include "model/ForgeRules.h"
+#include "model/Model.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 

@@ -1,10 +1,12 @@
 // Strengthens one piece, a level at a time, for stones and gold.
+#include "contracts/GameUI.h"
 #include "contracts/forge.h"
 #include "contracts/guide.h"
 #include "contracts/shell.h"
 #include "features/forge/Commands.h"
 #include "features/forge/Forge.h"
 #include "model/ForgeRules.h"
+#include "model/Model.h"
 #include "ui/Details.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"

@@ -6,6 +6,7 @@
 #include "features/forge/Furnace.h"
 #include "model/Amounts.h"
 #include "model/Descriptions.h"
+#include "model/Model.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

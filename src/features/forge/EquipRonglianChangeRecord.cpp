@@ -2,6 +2,7 @@
 #include "contracts/forge.h"
 #include "contracts/guide.h"
 #include "features/forge/Forge.h"
+#include "model/User.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -46,9 +47,9 @@ class EquipRonglianChangeRecord final : public Dialog<route::EquipRonglianChange
         constexpr float size = 25;
         UICommon::loadExternalTexture(row.image("img_header"), getUserHeadImg(entry.ujob, entry.sex));
         row.richText("pnl_record")
-            .setRuns({RTE(entry.uname, size, UICommon::ZrOrange3),
+            .setRuns({RTE(entry.uname, size, UICommon::OrangeE),
                       RTE(_TEXT("交换给你了1个"), size, UICommon::White),
-                      RTE(game.cfg.getItemName(entry.changeid), size, UICommon::ZrBlue3)});
+                      RTE(game.cfg.getItemName(entry.changeid), size, Color::BLUE)});
     }
 };
 

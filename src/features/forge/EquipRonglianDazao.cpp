@@ -9,6 +9,8 @@
 #include "model/Descriptions.h"
 #include "model/EquipRules.h"
 #include "model/ForgeRules.h"
+#include "model/Model.h"
+#include "ui/Charge.h"
 #include "ui/SlotPainters.h"
 #include "ui/Tabs.h"
 #include "ui/Toolkit.h"
@@ -207,23 +209,15 @@ class ForgingDialog final : public Dialog<route::EquipRonglianDazao>, public Equ
         if (!piece)
             return;
         if (action_ == MainAction::request)
-            return request("oneKeyRequest", {piece->eid},
-                           [this](const Value&) { toast(_TEXT("请求已发送，请等待其他玩家与你交换")); });
-        sendCommandAlert("dazaoEquip", {piece->eid}, [this](const Value& reply) {
-            if (!reply.succeeded()) {
-                game.sound.playEffect("main");
-                return toast(_TEXT("失败： ") + reply.message());
-            }
-            onForged(reply);
-        });
+            return ask(command::OneKeyRequest{piece->eid},
+                       [this](const Done&) { toast(_TEXT("请求已发送，请等待其他玩家与你交换")); });
+        ask(command::DazaoEquip{piece->eid},
+            [this](const command::DazaoEquip::Reply& reply) { onForged(reply); });
     }
 
-    void onForged(const Value& reply) {
-        for (const RewardEntry& used : reply[2].listOf(RewardEntry::from))
-            if (held(used.itemid) != 0)
-                game.model.inventory.reduceItem(used.itemid, used.count);
+    void onForged(const command::DazaoEquip::Reply& reply) {
         refreshUI();
-        EquipRecord piece = EquipRecord::from(reply[3]);
+        EquipRecord piece = reply.piece;
         toast(_TEXT("获得新装备:") + getEquipName(game.cfg, piece), starToColor(piece.star));
         game.model.inventory.addEquipToBag(std::move(piece), /*isNew=*/true);
         game.sound.playEffect("newequip");

@@ -5,6 +5,7 @@
 #include "features/forge/Furnace.h"
 #include "model/Amounts.h"
 #include "model/Descriptions.h"
+#include "model/Model.h"
 #include "ui/DrawParticleSys.h"
 #include "ui/Toolkit.h"
 

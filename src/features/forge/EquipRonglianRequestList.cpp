@@ -1,27 +1,18 @@
 // Other players' offers of a forging material for the player's own one, accepted one at a time.
 #include "contracts/forge.h"
 #include "contracts/guide.h"
+#include "features/forge/Commands.h"
 #include "features/forge/Forge.h"
 #include "model/Appearance.h"
+#include "model/Model.h"
+#include "ui/PlayerRows.h"
 #include "ui/Tabs.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
 namespace {
 
-struct ExchangeRequest {
-    Whole itid = 0;
-    std::string uname;
-    int ujob = 0;
-    int sex = 0;
-    Whole count = 0;
-    int myitemid = 0; // what the other player offers
-
-    static ExchangeRequest from(const Value& record) {
-        return {record["itid"].whole(),  record["uname"].text(),  record["ujob"].integer(),
-                record["sex"].integer(), record["count"].whole(), record["myitemid"].integer()};
-    }
-};
+using command::ExchangeRequest;
 
 class EquipRonglianRequestList final : public Dialog<route::EquipRonglianRequestList> {
     using Dialog::Dialog;
@@ -54,10 +45,7 @@ class EquipRonglianRequestList final : public Dialog<route::EquipRonglianRequest
     }
 
     void getList(int material) {
-        sendCommand("requireList", {material}, [this](const Value& reply) {
-            if (reply.succeeded())
-                refreshUI(reply[2].listOf(ExchangeRequest::from));
-        });
+        ask(command::RequireList{material}, [this](const auto& reply) { refreshUI(reply.requests); });
     }
 
     void refreshUI(const std::vector<ExchangeRequest>& requests) {
@@ -76,7 +64,7 @@ class EquipRonglianRequestList final : public Dialog<route::EquipRonglianRequest
         constexpr Rgb nameColor{255, 204, 0};
         constexpr Rgb materialColor{95, 209, 230};
         const WidgetDelegate row = rowNode;
-        UICommon::loadExternalTexture(row.image("img_player"), getUserHeadImg(request.ujob, request.sex));
+        paintPlayerHead(row, request.ujob, request.sex, std::nullopt);
         row.richText("pnl_detail")
             .setRuns({RTE(request.uname, size, nameColor), RTE(_TEXT("想要用"), size, UICommon::White),
                       RTE(std::to_string(request.count), size, UICommon::White),
@@ -88,12 +76,8 @@ class EquipRonglianRequestList final : public Dialog<route::EquipRonglianRequest
     }
 
     void accept(const ExchangeRequest& request) {
-        sendCommandAlert("changeThings", {request.itid}, [this, request](const Value& reply) {
-            if (!reply.succeeded())
-                return toast(reply.message());
+        ask(command::ChangeThings{request.itid, args_.mymeterial}, [this, request](const auto&) {
             isChange_ = true;
-            game.model.inventory.addItem(reply[2].integer(), reply[3].whole());
-            game.model.inventory.reduceItem(args_.mymeterial, 1);
             getList(request.myitemid);
         });
     }

@@ -3,6 +3,7 @@
 #include "contracts/forge.h"
 #include "features/forge/Forge.h"
 #include "model/Descriptions.h"
+#include "model/User.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 

@@ -3,10 +3,12 @@
 #include "contracts/forge.h"
 #include "contracts/guide.h"
 #include "engine/base/Strings.h"
+#include "features/forge/Commands.h"
 #include "features/forge/Forge.h"
 #include "model/ArtifactRules.h"
 #include "model/Descriptions.h"
 #include "model/EquipRules.h"
+#include "model/Model.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 
@@ -99,25 +101,23 @@ class EquipTeshuDazao final : public Dialog<route::EquipTeshuDazao> {
                           _TEXT("打造"));
     }
 
-    // The server refuses what the player cannot pay or has no room for.
     void forge(int ceid, Kind kind) {
-        const bool single = kind == Kind::special;
-        sendCommandAlert(single ? "dazaoAdvEquip" : "dazaoAdv2Equip", {ceid},
-                         [this, kind, single](const Value& reply) {
-                             if (!reply.succeeded()) {
-                                 if (single)
-                                     game.sound.playEffect("main");
-                                 return toast(reply.message());
-                             }
-                             const EquipRecord piece = EquipRecord::from(reply[2]);
-                             toast(_TEXT("获得新装备：") + getEquipName(game.cfg, piece), UICommon::Red);
-                             game.model.inventory.reduceItem(ItemId::prestige, price(kind));
-                             game.model.inventory.addEquipToBag(piece);
-                             close();
-                             game.dialogs.showDialog(route::EquipDetail{.equip = piece});
-                             if (single)
-                                 game.sound.playEffect("newequip");
-                         });
+        const auto forged = [this, kind](const command::DazaoAdvEquip::Reply& reply) {
+            onForged(reply.piece, kind);
+        };
+        if (kind == Kind::special)
+            ask(command::DazaoAdvEquip{ceid, price(kind)}, forged);
+        else
+            ask(command::DazaoAdv2Equip{ceid, price(kind)}, forged);
+    }
+
+    void onForged(const EquipRecord& piece, Kind kind) {
+        toast(_TEXT("获得新装备：") + getEquipName(game.cfg, piece), UICommon::Red);
+        game.model.inventory.addEquipToBag(piece);
+        close();
+        game.dialogs.showDialog(route::EquipDetail{.equip = piece});
+        if (kind == Kind::special)
+            game.sound.playEffect("newequip");
     }
 
     int builtLevel_ = 0;

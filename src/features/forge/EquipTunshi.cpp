@@ -9,6 +9,7 @@
 #include "model/ArtifactRules.h"
 #include "model/Descriptions.h"
 #include "model/EquipRules.h"
+#include "model/Model.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 

@@ -1,6 +1,7 @@
 #include "features/forge/Furnace.h"
 
 #include "model/ForgeRules.h"
+#include "model/User.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 

@@ -3,6 +3,7 @@
 #include "contracts/guide.h"
 #include "features/forge/Commands.h"
 #include "features/forge/Forge.h"
+#include "model/Model.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 

@@ -1,6 +1,7 @@
 // The choosers of bag items: the player picks one owned item, and whoever opened the chooser goes on with it.
 #include "contracts/forge.h"
 #include "features/forge/Forge.h"
+#include "model/Model.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 

@@ -2,6 +2,7 @@
 #include "contracts/forge.h"
 #include "features/forge/Commands.h"
 #include "features/forge/Forge.h"
+#include "model/Model.h"
 #include "ui/Toolkit.h"
 #include "ui/UICommon.h"
 

@@ -1,5 +1,6 @@
 #include "features/forge/Smelting.h"
 
+#include "model/Model.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

@@ -5,6 +5,7 @@
 #include "model/Appearance.h"
 #include "model/Descriptions.h"
 #include "model/ForgeRules.h"
+#include "model/Model.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 

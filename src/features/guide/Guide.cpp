@@ -1,7 +1,7 @@
 #include "features/guide/Guide.h"
 
+#include "contracts/TextDialogs.h"
 #include "contracts/guide.h"
-#include "contracts/shell.h"
 #include "features/guide/NewPlayerGuide.h"
 #include "features/guide/help/HelpText.h"
 #include "platform/Platform.h"

@@ -1,6 +1,6 @@
 // Tells a player who has no character yet that the game fights by itself.
+#include "contracts/TextDialogs.h"
 #include "contracts/guide.h"
-#include "contracts/shell.h"
 #include "features/guide/Guide.h"
 #include "features/guide/Prose.h"
 #include "ui/Toolkit.h"

@@ -1,6 +1,7 @@
 #include "features/guide/NewPlayerGuide.h"
 
 #include "contracts/battle.h"
+#include "model/Model.h"
 #include "platform/Platform.h"
 #include "ui/Toolkit.h"
 

@@ -2,6 +2,7 @@
 #include "contracts/guide.h"
 #include "features/guide/Guide.h"
 #include "features/guide/Prose.h"
+#include "model/User.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

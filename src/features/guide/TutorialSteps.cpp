@@ -1,9 +1,11 @@
 #include "features/guide/TutorialSteps.h"
 
+#include "contracts/GameUI.h"
 #include "contracts/bag.h"
 #include "contracts/battle.h"
 #include "contracts/equipment.h"
 #include "contracts/pve.h"
+#include "contracts/shell.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

@@ -1,6 +1,7 @@
 #include "features/login/ChooseJobUI.h"
 
 #include "engine/Engine.h"
+#include "model/User.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

@@ -1,6 +1,7 @@
 // The choice between two characters of one account. There is no way out but a choice.
 #include "features/login/Login.h"
 #include "features/login/Routes.h"
+#include "model/User.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

@@ -1,9 +1,10 @@
 // Links the account to a social one, unlinks it, or switches to the account that has the link already.
 // Its texts are English in every language.
+#include "contracts/GameUI.h"
 #include "contracts/login.h"
-#include "contracts/shell.h"
 #include "core/ErrorReporter.h"
 #include "features/login/Login.h"
+#include "model/User.h"
 #include "platform/Platform.h"
 #include "ui/Toolkit.h"
 

@@ -1,6 +1,6 @@
 // The choice of language. At the first start it holds at once; later it takes a restart.
+#include "contracts/GameUI.h"
 #include "contracts/login.h"
-#include "contracts/shell.h"
 #include "core/SetLang.h"
 #include "engine/Engine.h"
 #include "features/login/Login.h"

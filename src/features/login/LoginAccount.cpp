@@ -5,6 +5,7 @@
 #include "engine/widgets/TextInput.h"
 #include "features/login/Login.h"
 #include "features/login/Routes.h"
+#include "model/User.h"
 #include "platform/Platform.h"
 #include "ui/Toolkit.h"
 

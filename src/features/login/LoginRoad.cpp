@@ -1,9 +1,10 @@
 #include "features/login/LoginRoad.h"
 
-#include "contracts/shell.h"
+#include "contracts/GameUI.h"
 #include "core/ErrorReporter.h"
 #include "engine/Engine.h"
 #include "features/login/GameData.h"
+#include "model/Model.h"
 #include "platform/Platform.h"
 #include "ui/Toolkit.h"
 

@@ -1,7 +1,7 @@
 #include "features/login/LoginUI.h"
 
+#include "contracts/TextDialogs.h"
 #include "contracts/login.h"
-#include "contracts/shell.h"
 #include "core/Config.h"
 #include "core/ErrorReporter.h"
 #include "engine/Engine.h"
@@ -9,6 +9,7 @@
 #include "engine/effects/SkeletonAnimation.h"
 #include "engine/widgets/TextInput.h"
 #include "features/login/Routes.h"
+#include "model/User.h"
 #include "platform/Platform.h"
 #include "ui/Toolkit.h"
 

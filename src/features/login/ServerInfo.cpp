@@ -1,6 +1,6 @@
 #include "features/login/ServerInfo.h"
 
-#include "contracts/shell.h"
+#include "contracts/TextDialogs.h"
 #include "core/Config.h"
 #include "engine/base/Log.h"
 #include "engine/io/HttpClient.h"

@@ -2,6 +2,7 @@
 #include "contracts/medals.h"
 #include "features/medals/Commands.h"
 #include "features/medals/Medals.h"
+#include "model/Model.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

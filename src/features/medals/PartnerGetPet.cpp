@@ -1,4 +1,5 @@
 // The medal prayer: draws medals for tokens or diamonds, one, one of the better kind, or ten of them.
+#include "contracts/GameUI.h"
 #include "contracts/bag.h"
 #include "contracts/guide.h"
 #include "contracts/medals.h"
@@ -7,6 +8,7 @@
 #include "features/medals/Commands.h"
 #include "features/medals/Medals.h"
 #include "model/Medals.h"
+#include "model/Model.h"
 #include "ui/Countdown.h"
 #include "ui/Toolkit.h"
 

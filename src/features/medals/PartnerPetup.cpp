@@ -6,6 +6,7 @@
 #include "features/medals/MedalWear.h"
 #include "features/medals/Medals.h"
 #include "model/Medals.h"
+#include "model/Model.h"
 #include "ui/Details.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"

@@ -4,6 +4,7 @@
 #include "features/medals/Commands.h"
 #include "features/medals/Medals.h"
 #include "model/Medals.h"
+#include "model/Model.h"
 #include "ui/Tabs.h"
 #include "ui/Toolkit.h"
 

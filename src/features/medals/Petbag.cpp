@@ -2,6 +2,7 @@
 #include "contracts/medals.h"
 #include "contracts/mercenary.h"
 #include "features/medals/Medals.h"
+#include "model/Model.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 

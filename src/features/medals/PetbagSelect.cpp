@@ -5,6 +5,7 @@
 #include "features/medals/Medals.h"
 #include "model/Descriptions.h"
 #include "model/Medals.h"
+#include "model/Model.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 

@@ -1,6 +1,7 @@
 // The attribute sheet of the mercenary on show: every panel attribute above 0, with its description.
 #include "contracts/mercenary.h"
 #include "features/mercenary/Mercenary.h"
+#include "model/Model.h"
 #include "ui/AttributeSheet.h"
 #include "ui/PlayerRows.h"
 #include "ui/Toolkit.h"

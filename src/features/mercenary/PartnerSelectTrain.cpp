@@ -1,11 +1,11 @@
 // Trains the five specialisation values of the mercenary on show. The trained values wait beside the stored
 // ones until the player keeps them.
 #include "contracts/mercenary.h"
-#include "contracts/shell.h"
 #include "core/Format.h"
 #include "features/mercenary/Commands.h"
 #include "features/mercenary/Mercenary.h"
 #include "model/MercenaryGrowth.h"
+#include "model/Model.h"
 #include "ui/Toolkit.h"
 
 #include <fmt/format.h>

@@ -1,10 +1,12 @@
 // A mercenary's six skills: the player locks some and refreshes the others for diamonds.
+#include "contracts/GameUI.h"
 #include "contracts/mercenary.h"
 #include "engine/Engine.h"
 #include "features/mercenary/Commands.h"
 #include "features/mercenary/Mercenary.h"
 #include "features/mercenary/PartnerSkillPicture.h"
 #include "model/MercenaryGrowth.h"
+#include "model/Model.h"
 #include "ui/Toolkit.h"
 
 #include <fmt/format.h>

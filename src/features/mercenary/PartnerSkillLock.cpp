@@ -3,6 +3,7 @@
 #include "features/mercenary/Mercenary.h"
 #include "features/mercenary/PartnerSkillPicture.h"
 #include "model/MercenaryGrowth.h"
+#include "model/User.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

@@ -7,6 +7,7 @@
 #include "contracts/war.h"
 #include "features/mercenary/Commands.h"
 #include "features/mercenary/Mercenary.h"
+#include "model/Model.h"
 #include "ui/AttributePanel.h"
 #include "ui/PlayerRows.h"
 #include "ui/SlotPainters.h"

@@ -4,6 +4,7 @@
 #include "contracts/mount.h"
 #include "features/mount/Commands.h"
 #include "features/mount/Mount.h"
+#include "model/Model.h"
 #include "ui/AttributePanel.h"
 #include "ui/Toolkit.h"
 

@@ -3,6 +3,7 @@
 #include "contracts/mount.h"
 #include "features/mount/Commands.h"
 #include "features/mount/Mount.h"
+#include "model/Model.h"
 #include "model/MountSteps.h"
 #include "ui/AutoRun.h"
 #include "ui/Toolkit.h"

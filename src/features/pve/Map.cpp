@@ -1,6 +1,9 @@
 #include "features/pve/Map.h"
 
+#include "contracts/GameUI.h"
 #include "contracts/battle.h"
+#include "contracts/shell.h"
+#include "model/User.h"
 #include "platform/Platform.h"
 #include "ui/SuitActivation.h"
 #include "ui/Toolkit.h"

@@ -1,5 +1,6 @@
 #include "features/pve/MapItem.h"
 
+#include "model/User.h"
 #include "ui/ReportText.h"
 #include "ui/Toolkit.h"
 

@@ -1,8 +1,9 @@
 // Sweeping a beaten boss, and buying the attempts for it.
+#include "contracts/GameUI.h"
 #include "contracts/pve.h"
-#include "contracts/shell.h"
 #include "features/pve/Map.h"
 #include "features/pve/SweepReports.h"
+#include "model/Model.h"
 #include "model/battle/BossPrices.h"
 #include "model/battle/CreditPrize.h"
 #include "ui/Toolkit.h"

@@ -1,4 +1,6 @@
 // The elite dungeon: three ladders of floor bosses, shown one floor at a time.
+#include "contracts/GameUI.h"
+#include "contracts/TextDialogs.h"
 #include "contracts/guide.h"
 #include "contracts/pve.h"
 #include "core/TimeText.h"
@@ -6,6 +8,7 @@
 #include "features/pve/Pve.h"
 #include "features/pve/SweepReports.h"
 #include "features/pve/TowerFloors.h"
+#include "model/Model.h"
 #include "model/battle/BossPrices.h"
 #include "model/battle/CreditPrize.h"
 #include "model/battle/RoleAnimationConfig.h"

@@ -4,6 +4,7 @@
 #include "contracts/pve.h"
 #include "features/pve/BossScreen.h"
 #include "features/pve/Pve.h"
+#include "model/User.h"
 
 namespace kestrel {
 namespace {

@@ -1,5 +1,6 @@
 #include "features/shell/GameLoading.h"
 
+#include "contracts/GameUI.h"
 #include "contracts/bag.h"
 #include "contracts/battle.h"
 #include "contracts/chat.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/GameUI.h"
 #include "features/shell/GameLoading.h"
 #include "features/shell/MainBtn.h"
 #include "features/shell/MainHeader.h"

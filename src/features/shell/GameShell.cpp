@@ -1,9 +1,11 @@
 #include "features/shell/GameShell.h"
 
 #include "contracts/login.h"
+#include "contracts/shell.h"
 #include "core/ErrorReporter.h"
 #include "engine/base/Error.h"
 #include "features/shell/GameScene.h"
+#include "model/Model.h"
 #include "platform/Platform.h"
 #include "ui/Toolkit.h"
 

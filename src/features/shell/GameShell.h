@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contracts/shell.h"
+#include "contracts/GameUI.h"
 #include "core/Command.h"
 #include "ui/Game.h"
 

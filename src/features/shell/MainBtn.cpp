@@ -1,9 +1,11 @@
 #include "features/shell/MainBtn.h"
 
+#include "contracts/GameUI.h"
 #include "contracts/bag.h"
 #include "contracts/battle.h"
 #include "contracts/equipment.h"
 #include "contracts/mercenary.h"
+#include "model/Model.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

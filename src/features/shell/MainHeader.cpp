@@ -1,7 +1,8 @@
 #include "features/shell/MainHeader.h"
 
-#include "contracts/shell.h"
+#include "contracts/GameUI.h"
 #include "contracts/social.h"
+#include "model/User.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

@@ -1,5 +1,6 @@
 #include "features/shell/MainUI.h"
 
+#include "contracts/GameUI.h"
 #include "contracts/arena.h"
 #include "contracts/battle.h"
 #include "contracts/chat.h"
@@ -12,6 +13,7 @@
 #include "features/shell/GameShell.h"
 #include "features/shell/Shell.h"
 #include "model/Amounts.h"
+#include "model/Model.h"
 #include "platform/Platform.h"
 
 #include <cmath>

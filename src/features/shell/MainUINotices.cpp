@@ -2,6 +2,8 @@
 #include "contracts/events.h"
 #include "features/shell/GameShell.h"
 #include "features/shell/MainUI.h"
+#include "model/Gifts.h"
+#include "model/Model.h"
 
 #include <algorithm>
 

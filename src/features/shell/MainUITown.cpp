@@ -1,4 +1,5 @@
 // The main page's town: dragged sideways, with a feature behind each building.
+#include "contracts/GameUI.h"
 #include "contracts/arena.h"
 #include "contracts/club.h"
 #include "contracts/events.h"
@@ -7,6 +8,7 @@
 #include "engine/effects/SkeletonAnimation.h"
 #include "engine/scene/Stage.h"
 #include "features/shell/MainUI.h"
+#include "model/Model.h"
 
 namespace kestrel {
 namespace {

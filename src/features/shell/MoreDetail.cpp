@@ -1,4 +1,5 @@
 // The more menu: the entries that have no place on the main page.
+#include "contracts/GameUI.h"
 #include "contracts/chat.h"
 #include "contracts/login.h"
 #include "contracts/shell.h"

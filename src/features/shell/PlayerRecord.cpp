@@ -4,6 +4,7 @@
 #include "contracts/equipment.h"
 #include "contracts/guide.h"
 #include "contracts/mercenary.h"
+#include "contracts/shell.h"
 #include "core/ErrorReporter.h"
 #include "features/shell/GameShell.h"
 #include "platform/Platform.h"

@@ -1,5 +1,6 @@
 #include "features/shell/Shell.h"
 
+#include "contracts/GameUI.h"
 #include "features/shell/GameShell.h"
 
 namespace kestrel {

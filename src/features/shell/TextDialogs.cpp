@@ -1,5 +1,5 @@
 // The three boxes that show a scrolling text: a help topic, a report, and a report told a batch at a time.
-#include "contracts/shell.h"
+#include "contracts/TextDialogs.h"
 #include "features/shell/Shell.h"
 #include "ui/FittedHeight.h"
 #include "ui/ReportBox.h"

@@ -2,6 +2,7 @@
 #include "contracts/shop.h"
 #include "engine/widgets/TextInput.h"
 #include "features/shop/Shop.h"
+#include "model/User.h"
 #include "platform/Platform.h"
 #include "ui/Toolkit.h"
 

@@ -1,7 +1,8 @@
 // Gold for diamonds, a few times a day at a rising price.
-#include "contracts/shell.h"
+#include "contracts/GameUI.h"
 #include "contracts/shop.h"
 #include "features/shop/Shop.h"
+#include "model/Model.h"
 #include "model/ShopGoods.h"
 #include "ui/Toolkit.h"
 

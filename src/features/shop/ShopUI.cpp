@@ -1,10 +1,11 @@
 // The equipment shop: a grid of pieces and items for gold or diamonds, which can be refreshed.
+#include "contracts/GameUI.h"
 #include "contracts/bag.h"
-#include "contracts/shell.h"
 #include "contracts/shop.h"
 #include "features/shop/Shop.h"
 #include "features/shop/ShopCard.h"
 #include "features/shop/ShopRecord.h"
+#include "model/Model.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

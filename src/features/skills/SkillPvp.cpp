@@ -2,6 +2,7 @@
 #include "contracts/skills.h"
 #include "features/skills/Commands.h"
 #include "features/skills/Skills.h"
+#include "model/Model.h"
 #include "ui/SkillRows.h"
 #include "ui/Toolkit.h"
 
@@ -13,7 +14,7 @@ namespace {
 constexpr std::array slotLevels{5, 15, 25, 35};
 constexpr Rgb costColor{0, 204, 255};
 // The theme's red, which reads on a row.
-constexpr Rgb closedColor{255, 106, 85};
+constexpr Rgb closedColor = Tone::bad;
 // The server's word for an empty arena set.
 constexpr auto noArenaSet = "0";
 

@@ -4,6 +4,7 @@
 #include "features/skills/Commands.h"
 #include "features/skills/SkillRoutes.h"
 #include "features/skills/Skills.h"
+#include "model/Model.h"
 #include "ui/SkillRows.h"
 #include "ui/Toolkit.h"
 

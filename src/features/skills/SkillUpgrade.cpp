@@ -5,6 +5,7 @@
 #include "contracts/skills.h"
 #include "features/skills/Commands.h"
 #include "features/skills/Skills.h"
+#include "model/Model.h"
 #include "ui/AutoRun.h"
 #include "ui/SkillRows.h"
 #include "ui/Toolkit.h"

@@ -4,6 +4,7 @@
 #include "engine/widgets/ListView.h"
 #include "features/social/Social.h"
 #include "model/Appearance.h"
+#include "model/User.h"
 #include "ui/Toolkit.h"
 
 #include <fmt/format.h>

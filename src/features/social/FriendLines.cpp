@@ -2,6 +2,7 @@
 
 #include "core/TimeText.h"
 #include "engine/widgets/ScrollView.h"
+#include "model/User.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

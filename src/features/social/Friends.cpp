@@ -2,6 +2,7 @@
 
 #include "contracts/shell.h"
 #include "features/social/Social.h"
+#include "model/User.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

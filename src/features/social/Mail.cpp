@@ -8,6 +8,7 @@
 #include "features/social/Social.h"
 #include "model/Appearance.h"
 #include "model/MailRecord.h"
+#include "model/Model.h"
 #include "ui/ReportText.h"
 #include "ui/Rewards.h"
 #include "ui/Toolkit.h"

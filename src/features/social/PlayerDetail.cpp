@@ -3,6 +3,7 @@
 #include "contracts/social.h"
 #include "features/social/Social.h"
 #include "model/Appearance.h"
+#include "model/Model.h"
 #include "ui/AttributeSheet.h"
 #include "ui/Toolkit.h"
 

@@ -4,6 +4,7 @@
 #include "contracts/social.h"
 #include "features/social/Social.h"
 #include "model/Appearance.h"
+#include "model/Model.h"
 #include "platform/Platform.h"
 #include "ui/ReportText.h"
 #include "ui/Toolkit.h"

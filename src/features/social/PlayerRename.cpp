@@ -1,9 +1,10 @@
 // A new name for the hero: the first change is free, every later one costs diamonds.
-#include "contracts/shell.h"
+#include "contracts/GameUI.h"
 #include "contracts/social.h"
 #include "engine/base/Strings.h"
 #include "engine/widgets/TextInput.h"
 #include "features/social/Social.h"
+#include "model/User.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

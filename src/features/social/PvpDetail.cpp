@@ -9,6 +9,7 @@
 #include "features/social/Social.h"
 #include "model/Appearance.h"
 #include "model/PlayerDetail.h"
+#include "model/User.h"
 #include "model/battle/RoleAnimationConfig.h"
 #include "ui/AttributePanel.h"
 #include "ui/SlotPainters.h"

@@ -4,6 +4,7 @@
 #include "features/trials/TrialLooks.h"
 #include "features/trials/Trials.h"
 #include "model/PlayerRecords.h"
+#include "model/User.h"
 #include "ui/Fight.h"
 #include "ui/PlayerRows.h"
 #include "ui/Toolkit.h"

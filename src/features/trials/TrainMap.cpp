@@ -2,6 +2,7 @@
 #include "contracts/trials.h"
 #include "features/trials/TrialLooks.h"
 #include "features/trials/Trials.h"
+#include "model/User.h"
 #include "ui/Rewards.h"
 #include "ui/Toolkit.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 constexpr Rgb rewardColor{255, 150, 0};
 // The game's red, lightened to be read on a row.
-constexpr Rgb lockedColor{255, 106, 85};
+constexpr Rgb lockedColor = Tone::bad;
 constexpr Rgb lockedTint{112, 128, 144};
 
 class TrainMap final : public Dialog<route::TrainMap> {

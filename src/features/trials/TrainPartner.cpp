@@ -1,4 +1,5 @@
 // The mercenary trials: one for each mercenary, open on its weekdays and on Sundays, with its attempts left.
+#include "contracts/TextDialogs.h"
 #include "contracts/bag.h"
 #include "contracts/shell.h"
 #include "contracts/social.h"
@@ -6,6 +7,7 @@
 #include "features/trials/Commands.h"
 #include "features/trials/TrialLooks.h"
 #include "features/trials/Trials.h"
+#include "model/User.h"
 #include "ui/ReportText.h"
 #include "ui/Toolkit.h"
 

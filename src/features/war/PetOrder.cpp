@@ -3,6 +3,7 @@
 #include "features/war/Commands.h"
 #include "features/war/War.h"
 #include "features/war/WarRecords.h"
+#include "model/Model.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -11,7 +12,7 @@ namespace {
 constexpr int orderButtons = 2;
 
 // The leaders' red, lightened to be read on the line-up's stands.
-constexpr Rgb leadersColor{255, 90, 90};
+constexpr Rgb leadersColor = Tone::paleRed;
 
 std::optional<Rgb> jobColor(int job) {
     switch (job) {

@@ -4,6 +4,8 @@
 #include "features/war/Commands.h"
 #include "features/war/War.h"
 #include "model/Appearance.h"
+#include "model/Model.h"
+#include "ui/Charge.h"
 #include "ui/Fight.h"
 #include "ui/PlayerCard.h"
 #include "ui/PlayerRows.h"
@@ -19,20 +21,11 @@ constexpr float infoSize = 22;
 constexpr Rgb firstRewardColor{255, 140, 0};
 constexpr Rgb laterRewardColor = UICommon::ZrPurple4;
 constexpr Rgb rankColor = UICommon::Gold;
-constexpr Rgb powerColor = UICommon::ZrBlue3;
+constexpr Rgb powerColor = Color::BLUE;
 constexpr Rgb captionColor = UICommon::ZrGrey;
 constexpr Rgb clubColor = UICommon::ZrPurple4;
 
-// An entry without an item or a count is not shown, but still takes its place for the colours.
-void addAwards(ReportText& text, const ConfigData& cfg, const std::vector<RewardEntry>& awards) {
-    text.say("排名奖励:", captionColor);
-    for (std::size_t place = 0; place < awards.size(); ++place) {
-        const RewardEntry& award = awards[place];
-        if (award.itemid > 0 && award.count > 0)
-            text.add(" " + UICommon::rewardName(cfg, award),
-                     place == 0 ? firstRewardColor : laterRewardColor);
-    }
-}
+constexpr UICommon::RankAwardsLook rankAwards{"排名奖励:", captionColor, firstRewardColor, laterRewardColor};
 
 Runs opponentInfo(const ConfigData& cfg, const PetWarOpponent& opponent) {
     ReportText text{.size = infoSize};
@@ -42,7 +35,7 @@ Runs opponentInfo(const ConfigData& cfg, const PetWarOpponent& opponent) {
         text.add(fmt::format("[{}]", opponent.player.cname), clubColor);
     text.add(" \n").add(_TEXT("排名:{1}", opponent.index), rankColor);
     text.add(_TEXT(" 佣兵总战力:{1}", opponent.petzhanli) + "\n", powerColor);
-    addAwards(text, cfg, opponent.awards);
+    UICommon::addRankAwards(text, cfg, opponent.awards, rankAwards);
     return std::move(text.runs);
 }
 
@@ -84,7 +77,7 @@ class Petvpet final : public Fights<Screen<route::Petvpet>> {
         ReportText text{.size = infoSize, .runs = std::move(name.runs)};
         text.add(_TEXT("排名  {1} ", myinfo_.index), rankColor);
         text.add(_TEXT("佣兵总战力 {1}", mercenariesPower()) + "\n", powerColor);
-        addAwards(text, game.cfg, myinfo_.awards);
+        UICommon::addRankAwards(text, game.cfg, myinfo_.awards, rankAwards);
         ui.richText("pnl_info").setRuns(std::move(text.runs));
     }
 

@@ -1,5 +1,7 @@
 #include "contracts/equipment.h"
+#include "contracts/GameUI.h"
 #include "contracts/mercenary.h"
+#include "model/Model.h"
 #include "model/MountSteps.h"
 #include "server/game/Equipment.h"
 #include "server/game/Mercenaries.h"

@@ -1,4 +1,5 @@
 #include "contracts/forge.h"
+#include "model/Model.h"
 #include "tools/gallery/Entries.h"
 #include "ui/Toolkit.h"
 

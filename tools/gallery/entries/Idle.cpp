@@ -1,5 +1,6 @@
 #include "contracts/battle.h"
 #include "features/battle/idle/BattleOffline.h"
+#include "model/Model.h"
 #include "tools/gallery/Entries.h"
 #include "ui/Toolkit.h"
 

@@ -1,6 +1,7 @@
 #include "model/Medals.h"
 #include "contracts/medals.h"
 #include "contracts/mercenary.h"
+#include "model/Model.h"
 #include "tools/drive/Medals.h"
 #include "tools/gallery/Entries.h"
 #include "ui/Toolkit.h"

@@ -2,6 +2,7 @@
 #include "contracts/equipment.h"
 #include "contracts/medals.h"
 #include "contracts/skills.h"
+#include "model/Model.h"
 #include "server/game/Medals.h"
 #include "server/game/Mercenaries.h"
 #include "server/game/Player.h"

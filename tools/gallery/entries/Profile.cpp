@@ -1,5 +1,6 @@
-#include "contracts/shell.h"
+#include "contracts/GameUI.h"
 #include "contracts/social.h"
+#include "model/User.h"
 #include "server/PracticeServer.h"
 #include "server/game/Mailbox.h"
 #include "tools/gallery/Entries.h"

@@ -1,4 +1,5 @@
 #include "contracts/country.h"
+#include "model/User.h"
 #include "tools/drive/BossFights.h"
 #include "tools/gallery/Entries.h"
 #include "ui/Toolkit.h"

@@ -1,4 +1,7 @@
 #include "contracts/shell.h"
+#include "contracts/GameUI.h"
+#include "contracts/TextDialogs.h"
+#include "model/User.h"
 #include "tools/gallery/Entries.h"
 #include "ui/Toolkit.h"
 

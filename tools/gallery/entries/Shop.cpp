@@ -1,4 +1,5 @@
 #include "contracts/shop.h"
+#include "model/User.h"
 #include "tools/gallery/Entries.h"
 #include "ui/Toolkit.h"
 

@@ -1,5 +1,6 @@
 #include "contracts/bag.h"
 #include "contracts/forge.h"
+#include "model/Model.h"
 #include "tools/drive/BossFights.h"
 #include "tools/gallery/Entries.h"
 #include "ui/Toolkit.h"

@@ -1,8 +1,9 @@
 #include "features/battle/idle/BattleOffline.h"
 
+#include "contracts/GameUI.h"
 #include "contracts/pve.h"
-#include "contracts/shell.h"
 #include "core/TimeText.h"
+#include "model/Model.h"
 #include "ui/ReportText.h"
 #include "ui/Toolkit.h"
 

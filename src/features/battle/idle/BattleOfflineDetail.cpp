@@ -2,6 +2,7 @@
 #include "contracts/battle.h"
 #include "core/TimeText.h"
 #include "features/battle/Battle.h"
+#include "model/User.h"
 #include "ui/ReportText.h"
 #include "ui/Toolkit.h"
 

@@ -1,5 +1,6 @@
 #include "features/battle/idle/BattlePage.h"
 
+#include "contracts/GameUI.h"
 #include "contracts/guide.h"
 #include "contracts/pve.h"
 #include "engine/scene/Stage.h"
@@ -7,6 +8,7 @@
 #include "features/battle/idle/QuickBattle.h"
 #include "features/battle/replay/Effect.h"
 #include "features/battle/replay/ReplayContext.h"
+#include "model/User.h"
 #include "ui/ReportText.h"
 #include "ui/Toolkit.h"
 

@@ -4,6 +4,7 @@
 #include "features/battle/Battle.h"
 #include "features/battle/idle/SellFlags.h"
 #include "model/Amounts.h"
+#include "model/Model.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

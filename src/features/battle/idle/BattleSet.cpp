@@ -2,6 +2,7 @@
 #include "contracts/battle.h"
 #include "features/battle/Battle.h"
 #include "features/battle/idle/SellFlags.h"
+#include "model/User.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

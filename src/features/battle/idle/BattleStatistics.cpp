@@ -1,8 +1,9 @@
 #include "features/battle/idle/BattleStatistics.h"
 
-#include "contracts/shell.h"
+#include "contracts/GameUI.h"
 #include "core/TimeText.h"
 #include "model/Amounts.h"
+#include "model/User.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

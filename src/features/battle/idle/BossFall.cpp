@@ -2,6 +2,7 @@
 #include "contracts/battle.h"
 #include "features/battle/Battle.h"
 #include "model/Descriptions.h"
+#include "model/Model.h"
 #include "ui/ReportText.h"
 #include "ui/Toolkit.h"
 

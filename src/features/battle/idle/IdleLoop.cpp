@@ -1,9 +1,12 @@
 #include "features/battle/idle/IdleLoop.h"
 
+#include "contracts/GameUI.h"
 #include "contracts/battle.h"
+#include "contracts/shell.h"
 #include "core/ErrorReporter.h"
 #include "features/battle/replay/ReplayContext.h"
 #include "features/battle/replay/RequireBattleData.h"
+#include "model/Model.h"
 #include "model/battle/CreditPrize.h"
 #include "ui/Toolkit.h"
 

@@ -1,6 +1,7 @@
 #include "features/battle/idle/QuickBattle.h"
 
-#include "contracts/shell.h"
+#include "contracts/GameUI.h"
+#include "model/User.h"
 #include "model/battle/BossPrices.h"
 #include "ui/Charge.h"
 #include "ui/ReportText.h"

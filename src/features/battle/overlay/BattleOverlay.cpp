@@ -1,11 +1,14 @@
 // The course of an overlay fight. Its buttons are in OverlayControls.cpp.
 #include "features/battle/overlay/BattleOverlay.h"
 
+#include "contracts/GameUI.h"
+#include "contracts/shell.h"
 #include "core/ErrorReporter.h"
 #include "engine/base/Error.h"
 #include "engine/scene/Stage.h"
 #include "features/battle/replay/ReplayContext.h"
 #include "features/battle/replay/RequireBattleData.h"
+#include "model/Model.h"
 #include "model/battle/CreditPrize.h"
 #include "ui/Toolkit.h"
 

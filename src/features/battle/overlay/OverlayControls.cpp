@@ -2,6 +2,7 @@
 #include "contracts/chat.h"
 #include "engine/scene/Stage.h"
 #include "features/battle/overlay/BattleOverlay.h"
+#include "model/User.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

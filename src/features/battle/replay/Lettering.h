@@ -3,6 +3,7 @@
 #include "engine/base/Contrast.h"
 #include "engine/base/Strings.h"
 #include "engine/widgets/TextStyle.h"
+#include "ui/Colors.h"
 
 namespace kestrel {
 
@@ -14,9 +15,9 @@ inline std::string spaced(const std::string& word) {
 // The edge that makes a text legible on any ground: the darker or the lighter, whichever stands further
 // from the text. Pure blue is lost against a dark one.
 inline Outline edgeFor(Rgb color) {
-    constexpr Rgb dark{12, 12, 12};
-    constexpr Rgb light{255, 245, 230};
-    return {2, contrastRatio(color, dark) >= contrastRatio(color, light) ? dark : light};
+    const bool darkStandsFurther =
+        contrastRatio(color, Tone::darkEdge) >= contrastRatio(color, Tone::lightEdge);
+    return {2, darkStandsFurther ? Tone::darkEdge : Tone::lightEdge};
 }
 
 } // namespace kestrel

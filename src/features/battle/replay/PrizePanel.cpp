@@ -15,7 +15,7 @@ constexpr std::size_t MAX_SLOTS = 5;
 constexpr int plainFrame = 36;
 constexpr auto unknownPicture = "res/battle/prize_unknown.png";
 constexpr Rgb goldColor = UICommon::ZrPurple3;
-constexpr Rgb expColor = UICommon::ZrPurple1;
+constexpr Rgb expColor = Color::PURPLE;
 constexpr Rgb itemColor = UICommon::ZrBlue1;
 
 struct Slot {
