@@ -11,11 +11,16 @@
 #include "features/forge/Forge.h"
 #include "features/guide/Guide.h"
 #include "features/login/Login.h"
+#include "features/medals/Medals.h"
 #include "features/mercenary/Mercenary.h"
+#include "features/mount/Mount.h"
 #include "features/pve/Pve.h"
 #include "features/shell/Shell.h"
 #include "features/shop/Shop.h"
+#include "features/skills/Skills.h"
 #include "features/social/Social.h"
+#include "features/trials/Trials.h"
+#include "features/war/War.h"
 
 namespace kestrel {
 
@@ -33,7 +38,12 @@ void installFeatures(Game& game) {
     installShop(game);
     installEvents(game);
     installEquipment(game);
+    installMount(game);
+    installSkills(game);
     installMercenary(game);
+    installMedals(game);
+    installTrials(game);
+    installWar(game);
     installSocial(game);
     installClub(game);
 }

@@ -24,39 +24,6 @@ struct EquipUI {
     Page page = Page::equipment;
 };
 
-// The overview of the hero's skills.
-struct SkillNew {
-    static constexpr auto name = "SkillNew";
-    // Sorted by the level that unlocks them; absent, the overview asks for them.
-    std::optional<std::vector<LearnedSkill>> skills = {};
-    // The skill set that is on show: a SkillSetKind, or 1 for none.
-    int setKind = 1;
-};
-
-// Chooses the skill for one slot of a set.
-struct SkillSelect {
-    static constexpr auto name = "SkillSelect";
-    SkillSetKind setKind = SkillSetKind::Idle;
-    int slot = 1;
-    std::optional<std::vector<LearnedSkill>> skills = {};
-    // What the slot holds; 0 for nothing.
-    int sid = 0;
-};
-
-// Spends skill books on one skill, an attempt at a time or in a run.
-struct SkillUpgrade {
-    static constexpr auto name = "SkillUpgrade";
-    // The skill at its current level, with the player's proficiency.
-    LearnedSkill skill;
-    // The set that was on show where the road began: a SkillSetKind, or 1 for none.
-    int setKind = 1;
-};
-
-// Orders the arena set; no screen opens it.
-struct SkillPvp {
-    static constexpr auto name = "SkillPvp";
-};
-
 // Asks about each better piece that a smelting gave, the hero's first. What is left unanswered becomes a
 // mark.
 struct NewEquipWarm {
@@ -73,11 +40,6 @@ struct EquipSuitActivate {
     Callback onFight;
     int level = 0;
     std::string suitName;
-};
-
-// The mount's advancement.
-struct PetUpgrade {
-    static constexpr auto name = "PetUpgrade";
 };
 
 } // namespace route

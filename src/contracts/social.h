@@ -1,8 +1,24 @@
 #pragma once
 
-#include "core/Value.h"
+#include "core/ReplyReader.h"
 
 #include <functional>
+
+namespace kestrel::command {
+
+// The friends, for the friends dialog, which reads the whole payload.
+struct FriendList {
+    static constexpr auto name = "friendList";
+    struct Reply {
+        Value payload;
+    };
+    static Reply read(const ReplyReader& reply) {
+        reply[2].table();
+        return {reply.lenient()};
+    }
+};
+
+} // namespace kestrel::command
 
 namespace kestrel::route {
 

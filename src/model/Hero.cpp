@@ -40,9 +40,13 @@ bool Hero::applyGetHorse(const Value& reply) {
 bool Hero::applySetHorse(bool rides, const Value& reply) {
     if (!events_.accepted(reply))
         return false;
+    ride(rides);
+    return true;
+}
+
+void Hero::ride(bool rides) {
     user_.OnHorse = rides;
     events_.say(rides ? _TEXT("已上马,下场战斗生效") : _TEXT("已下马,下场战斗生效"));
-    return true;
 }
 
 bool Hero::applyGetZhanli(const Value& reply) {

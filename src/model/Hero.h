@@ -33,6 +33,8 @@ public:
     void applyGetEquip(const Value& reply);
     bool applyGetHorse(const Value& reply);
     bool applySetHorse(bool rides, const Value& reply);
+    // Mounts or dismounts, as an accepted "setHorse" says, and tells the player.
+    void ride(bool rides);
     bool applyGetZhanli(const Value& reply);
     bool applyGetSkill(const Value& reply);
 

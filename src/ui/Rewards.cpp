@@ -45,6 +45,11 @@ std::string countedName(const std::string& name, Whole count) {
     return _TEXT("{1}*{2}", name, count);
 }
 
+std::string itemName(const ConfigData& cfg, int itemid) {
+    const ItemRow* row = cfg.cfg_item.find(itemid);
+    return row ? row->name : std::to_string(itemid);
+}
+
 std::string rewardName(const ConfigData& cfg, const RewardEntry& reward) {
     if (reward.equip)
         return equipName(cfg, *reward.equip);

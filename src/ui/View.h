@@ -93,6 +93,8 @@ protected:
     Lifetime lifetime;
 
 private:
+    friend class AutoRun;
+
     CommandOptions guarded(CommandOptions options) const;
     AskOptions guarded(AskOptions options) const;
 

@@ -1,6 +1,7 @@
 #include "contracts/events.h"
 #include "contracts/battle.h"
 #include "contracts/forge.h"
+#include "contracts/medals.h"
 #include "contracts/mercenary.h"
 #include "features/events/EventDialog.h"
 #include "model/Model.h"

@@ -1,6 +1,7 @@
 #include "contracts/social.h"
 #include "engine/base/ChatHandshake.h"
 #include "engine/io/TcpSocket.h"
+#include "model/User.h"
 #include "server/chat/ChatServer.h"
 #include "server/frame/Call.h"
 #include "server/game/Friendships.h"

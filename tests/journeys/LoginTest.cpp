@@ -4,6 +4,7 @@
 #include "engine/io/DownloadDir.h"
 #include "features/login/GameData.h"
 #include "features/login/RecentServers.h"
+#include "model/User.h"
 #include "tests/journeys/Journey.h"
 
 namespace kestrel {

@@ -1,4 +1,5 @@
 #include "contracts/GameUI.h"
+#include "contracts/medals.h"
 #include "contracts/mercenary.h"
 #include "model/Medals.h"
 #include "model/Model.h"

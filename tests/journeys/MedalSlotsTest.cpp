@@ -1,3 +1,4 @@
+#include "contracts/medals.h"
 #include "contracts/mercenary.h"
 #include "model/Model.h"
 #include "server/game/Medals.h"

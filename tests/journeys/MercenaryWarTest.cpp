@@ -1,5 +1,6 @@
 #include "contracts/battle.h"
 #include "contracts/mercenary.h"
+#include "contracts/war.h"
 #include "engine/widgets/ListView.h"
 #include "model/Model.h"
 #include "tests/journeys/Journey.h"
@@ -93,8 +94,8 @@ TEST_F(MercenaryWar, ScoutingShowsTheOpponentsOrderAndTheOwnOrderIsChangedOnTheS
 
 // A scouted job that the player has no mercenary of, and a place that names none, stay blank.
 TEST_F(MercenaryWar, ALineUpShowsOnlyWhatItsRecordNames) {
-    game().dialogs.showDialog(route::PetOrder{
-        Value::parse(R"([1, {"mainp1": 3, "zhanli1": 900, "mainp2": 7, "zhanli2": 5}])"), false});
+    game().dialogs.showDialog(
+        route::PetOrder{Value::parse(R"({"mainp1": 3, "zhanli1": 900, "mainp2": 7, "zhanli2": 5})"), false});
     player.settle();
     EXPECT_EQ(player.text("lbl_petname1"), "Fae Maiden");
     EXPECT_EQ(player.text("lbl_zhanli1"), "Power: 900");
@@ -102,7 +103,7 @@ TEST_F(MercenaryWar, ALineUpShowsOnlyWhatItsRecordNames) {
     EXPECT_FALSE(player.isShown("img_head2"));
     EXPECT_FALSE(player.isShown("img_head3"));
 
-    game().dialogs.showDialog(route::PetOrder{Value::parse(R"([1, {"pet1": 999, "pet2": 101}])"), true});
+    game().dialogs.showDialog(route::PetOrder{Value::parse(R"({"pet1": 999, "pet2": 101})"), true});
     player.settle();
     EXPECT_EQ(player.text("lbl_petname1"), "");
     EXPECT_EQ(player.text("lbl_zhanli1"), "");

@@ -1,6 +1,8 @@
 #include "ui/Rewards.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ListView.h"
+#include "model/ConfigData.h"
+#include "model/EquipRules.h"
 #include "tests/journeys/Journey.h"
 #include "tools/drive/WidgetSearch.h"
 #include "ui/ReportText.h"

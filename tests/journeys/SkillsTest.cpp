@@ -1,3 +1,4 @@
+#include "contracts/skills.h"
 #include "contracts/equipment.h"
 #include "tests/journeys/Journey.h"
 

@@ -2,8 +2,11 @@
 #include "contracts/GameUI.h"
 #include "contracts/equipment.h"
 #include "contracts/forge.h"
+#include "contracts/medals.h"
 #include "contracts/mercenary.h"
+#include "contracts/mount.h"
 #include "contracts/shell.h"
+#include "contracts/skills.h"
 #include "features/bag/Bag.h"
 #include "features/bag/Purchases.h"
 #include "model/BagRules.h"
@@ -165,7 +168,11 @@ class ItemDetail final : public Dialog<route::ItemDetail> {
         });
     }
 
-    void prayForMedals() { request("getpetHtime", {}, opensDialog<route::PartnerGetPet>(game)); }
+    void prayForMedals() {
+        ask(command::GetPetHTime{}, [this](const command::GetPetHTime::Reply& wait) {
+            game.dialogs.showDialog(route::PartnerGetPet{wait.secondsToFree});
+        });
+    }
 
     void buyGoods() {
         if (const auto* shop = std::get_if<ShopOffer>(&shown_.offer))

@@ -3,10 +3,10 @@
 #include "contracts/battle.h"
 #include "contracts/equipment.h"
 #include "contracts/events.h"
+#include "contracts/mount.h"
 #include "contracts/shell.h"
 #include "contracts/social.h"
 #include "features/equipment/Equipment.h"
-#include "features/equipment/MountView.h"
 #include "features/equipment/SkillView.h"
 #include "model/Appearance.h"
 #include "model/Model.h"
@@ -49,7 +49,7 @@ private:
         const Callback onChange = [this] { redraw(); };
         slots_.emplace(game, ui["pnl_slots"]).create();
         skills_.emplace(game, ui["skills"], onChange).create();
-        mount_.emplace(game, ui["horse"], onChange).create();
+        mount_ = game.contract<MountContract>().createPage(ui["horse"], onChange);
 
         onClick("btn_equip", [this] { turnTo(Page::equipment); });
         onClick("btn_skill", [this] { skillTabClicked(); });
@@ -206,7 +206,7 @@ private:
     Page page_ = Page::equipment;
     std::optional<SlotRing> slots_;
     std::optional<SkillView> skills_;
-    std::optional<MountView> mount_;
+    std::unique_ptr<MountPage> mount_;
 };
 
 } // namespace

@@ -84,7 +84,6 @@ void installEquipment(Game& game) {
     addEquipUI(game);
     addEquipSuitActivate(game);
     addNewEquipWarm(game);
-    addPetUpgrade(game);
 }
 
 } // namespace kestrel

@@ -9,6 +9,5 @@ void installEquipment(Game& game);
 void addEquipUI(Game& game);
 void addEquipSuitActivate(Game& game);
 void addNewEquipWarm(Game& game);
-void addPetUpgrade(Game& game);
 
 } // namespace kestrel

@@ -2,6 +2,7 @@
 
 #include "contracts/equipment.h"
 #include "contracts/guide.h"
+#include "contracts/skills.h"
 #include "model/Model.h"
 #include "ui/Toolkit.h"
 

@@ -4,7 +4,9 @@
 #include "contracts/equipment.h"
 #include "contracts/events.h"
 #include "contracts/forge.h"
+#include "contracts/medals.h"
 #include "contracts/mercenary.h"
+#include "contracts/mount.h"
 #include "contracts/shell.h"
 #include "contracts/shop.h"
 #include "core/TimeText.h"
@@ -125,7 +127,9 @@ class ActivityList final : public Screen<route::ActivityList> {
             return;
         if (!game.model.partners.curPartner())
             return toast(_TEXT("正在加载，请稍候..."));
-        request("getpetHtime", {}, opensDialog<route::PartnerGetPet>(game));
+        ask(command::GetPetHTime{}, [this](const command::GetPetHTime::Reply& wait) {
+            game.dialogs.showDialog(route::PartnerGetPet{wait.secondsToFree});
+        });
     }
 };
 

@@ -3,6 +3,7 @@
 #include "features/mercenary/Mercenary.h"
 #include "model/Model.h"
 #include "ui/AttributeSheet.h"
+#include "ui/PlayerRows.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -19,7 +20,7 @@ class PartnerDetail final : public Dialog<route::PartnerDetail> {
             return close();
         const int job = game.model.partners.curParId();
         ui.image("img_player").setPicture(fmt::format("res/hero/p_1000{}.png", job));
-        ui.setText("lbl_player", fmt::format("Lv.{} {} [{}]", game.user.ulv, partner->name,
+        ui.setText("lbl_player", fmt::format("{} [{}]", levelAndName(game.user.ulv, partner->name),
                                              ConfigData::getJobName(partner->mainp)));
         ui.setText("lbl_zhanli", _TEXT("战力：{1}", partner->zhanli));
         ui.setText("Label_17_1", _TEXT("属性:总值"));

@@ -2,6 +2,7 @@
 // ones until the player keeps them.
 #include "contracts/mercenary.h"
 #include "core/Format.h"
+#include "features/mercenary/Commands.h"
 #include "features/mercenary/Mercenary.h"
 #include "model/MercenaryGrowth.h"
 #include "model/Model.h"
@@ -44,6 +45,22 @@ constexpr Buttons trained{.accept = true};
 constexpr Buttons waiting{};
 // After a lost reply: the trained values may still be kept, or the dialog left.
 constexpr Buttons stranded{.accept = true, .close = true};
+
+// A refusal, and a loss or an unreadable reply, each with a call of its own.
+AskOptions refusedOrLost(Callback onRefused, Callback onLost) {
+    auto refused = std::make_shared<bool>(false);
+    return {.onFailure =
+                [refused, onLost] {
+                    if (!*refused)
+                        onLost();
+                },
+            .onRefused =
+                [refused, onRefused](const Value&) {
+                    *refused = true;
+                    if (onRefused)
+                        onRefused();
+                }};
+}
 
 class PartnerSelectTrain final : public Dialog<route::PartnerSelectTrain> {
     using Dialog::Dialog;
@@ -137,29 +154,19 @@ class PartnerSelectTrain final : public Dialog<route::PartnerSelectTrain> {
 
     // Commands
 
-    static Specialization readValues(const Value& list) {
-        if (list.isText())
-            return PartnerRecord::parseSpecialization(list.text());
-        Specialization read{};
-        for (std::size_t value = 0; value < read.size(); ++value)
-            read[value] = list[static_cast<int>(value) + 1].number();
-        return read;
-    }
-
     // Shows `after` once the reply is in, whatever it says; a lost reply shows `lost`.
     void loadStored(const Buttons& after, const Buttons& lost = idle, std::function<void()> onStored = {}) {
-        sendCommandAlert("getoldzhuanjing", {partnerid_},
-                         [this, after, onStored](const Value& reply) {
-                             showButtons(after);
-                             if (!reply.succeeded())
-                                 return toast(reply.message());
-                             stored_ = readValues(reply[2]);
-                             if (onStored)
-                                 onStored();
-                             else
-                                 paintStored();
-                         },
-                         {.onFailure = guard([this, lost] { showButtons(lost); })});
+        ask(
+            command::GetOldZhuanjing{partnerid_},
+            [this, after, onStored](const Specialization& stored) {
+                showButtons(after);
+                stored_ = stored;
+                if (onStored)
+                    onStored();
+                else
+                    paintStored();
+            },
+            refusedOrLost([this, after] { showButtons(after); }, [this, lost] { showButtons(lost); }));
     }
 
     std::array<bool, specializations> lockedValues() const {
@@ -173,31 +180,23 @@ class PartnerSelectTrain final : public Dialog<route::PartnerSelectTrain> {
         showButtons(training);
         cap_ = specializationCap(game.user.ulv);
         const std::array<bool, specializations> locked = lockedValues();
-        Params params{partnerid_};
-        for (const bool keeps : locked)
-            params.emplace_back(keeps ? 0 : 1);
-        params.emplace_back(0);
-        const auto lockedCount = static_cast<int>(std::ranges::count(locked, true));
-        sendCommandAlert("skillzhuanjing", params,
-                         [this, locked, lockedCount](const Value& reply) {
-                             if (!reply.succeeded()) {
-                                 showButtons(idle);
-                                 return toast(reply.message());
-                             }
-                             onTrained(readValues(reply[2]), locked, lockedCount);
-                         },
-                         {.onFailure = guard([this] { showButtons(idle); })});
+        const command::SkillZhuanjing training{
+            .partnerid = partnerid_,
+            .locked = locked,
+            .gold = trainingGold(game.user.ulv),
+            .diamonds = trainingDiamonds(static_cast<int>(std::ranges::count(locked, true)))};
+        ask(training, [this, training](const Specialization& offered) { onTrained(offered, training); },
+            {.onFailure = [this] { showButtons(idle); }});
     }
 
-    void onTrained(const Specialization& offered, const std::array<bool, specializations>& locked,
-                   int lockedCount) {
+    void onTrained(const Specialization& offered, const command::SkillZhuanjing& training) {
         showButtons(trained);
         trained_ = offered;
         if (PartnerRecord* partner = game.model.partners.find(partnerid_))
             partner->newzhuanjingProps = trained_;
-        charge(trainingGold(game.user.ulv), trainingDiamonds(lockedCount));
+        floatCharges(training.gold, training.diamonds);
         showEffects(trained_);
-        after(0, [this, locked] {
+        after(0, [this, locked = training.locked] {
             loadStored(trained, stranded, [this, locked] {
                 for (std::size_t value = 0; value < locked.size(); ++value)
                     if (!locked[value])
@@ -206,13 +205,10 @@ class PartnerSelectTrain final : public Dialog<route::PartnerSelectTrain> {
         });
     }
 
-    // The server has charged already: the counters follow without a reload.
-    void charge(Whole gold, Whole diamonds) {
+    void floatCharges(Whole gold, Whole diamonds) {
         game.messages.showMessageNode(ui["btn_train"], _TEXT("金币-{1}金", gold), spentColor);
-        game.model.inventory.addUserCoin(-gold);
         if (diamonds == 0)
             return;
-        game.model.inventory.addUserUg(-diamonds);
         after(secondChargeDelay, [this, diamonds] {
             game.messages.showMessageNode(ui["btn_train"], _TEXT("钻石-{1}钻石", diamonds), spentColor);
         });
@@ -221,15 +217,15 @@ class PartnerSelectTrain final : public Dialog<route::PartnerSelectTrain> {
     void accept() {
         showButtons(waiting);
         const Whole partnerid = partnerid_;
-        sendCommand("comfirmzhuanjing", {partnerid},
-                    toastingRefusals(game,
-                                     [this, partnerid](const Value&) {
-                                         if (PartnerRecord* partner = game.model.partners.find(partnerid))
-                                             partner->oldzhuanjingProps = partner->newzhuanjingProps;
-                                         if (PartnerUI* screen = game.screens.find<PartnerUI>())
-                                             screen->refreshView();
-                                     }),
-                    {.onFailure = guard([this] { showButtons(stranded); })});
+        ask(
+            command::ComfirmZhuanjing{partnerid},
+            [this, partnerid](const Done&) {
+                if (PartnerRecord* partner = game.model.partners.find(partnerid))
+                    partner->oldzhuanjingProps = partner->newzhuanjingProps;
+                if (PartnerUI* screen = game.screens.find<PartnerUI>())
+                    screen->refreshView();
+            },
+            refusedOrLost({}, [this] { showButtons(stranded); }));
         loadStored(idle, stranded);
         hideBands();
     }

@@ -2,6 +2,7 @@
 #include "contracts/GameUI.h"
 #include "contracts/mercenary.h"
 #include "engine/Engine.h"
+#include "features/mercenary/Commands.h"
 #include "features/mercenary/Mercenary.h"
 #include "features/mercenary/PartnerSkillPicture.h"
 #include "model/MercenaryGrowth.h"
@@ -122,17 +123,17 @@ class PartnerSkill final : public Dialog<route::PartnerSkill> {
     void refresh(Whole cost) {
         const bool charged = !isFreeSkillRefresh(game.user.partnerskill);
         const SkillLocks sent = locks_;
-        request("getPartnerskill", {partnerid_, Json::Array(sent.begin(), sent.end())},
-                [this, cost, charged, sent](const Value& reply) {
-                    if (PartnerRecord* partner = game.model.partners.find(partnerid_))
-                        partner->skill = splitIds(reply[2].text());
-                    if (charged)
-                        game.messages.showMessageNode(ui["btn_refresh"], _TEXT("钻石-{1}", cost), spentColor);
-                    ++game.user.partnerskill;
-                    game.contract<GameUI>().loadUinfo();
-                    game.engine.store.set(skillLockKey(partnerid_, job_), skillLocksText(sent));
-                    showStored();
-                });
+        ask(command::GetPartnerSkill{partnerid_, sent},
+            [this, cost, charged, sent](const command::GetPartnerSkill::Reply& reply) {
+                if (PartnerRecord* partner = game.model.partners.find(partnerid_))
+                    partner->skill = splitIds(reply.skills);
+                if (charged)
+                    game.messages.showMessageNode(ui["btn_refresh"], _TEXT("钻石-{1}", cost), spentColor);
+                ++game.user.partnerskill;
+                game.contract<GameUI>().loadUinfo();
+                game.engine.store.set(skillLockKey(partnerid_, job_), skillLocksText(sent));
+                showStored();
+            });
     }
 
     int job_ = JobId::warrior;

@@ -1,8 +1,9 @@
 // The skills that a refresh may bring a mercenary of one job.
 #include "contracts/mercenary.h"
 #include "features/mercenary/Mercenary.h"
-#include "features/mercenary/SkillRows.h"
+#include "model/ConfigData.h"
 #include "model/MercenaryGrowth.h"
+#include "ui/SkillRows.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

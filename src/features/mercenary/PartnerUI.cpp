@@ -1,10 +1,15 @@
 // The mercenary screen. It shows one mercenary: the fighting one, else the first of the list.
 #include "contracts/equipment.h"
 #include "contracts/events.h"
+#include "contracts/medals.h"
 #include "contracts/mercenary.h"
+#include "contracts/trials.h"
+#include "contracts/war.h"
+#include "features/mercenary/Commands.h"
 #include "features/mercenary/Mercenary.h"
 #include "model/Model.h"
 #include "ui/AttributePanel.h"
+#include "ui/PlayerRows.h"
 #include "ui/SlotPainters.h"
 #include "ui/SlotRing.h"
 #include "ui/Toolkit.h"
@@ -118,7 +123,7 @@ private:
     }
 
     void paintPartner(const PartnerRecord& partner) {
-        ui.setText("lbl_name", fmt::format("Lv.{} {} [{}]", game.user.ulv, partner.name,
+        ui.setText("lbl_name", fmt::format("{} [{}]", levelAndName(game.user.ulv, partner.name),
                                            ConfigData::getJobName(partner.mainp)));
         ui.setText("lbl_power", _TEXT("战力:{1}", partner.zhanli));
         UICommon::showPanelProps(ui, game.model.partners.getPanelProps(partner));
@@ -160,9 +165,9 @@ private:
             return;
         const Whole partnerid = shown()->partnerid;
         const bool fights = !shownFights();
-        sendCommandAlert("setPartner", {partnerid, fights ? 1 : 0}, [=, this](const Value& reply) {
-            if (game.model.partners.applySetPartner(partnerid, fights, reply))
-                paint();
+        ask(command::SetPartner{partnerid, fights}, [=, this](const Done&) {
+            game.user.partnerid = fights ? partnerid : 0;
+            paint();
         });
     }
 
@@ -193,25 +198,27 @@ private:
             return toast(_TEXT("正在加载，请稍候..."));
         if (!isUnlocked(unlockLevels.soul, "人物等级{1}级开启勋章"))
             return;
-        sendCommandAlert("getpetHtime", {}, [this](const Value& reply) {
-            removeGuideIcon(prayerMark);
-            if (!reply.succeeded())
-                return toast(reply.message());
-            game.dialogs.showDialog(route::PartnerGetPet{reply});
-        });
+        ask(command::GetPetHTime{},
+            [this](const command::GetPetHTime::Reply& wait) {
+                removeGuideIcon(prayerMark);
+                game.dialogs.showDialog(route::PartnerGetPet{wait.secondsToFree});
+            },
+            {.onRefused = [this](const Value&) { removeGuideIcon(prayerMark); }});
     }
 
     void openTrials() {
-        request("udailyinfo", {}, [this](const Value& reply) {
+        ask(command::UDailyInfo{}, [this](const command::UDailyInfo::Reply& day) {
             if (isUnlocked(unlockLevels.partnertrain, "人物等级{1}级开启佣兵试练"))
-                game.screens.switchTo(route::TrainPartner{reply});
+                game.screens.switchTo(route::TrainPartner{day});
         });
     }
 
     void openWar() {
         if (!isUnlocked(unlockLevels.petvpet, "人物等级{1}级开启佣兵大战"))
             return;
-        request("getPetWars", {}, opensScreen<route::Petvpet>(game));
+        ask(command::GetPetWars{}, [this](const command::GetPetWars::Reply& listing) {
+            game.screens.switchTo(route::Petvpet{listing});
+        });
     }
 
     void openPowerRanking() { game.contract<EventContract>().openEvent(mercenaryRankingEvent); }
@@ -239,22 +246,6 @@ private:
 
 void installMercenary(Game& game) {
     game.screens.add<PartnerScreen>();
-    addSkillNew(game);
-    addSkillSelect(game);
-    addSkillUpgrade(game);
-    addSkillPvp(game);
-    addMedalArrivals(game);
-    addPartnerGetPet(game);
-    addPartnerPetup(game);
-    addPetHecheng(game);
-    addPetTunshi(game);
-    addPetvpet(game);
-    addPetOrder(game);
-    addTrainPartner(game);
-    addTrainMap(game);
-    addTrainFriend(game);
-    addPetbag(game);
-    addPetbagSelect(game);
     addPartnerDetail(game);
 
     addPartnerSkill(game);

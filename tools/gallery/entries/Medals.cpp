@@ -1,4 +1,5 @@
 #include "model/Medals.h"
+#include "contracts/medals.h"
 #include "contracts/mercenary.h"
 #include "model/Model.h"
 #include "tools/drive/Medals.h"

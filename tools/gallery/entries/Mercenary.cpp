@@ -1,5 +1,7 @@
 #include "contracts/mercenary.h"
 #include "contracts/equipment.h"
+#include "contracts/medals.h"
+#include "contracts/skills.h"
 #include "model/Model.h"
 #include "server/game/Medals.h"
 #include "server/game/Mercenaries.h"
