@@ -5,10 +5,11 @@
 #include "core/TimeText.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/RichText.h"
+#include "features/social/Commands.h"
 #include "features/social/Social.h"
 #include "model/Appearance.h"
+#include "model/ConfigData.h"
 #include "model/MailRecord.h"
-#include "model/Model.h"
 #include "ui/ReportText.h"
 #include "ui/Rewards.h"
 #include "ui/Toolkit.h"
@@ -48,12 +49,6 @@ std::vector<MailButton> buttonsOf(const MailRecord& mail) {
     return {};
 }
 
-// The item's name, or its id where no table knows it.
-std::string itemNameOrId(const ConfigData& cfg, int itemid) {
-    const ItemRow* row = cfg.cfg_item.find(itemid);
-    return row ? row->name : std::to_string(itemid);
-}
-
 void writeAttachments(ReportText& text, const ConfigData& cfg, const MailRecord& mail) {
     if (mail.ucoin > 0 || mail.ug > 0 || mail.us > 0 || mail.itemid > 0)
         text.say("可获奖励：\n", labelColor);
@@ -67,7 +62,8 @@ void writeAttachments(ReportText& text, const ConfigData& cfg, const MailRecord&
     if (mail.itemid > 0)
         items.insert(items.begin(), {mail.itemid, mail.count});
     for (const ItemCount& item : items)
-        text.add(" " + itemNameOrId(cfg, item.itemid) + "*", labelColor).number(item.count, amountColor);
+        text.add(" " + UICommon::itemName(cfg, item.itemid) + "*", labelColor)
+            .number(item.count, amountColor);
 }
 
 void writeTitle(ReportText& text, const ConfigData& cfg, Whole titleId) {
@@ -121,7 +117,8 @@ class Mail final : public Dialog<route::Mail> {
         shown_.clear();
         if (!route.reply.succeeded())
             return toast(route.reply.message());
-        const std::vector<MailRecord> mails = route.reply[2].listOf(MailRecord::from);
+        const std::vector<MailRecord> mails =
+            command::GetMail::read(ReplyReader(command::GetMail::name, route.reply)).mails;
         if (mails.empty())
             toast(_TEXT("当前没有邮件可以收取"));
         for (const MailRecord& mail : mails)
@@ -188,53 +185,45 @@ class Mail final : public Dialog<route::Mail> {
     }
 
     void remove(Whole mid) {
-        request("delMail", {mid}, [this, mid](const Value&) {
+        ask(command::DelMail{mid}, [this, mid](const Done&) {
             removeRow(mid);
             toast(_TEXT("删除成功"));
         });
     }
 
     void claim(Whole mid) {
-        request("getMailReward", {mid}, [this, mid](const Value& reply) {
+        ask(command::GetMailReward{mid}, [this, mid](const command::GetMailReward::Reply& reply) {
             removeRow(mid);
-            credit(reply);
+            announce(reply);
         });
     }
 
-    // Every entry is credited, also one that no table knows.
-    void credit(const Value& reply) {
-        Inventory& inventory = game.model.inventory;
-        const Whole diamonds = reply[2].whole(), gold = reply[3].whole(), stones = reply[4].whole();
-        if (diamonds > 0) {
-            toast(_TEXT("获得钻石 *") + std::to_string(diamonds));
-            inventory.addUserUg(diamonds);
-        }
-        if (gold > 0) {
-            toast(_TEXT("获得金币 *") + std::to_string(gold));
-            inventory.addUserCoin(gold);
+    // The ledger has credited every entry, also one that no table knows.
+    void announce(const command::GetMailReward::Reply& reply) {
+        if (reply.diamonds > 0)
+            toast(_TEXT("获得钻石 *") + std::to_string(reply.diamonds));
+        if (reply.gold > 0) {
+            toast(_TEXT("获得金币 *") + std::to_string(reply.gold));
             game.sound.playEffect("changequip");
         }
-        if (stones > 0) {
-            toast(_TEXT("获得强化石 *") + std::to_string(stones));
-            inventory.addUserJinghua(stones);
-        }
-        for (const RewardEntry& reward : reply[6].listOf(RewardEntry::from)) {
-            const std::string name =
-                reward.equip ? UICommon::rewardName(game.cfg, reward) : itemNameOrId(game.cfg, reward.itemid);
+        if (reply.stones > 0)
+            toast(_TEXT("获得强化石 *") + std::to_string(reply.stones));
+        for (const RewardEntry& reward : reply.items) {
+            const std::string name = reward.equip ? UICommon::rewardName(game.cfg, reward)
+                                                  : UICommon::itemName(game.cfg, reward.itemid);
             toast(_TEXT("获得物品 {1} *{2}", name, reward.count));
-            inventory.addItem(reward);
         }
     }
 
     void view(const MailRecord& mail) {
         switch (mail.kind.value_or(MailKind::reward)) {
         case MailKind::generalsChallenge:
-            return viewEvent<route::CvcRegicide>("getVsKingInfo");
+            return viewEvent<route::CvcRegicide>(command::GetVsKingInfo{});
         case MailKind::throneContest:
-            return viewEvent<route::CvcCourse>("getkvkInfo");
+            return viewEvent<route::CvcCourse>(command::GetKvkInfo{});
         case MailKind::teamBattle:
-            return request("getGvgbattle", {mail.count}, [this](const Value& reply) {
-                game.dialogs.showDialog(route::GvgResult{reply[2], reply[3].whole()});
+            return ask(command::GetGvgbattle{mail.count}, [this](const command::GetGvgbattle::Reply& reply) {
+                game.dialogs.showDialog(route::GvgResult{reply.rounds, reply.teamId});
             });
         default:
             return;
@@ -242,12 +231,10 @@ class Mail final : public Dialog<route::Mail> {
     }
 
     // The event's dialog reads every status but 0, which says why there is nothing to see.
-    template <class EventRoute>
-    void viewEvent(const std::string& command) {
-        sendCommandAlert(command, {}, [this](const Value& reply) {
-            if (reply.status() == 0)
-                return toast(reply.message());
-            game.dialogs.showDialog(EventRoute{reply});
+    template <class EventRoute, class Command>
+    void viewEvent(const Command& report) {
+        ask(report, [this](const command::CountryEventReport::Reply& reply) {
+            game.dialogs.showDialog(EventRoute{reply.payload});
         });
     }
 
