@@ -17,8 +17,10 @@ struct GetGiftInfoNew {
         int paygift = 0;
         int paygift1 = 0;
     };
+    // The gifts' states may be left out, and are then 0.
     static Reply read(const ReplyReader& reply) {
-        return {GiftRecord::listOf(reply.lenient()), reply[3].integer(), reply[6].integer()};
+        return {GiftRecord::listOf(reply.lenient()), reply[3].lenient().integer(),
+                reply[6].lenient().integer()};
     }
 };
 

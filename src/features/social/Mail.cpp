@@ -112,34 +112,50 @@ class Mail final : public Dialog<route::Mail> {
     }
 
     void onShow(const Route& route) override {
-        ListView& list = ui.list("maillist");
-        list.removeAllChildren();
         shown_.clear();
+        if (route.reply.succeeded())
+            shown_ = command::GetMail::read(ReplyReader(command::GetMail::name, route.reply)).mails;
+        showMails();
+        ui.list("maillist").scrollToStart();
         if (!route.reply.succeeded())
             return toast(route.reply.message());
-        const std::vector<MailRecord> mails =
-            command::GetMail::read(ReplyReader(command::GetMail::name, route.reply)).mails;
-        if (mails.empty())
+        if (shown_.empty())
             toast(_TEXT("当前没有邮件可以收取"));
-        for (const MailRecord& mail : mails)
-            addRow(list, mail);
-        list.scrollToStart();
     }
 
-    void addRow(ListView& list, const MailRecord& mail) {
-        Node& row = list.addRow().setName(fmt::format("mail_{}", mail.mid));
-        shown_.push_back(mail.mid);
-        setItemInfo(row, mail);
+    // Each row is built as it scrolls into view; its height is known before, from its text.
+    void showMails() {
+        heights_.clear();
+        for (const MailRecord& mail : shown_)
+            heights_.push_back(rowHeight(mail));
+        ui.list("maillist")
+            .showMixedRows(
+                static_cast<int>(shown_.size()), [this](int index) { return heights_.at(index); },
+                [this](int index) { return makeRow(shown_.at(index), heights_.at(index)); });
     }
 
-    void setItemInfo(Node& rowNode, const MailRecord& mail) {
-        const WidgetDelegate row(rowNode);
-        paintKind(row, mail);
-        auto& text = dynamic_cast<RichText&>(row["txt_content"]);
+    // A text taller than the template's room makes its row grow with it.
+    float rowHeight(const MailRecord& mail) {
+        if (!measure_)
+            measure_ = loadPart("res/ui/mail-item.json");
+        measure_->setWidth(ui.list("maillist").width());
+        auto& text = dynamic_cast<RichText&>(WidgetDelegate(*measure_)["txt_content"]);
         text.setRuns(mailText(game.cfg, mail, game.getSystemTime()));
         const float height = text.textSize().height;
-        if (height > roomForText)
-            rowNode.setHeight(std::max(height + rowBesideText, leastGrownRow));
+        return height > roomForText ? std::max(height + rowBesideText, leastGrownRow) : measure_->height();
+    }
+
+    NodePtr makeRow(const MailRecord& mail, float height) {
+        NodePtr rowNode = loadPart("res/ui/mail-item.json");
+        rowNode->setName(fmt::format("mail_{}", mail.mid)).setHeight(height);
+        const WidgetDelegate row(*rowNode);
+        paintKind(row, mail);
+        row.richText("txt_content").setRuns(mailText(game.cfg, mail, game.getSystemTime()));
+        paintButtons(row, mail);
+        return rowNode;
+    }
+
+    void paintButtons(const WidgetDelegate& row, const MailRecord& mail) {
 
         const std::vector<MailButton> buttons = buttonsOf(mail);
         const auto shows = [&buttons](MailButton button) {
@@ -177,11 +193,8 @@ class Mail final : public Dialog<route::Mail> {
     }
 
     void removeRow(Whole mid) {
-        const auto found = std::ranges::find(shown_, mid);
-        if (found == shown_.end())
-            return;
-        ui.list("maillist").removeRow(static_cast<int>(found - shown_.begin()));
-        shown_.erase(found);
+        if (std::erase_if(shown_, [mid](const MailRecord& mail) { return mail.mid == mid; }) > 0)
+            showMails();
     }
 
     void remove(Whole mid) {
@@ -238,8 +251,11 @@ class Mail final : public Dialog<route::Mail> {
         });
     }
 
-    // The mails of the rows, in their order.
-    std::vector<Whole> shown_;
+    // The mails of the rows, in their order, and the height of each row.
+    std::vector<MailRecord> shown_;
+    std::vector<float> heights_;
+    // A row that is never shown, in which a mail's text is measured.
+    NodePtr measure_;
 };
 
 } // namespace
