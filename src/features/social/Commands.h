@@ -49,32 +49,30 @@ struct SelectByName {
     static Reply read(const ReplyReader& reply) { return SelectByUid::read(reply); }
 };
 
-// Asks the player to be a friend.
-struct ReqFriend {
-    static constexpr auto name = "reqFriend";
+// What is done to one other player.
+struct ToPlayer {
     Whole uid = 0;
     Params params() const { return {uid}; }
+};
+
+// Asks the player to be a friend.
+struct ReqFriend : ToPlayer {
+    static constexpr auto name = "reqFriend";
 };
 
 // Accepts his request.
-struct AddFriend {
+struct AddFriend : ToPlayer {
     static constexpr auto name = "addFriend";
-    Whole uid = 0;
-    Params params() const { return {uid}; }
 };
 
 // Rejects his request.
-struct DelReqFriend {
+struct DelReqFriend : ToPlayer {
     static constexpr auto name = "delReqFriend";
-    Whole uid = 0;
-    Params params() const { return {uid}; }
 };
 
 // Ends the friendship.
-struct DelFriend {
+struct DelFriend : ToPlayer {
     static constexpr auto name = "delFriend";
-    Whole uid = 0;
-    Params params() const { return {uid}; }
 };
 
 // A short mail to one player.
