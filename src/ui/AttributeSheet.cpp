@@ -44,7 +44,7 @@ std::pair<std::string, std::string> splitDescription(const std::string& text) {
 }
 
 NodePtr attributeRow(Game& game, int id, const PropTable& panel) {
-    NodePtr row = game.layouts.load("res/ui/player-item.json");
+    NodePtr row = game.layouts.load("res/ui/attribute-row.json");
     row->setName(fmt::format("attr_{}", id));
     const WidgetDelegate item{*row};
     const auto [name, value] = splitDescription(createPropDescText(game.cfg, id, panel));
@@ -67,7 +67,7 @@ NodePtr attributeRow(Game& game, int id, const PropTable& panel) {
 void showAttributeSheet(Game& game, ScrollView& sheet, const PropTable& panel) {
     sheet.removeAllChildren();
     for (const AttributeGroup& group : attributeGroups()) {
-        const NodePtr part = game.layouts.load("res/ui/player_item.json");
+        const NodePtr part = game.layouts.load("res/ui/attribute-group.json");
         const WidgetDelegate item{*part};
         item.image("img_pros").setPicture(fmt::format("res/ui/icon/text_0{}.png", group.header));
         item.setText("lbl_group", _TEXT(group.name));

@@ -9,4 +9,8 @@ void showWhetherEmpty(const WidgetDelegate& view, bool empty,
         view.button(control).setEnabled(!empty);
 }
 
+void keepRowEmpty(Node& row, bool empty) {
+    row.setTag(empty ? keptEmptyRowTag : Node::noTag);
+}
+
 } // namespace kestrel

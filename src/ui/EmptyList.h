@@ -13,4 +13,10 @@ namespace kestrel {
 void showWhetherEmpty(const WidgetDelegate& view, bool empty,
                       std::initializer_list<std::string_view> controls = {});
 
+// Rows that the game's rules keep in a list past its last entry, empty, so that the list always shows so many
+// (a club's members, its ranking, a bracket). Called for every row, filled or not, as rows are used again;
+// the gallery knows a row kept empty from one left blank by mistake by its tag.
+inline constexpr int keptEmptyRowTag = 7301;
+void keepRowEmpty(Node& row, bool empty);
+
 } // namespace kestrel

@@ -13,12 +13,16 @@ namespace {
 // Each reply that it was shown, by the name of its record.
 std::vector<std::string> shownRecords;
 
+struct MonthCards {
+    static constexpr auto name = "getMcardInfo";
+};
+
 // An event dialog as the events build them, over a layout that has a close button.
 class FestivalProbe final : public EventDialog<route::Activity17> {
     using EventDialog::EventDialog;
     std::string_view layout() const override { return "res/ui/vip_monthcard.json"; }
     void build() override {
-        onClick("btn_buy_1", [this] { act("getMcardInfo", {}); });
+        onClick("btn_buy_1", [this] { act(MonthCards{}); });
     }
     void show(const Value& reply) override { shownRecords.push_back(reply[2]["name"].text()); }
 };

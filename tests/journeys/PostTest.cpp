@@ -71,11 +71,18 @@ TEST_F(Post, EachKindOffersItsButtons) {
     for (const Case& each : cases)
         mids.push_back(send(each.letter));
     openMailbox();
-    for (std::size_t i = 0; i < cases.size(); ++i)
+    auto& mailbox = dynamic_cast<ListView&>(player.widget("maillist"));
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        // Down, as a player scrolls, until the mail's row has been built.
+        while (!player.isShown(row(mids[i])) && mailbox.scrolled() < mailbox.range()) {
+            mailbox.scrollTo(mailbox.scrolled() + 100);
+            player.settle();
+        }
         for (const char* name : {"btn_getreward", "btn_view", "btn_friend", "btn_del"})
             EXPECT_EQ(offers(mids[i], name),
                       std::ranges::find(cases[i].buttons, name) != cases[i].buttons.end())
                 << "mail " << i << " " << name;
+    }
     EXPECT_EQ(player.text(button(mids.back(), "txt_content")), "This mail needs a newer version of the game")
         << "a kind that the client does not know still says something";
 }

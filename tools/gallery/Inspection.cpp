@@ -13,6 +13,7 @@
 #include "engine/widgets/TextInput.h"
 #include "tools/drive/WidgetSearch.h"
 #include "tools/gallery/Legibility.h"
+#include "ui/EmptyList.h"
 #include "ui/ZOrder.h"
 
 namespace kestrel {
@@ -215,7 +216,8 @@ public:
         if (const auto* input = dynamic_cast<const TextInput*>(&node);
             input && input->showsPlaceholder() && !within(input->textBounds(), input->textArea()))
             fault(node, "cuts its placeholder off");
-        if (isListRow(node) && within(box, window_) && !showsSomething(node, node))
+        if (isListRow(node) && within(box, window_) && node.tag() != keptEmptyRowTag &&
+            !showsSomething(node, node))
             fault(node, "is a row with nothing in it");
         if (isPassing(node))
             return;

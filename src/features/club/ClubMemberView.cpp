@@ -8,6 +8,7 @@
 #include "features/club/Commands.h"
 #include "features/club/Membership.h"
 #include "model/User.h"
+#include "ui/EmptyList.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -98,6 +99,7 @@ class ClubMemberView final : public Dialog<route::ClubMemberView> {
         for (const char* part :
              {"lbl_name", "lbl_lv", "lbl_zhanli", "lbl_post", "lbl_state", "btn_pos1", "btn_pos2"})
             row.setVisible(part, filled);
+        keepRowEmpty(row.nativeUI(), !filled);
         if (!filled)
             return;
         const ClubMemberEntry& member = members_.at(static_cast<std::size_t>(index));

@@ -6,6 +6,7 @@
 #include "features/club/Membership.h"
 #include "features/club/TeamBattleCommands.h"
 #include "ui/Countdown.h"
+#include "ui/EmptyList.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -152,6 +153,7 @@ class ClubView final : public Dialog<route::ClubView> {
                 const bool filled = index < count;
                 for (const char* part : {"lbl_name1", "lbl_name2", "img_vs", "img_win", "btn_report"})
                     row.setVisible(part, filled);
+                keepRowEmpty(node, !filled);
                 if (!filled)
                     return;
                 const ChampionshipMatch& match = matches.at(static_cast<std::size_t>(index));
@@ -196,6 +198,7 @@ class ClubView final : public Dialog<route::ClubView> {
                 row.setVisible(part, false);
             for (const char* part : {"lbl_name1", "lbl_name2", "img_vs"})
                 row.setVisible(part, filled);
+            keepRowEmpty(node, !filled);
             if (!filled)
                 return;
             for (const auto& [label, entry] :

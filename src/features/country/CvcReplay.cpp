@@ -3,7 +3,9 @@
 #include "contracts/country.h"
 #include "features/country/Country.h"
 #include "model/User.h"
+#include "ui/Fight.h"
 #include "ui/FittedHeight.h"
+#include "ui/PlayerRows.h"
 #include "ui/ReportText.h"
 #include "ui/Toolkit.h"
 
@@ -42,8 +44,8 @@ Runs describe(const BossKill& kill) {
     return text.say("和").say("1000声望", UICommon::Green).runs;
 }
 
-class CvcReplay final : public Dialog<route::CvcReplay> {
-    using Dialog::Dialog;
+class CvcReplay final : public Fights<Dialog<route::CvcReplay>> {
+    using Fights::Fights;
 
     void create() override {
         loadLayout("res/ui/pvp_replay_list.json");
@@ -65,22 +67,13 @@ class CvcReplay final : public Dialog<route::CvcReplay> {
     }
 
     void paintKill(const WidgetDelegate& row, const BossKill& kill) {
-        row.image("img_icon").setPicture(getUserHeadImg(kill.ujob, kill.sex));
-        row.image("icon_job").setPicture(getUserJobIcon(kill.ujob));
+        paintPlayerHead(row, kill.ujob, kill.sex, std::nullopt);
         row.richText("pnl_info1").setRuns(describe(kill));
         onClick(row["btn_replay"], [this, logid = kill.logid] { replay(BattleType::PVWB_REPLAY, logid); });
     }
 
     void replay(BattleType type, Whole logid) {
-        game.contract<BattleContract>().overlay().start(
-            {.type = type, .mapId = game.user.mapid, .index = logid}, guard([this] { giveWay(true); }),
-            guard([this](const std::optional<ResultData>&) { giveWay(false); }));
-    }
-
-    void giveWay(bool toReplay) {
-        game.contract<BattleContract>().overlay().setLocalZOrder(toReplay ? ZORDER::DIALOG + 1
-                                                                          : ZORDER::LAYER_FIGHTING);
-        root().setVisible(!toReplay);
+        fight({.type = type, .mapId = game.user.mapid, .index = logid}, {});
     }
 
     std::optional<FittedHeight> fitted_;

@@ -10,6 +10,7 @@
 #include "contracts/shell.h"
 #include "contracts/shop.h"
 #include "core/TimeText.h"
+#include "features/events/Commands.h"
 #include "features/events/Events.h"
 #include "model/Gifts.h"
 #include "model/Model.h"
@@ -48,23 +49,20 @@ class ActivityList final : public Screen<route::ActivityList> {
         game.contract<GameUI>().setMainHeaderVisible(true);
         ui.list("scv_list").showRows(0, {});
         ui.setVisible("pnl_empty", false);
-        sendCommand("getGiftInfoNew", {}, [this](const Value& reply) { getActivity(reply); });
+        ask(command::GetGiftInfoNew{},
+            [this](const command::GetGiftInfoNew::Reply& reply) { getActivity(reply); });
     }
 
-    void getActivity(const Value& reply) {
-        if (!reply.succeeded()) {
-            toast(reply.message());
-            return;
-        }
-        std::vector<GiftRecord> records = GiftRecord::listOf(reply);
+    void getActivity(const command::GetGiftInfoNew::Reply& reply) {
+        std::vector<GiftRecord> records = reply.records;
         std::erase_if(records, [](const GiftRecord& record) { return !isListed(record); });
         std::ranges::sort(records, {}, &GiftRecord::gid);
         ListView& list = ui.list("scv_list");
         list.showRows(records, [this](Node& row, const GiftRecord& record) { setItemInfo(row, record); });
         list.scrollToStart();
         showWhetherEmpty(ui, records.empty());
-        game.user.paygift = reply[3].integer();
-        game.user.paygift1 = reply[6].integer();
+        game.user.paygift = reply.paygift;
+        game.user.paygift1 = reply.paygift1;
     }
 
     void setItemInfo(const WidgetDelegate& row, const GiftRecord& record) {

@@ -1,6 +1,7 @@
 // The one road into an event dialog: "Act{N}Info", then the dialog of a fixed table with the whole reply.
 #include "contracts/events.h"
 #include "engine/base/Log.h"
+#include "features/events/Commands.h"
 #include "features/events/Events.h"
 #include "platform/Platform.h"
 #include "ui/Toolkit.h"
@@ -11,20 +12,26 @@ namespace {
 constexpr int storeOfferEvent = 8;
 constexpr auto appStoreName = "appstore";
 
-using Opener = void (*)(Game&, const Value&);
+using Opener = void (*)(Game&, Params, const std::function<bool(const Value&)>&);
 
-template <class Route>
-void open(Game& game, const Value& reply) {
-    game.dialogs.showDialog(Route{reply});
+// Asks for event N's record, and opens its dialog with it where `opens` lets it.
+template <int Number, class Route>
+void open(Game& game, Params params, const std::function<bool(const Value&)>& opens) {
+    ask(game, command::ActInfo<Number>{std::move(params)},
+        [&game, opens](const typename command::ActInfo<Number>::Reply& reply) {
+            if (!opens || opens(reply.payload))
+                game.dialogs.showDialog(Route{reply.payload});
+        });
 }
 
 // By event number, from 1. Never chosen by a name that a reply gives.
 constexpr std::array<Opener, 17> openers{
-    open<route::Activity1>,  open<route::Activity2>,  open<route::Activity3>,  open<route::Activity4>,
-    open<route::Activity5>,  open<route::Activity6>,  open<route::Activity7>,  open<route::Activity8>,
-    open<route::Activity9>,  open<route::Activity10>, open<route::Activity11>, open<route::Activity12>,
-    open<route::Activity13>, open<route::Activity14>, open<route::Activity15>, open<route::Activity16>,
-    open<route::Activity17>,
+    open<1, route::Activity1>,   open<2, route::Activity2>,   open<3, route::Activity3>,
+    open<4, route::Activity4>,   open<5, route::Activity5>,   open<6, route::Activity6>,
+    open<7, route::Activity7>,   open<8, route::Activity8>,   open<9, route::Activity9>,
+    open<10, route::Activity10>, open<11, route::Activity11>, open<12, route::Activity12>,
+    open<13, route::Activity13>, open<14, route::Activity14>, open<15, route::Activity15>,
+    open<16, route::Activity16>, open<17, route::Activity17>,
 };
 
 class Events final : public EventContract {
@@ -36,13 +43,7 @@ public:
             logLine(fmt::format("No dialog shows event {}", number));
             return;
         }
-        const Opener opener = openers[number - 1];
-        game_.commands.sendCommandAlert(
-            fmt::format("Act{}Info", number), how.params.value_or(parameters(number)),
-            toastingRefusals(game_, [this, opener, opens = how.opens](const Value& reply) {
-                if (!opens || opens(reply))
-                    opener(game_, reply);
-            }));
+        openers[number - 1](game_, how.params.value_or(parameters(number)), how.opens);
     }
 
 private:

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "core/TimeText.h"
+#include "features/events/Commands.h"
 #include "ui/Toolkit.h"
-
-#include <charconv>
 
 namespace kestrel {
 
@@ -16,11 +15,12 @@ public:
     using Dialog<RouteType>::Dialog;
 
     // N of the route "Activity{N}".
-    static int eventNumber() {
+    static constexpr int eventNumber() {
         constexpr std::string_view prefix = "Activity";
         const std::string_view name = Route::name;
         int number = 0;
-        std::from_chars(name.data() + prefix.size(), name.data() + name.size(), number);
+        for (const char digit : name.substr(prefix.size()))
+            number = number * 10 + (digit - '0');
         return number;
     }
 
@@ -28,7 +28,7 @@ protected:
     virtual std::string_view layout() const = 0;
     // Wires what does not change with the reply.
     virtual void build() {}
-    // Draws the reply, read by position; element 1 is the status.
+    // Draws the record of "Act{N}Info", whole; element 1 is the status.
     virtual void show(const Value& reply) = 0;
 
     void create() final {
@@ -45,13 +45,15 @@ protected:
 
     // Asks for the event's record again, and shows it.
     void reload() {
-        this->request(fmt::format("Act{}Info", eventNumber()), {},
-                      [this](const Value& reply) { show(reply); });
+        using Info = command::ActInfo<eventNumber()>;
+        this->ask(Info{}, [this](const typename Info::Reply& reply) { show(reply.payload); });
     }
 
-    // Sends one of the event's commands; on success, hands the reply over and then shows the record anew.
-    void act(const std::string& command, const Params& params, ReplyHandler onDone = {}) {
-        this->request(command, params, [this, onDone = std::move(onDone)](const Value& reply) {
+    // Sends one of the event's declared commands; on success, hands the reply over and then shows the record
+    // anew.
+    template <DeclaredCommand C>
+    void act(const C& command, std::function<void(const ReplyOf<C>&)> onDone = {}) {
+        this->ask(command, [this, onDone = std::move(onDone)](const ReplyOf<C>& reply) {
             if (onDone)
                 onDone(reply);
             reload();

@@ -1,6 +1,7 @@
 // Gold for diamonds, a few times a day at a rising price.
 #include "contracts/GameUI.h"
 #include "contracts/shop.h"
+#include "features/shop/Commands.h"
 #include "features/shop/Shop.h"
 #include "model/Model.h"
 #include "model/ShopGoods.h"
@@ -15,10 +16,12 @@ class ShopBuyCoin final : public Dialog<route::ShopBuyCoin> {
     void create() override {
         loadLayout("res/ui/shop_buycoin.json");
         onClick(
-            "btn_buy", [this] { buy("buyCoin"); }, "coin");
+            "btn_buy", [this] { buy(command::BuyCoin{}); }, "coin");
         onClick(
             "btn_buyall",
-            [this] { confirm(_TEXT("提示"), _TEXT("是否购买全部金币?\n"), [this] { buy("buyCoinAll"); }); },
+            [this] {
+                confirm(_TEXT("提示"), _TEXT("是否购买全部金币?\n"), [this] { buy(command::BuyCoinAll{}); });
+            },
             "coin");
     }
 
@@ -40,10 +43,11 @@ class ShopBuyCoin final : public Dialog<route::ShopBuyCoin> {
         }
     }
 
-    void buy(const std::string& command) {
-        request(command, {}, [this](const Value& reply) {
-            toast(_TEXT("金币 +") + std::to_string(reply[2].whole()));
-            game.contract<GameUI>().onLoadUinfo(reply[3]);
+    template <class Purchase>
+    void buy(const Purchase& purchase) {
+        ask(purchase, [this](const command::BuyCoin::Reply& reply) {
+            toast(_TEXT("金币 +") + std::to_string(reply.gold));
+            game.contract<GameUI>().onLoadUinfo(reply.record);
             paint();
         });
     }

@@ -2,6 +2,7 @@
 #include "contracts/social.h"
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/ListView.h"
+#include "features/social/Commands.h"
 #include "features/social/Social.h"
 #include "model/Appearance.h"
 #include "model/User.h"
@@ -48,10 +49,6 @@ TitleList listTitles(const ConfigData& cfg, const std::vector<int>& owned, int w
     return list;
 }
 
-std::vector<int> ownedTitles(const Value& list) {
-    return list.listOf([](const Value& entry) { return entry["chid"].integer(); });
-}
-
 class ChengHaoManage final : public Dialog<route::ChengHaoManage> {
     using Dialog::Dialog;
 
@@ -68,7 +65,8 @@ class ChengHaoManage final : public Dialog<route::ChengHaoManage> {
 
     void onShow(const Route& route) override {
         if (route.reply.succeeded())
-            game.user.userCheng = ownedTitles(route.reply[2]);
+            game.user.userCheng =
+                command::GetAllChenghao::read(ReplyReader(command::GetAllChenghao::name, route.reply)).owned;
         const TitleList list = listTitles(game.cfg, game.user.userCheng, game.user.uCheng);
         ui.setText("lbl_count", _TEXT("我的称号已达成：{1}个 （未达成： {2}个）", list.owned, list.toWin));
         shown_.clear();
@@ -137,8 +135,8 @@ class ChengHaoManage final : public Dialog<route::ChengHaoManage> {
         for (const Owned& title : shown_)
             if (title.row == row)
                 chosen = title.chid;
-        request("setChenghao", {chosen}, [this](const Value& reply) {
-            game.user.uCheng = reply[2].integer();
+        ask(command::SetChenghao{chosen}, [this](const command::SetChenghao::Reply& reply) {
+            game.user.uCheng = reply.worn;
             toast(_TEXT("修改成功"));
         });
     }

@@ -1,17 +1,17 @@
 // The friends dialog: the friend list with the private chat, the requests that wait, and the search.
 #include "contracts/shell.h"
 #include "contracts/social.h"
-#include "core/TimeText.h"
 #include "engine/Engine.h"
 #include "engine/base/Strings.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TextInput.h"
+#include "features/social/Commands.h"
 #include "features/social/FriendLines.h"
+#include "features/social/FriendRows.h"
 #include "features/social/Friends.h"
 #include "features/social/Social.h"
 #include "ui/EmptyList.h"
 #include "ui/PlayerCard.h"
-#include "ui/PlayerRows.h"
 #include "ui/Tabs.h"
 #include "ui/Toolkit.h"
 
@@ -60,12 +60,14 @@ class Friend final : public Dialog<route::Friend>, public FriendView {
     }
 
     void onShow(const Route& route) override {
-        Friends& friends = module();
-        friends.beginRefresh = true;
+        friends().opened();
         const MainUI* main = game.screens.find<MainUI>();
         ui.setVisible("img_new_req", main && main->isNewFriend);
         hideMainMarker();
-        onGetFriendList(route.reply);
+        if (route.reply.succeeded())
+            showFriendList(command::FriendListPage::from(route.reply));
+        else
+            showFriendList();
         switchTo(friendsPage);
     }
 
@@ -75,7 +77,7 @@ class Friend final : public Dialog<route::Friend>, public FriendView {
         conversation_.append(ui.scroll("scv_say"), friendLineRuns(game, line));
     }
 
-    Friends& module() const { return game.contract<Friends>(); }
+    Friends& friends() const { return game.contract<Friends>(); }
 
     void hideMainMarker() const {
         if (MainUI* main = game.screens.find<MainUI>())
@@ -83,14 +85,11 @@ class Friend final : public Dialog<route::Friend>, public FriendView {
     }
 
     void openTab(int page) {
-        Friends& friends = module();
         if (page == friendsPage) {
-            friends.needrefresh = friends.needrefresh || friends.type == requestsPage;
-            friends.type = friendsPage;
+            friends().showPage(FriendPage::friends);
             switchTo(friendsPage);
         } else if (page == requestsPage) {
-            friends.needrefresh = friends.needrefresh || friends.type == friendsPage;
-            friends.type = requestsPage;
+            friends().showPage(FriendPage::requests);
             if (MainUI* main = game.screens.find<MainUI>())
                 main->isNewFriend = false;
             ui.setVisible("img_new_req", false);
@@ -100,22 +99,15 @@ class Friend final : public Dialog<route::Friend>, public FriendView {
 
     void switchTo(int page) {
         tabs_.show(page);
-        Friends& friends = module();
         const double now = game.getSystemTime();
         if (page == friendsPage) {
-            if (friends.ts < now || friends.sign) {
-                friends.ts = now + Friends::listSeconds;
-                friends.sign = false;
-                request("friendList", {}, [this](const Value& reply) { onGetFriendList(reply); });
-            } else {
+            if (friends().friendListDue(now))
+                fetchFriendList();
+            else
                 rebuildFriendList();
-            }
-        } else if (friends.reqts < now) {
-            friends.reqts = now + Friends::listSeconds;
-            request("friendReqlist", {}, [this](const Value& reply) {
-                module().type = requestsPage;
-                module().req_list = reply[2].listOf(FriendRecord::from);
-                module().needrefresh = true;
+        } else if (friends().requestListDue(now)) {
+            ask(command::FriendReqlist{}, [this](const command::FriendReqlist::Reply& reply) {
+                friends().takeRequests(reply.requests);
                 paintRequests();
             });
         } else {
@@ -123,53 +115,49 @@ class Friend final : public Dialog<route::Friend>, public FriendView {
         }
     }
 
-    void onGetFriendList(const Value& reply) {
+    void fetchFriendList() {
+        ask(command::FriendList{}, [this](const command::FriendList::Reply& reply) {
+            showFriendList(command::FriendListPage::from(reply.payload));
+        });
+    }
+
+    // The list that has come, or the one kept where none has.
+    void showFriendList(const std::optional<command::FriendListPage>& reply = std::nullopt) {
         tabs_.show(friendsPage);
-        Friends& friends = module();
-        if (reply.succeeded()) {
-            friends.type = friendsPage;
-            friends.takeFriendList(reply[2]);
-            const std::size_t count = friends.friend_list.size();
-            const Whole limit = reply[3].whole();
-            const bool full = std::cmp_greater_equal(count, limit);
-            ui.setText("lbl_count",
-                       full ? _TEXT("好友数：{1}/{2}(到达好友上限)", static_cast<Whole>(count), limit)
-                            : _TEXT("好友数：{1}/{2}", static_cast<Whole>(count), limit))
+        if (reply) {
+            friends().takeFriendList(reply->friends);
+            const auto count = static_cast<Whole>(reply->friends.size());
+            const bool full = count >= reply->limit;
+            ui.setText("lbl_count", full ? _TEXT("好友数：{1}/{2}(到达好友上限)", count, reply->limit)
+                                         : _TEXT("好友数：{1}/{2}", count, reply->limit))
                 .setColor(full ? fullCountColor : countColor);
         }
-        friends.needrefresh = true;
+        friends().repaint();
         rebuildFriendList();
     }
 
     void rebuildFriendList() {
-        Friends& friends = module();
-        if (!std::exchange(friends.needrefresh, false))
+        if (!friends().takeRepaint())
             return;
-        if (!friends.findFriend(friends.selectFriend)) {
-            const FriendRecord* first = friends.friend_list.empty() ? nullptr : &friends.friend_list.front();
-            friends.selectFriend = first ? first->player.uid : 0;
-            friends.oldFriendName = first ? first->player.uname : "";
-        }
+        friends().keepSelectionListed();
         paintFriends();
         ui.list("list_friend").scrollToStart();
         refillConversation();
     }
 
     void paintFriends() {
-        ui.list("list_friend").showRows(module().friend_list, [this](Node& row, const FriendRecord& record) {
-            paintFriend(row, record);
-        });
-        showWhetherEmpty(ui["pnl_friends"], module().friend_list.empty(),
+        ui.list("list_friend")
+            .showRows(friends().friendList(),
+                      [this](Node& row, const FriendRecord& record) { paintFriend(row, record); });
+        showWhetherEmpty(ui["pnl_friends"], friends().friendList().empty(),
                          {"btn_send", "btn_info", "btn_del"});
     }
 
     void paintFriend(Node& row, const FriendRecord& record) {
-        const Friends& friends = module();
         const Whole uid = record.player.uid;
-        const bool selected = uid == friends.selectFriend;
-        const bool marked = record.isNew || (friends.friendNew.contains(uid) && friends.friendNew.at(uid));
+        const bool selected = uid == friends().selected();
         const WidgetDelegate cells(row);
-        cells.setVisible("img_new", marked && !selected && !tapped_.contains(uid));
+        cells.setVisible("img_new", friends().hasNewMessages(record) && !selected && !tapped_.contains(uid));
         cells.image("img_row").setPicture(selected ? selectedRowPicture : rowPicture);
         const Rgb nameColor = selected                                 ? selectedNameColor
                               : record.tsleft < Friends::onLineSeconds ? onLineColor
@@ -180,11 +168,8 @@ class Friend final : public Dialog<route::Friend>, public FriendView {
 
     void tapFriend(Whole uid, const std::string& name) {
         tapped_.insert(uid);
-        Friends& friends = module();
-        if (uid != friends.selectFriend) {
-            friends.friendNew[uid] = false;
-            friends.selectFriend = uid;
-            friends.oldFriendName = name;
+        if (uid != friends().selected()) {
+            friends().select(uid, name);
             refillConversation();
         }
         paintFriends();
@@ -192,20 +177,16 @@ class Friend final : public Dialog<route::Friend>, public FriendView {
 
     void refillConversation() {
         conversation_.clear(ui.scroll("scv_say"));
-        Friends& friends = module();
-        if (friends.selectFriend == 0)
-            return;
-        for (const FriendChatLine& line : friends.setFriendChat[friends.selectFriend])
-            conversation_.append(ui.scroll("scv_say"), friendLineRuns(game, line));
+        if (const Whole uid = friends().selected(); uid != 0)
+            for (const FriendChatLine& line : friends().conversation(uid))
+                conversation_.append(ui.scroll("scv_say"), friendLineRuns(game, line));
     }
 
     void send() {
-        Friends& friends = module();
         TextInput& box = ui.input("input_say");
         const std::string text = box.text();
-        const double now = game.engine.clock.steady();
-        const auto& chat = game.contract<ChatContract>();
-        if (friends.selectFriend == 0)
+        auto& chat = game.contract<ChatContract>();
+        if (friends().selected() == 0)
             return toast(_TEXT("请先选择聊天好友"));
         if (!chat.connected())
             return toast(_TEXT("聊天未开启，请在聊天设置内进行开启"));
@@ -213,10 +194,9 @@ class Friend final : public Dialog<route::Friend>, public FriendView {
             return toast(_TEXT("聊天消息不能为空！ "));
         if (countCharacters(text) > longestMessage)
             return toast(_TEXT("发言字数超过50字"));
-        if (friends.chatFriendsTime && *friends.chatFriendsTime + sendGapSeconds > now)
+        if (!friends().maySendAt(game.engine.clock.steady(), sendGapSeconds))
             return toast(_TEXT("发言过快，请隔2秒再发送"));
-        game.contract<ChatContract>().sendPrivateMsg(friends.selectFriend, text);
-        friends.chatFriendsTime = now;
+        chat.sendPrivateMsg(friends().selected(), text);
         box.setText("");
     }
 
@@ -224,120 +204,86 @@ class Friend final : public Dialog<route::Friend>, public FriendView {
         const std::string text = ui.input("input_find").text();
         if (text.empty())
             return toast(_TEXT("名字或者ID不能为空！ "));
-        const auto show = [this](const Value& reply) {
+        const auto show = [this](const command::SelectByUid::Reply& reply) {
             ui.list("item_list_find")
-                .showRows(std::vector{FriendRecord::from(reply[2])},
+                .showRows(std::vector{reply.found},
                           [this](Node& row, const FriendRecord& record) { paintFound(row, record); });
         };
         if (const std::optional<Whole> uid = typedId(text))
-            request("selectByUid", {*uid}, show);
+            ask(command::SelectByUid{*uid}, show);
         else
-            request("selectByName", {text}, show);
+            ask(command::SelectByName{text}, show);
     }
 
-    void paintPlayer(const WidgetDelegate& row, const FriendRecord& record) const {
-        const PlayerSummary& player = record.player;
-        paintPlayerHead(row, player.ujob, player.sex, player.ulv);
-        row.setText("lbl_name", player.uname);
-        row.setText("lbl_power", _TEXT("战力.{1}", player.zhanli));
-        std::string standing;
-        if (const std::string country = UICommon::countryName(record.cid); !country.empty())
-            standing = "[" + country + "]";
-        if (!player.cname.empty())
-            standing += (standing.empty() ? "" : " ") + _TEXT("公会：{1}", player.cname);
-        row.setText("lbl_club", standing);
-        row.setText("lbl_state", "");
-    }
-
+    // The row's own handlers hold it weakly: a row that held itself would never be freed.
     void paintFound(Node& row, const FriendRecord& record) {
         const WidgetDelegate cells(row);
-        paintPlayer(cells, record);
-        cells.setVisible("lbl_time", false);
-        cells.setVisible("pnl_answer", false);
-        cells.setVisible("pnl_add", true);
-        // The row's own handlers hold it weakly: a row that held itself would never be freed.
+        paintFoundPlayer(cells, record);
         onClick(cells["btn_add"], [this, shown = row.weak_from_this(), uid = record.player.uid] {
-            request("reqFriend", {uid}, [this, shown](const Value&) {
+            ask(command::ReqFriend{uid}, [this, shown](const Done&) {
                 toast(_TEXT("申请好友成功"));
-                if (const NodePtr row = shown.lock()) {
-                    const WidgetDelegate cells(*row);
-                    cells.setVisible("pnl_add", false);
-                    cells.setText("lbl_state", _TEXT("已申请"));
-                }
+                answered(shown, "pnl_add", _TEXT("已申请"));
             });
         });
     }
 
     void paintRequests() {
-        Friends& friends = module();
-        if (!std::exchange(friends.needrefresh, false))
+        if (!friends().takeRepaint())
             return;
-        ui.list("item_list").showRows(friends.req_list, [this](Node& row, const FriendRecord& record) {
+        ui.list("item_list").showRows(friends().requests(), [this](Node& row, const FriendRecord& record) {
             paintRequest(row, record);
         });
-        showWhetherEmpty(ui["pnl_req"], friends.req_list.empty());
+        showWhetherEmpty(ui["pnl_req"], friends().requests().empty());
         ui.list("item_list").scrollToStart();
     }
 
     void paintRequest(Node& row, const FriendRecord& record) {
         const WidgetDelegate cells(row);
-        paintPlayer(cells, record);
-        const double waited = game.getSystemTime() - static_cast<double>(record.pvetime);
-        cells.setVisible("lbl_time", true);
-        cells.setText("lbl_time", _TEXT("时间{1}", UICommon::timeFormatMin(std::max(waited, 0.0))));
-        cells.setVisible("pnl_add", false);
-        cells.setVisible("pnl_answer", true);
+        paintFriendRequest(cells, record, game.getSystemTime());
         const Whole uid = record.player.uid;
         onClick(cells["btn_accept"], [this, shown = row.weak_from_this(), uid] {
-            request("addFriend", {uid}, [this, shown](const Value&) {
+            ask(command::AddFriend{uid}, [this, shown](const Done&) {
                 toast(_TEXT("接受成功"));
-                answered(shown, _TEXT("已接受"));
-                module().sign = true;
+                answered(shown, "pnl_answer", _TEXT("已接受"));
+                friends().accepted();
             });
         });
         onClick(cells["btn_reject"], [this, shown = row.weak_from_this(), uid] {
-            request("delReqFriend", {uid}, [this, shown](const Value&) {
+            ask(command::DelReqFriend{uid}, [this, shown](const Done&) {
                 toast(_TEXT("拒绝成功"));
-                answered(shown, _TEXT("已拒绝"));
+                answered(shown, "pnl_answer", _TEXT("已拒绝"));
             });
         });
     }
 
-    static void answered(const std::weak_ptr<Node>& shown, const std::string& state) {
-        const NodePtr node = shown.lock();
-        if (!node)
-            return;
-        const WidgetDelegate row(*node);
-        row.setVisible("pnl_answer", false);
-        row.setText("lbl_state", state);
+    static void answered(const std::weak_ptr<Node>& shown, const char* buttons, const std::string& answer) {
+        if (const NodePtr node = shown.lock())
+            showAnswered(WidgetDelegate(*node), buttons, answer);
     }
 
     void showSelectedCard() {
-        const Whole uid = module().selectFriend;
+        const Whole uid = friends().selected();
         if (uid == 0)
             return toast(_TEXT("请选择好友"));
         openPlayerCard(game, uid, route::PvpDetail::Mode::plain, Route::name);
     }
 
     void askToDelete() {
-        const Friends& friends = module();
-        if (friends.selectFriend == 0)
+        if (friends().selected() == 0)
             return toast(_TEXT("请先选择好友"));
         const Runs question{RTE(_TEXT("确定要与"), 25, UICommon::White),
-                            RTE(friends.oldFriendName, 30, onLineColor),
+                            RTE(friends().selectedName(), 30, onLineColor),
                             RTE(_TEXT("解除好友关系吗"), 25, UICommon::White)};
-        game.alerts.yesno(_TEXT("删除好友"), question, guard([this, uid = friends.selectFriend] {
-                              request("delFriend", {uid}, [this, uid](const Value&) { deleted(uid); });
+        game.alerts.yesno(_TEXT("删除好友"), question, guard([this, uid = friends().selected()] {
+                              ask(command::DelFriend{uid}, [this, uid](const Done&) { deleted(uid); });
                           }));
     }
 
     void deleted(Whole uid) {
         toast(_TEXT("解除好友成功!"));
-        Friends& friends = module();
-        friends.setFriendChat.erase(uid);
-        friends.selectFriend = 0;
+        friends().removed(uid);
         conversation_.clear(ui.scroll("scv_say"));
-        request("friendList", {}, [this](const Value& reply) { onGetFriendList(reply); });
+        fetchFriendList();
     }
 
     Tabs tabs_;

@@ -1,6 +1,7 @@
 // A short mail to one player, such as the answer to his.
 #include "contracts/social.h"
 #include "engine/widgets/TextInput.h"
+#include "features/social/Commands.h"
 #include "features/social/Social.h"
 #include "ui/Toolkit.h"
 
@@ -41,7 +42,7 @@ class FriendMail final : public Dialog<route::FriendMail> {
     void send() {
         if (typed().size() > mostBytes)
             return toast(_TEXT("您输入的字太长了"));
-        request("mailToFriend", {uid_, typed()}, [this](const Value&) {
+        ask(command::MailToFriend{uid_, typed()}, [this](const Done&) {
             toast(_TEXT("发送成功"));
             close();
         });

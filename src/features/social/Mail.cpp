@@ -5,8 +5,10 @@
 #include "core/TimeText.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/RichText.h"
+#include "features/social/Commands.h"
 #include "features/social/Social.h"
 #include "model/Appearance.h"
+#include "model/ConfigData.h"
 #include "model/MailRecord.h"
 #include "model/Model.h"
 #include "ui/EmptyList.h"
@@ -49,12 +51,6 @@ std::vector<MailButton> buttonsOf(const MailRecord& mail) {
     return {};
 }
 
-// The item's name, or its id where no table knows it.
-std::string itemNameOrId(const ConfigData& cfg, int itemid) {
-    const ItemRow* row = cfg.cfg_item.find(itemid);
-    return row ? row->name : std::to_string(itemid);
-}
-
 void writeAttachments(ReportText& text, const ConfigData& cfg, const MailRecord& mail) {
     if (mail.ucoin > 0 || mail.ug > 0 || mail.us > 0 || mail.itemid > 0)
         text.say("可获奖励：\n", labelColor);
@@ -68,7 +64,7 @@ void writeAttachments(ReportText& text, const ConfigData& cfg, const MailRecord&
     if (mail.itemid > 0)
         items.insert(items.begin(), {mail.itemid, mail.count});
     for (const ItemCount& item : items)
-        text.add(" " + _TEXT("{1}*", itemNameOrId(cfg, item.itemid)), labelColor)
+        text.add(" " + _TEXT("{1}*", UICommon::itemName(cfg, item.itemid)), labelColor)
             .number(item.count, amountColor);
 }
 
@@ -120,32 +116,49 @@ class Mail final : public Dialog<route::Mail> {
     }
 
     void onShow(const Route& route) override {
-        ListView& list = ui.list("maillist");
-        list.removeAllChildren();
         shown_.clear();
-        showWhetherEmpty(ui, false);
+        if (route.reply.succeeded())
+            shown_ = command::GetMail::read(ReplyReader(command::GetMail::name, route.reply)).mails;
+        showMails();
+        ui.list("maillist").scrollToStart();
         if (!route.reply.succeeded())
             return toast(route.reply.message());
-        for (const MailRecord& mail : route.reply[2].listOf(MailRecord::from))
-            addRow(list, mail);
+    }
+
+    // Each row is built as it scrolls into view; its height is known before, from its text.
+    void showMails() {
+        heights_.clear();
+        for (const MailRecord& mail : shown_)
+            heights_.push_back(rowHeight(mail));
+        ui.list("maillist")
+            .showMixedRows(
+                static_cast<int>(shown_.size()), [this](int index) { return heights_.at(index); },
+                [this](int index) { return makeRow(shown_.at(index), heights_.at(index)); });
         showWhetherEmpty(ui, shown_.empty());
-        list.scrollToStart();
     }
 
-    void addRow(ListView& list, const MailRecord& mail) {
-        Node& row = list.addRow().setName(fmt::format("mail_{}", mail.mid));
-        shown_.push_back(mail.mid);
-        setItemInfo(row, mail);
-    }
-
-    void setItemInfo(Node& rowNode, const MailRecord& mail) {
-        const WidgetDelegate row(rowNode);
-        paintKind(row, mail);
-        auto& text = dynamic_cast<RichText&>(row["txt_content"]);
+    // A text taller than the template's room makes its row grow with it.
+    float rowHeight(const MailRecord& mail) {
+        if (!measure_)
+            measure_ = loadPart("res/ui/mail-item.json");
+        measure_->setWidth(ui.list("maillist").width());
+        auto& text = dynamic_cast<RichText&>(WidgetDelegate(*measure_)["txt_content"]);
         text.setRuns(mailText(game.cfg, mail, game.getSystemTime()));
         const float height = text.textSize().height;
-        if (height > roomForText)
-            rowNode.setHeight(std::max(height + rowBesideText, leastGrownRow));
+        return height > roomForText ? std::max(height + rowBesideText, leastGrownRow) : measure_->height();
+    }
+
+    NodePtr makeRow(const MailRecord& mail, float height) {
+        NodePtr rowNode = loadPart("res/ui/mail-item.json");
+        rowNode->setName(fmt::format("mail_{}", mail.mid)).setHeight(height);
+        const WidgetDelegate row(*rowNode);
+        paintKind(row, mail);
+        row.richText("txt_content").setRuns(mailText(game.cfg, mail, game.getSystemTime()));
+        paintButtons(row, mail);
+        return rowNode;
+    }
+
+    void paintButtons(const WidgetDelegate& row, const MailRecord& mail) {
 
         const std::vector<MailButton> buttons = buttonsOf(mail);
         const auto shows = [&buttons](MailButton button) {
@@ -183,62 +196,50 @@ class Mail final : public Dialog<route::Mail> {
     }
 
     void removeRow(Whole mid) {
-        const auto found = std::ranges::find(shown_, mid);
-        if (found == shown_.end())
-            return;
-        ui.list("maillist").removeRow(static_cast<int>(found - shown_.begin()));
-        shown_.erase(found);
-        showWhetherEmpty(ui, shown_.empty());
+        if (std::erase_if(shown_, [mid](const MailRecord& mail) { return mail.mid == mid; }) > 0)
+            showMails();
     }
 
     void remove(Whole mid) {
-        request("delMail", {mid}, [this, mid](const Value&) {
+        ask(command::DelMail{mid}, [this, mid](const Done&) {
             removeRow(mid);
             toast(_TEXT("删除成功"));
         });
     }
 
     void claim(Whole mid) {
-        request("getMailReward", {mid}, [this, mid](const Value& reply) {
+        ask(command::GetMailReward{mid}, [this, mid](const command::GetMailReward::Reply& reply) {
             removeRow(mid);
-            credit(reply);
+            announce(reply);
         });
     }
 
-    // Every entry is credited, also one that no table knows.
-    void credit(const Value& reply) {
-        Inventory& inventory = game.model.inventory;
-        const Whole diamonds = reply[2].whole(), gold = reply[3].whole(), stones = reply[4].whole();
-        if (diamonds > 0) {
-            toast(_TEXT("获得钻石 *") + std::to_string(diamonds));
-            inventory.addUserUg(diamonds);
-        }
-        if (gold > 0) {
-            toast(_TEXT("获得金币 *") + std::to_string(gold));
-            inventory.addUserCoin(gold);
+    // The ledger has credited every entry, also one that no table knows.
+    void announce(const command::GetMailReward::Reply& reply) {
+        if (reply.diamonds > 0)
+            toast(_TEXT("获得钻石 *") + std::to_string(reply.diamonds));
+        if (reply.gold > 0) {
+            toast(_TEXT("获得金币 *") + std::to_string(reply.gold));
             game.sound.playEffect("changequip");
         }
-        if (stones > 0) {
-            toast(_TEXT("获得强化石 *") + std::to_string(stones));
-            inventory.addUserJinghua(stones);
-        }
-        for (const RewardEntry& reward : reply[6].listOf(RewardEntry::from)) {
-            const std::string name =
-                reward.equip ? UICommon::rewardName(game.cfg, reward) : itemNameOrId(game.cfg, reward.itemid);
+        if (reply.stones > 0)
+            toast(_TEXT("获得强化石 *") + std::to_string(reply.stones));
+        for (const RewardEntry& reward : reply.items) {
+            const std::string name = reward.equip ? UICommon::rewardName(game.cfg, reward)
+                                                  : UICommon::itemName(game.cfg, reward.itemid);
             toast(_TEXT("获得物品 {1} *{2}", name, reward.count));
-            inventory.addItem(reward);
         }
     }
 
     void view(const MailRecord& mail) {
         switch (mail.kind.value_or(MailKind::reward)) {
         case MailKind::generalsChallenge:
-            return viewEvent<route::CvcRegicide>("getVsKingInfo");
+            return viewEvent<route::CvcRegicide>(command::GetVsKingInfo{});
         case MailKind::throneContest:
-            return viewEvent<route::CvcCourse>("getkvkInfo");
+            return viewEvent<route::CvcCourse>(command::GetKvkInfo{});
         case MailKind::teamBattle:
-            return request("getGvgbattle", {mail.count}, [this](const Value& reply) {
-                game.dialogs.showDialog(route::GvgResult{reply[2], reply[3].whole()});
+            return ask(command::GetGvgbattle{mail.count}, [this](const command::GetGvgbattle::Reply& reply) {
+                game.dialogs.showDialog(route::GvgResult{reply.rounds, reply.teamId});
             });
         default:
             return;
@@ -246,17 +247,18 @@ class Mail final : public Dialog<route::Mail> {
     }
 
     // The event's dialog reads every status but 0, which says why there is nothing to see.
-    template <class EventRoute>
-    void viewEvent(const std::string& command) {
-        sendCommandAlert(command, {}, [this](const Value& reply) {
-            if (reply.status() == 0)
-                return toast(reply.message());
-            game.dialogs.showDialog(EventRoute{reply});
+    template <class EventRoute, class Command>
+    void viewEvent(const Command& report) {
+        ask(report, [this](const command::CountryEventReport::Reply& reply) {
+            game.dialogs.showDialog(EventRoute{reply.payload});
         });
     }
 
-    // The mails of the rows, in their order.
-    std::vector<Whole> shown_;
+    // The mails of the rows, in their order, and the height of each row.
+    std::vector<MailRecord> shown_;
+    std::vector<float> heights_;
+    // A row that is never shown, in which a mail's text is measured.
+    NodePtr measure_;
 };
 
 } // namespace

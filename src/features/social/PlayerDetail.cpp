@@ -5,6 +5,7 @@
 #include "model/Appearance.h"
 #include "model/Model.h"
 #include "ui/AttributeSheet.h"
+#include "ui/PlayerRows.h"
 #include "ui/Toolkit.h"
 
 #include <fmt/format.h>
@@ -20,8 +21,8 @@ class PlayerDetail final : public Dialog<route::PlayerDetail> {
     void onShow(const Route&) override {
         const User& user = game.user;
         UICommon::loadExternalTexture(ui.image("img_player"), getUserHeadImg(user.ujob, user.usex));
-        ui.setText("lbl_player",
-                   fmt::format("Lv.{} {} [{}]", user.ulv, user.uname, ConfigData::getJobName(user.ujob)));
+        ui.setText("lbl_player", levelAndName(user.ulv, user.uname) +
+                                     fmt::format(" [{}]", ConfigData::getJobName(user.ujob)));
         ui.setText("lbl_zhanli", _TEXT("战力：{1}", user.zhanli));
         ui.setText("Label_17_1", _TEXT("属性:总值(对{1}级敌人效果)", user.ulv));
         showAttributeSheet(game, ui.scroll("scv_attr"), game.model.hero.getPanelPropsOfUser());

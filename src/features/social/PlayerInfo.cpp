@@ -2,6 +2,7 @@
 // the signature, the name and the title.
 #include "contracts/shop.h"
 #include "contracts/social.h"
+#include "features/social/Commands.h"
 #include "features/social/Social.h"
 #include "model/Appearance.h"
 #include "model/Model.h"
@@ -55,16 +56,11 @@ class PlayerInfo final : public Dialog<route::PlayerInfo> {
     void onShow(const Route&) override {
         paintRecord();
         ui.setVisible("btn_user", game.contract<Platform>().needShowUserCenter());
-        sendCommandAlert("getUserSig", {}, [this](const Value& reply) {
-            if (!reply.succeeded())
-                return toast(reply.message());
-            const std::string signature = reply[2].text();
-            ui.setText("lbl_sig", signature.empty() ? _TEXT("还未设置签名") : signature);
+        ask(command::GetUserSig{}, [this](const command::GetUserSig::Reply& reply) {
+            ui.setText("lbl_sig", reply.signature.empty() ? _TEXT("还未设置签名") : reply.signature);
         });
-        sendCommandAlert("getAverLv", {}, [this](const Value& reply) {
-            if (!reply.succeeded())
-                return toast(reply.message());
-            showServerLevel(reply[2].whole(), reply[3].number(), reply[4].number());
+        ask(command::GetAverLv{}, [this](const command::GetAverLv::Reply& reply) {
+            showServerLevel(reply.level, reply.experience, reply.drops);
         });
     }
 
@@ -104,9 +100,9 @@ class PlayerInfo final : public Dialog<route::PlayerInfo> {
     }
 
     void chooseTitle() {
-        request("getAllChenghao", {}, [this](const Value& reply) {
+        ask(command::GetAllChenghao{}, [this](const command::GetAllChenghao::Reply& reply) {
             close();
-            game.dialogs.showDialog(route::ChengHaoManage{reply});
+            game.dialogs.showDialog(route::ChengHaoManage{reply.payload});
         });
     }
 

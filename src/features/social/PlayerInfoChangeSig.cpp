@@ -1,6 +1,7 @@
 // The editor of the player's signature, which opens the profile again when it closes.
 #include "contracts/social.h"
 #include "engine/widgets/TextInput.h"
+#include "features/social/Commands.h"
 #include "features/social/Social.h"
 #include "ui/Toolkit.h"
 
@@ -35,9 +36,7 @@ class PlayerInfoChangeSig final : public Dialog<route::PlayerInfoChangeSig> {
         const std::string signature = ui.input("txt_sig").text();
         backToProfile();
         Game& context = game;
-        sendCommandAlert("setUserSig", {signature}, [&context](const Value& reply) {
-            if (!reply.succeeded())
-                return;
+        kestrel::ask(context, command::SetUserSig{signature}, [&context](const Done&) {
             context.messages.show(_TEXT("设置成功"));
             context.dialogs.showDialog(route::PlayerInfo{});
         });

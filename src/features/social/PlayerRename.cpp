@@ -3,6 +3,7 @@
 #include "contracts/social.h"
 #include "engine/base/Strings.h"
 #include "engine/widgets/TextInput.h"
+#include "features/social/Commands.h"
 #include "features/social/Social.h"
 #include "model/User.h"
 #include "ui/Toolkit.h"
@@ -54,7 +55,7 @@ class PlayerRename final : public Dialog<route::PlayerRename> {
     }
 
     void send(const std::string& name) {
-        request("changeUname", {name}, [this, name](const Value&) {
+        ask(command::ChangeUname{name}, [this, name](const Done&) {
             toast(_TEXT("改名成功"));
             game.contract<GameUI>().loadUinfo();
             close();

@@ -2,16 +2,18 @@
 // with him: ask him as a friend, and by the opening, ignore him in chat, attack him, or manage him as a
 // member.
 #include "contracts/bag.h"
-#include "contracts/battle.h"
 #include "contracts/chat.h"
 #include "contracts/club.h"
 #include "contracts/social.h"
+#include "features/social/CardFigure.h"
+#include "features/social/ClubMemberActions.h"
+#include "features/social/Commands.h"
 #include "features/social/Social.h"
 #include "model/Appearance.h"
 #include "model/PlayerDetail.h"
 #include "model/User.h"
-#include "model/battle/RoleAnimationConfig.h"
 #include "ui/AttributePanel.h"
+#include "ui/PlayerRows.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 
@@ -22,54 +24,11 @@ namespace {
 
 using Mode = route::PvpDetail::Mode;
 
-constexpr float figureScale = 0.6F;
-constexpr double animationSwitchSeconds = 5;
 // The title ids that the card shows; the own profile knows more.
 constexpr int lastShownTitle = 9;
 
 // What the two extra buttons do.
 enum class Buttons { plain, closeOnly, kickOrAppoint, demoteOrHandOver, attack };
-
-struct ClubAction {
-    std::string command;
-    int neededPost = 0;
-    bool exactPost = false;
-    std::string success;
-    // Asked first, unless empty.
-    std::string confirmTitle;
-    std::string question;
-};
-
-ClubAction kick() {
-    return {.command = "delMember",
-            .neededPost = ClubPost::viceLeader,
-            .success = _TEXT("踢出会员成功!"),
-            .confirmTitle = _TEXT("踢出会员"),
-            .question = _TEXT("确定要将此人踢出公会吗?")};
-}
-
-ClubAction appoint() {
-    return {.command = "upMember",
-            .neededPost = ClubPost::leader,
-            .exactPost = true,
-            .success = _TEXT("任命副会长成功!")};
-}
-
-ClubAction demote() {
-    return {.command = "downMember",
-            .neededPost = ClubPost::leader,
-            .exactPost = true,
-            .success = _TEXT("解除副会长成功!")};
-}
-
-ClubAction handOver() {
-    return {.command = "changeClub",
-            .neededPost = ClubPost::leader,
-            .exactPost = true,
-            .success = _TEXT("转让公会成功"),
-            .confirmTitle = _TEXT("转让公会"),
-            .question = _TEXT("确定要将公会转让给此人吗?")};
-}
 
 class PvpDetail final : public Dialog<route::PvpDetail> {
     using Dialog::Dialog;
@@ -99,21 +58,25 @@ class PvpDetail final : public Dialog<route::PvpDetail> {
         root().setVisible(false);
         // A record that comes after a newer opening is not this card's any more.
         const int opening = opening_;
-        sendCommandAlert("getPvpDetail", {uid_},
-                         [this, opening](const Value& reply) {
-                             if (opening == opening_)
-                                 fill(reply);
-                         },
-                         {.onFailure = [this, opening] {
-                             if (opening == opening_)
-                                 closeCard();
-                         }});
+        ask(command::GetPvpDetail{uid_},
+            [this, opening](const command::GetPvpDetail::Reply& reply) {
+                if (opening == opening_)
+                    show(reply.player);
+            },
+            {.onFailure = [this, opening] {
+                if (opening == opening_)
+                    closeCard();
+            }});
     }
 
     // Filling
 
+    // The record that the opener has asked for.
     void fill(const Value& reply) {
-        PlayerDetailRecord player = PlayerDetailRecord::from(reply);
+        show(command::GetPvpDetail::read(ReplyReader(command::GetPvpDetail::name, reply)).player);
+    }
+
+    void show(PlayerDetailRecord player) {
         if (!player.succeeded) {
             toast(player.message);
             return closeCard();
@@ -127,10 +90,10 @@ class PvpDetail final : public Dialog<route::PvpDetail> {
         const PlayerDetailRecord& player = *shown_;
         ui.image("img_job").setPicture(getUserImg(player.ujob, player.sex));
         paintSlots();
-        buildFigure();
+        figure_.build(ui["pnl_backS"], player);
         UICommon::showPanelProps(ui, panelOf(game.cfg, player));
         ui.setText("lbl_power", _TEXT("战力：{1}", player.zhanli));
-        ui.setText("lbl_name", fmt::format("Lv.{} {}", player.ulv, player.uname));
+        ui.setText("lbl_name", levelAndName(player.ulv, player.uname));
         ui.setText("lbl_club", player.cname);
         paintTitle(player.nowchid);
     }
@@ -154,38 +117,8 @@ class PvpDetail final : public Dialog<route::PvpDetail> {
             ui.image("img_chenghao").setPicture(look.badge);
     }
 
-    // The figure, which switches between idling and attacking while the card is open.
-
-    void buildFigure() {
-        Node& panel = ui["pnl_backS"];
-        panel.removeAllChildren();
-        figure_.reset();
-        switchTimer_.stop();
-        const PlayerDetailRecord& player = *shown_;
-        if (!JobId::isValid(player.ujob))
-            return;
-        constexpr float wingedDrop = 15;
-        const int horse = std::clamp(player.horse, 0, RoleAnimationConfig::mountCount);
-        figure_ = game.contract<BattleContract>().createHeroPreview({player.ujob, player.sex, horse});
-        panel.addChild(figure_, 0)
-            .setScale(figureScale)
-            .setPosition({panel.width() / 2, RoleAnimationConfig::hasWings(horse) ? -wingedDrop : 0});
-        attacking_ = false;
-        switchTimer_.every(animationSwitchSeconds, guard([this] { switchAnimation(); }));
-    }
-
-    void switchAnimation() {
-        if (!isShown() || !figure_)
-            return switchTimer_.stop();
-        attacking_ = !attacking_;
-        if (attacking_)
-            figure_->showAttackAnimation2();
-        else
-            figure_->showIdleAnimation();
-    }
-
     void closeCard() {
-        switchTimer_.stop();
+        figure_.stop();
         root().setVisible(true);
         close();
     }
@@ -266,7 +199,7 @@ class PvpDetail final : public Dialog<route::PvpDetail> {
     }
 
     void askFriend() {
-        request("reqFriend", {uid_}, [this](const Value&) { toast(_TEXT("申请好友成功")); });
+        ask(command::ReqFriend{uid_}, [this](const Done&) { toast(_TEXT("申请好友成功")); });
     }
 
     void ignoreInChat() {
@@ -300,10 +233,8 @@ class PvpDetail final : public Dialog<route::PvpDetail> {
     }
 
     void act(const ClubAction& action) {
-        const int post = myPost();
-        if (action.exactPost ? post != action.neededPost : post < action.neededPost)
-            return toast(action.exactPost ? _TEXT("只有会长可以进行此操作")
-                                          : _TEXT("只有会长和副会长可以进行此操作"));
+        if (const std::optional<std::string> refusal = refusalOf(action, myPost()))
+            return toast(*refusal);
         if (action.confirmTitle.empty())
             return send(action);
         confirm(action.confirmTitle, action.question, [this, action] { send(action); });
@@ -313,7 +244,22 @@ class PvpDetail final : public Dialog<route::PvpDetail> {
         ClubContract* club = game.contracts.find<ClubContract>();
         if (!club)
             return;
-        request(action.command, {uid_, club->myClubId()}, [this, success = action.success](const Value&) {
+        const command::MemberOfClub member{uid_, club->myClubId()};
+        switch (action.command) {
+        case MemberCommand::kick:
+            return sendAction(command::KickMember{member}, action.success);
+        case MemberCommand::appoint:
+            return sendAction(command::AppointViceLeader{member}, action.success);
+        case MemberCommand::demote:
+            return sendAction(command::DemoteViceLeader{member}, action.success);
+        case MemberCommand::handOver:
+            return sendAction(command::HandOverClub{member}, action.success);
+        }
+    }
+
+    template <class C>
+    void sendAction(const C& command, const std::string& success) {
+        ask(command, [this, success](const Done&) {
             toast(success);
             if (ClubContract* membership = game.contracts.find<ClubContract>())
                 membership->reloadInfo(guard([this] { closeAfterClubAction(); }));
@@ -324,11 +270,12 @@ class PvpDetail final : public Dialog<route::PvpDetail> {
         ClubContract* club = game.contracts.find<ClubContract>();
         if (!club)
             return;
-        request("getClubMember", {club->myClubId()}, [this](const Value& reply) {
-            closeCard();
-            if (ClubContract* membership = game.contracts.find<ClubContract>())
-                membership->showMembers(reply[2]);
-        });
+        ask(command::ClubMembersAfterChange{club->myClubId()},
+            [this](const command::ClubMembersAfterChange::Reply& reply) {
+                closeCard();
+                if (ClubContract* membership = game.contracts.find<ClubContract>())
+                    membership->showMembers(reply.members);
+            });
     }
 
     Image& slotWidget(int slot) const { return ui.image("equip_" + std::to_string(slot)); }
@@ -338,9 +285,7 @@ class PvpDetail final : public Dialog<route::PvpDetail> {
     std::function<void()> onAttack_;
     Buttons buttons_ = Buttons::plain;
     std::optional<PlayerDetailRecord> shown_;
-    std::shared_ptr<HeroPreview> figure_;
-    bool attacking_ = false;
-    TimerSlot switchTimer_{game.scheduler};
+    CardFigure figure_{game, [this] { return isShown(); }};
 };
 
 } // namespace
