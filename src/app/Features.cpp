@@ -6,6 +6,7 @@
 #include "features/chat/Chat.h"
 #include "features/club/Club.h"
 #include "features/country/Country.h"
+#include "features/darktower/DarkTower.h"
 #include "features/equipment/Equipment.h"
 #include "features/events/Events.h"
 #include "features/forge/Forge.h"
@@ -26,6 +27,7 @@ void installFeatures(Game& game) {
     installBattle(game);
     installPve(game);
     installArena(game);
+    installDarkTower(game);
     installCountry(game);
     installBag(game);
     installForge(game);

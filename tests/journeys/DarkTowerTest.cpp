@@ -1,5 +1,5 @@
+#include "contracts/darktower.h"
 #include "contracts/GameUI.h"
-#include "contracts/arena.h"
 #include "model/DarkTowerRules.h"
 #include "model/Model.h"
 #include "tests/journeys/Journey.h"

@@ -1,9 +1,9 @@
 // Who took the player's dark-tower keys, what they carry now and the hatred held against them, with a fight
 // to take keys back from each.
-#include "contracts/arena.h"
+#include "contracts/darktower.h"
 #include "core/TimeText.h"
-#include "features/arena/Arena.h"
-#include "features/arena/DarkTowerScreen.h"
+#include "features/darktower/DarkTower.h"
+#include "features/darktower/DarkTowerScreen.h"
 #include "model/PlayerRecords.h"
 #include "model/User.h"
 #include "ui/Fight.h"

@@ -1,9 +1,9 @@
 // The dark tower: stamina spent on one encounter after another (three enemies, a key merchant or a chest),
 // the bodies of beaten enemies searched for their treasure and keys, and ten keys for a chest.
-#include "contracts/arena.h"
+#include "contracts/darktower.h"
 #include "contracts/guide.h"
-#include "features/arena/Arena.h"
-#include "features/arena/DarkTowerScreen.h"
+#include "features/darktower/DarkTower.h"
+#include "features/darktower/DarkTowerScreen.h"
 #include "model/Appearance.h"
 #include "model/DarkTowerRules.h"
 #include "model/Inventory.h"
