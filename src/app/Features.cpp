@@ -13,6 +13,7 @@
 #include "features/guide/Guide.h"
 #include "features/login/Login.h"
 #include "features/mercenary/Mercenary.h"
+#include "features/mining/Mining.h"
 #include "features/pve/Pve.h"
 #include "features/shell/Shell.h"
 #include "features/shop/Shop.h"
@@ -28,6 +29,7 @@ void installFeatures(Game& game) {
     installPve(game);
     installArena(game);
     installDarkTower(game);
+    installMining(game);
     installCountry(game);
     installBag(game);
     installForge(game);

@@ -35,11 +35,6 @@ struct PvpReplayList {
     Value reply;
 };
 
-struct MiningUI {
-    static constexpr auto name = "MiningUI";
-    Value reply;
-};
-
 struct CrossServerWar {
     static constexpr auto name = "CrossServerWar";
     Value reply;

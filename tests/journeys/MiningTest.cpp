@@ -1,4 +1,4 @@
-#include "contracts/arena.h"
+#include "contracts/mining.h"
 #include "model/MiningRules.h"
 #include "model/Model.h"
 #include "tests/journeys/Journey.h"

@@ -1,12 +1,12 @@
 // The mining field: 25 deposits dug from the bottom row outwards, ore and one gem in them, free digs and
 // paid ones, and the offer to dig all the rest once the gem is found.
 #include "contracts/GameUI.h"
-#include "contracts/arena.h"
 #include "contracts/forge.h"
 #include "contracts/guide.h"
+#include "contracts/mining.h"
 #include "contracts/shop.h"
 #include "core/TimeText.h"
-#include "features/arena/Arena.h"
+#include "features/mining/Mining.h"
 #include "model/Inventory.h"
 #include "model/MiningRules.h"
 #include "model/Model.h"
