@@ -41,6 +41,11 @@ std::string equipName(const ConfigData& cfg, const EquipRecord& piece) {
 
 } // namespace
 
+std::string itemName(const ConfigData& cfg, int itemid) {
+    const ItemRow* row = cfg.cfg_item.find(itemid);
+    return row ? row->name : std::to_string(itemid);
+}
+
 std::string rewardName(const ConfigData& cfg, const RewardEntry& reward) {
     if (reward.equip)
         return equipName(cfg, *reward.equip);

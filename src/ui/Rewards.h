@@ -14,6 +14,9 @@ struct ReportText;
 
 namespace UICommon {
 
+// The item's name, or its id where no table knows it.
+std::string itemName(const ConfigData& cfg, int itemid);
+
 // "40级橙色武器" for equipment, "金币*500" for an item, and the bare id for an item that no table knows.
 std::string rewardName(const ConfigData& cfg, const RewardEntry& reward);
 

@@ -183,7 +183,7 @@ TEST_F(DarkTowerJourney, APlayerSlotShowsTheKeysHeCarriesAndNothingStaleWhenHisD
     openTower();
     answerNext(player, "createMyTower", state(user().uid));
     player.tap("btn_firstgo");
-    EXPECT_EQ(player.text("lbl_playerinfo1"), "Lv25." + user().uname);
+    EXPECT_EQ(player.text("lbl_playerinfo1"), "Lv.25 " + user().uname);
     EXPECT_EQ(player.text("lbl_playergift1"), "Win: Artifact Shard*1 Mount Stone*1");
     EXPECT_TRUE(player.isShown("img_playpic1"));
 
@@ -192,7 +192,7 @@ TEST_F(DarkTowerJourney, APlayerSlotShowsTheKeysHeCarriesAndNothingStaleWhenHisD
     answerNext(player, "getInfoById",
                R"([1, {"ulv": 40, "uname": "Brynn", "zhanli": 12345, "sex": 2, "ujob": 3}, 3])");
     player.tap("btn_firstgo");
-    EXPECT_EQ(player.text("lbl_playerinfo1"), "Lv40.Brynn");
+    EXPECT_EQ(player.text("lbl_playerinfo1"), "Lv.40 Brynn");
     EXPECT_EQ(player.text("lbl_playerzhanli1"), "Power: 12345");
     EXPECT_EQ(player.text("lbl_playergift1"), "Win: Artifact Shard*1 Mount Stone*1 Keys*3");
     EXPECT_EQ(player.text("lbl_playergift3"), "    A little treasure");

@@ -2,100 +2,22 @@
 // the bodies of beaten enemies searched for their treasure and keys, and ten keys for a chest.
 #include "contracts/darktower.h"
 #include "contracts/guide.h"
+#include "features/darktower/Commands.h"
 #include "features/darktower/DarkTower.h"
 #include "features/darktower/DarkTowerScreen.h"
-#include "model/Appearance.h"
+#include "features/darktower/TowerPanels.h"
 #include "model/DarkTowerRules.h"
-#include "model/Inventory.h"
 #include "model/Model.h"
 #include "ui/Fight.h"
 #include "ui/Toolkit.h"
-
-#include <array>
 
 namespace kestrel {
 namespace {
 
 using darktower::Encounter;
 using darktower::Foe;
-
-constexpr auto revealedSlot = "res/ui/images2/img_218.jpg";
-constexpr auto hiddenSlot = "res/ui/images2/img_217.jpg";
-constexpr auto bossFigure = "res/ui/images2/img_224.png";
-constexpr auto monstersFigure = "res/ui/images2/img_225.png";
-constexpr auto bossHead = "res/ui/images2/img_226.png";
-constexpr auto monstersHead = "res/ui/images2/img_227.png";
-constexpr auto staminaIcon = "res/ui/icon/icon_06.png";
-constexpr float introSize = 25;
-constexpr float greetingSize = 25;
-constexpr int foundEntries = 3;
-
-// The window of the full-body hero picture that a slot shows: head and shoulders.
-constexpr Size figureWindow{220, 200};
-// By job, then sex: where the window lies in the picture.
-constexpr std::array<std::array<Point, 2>, 3> figureOffsets{{
-    {{{60, 30}, {70, 40}}},
-    {{{70, 50}, {70, 40}}},
-    {{{70, 30}, {70, 40}}},
-}};
-
-enum class BossLine { slot, victory };
-
-std::string keyName() {
-    return _TEXT("钥匙");
-}
-
-std::string slotName(std::string_view widget, int slot) {
-    return fmt::format("{}{}", widget, slot);
-}
-
-// Of "getDarkTowerInfo", "createMyTower" and "refreshTower"; every field a number.
-struct TowerState {
-    Whole power = 0;
-    int buypower = 0;
-    Whole keys = 0;
-    int buytimes = 0;
-    bool iswin = false;
-    int type = 0;
-    std::array<Whole, darktower::slots> ids{};
-    std::array<bool, darktower::slots> shown{};
-    Whole searchid = 0;
-    Whole place = 0;
-    bool isopen = false;
-
-    static TowerState from(const Value& state) {
-        TowerState tower{
-            .power = state["power"].whole(),
-            .buypower = state["buypower"].integer(),
-            .keys = state["keys"].whole(),
-            .buytimes = state["buytimes"].integer(),
-            .iswin = state["iswin"].number() > 0,
-            .type = state["type"].integer(),
-            .ids = {state["leftid"].whole(), state["middleid"].whole(), state["rightid"].whole()},
-            .searchid = state["searchid"].whole(),
-            .place = state["place"].whole(),
-            .isopen = state["isopen"].number() >= 1,
-        };
-        for (int slot = 1; slot <= darktower::slots; ++slot)
-            tower.shown.at(static_cast<std::size_t>(slot - 1)) =
-                state.field(slotName("show", slot)).integer() == 1;
-        return tower;
-    }
-};
-
-// Of "getInfoById": a player enemy.
-struct EnemyInfo {
-    int ulv = 0;
-    std::string uname;
-    Whole zhanli = 0;
-    int sex = 0;
-    int ujob = 0;
-
-    static EnemyInfo from(const Value& info) {
-        return {info["ulv"].integer(), info["uname"].text(), info["zhanli"].whole(), info["sex"].integer(),
-                info["ujob"].integer()};
-    }
-};
+using darktower::slotName;
+using darktower::TowerState;
 
 class DarkTower final : public Fights<Screen<route::DarkTower>>, public DarkTowerScreen {
     using Fights::Fights;
@@ -103,51 +25,50 @@ class DarkTower final : public Fights<Screen<route::DarkTower>>, public DarkTowe
     void create() override {
         loadLayout("res/ui/dark-tower.json");
         ui.setText("lbl_openbox", _TEXT("10把钥匙"));
-        onClick("btn_firstgo", [this] { firstExploration(); });
-        onClick("btn_explore", [this] { exploreOn(); });
+        onClickAsk("btn_firstgo", command::CreateMyTower{},
+                   [this](const TowerState& state) { showTower(state); });
+        onClickAsk("btn_explore", command::RefreshTower{},
+                   [this](const TowerState& state) { showTower(state); });
         for (int slot = 1; slot <= darktower::slots; ++slot)
             onClick(slotName("btn_challenge", slot), [this, slot] { challenge(slot); });
         onClick("btn_buyit", [this] { buyKey(); });
         onClick("btn_open", [this] { openChest(); });
-        onClick("btn_find", [this] { search(); });
+        onClickAsk("btn_find", command::SearchKeys{},
+                   [this](const command::SearchKeys::Reply& reply) { showSearched(reply); });
         onClick("btn_addpower", [this] { buyPower(); });
         onClick("pnl_power", [this] { buyPower(); });
-        onClick("btn_head", [this] { openRevenge(); });
+        onClickAsk("btn_head", command::GetAvengeInfo{}, [this](const command::GetAvengeInfo::Reply& reply) {
+            game.dialogs.showDialog(route::DarkRevenge{reply.payload});
+        });
         onClick("btn_help",
                 [this] { game.contract<GuideContract>().showHelp(HelpTopic::helpDarkTower, this); });
     }
 
     void onShow(const Route& opening) override {
-        revealDarkUI(opening.firstVisit);
         if (opening.firstVisit)
-            return revealFirstDark();
-        revealNoFirstDark(TowerState::from(opening.reply[2]));
+            return showFirstVisit();
+        showTower(command::GetDarkTowerInfo::stateOf(opening.reply));
     }
 
-    void revealDarkUI(bool isFirst) {
+    void showPanels(bool isFirst) {
         ui.setVisible("pnl_info", !isFirst);
         ui.setVisible("img_allInfo", !isFirst);
         ui.setVisible("btn_explore", !isFirst);
         ui.setVisible("img_first", isFirst);
     }
 
-    void revealFirstDark() {
-        Runs lines;
-        for (const char* line : {"欢迎进入黑暗之塔。\n", "探索黑暗之塔时会遇见宝箱，钥匙和敌人。\n",
-                                 "击败敌人能够抢夺他们身上的宝物，击败玩家可以抢走他们身上的钥匙。\n",
-                                 "集齐10把钥匙就能打开宝箱获得奖励。\n",
-                                 "体力很珍贵，因为体力不能自动回复，而且每天购买次数有限。"})
-            lines.push_back(RTE(_TEXT(line), introSize, UICommon::White));
-        ui.richText("pnl_firstText").setRuns(lines);
+    void showFirstVisit() {
+        showPanels(true);
+        ui.richText("pnl_firstText").setRuns(darktower::introduction());
     }
 
-    void revealNoFirstDark(const TowerState& state) {
-        revealBasicDarkInfo(state);
-        const auto type = state.iswin ? Encounter::victory : static_cast<Encounter>(state.type);
-        revealTypeDarkUIInfo(type, state);
+    void showTower(const TowerState& state) {
+        showPanels(false);
+        showCounters(state);
+        showEncounter(state.iswin ? Encounter::victory : static_cast<Encounter>(state.type), state);
     }
 
-    void revealBasicDarkInfo(const TowerState& state) {
+    void showCounters(const TowerState& state) {
         buypower = state.buypower;
         myKeyNum = state.keys;
         myBuyKey = state.buytimes;
@@ -157,7 +78,7 @@ class DarkTower final : public Fights<Screen<route::DarkTower>>, public DarkTowe
         showPower();
     }
 
-    void revealTypeDarkUIInfo(Encounter type, const TowerState& state) {
+    void showEncounter(Encounter type, const TowerState& state) {
         constexpr std::array panels{
             std::pair{Encounter::enemies, "pnl_explore1"}, std::pair{Encounter::victory, "pnl_explore2"},
             std::pair{Encounter::merchant, "pnl_explore3"}, std::pair{Encounter::chest, "pnl_explore4"}};
@@ -165,19 +86,19 @@ class DarkTower final : public Fights<Screen<route::DarkTower>>, public DarkTowe
             ui.setVisible(panel, shows == type);
         switch (type) {
         case Encounter::enemies:
-            return reavealTrisDarkInfo(state);
+            return showEnemies(state);
         case Encounter::merchant:
-            return reavealMystery();
+            return showMerchant();
         case Encounter::chest:
-            return openChestsUI(state.isopen);
+            return showChest(state.isopen);
         case Encounter::victory:
-            return reavealgiftInfo(state.searchid, state.place);
+            return showVictory(state.searchid, state.place);
         }
     }
 
     // Three enemies
 
-    void reavealTrisDarkInfo(const TowerState& state) {
+    void showEnemies(const TowerState& state) {
         for (int slot = 1; slot <= darktower::slots; ++slot) {
             const auto index = static_cast<std::size_t>(slot - 1);
             showSlot(slot, state.ids.at(index), state.shown.at(index));
@@ -185,85 +106,27 @@ class DarkTower final : public Fights<Screen<route::DarkTower>>, public DarkTowe
     }
 
     void showSlot(int slot, Whole id, bool revealed) {
-        ui.setVisible(slotName("img_playpic", slot), false);
-        if (!revealed) {
-            ui.setText(slotName("lbl_playerinfo", slot), "");
-            ui.setText(slotName("lbl_playerzhanli", slot), "");
-            ui.setText(slotName("lbl_playergift", slot),
-                       _TEXT("    {1}宝物", _TEXT(darktower::treasureWord(slot))));
-            ui.image(slotName("img_player", slot)).setPicture(hiddenSlot);
-            return;
-        }
-        ui.image(slotName("img_player", slot)).setPicture(revealedSlot);
-        const std::string rewards = rewardText(slot);
+        if (!revealed)
+            return darktower::paintHiddenSlot(ui, slot);
+        darktower::paintOpenSlot(ui, slot);
+        const std::string rewards = darktower::rewardLine(game.cfg, slot);
         switch (darktower::foeOf(id)) {
         case Foe::player:
             return showPlayerSlot(slot, id, rewards);
         case Foe::monsters:
-            return showFoeSlot(slot, _TEXT("一大波小怪向你袭来"), rewards, monstersFigure);
+            return darktower::paintFoeSlot(ui, slot, _TEXT("一大波小怪向你袭来"), rewards,
+                                           darktower::monstersFigure);
         case Foe::boss:
-            return showFoeSlot(slot, bossLine(id, BossLine::slot), rewards, bossFigure);
+            return darktower::paintFoeSlot(ui, slot, darktower::bossLine(game.cfg, id), rewards,
+                                           darktower::bossFigure);
         }
-    }
-
-    std::string rewardText(int slot) const {
-        std::string text = _TEXT("战胜可获得");
-        for (const darktower::SlotReward& reward : darktower::slotRewards(slot))
-            text += fmt::format(" {}*{}", itemName(reward.itemid), reward.count);
-        return text;
-    }
-
-    std::string itemName(int itemid) const {
-        const ItemRow* item = game.cfg.cfg_item.find(itemid);
-        return item ? item->name : std::to_string(itemid);
-    }
-
-    // A boss that the tables lack shows a blank line.
-    std::string bossLine(Whole id, BossLine form) const {
-        const DarkTowerRow* boss = game.cfg.cfg_dark_tower.find(static_cast<int>(id));
-        if (!boss)
-            return {};
-        return form == BossLine::slot ? fmt::format("Lv{}.{}", boss->lv, boss->name)
-                                      : fmt::format("Lv.{} {}", boss->lv, boss->name);
     }
 
     // The slot shows nothing of the last enemy while it asks, and stays so when the answer is a refusal.
     void showPlayerSlot(int slot, Whole id, const std::string& rewards) {
-        ui.setText(slotName("lbl_playerinfo", slot), "");
-        ui.setText(slotName("lbl_playerzhanli", slot), "");
-        ui.setText(slotName("lbl_playergift", slot), "");
-        sendCommandAlert("getInfoById", {id}, [this, slot, rewards](const Value& reply) {
-            if (!reply.succeeded())
-                return;
-            const EnemyInfo enemy = EnemyInfo::from(reply[2]);
-            const Whole keys = reply[3].whole();
-            ui.setVisible(slotName("img_playpic", slot), true);
-            ui.setText(slotName("lbl_playerinfo", slot), fmt::format("Lv{}.{}", enemy.ulv, enemy.uname));
-            ui.setText(slotName("lbl_playerzhanli", slot), _TEXT("战力:{1}", enemy.zhanli));
-            ui.setText(slotName("lbl_playergift", slot),
-                       keys == 0 ? rewards : _TEXT("{1} 钥匙*{2}", rewards, keys));
-            CutoutPlayerPic(ui.image(slotName("img_playpic", slot)), enemy.ujob, enemy.sex);
+        ask(command::GetInfoById{id}, [this, slot, rewards](const command::GetInfoById::Reply& reply) {
+            darktower::paintPlayerSlot(ui, slot, reply.enemy, reply.keys, rewards);
         });
-    }
-
-    void showFoeSlot(int slot, const std::string& who, const std::string& rewards, const char* figure) {
-        ui.setVisible(slotName("img_playpic", slot), true);
-        ui.setText(slotName("lbl_playerinfo", slot), who);
-        ui.setText(slotName("lbl_playerzhanli", slot), "");
-        ui.setText(slotName("lbl_playergift", slot), rewards);
-        ui.image(slotName("img_playpic", slot)).setPicture(figure);
-    }
-
-    // An unknown job or sex shows the monsters' figure in place of a hero.
-    void CutoutPlayerPic(Image& figure, int job, int sex) const {
-        if (job < JobId::warrior || job > JobId::mage || sex < 1 || sex > 2) {
-            figure.setPicture(monstersFigure);
-            return;
-        }
-        figure.setPicture(getUserImg(job, sex));
-        const Point offset =
-            figureOffsets.at(static_cast<std::size_t>(job - 1)).at(static_cast<std::size_t>(sex - 1));
-        figure.setTextureRect({offset, figureWindow});
     }
 
     void challenge(int slot) {
@@ -273,16 +136,12 @@ class DarkTower final : public Fights<Screen<route::DarkTower>>, public DarkTowe
 
     // Keys won in the fight come with the new state.
     void reload() {
-        sendCommandAlert("getDarkTowerInfo", {}, [this](const Value& reply) {
-            if (!reply.succeeded())
-                return toast(reply.message());
-            onShow(Route{.reply = reply});
-        });
+        ask(command::GetDarkTowerInfo{}, [this](const TowerState& state) { showTower(state); });
     }
 
     // Key merchant
 
-    void reavealMystery() {
+    void showMerchant() {
         ui.image("img_olditem").setPicture(fmt::format("res/item/{}.png", darktower::keyItem));
         ui.setText("lbl_itemgcost", _TEXT("{1}金币", darktower::keyPrice(game.user.ulv)));
         showKeysBought();
@@ -296,22 +155,17 @@ class DarkTower final : public Fights<Screen<route::DarkTower>>, public DarkTowe
     void buyKey() {
         if (myBuyKey >= darktower::keysAMerchantSells)
             return toast(_TEXT("当前神秘商人的钥匙都被您买了"));
-        sendCommandAlert("buyKeys", {}, [this](const Value& reply) {
-            if (!reply.succeeded())
-                return toast(reply.message());
-            const Whole gold = reply[2].whole();
-            game.model.inventory.addUserCoin(-gold);
-            toast(_TEXT("花费{1}金币,获得一把泛光的钥匙", gold));
-            myBuyKey = reply[3].integer();
+        ask(command::BuyKeys{}, [this](const command::BuyKeys::Reply& reply) {
+            toast(_TEXT("花费{1}金币,获得一把泛光的钥匙", reply.gold));
+            myBuyKey = reply.bought;
             showKeysBought();
-            ++myKeyNum;
-            showKeys();
+            addKeys(1);
         });
     }
 
     // Chest
 
-    void openChestsUI(bool opened) {
+    void showChest(bool opened) {
         isOpened = opened;
         ui.button("btn_open").setLooksDisabled(opened);
     }
@@ -321,183 +175,76 @@ class DarkTower final : public Fights<Screen<route::DarkTower>>, public DarkTowe
             return toast(_TEXT("钥匙不足10把"));
         if (isOpened)
             return toast(_TEXT("您已经打开过宝箱"));
-        sendCommandAlert("openBox", {}, [this](const Value& reply) {
-            if (!reply.succeeded())
-                return toast(reply.message());
-            myKeyNum -= darktower::keysPerChest;
-            showKeys();
-            openChestsUI(true);
-            game.model.inventory.addItemArr(reply[2]);
+        ask(command::OpenBox{}, [this](const command::OpenBox::Reply&) {
+            addKeys(-darktower::keysPerChest);
+            showChest(true);
         });
     }
 
     // Victory
 
-    void reavealgiftInfo(Whole id, Whole place) {
+    void showVictory(Whole id, Whole place) {
         ui.setVisible("pnl_nofind", id > 0);
         ui.setVisible("pnl_enemy", id > 0);
         ui.setVisible("btn_find", id > 0);
         ui.setVisible("pnl_find", id == 0);
         if (id == 0)
-            return showSlotRewardsByName(place);
+            return showTreasureToFind(place);
         switch (darktower::foeOf(id)) {
         case Foe::player:
             return greetBeatenPlayer(id);
         case Foe::monsters:
-            return greetBeaten(_TEXT("一大波小怪"), _TEXT("一大波小怪尸体"), monstersHead);
+            return darktower::paintBeaten(ui, _TEXT("一大波小怪"), _TEXT("一大波小怪尸体"),
+                                          darktower::monstersHead);
         case Foe::boss:
-            return greetBeaten(bossName(id), bossLine(id, BossLine::victory), bossHead);
+            return darktower::paintBeaten(ui, darktower::bossName(game.cfg, id),
+                                          darktower::bossLine(game.cfg, id), darktower::bossHead);
         }
-    }
-
-    std::string bossName(Whole id) const {
-        const DarkTowerRow* boss = game.cfg.cfg_dark_tower.find(static_cast<int>(id));
-        return boss ? boss->name : std::string{};
     }
 
     // As with a slot, nothing of the last enemy stays while it asks.
     void greetBeatenPlayer(Whole id) {
-        showGreeting("");
-        ui.image("img_icon").setPicture(bossHead);
-        ui.setText("lbl_enemylv", "");
-        ui.setText("lbl_enemyzhanli", "");
-        sendCommandAlert("getInfoById", {id}, [this](const Value& reply) {
-            if (!reply.succeeded())
-                return;
-            const EnemyInfo enemy = EnemyInfo::from(reply[2]);
-            showGreeting(enemy.uname);
-            UICommon::loadExternalTexture(ui.image("img_icon"), getUserHeadImg(enemy.ujob, enemy.sex));
-            ui.setText("lbl_enemylv", _TEXT("等级:{1}", enemy.ulv));
-            ui.setText("lbl_enemyzhanli", _TEXT("战力:{1}", enemy.zhanli));
+        darktower::paintBeaten(ui, "", "", darktower::bossHead);
+        ask(command::GetInfoById{id}, [this](const command::GetInfoById::Reply& reply) {
+            darktower::paintBeatenPlayer(ui, reply.enemy);
         });
     }
 
-    void greetBeaten(const std::string& name, const std::string& line, const char* head) {
-        ui.image("img_icon").setPicture(head);
-        showGreeting(name);
-        ui.setText("lbl_enemylv", line);
-        ui.setText("lbl_enemyzhanli", "");
+    void showSearched(const command::SearchKeys::Reply& reply) {
+        ui.setVisible("pnl_nofind", false);
+        ui.setVisible("pnl_enemy", false);
+        ui.setVisible("pnl_find", true);
+        ui.setVisible("btn_find", false);
+        if (reply.keys > 0) {
+            toast(_TEXT("搜身获得{1}把钥匙", reply.keys));
+            addKeys(reply.keys);
+        }
+        std::vector<RewardEntry> found = reply.found;
+        found.push_back({.itemid = darktower::keyItem, .count = reply.keys});
+        darktower::paintFound(ui, game.cfg, found, true);
     }
 
-    void showGreeting(const std::string& name) {
-        Runs runs{RTE(_TEXT("恭喜你战胜"), greetingSize, UICommon::White)};
-        if (!name.empty())
-            runs.push_back(RTE(name, greetingSize, UICommon::Orange));
-        runs.push_back(RTE("!", greetingSize, UICommon::White));
-        ui.richText("pnl_enemy").setRuns(runs);
-    }
-
-    void search() {
-        sendCommandAlert("searchKeys", {}, [this](const Value& reply) {
-            if (!reply.succeeded())
-                return toast(reply.message());
-            ui.setVisible("pnl_nofind", false);
-            ui.setVisible("pnl_enemy", false);
-            ui.setVisible("pnl_find", true);
-            ui.setVisible("btn_find", false);
-            const Whole keys = reply[2].whole();
-            if (keys > 0) {
-                toast(_TEXT("搜身获得{1}把钥匙", keys));
-                myKeyNum += keys;
-                showKeys();
-            }
-            const auto rewards = reply[3].listOf(RewardEntry::from);
-            game.model.inventory.addItemArr(rewards);
-            std::vector<RewardEntry> found = rewards;
-            found.push_back({.itemid = darktower::keyItem, .count = keys});
-            reavealBossGiftInfo(found, true);
-        });
-    }
-
-    void showSlotRewardsByName(Whole place) {
+    void showTreasureToFind(Whole place) {
         std::vector<RewardEntry> found;
         for (const darktower::SlotReward& reward : darktower::slotRewards(place))
             found.push_back({.itemid = reward.itemid, .count = reward.count});
         found.push_back({.itemid = darktower::keyItem});
-        reavealBossGiftInfo(found, false);
+        darktower::paintFound(ui, game.cfg, found, false);
     }
 
-    void reavealBossGiftInfo(const std::vector<RewardEntry>& found, bool withCounts) {
-        for (int entry = 1; entry <= foundEntries; ++entry) {
-            const bool exists = entry <= std::ssize(found);
-            ui.setVisible(slotName("Image_getItem", entry), exists);
-            if (!exists)
-                continue;
-            const RewardEntry& reward = found.at(static_cast<std::size_t>(entry - 1));
-            UICommon::loadExternalTexture(ui.image(slotName("img_item", entry)),
-                                          fmt::format("res/item/{}.png", reward.itemid));
-            const std::string name =
-                reward.itemid == darktower::keyItem ? keyName() : itemName(reward.itemid);
-            ui.setText(slotName("lbl_getItem", entry),
-                       withCounts ? fmt::format("{}*{}", name, reward.count) : name);
-        }
-    }
-
-    // Stamina
+    // Stamina: the day's first purchases for gold, the rest for diamonds, asked first.
 
     void buyPower() {
-        if (buypower < darktower::purchasesForGold)
-            return sendBuyPower();
-        gotoBuyPower();
-    }
-
-    void gotoBuyPower() {
-        const int vip = game.user.vip;
-        const int left = darktower::extraPurchases(vip) - buypower + darktower::purchasesForGold;
-        Runs message{RTE(_TEXT("你的体力不足，要花费"), introSize, UICommon::White),
-                     RTE(_TEXT("{1}钻石", darktower::staminaDiamondPrice), introSize, UICommon::Yellow),
-                     RTE(_TEXT(" 购买 "), introSize, UICommon::White), RTE("1", introSize, UICommon::Yellow)};
-        message.push_back({.picture = staminaIcon});
-        message.push_back(RTE(" \n", introSize, UICommon::White));
-        message.push_back(RTE(_TEXT("您是VIP{1},还可以购买{2}次", vip, left), introSize, UICommon::White));
-        game.alerts.yesno(_TEXT("购买体力"), message, guard([this] { sendBuyPower(); }));
-    }
-
-    void sendBuyPower() {
-        sendCommandAlert("buyPower", {}, [this](const Value& reply) {
-            if (!reply.succeeded())
-                return toast(reply.message());
-            buypower = reply[2].integer();
-            const Whole gold = reply[4].whole();
-            const Whole diamonds = reply[5].whole();
-            if (gold != 0) {
-                toast(_TEXT("购买体力消耗{1}金币", gold));
-                game.model.inventory.addUserCoin(-gold);
-            }
-            if (diamonds != 0) {
-                toast(_TEXT("购买体力消耗{1}钻石", diamonds));
-                game.model.inventory.addUserUg(-diamonds);
-            }
-            ++nowPower;
-            showPower();
-        });
-    }
-
-    // Exploring
-
-    void firstExploration() {
-        sendCommandAlert("createMyTower", {}, [this](const Value& reply) {
-            if (reply.succeeded())
-                return onShow(Route{.reply = reply});
-            if (reply[2].isText())
-                toast(reply.message());
-        });
-    }
-
-    void exploreOn() {
-        sendCommandAlert("refreshTower", {}, [this](const Value& reply) {
-            if (!reply.succeeded())
-                return toast(reply.message());
-            revealNoFirstDark(TowerState::from(reply[2]));
-        });
-    }
-
-    void openRevenge() {
-        sendCommandAlert("getAvengeInfo", {}, [this](const Value& reply) {
-            if (!reply.succeeded())
-                return toast(reply.message());
-            game.dialogs.showDialog(route::DarkRevenge{reply});
-        });
+        ask(command::BuyPower{.bought = buypower, .vip = game.user.vip},
+            [this](const command::BuyPower::Reply& reply) {
+                buypower = reply.bought;
+                if (reply.gold != 0)
+                    toast(_TEXT("购买体力消耗{1}金币", reply.gold));
+                if (reply.diamonds != 0)
+                    toast(_TEXT("购买体力消耗{1}钻石", reply.diamonds));
+                ++nowPower;
+                showPower();
+            });
     }
 
     // DarkTowerScreen
