@@ -135,6 +135,19 @@ TEST_F(DarkTowerJourney, WithNoStaminaExploringIsRefusedUntilSomeIsBoughtAndPast
     expectTowerInStep();
 }
 
+TEST_F(DarkTowerJourney, PastTheGoldPurchasesTooFewDiamondsOfferTheTopUpAndSendNothing) {
+    player.set("ug", 0);
+    game().contract<GameUI>().loadUinfo();
+    openTower();
+    answerNext(player, "createMyTower",
+               fmt::format(R"([1, {{"power": 0, "buypower": {}, "type": 1}}])", darktower::purchasesForGold));
+    player.tap("btn_firstgo");
+    player.tap("btn_addpower");
+    EXPECT_TRUE(player.sees("Not enough diamonds. Top up now?"));
+    EXPECT_THAT(player.sent("buyPower"), IsEmpty());
+    EXPECT_EQ(stamina(), 0);
+}
+
 TEST_F(DarkTowerJourney, AMerchantSellsThreeKeysAndThenSendsNothing) {
     createTower();
     exploreUntil("pnl_explore3");
