@@ -13,40 +13,10 @@ namespace {
 inline constexpr auto answerAction = "clubAnswer";
 constexpr Whole foundingPrice = 100; // diamonds
 constexpr std::size_t longestName = 12;
+// A new club draws the computer players' notice a while after its founding.
+constexpr std::array<Whole, 3> computerApplicationsAfter{60, 10 * 60, 60 * 60};
 // Of "getMyClub": no club, and the clubs on offer.
 constexpr int statusWithoutClub = 2;
-
-Record listEntry(const Visit& visit, const Club& club) {
-    return {{"cid", club.cid},
-            {"cname", shownName(visit, club)},
-            {"clv", club.clv},
-            {"count", static_cast<Whole>(club.posts.size())},
-            {"maxcount", club.maxcount()},
-            {"zhanli", club.zhanli},
-            {"allow", club.allow}};
-}
-
-Record clubRecord(const Visit& visit, const Club& club) {
-    Record record = listEntry(visit, club);
-    const std::string note = club.noteByUs ? visit.text(club.note) : club.note;
-    for (auto [key, value] : std::initializer_list<std::pair<const char*, Json>>{
-             {"exp", club.exp}, {"note", note}, {"bosshp", 0}, {"shoplv", 1}})
-        record.emplace_back(key, std::move(value));
-    return record;
-}
-
-Record membershipRecord(const Club& club, Whole uid) {
-    Record record{{"cid", club.cid}, {"state", club.posts.at(uid)}, {"score", 0}, {"totalscore", 0}};
-    for (int slot = 1; slot <= clubSkillSlots; ++slot)
-        record.emplace_back(fmt::format("cskill{}", slot), 0);
-    for (int good = 1; good <= clubShopGoods; ++good)
-        record.emplace_back(fmt::format("citem{}", good), 0);
-    return record;
-}
-
-Json membershipReply(const Visit& visit, const Club& club, Whole uid) {
-    return done(membershipRecord(club, uid), clubRecord(visit, club));
-}
 
 Json offered(const Visit& visit, const Clubs& clubs) {
     Json::Array list;
@@ -54,12 +24,6 @@ Json offered(const Visit& visit, const Clubs& clubs) {
         if (!club.isFull())
             list.push_back(listEntry(visit, club));
     return list;
-}
-
-void enter(Visit& visit, Club& club, Whole uid, int post = ClubPost::member) {
-    club.posts[uid] = post;
-    std::erase(club.applicants, uid);
-    visit.store.open<Standing>(uid).club = static_cast<int>(club.cid);
 }
 
 void refuseAMember(Call& call, Clubs& clubs) {
@@ -81,7 +45,7 @@ Whole powerOf(const Call& call) {
 Json getMyClub(Call& call, Whole) {
     Clubs& clubs = clubsOf(call);
     if (const Club* club = clubOf(clubs, call.player.uid))
-        return membershipReply(call, *club, call.player.uid);
+        return membershipReply(call, *club);
     return list(statusWithoutClub, offered(call, clubs));
 }
 
@@ -95,8 +59,8 @@ Json joinClub(Call& call, Whole cid) {
         call.refuse("该公会只接受申请");
     if (powerOf(call) < club.zhanli)
         call.refuse("战力不足,无法加入");
-    enter(call, club, call.player.uid);
-    return membershipReply(call, club, call.player.uid);
+    enterClub(call, club, call.player.uid, ClubPost::member);
+    return membershipReply(call, club);
 }
 
 Json quickJoinClub(Call& call) {
@@ -104,8 +68,8 @@ Json quickJoinClub(Call& call) {
     refuseAMember(call, clubs);
     for (auto& [cid, club] : clubs.byId)
         if (!club.isFull() && club.allow == 0 && powerOf(call) >= club.zhanli) {
-            enter(call, club, call.player.uid);
-            return membershipReply(call, club, call.player.uid);
+            enterClub(call, club, call.player.uid, ClubPost::member);
+            return membershipReply(call, club);
         }
     call.refuse("当前没有满足条件的公会");
 }
@@ -117,6 +81,7 @@ Json applyClub(Call& call, Whole cid) {
     if (std::ranges::find(club.applicants, call.player.uid) != club.applicants.end())
         call.refuse("已经申请过该公会");
     club.applicants.push_back(call.player.uid);
+    club.appliedAt[call.player.uid] = call.now;
     const Whole leader = leaderOf(club);
     if (leader != 0 && isComputerPlayer(leader)) {
         const Answer answer = answerOf(call, leader, call.player);
@@ -135,7 +100,7 @@ void answerApplication(Visit& visit, Whole uid, const Json& detail) {
     const bool waiting = std::ranges::find(club.applicants, uid) != club.applicants.end();
     std::erase(club.applicants, uid);
     if (waiting && detail.at("accepts").boolean() && !club.isFull() && !clubOf(clubs, uid))
-        enter(visit, club, uid);
+        enterClub(visit, club, uid, ClubPost::member);
 }
 
 bool isNameTaken(const Visit& visit, const Clubs& clubs, const std::string& name) {
@@ -158,8 +123,10 @@ Json createClub(Call& call, std::string name) {
     charge(call, ItemId::diamonds, foundingPrice);
     const Whole cid = clubs.nextCid++;
     Club& club = clubs.byId[cid] = {.cid = cid, .cname = name};
-    enter(call, club, call.player.uid, ClubPost::leader);
-    return membershipReply(call, club, call.player.uid);
+    enterClub(call, club, call.player.uid, ClubPost::leader);
+    for (const Whole after : computerApplicationsAfter)
+        doLater(call, after, computerApplicantAction, call.player.uid, Json::Object{{"cid", cid}});
+    return membershipReply(call, club);
 }
 
 // Digits only, and few enough for 64 bits.
@@ -205,43 +172,10 @@ Json setClubNote(Call& call, std::string note, Whole cid) {
     return done();
 }
 
-// The leader's club passes to its strongest remaining post; the last member's club is dissolved.
 Json exitClub(Call& call, Whole, Whole cid) {
-    Clubs& clubs = clubsOf(call);
     Club& club = ledClub(call, cid, ClubPost::member);
-    const bool wasLeader = club.posts.at(call.player.uid) == ClubPost::leader;
-    club.posts.erase(call.player.uid);
-    call.store.open<Standing>(call.player.uid).club = 0;
-    if (club.posts.empty()) {
-        clubs.byId.erase(cid);
-    } else if (wasLeader) {
-        auto heir =
-            std::ranges::max_element(club.posts, {}, [](const auto& member) { return member.second; });
-        heir->second = ClubPost::leader;
-    }
+    leaveClub(call, club, call.player.uid);
     return done();
-}
-
-Json getClubMember(Call& call, Whole cid) {
-    Clubs& clubs = clubsOf(call);
-    const Club& club = namedClub(call, clubs, cid);
-    Json::Array members;
-    for (const auto& [uid, post] : club.posts) {
-        const Player& member = call.store.open<Player>(uid);
-        const Portrait portrait = portraitOf(call.tables, member);
-        members.push_back(Record{{"uid", uid},
-                                 {"uname", portrait.uname},
-                                 {"ulv", portrait.ulv},
-                                 {"zhanli", portrait.zhanli},
-                                 {"state", post},
-                                 {"score", 0},
-                                 {"tsleave", 0},
-                                 {"pvetime", 0},
-                                 {"ujob", portrait.ujob},
-                                 {"sex", portrait.sex},
-                                 {"pos", 1}});
-    }
-    return done(members);
 }
 
 } // namespace
@@ -256,7 +190,6 @@ void addClubCommands(Commands& commands) {
     commands.add("setClubZhanli", setClubZhanli);
     commands.add("setClubNote", setClubNote);
     commands.add("exitClub", exitClub);
-    commands.add("getClubMember", getClubMember);
 }
 
 void addClubActions(DeferredActions& actions) {

@@ -1,6 +1,7 @@
 #include "server/features/Features.h"
 
 #include "server/game/Population.h"
+#include "server/game/TeamBattles.h"
 
 namespace kestrel::server {
 
@@ -13,6 +14,16 @@ void addDefenceLogCommands(Commands& commands);
 void addChatCommands(Commands& commands);
 void addClubCommands(Commands& commands);
 void addClubActions(DeferredActions& actions);
+void addClubMemberCommands(Commands& commands);
+void addWorshipCommands(Commands& commands);
+void addCaravanCommands(Commands& commands);
+void addCaravanRaidCommands(Commands& commands);
+void addClubSkillCommands(Commands& commands);
+void addClubFacilityCommands(Commands& commands);
+void addTeamBattleCommands(Commands& commands);
+void addTeamBattleResultCommands(Commands& commands);
+void addChampionshipCommands(Commands& commands);
+void addClubMemberActions(DeferredActions& actions);
 void addCrossServerArenaCommands(Commands& commands);
 void addDarkTowerCommands(Commands& commands);
 void addEliteDungeonCommands(Commands& commands);
@@ -54,6 +65,15 @@ void addAllCommands(Commands& commands) {
     addDefenceLogCommands(commands);
     addChatCommands(commands);
     addClubCommands(commands);
+    addClubMemberCommands(commands);
+    addWorshipCommands(commands);
+    addCaravanCommands(commands);
+    addCaravanRaidCommands(commands);
+    addClubSkillCommands(commands);
+    addClubFacilityCommands(commands);
+    addTeamBattleCommands(commands);
+    addTeamBattleResultCommands(commands);
+    addChampionshipCommands(commands);
     addCrossServerArenaCommands(commands);
     addDarkTowerCommands(commands);
     addEliteDungeonCommands(commands);
@@ -96,6 +116,8 @@ void addAllDeferredActions(DeferredActions& actions) {
     addForgingActions(actions);
     addPopulationActions(actions);
     addClubActions(actions);
+    addClubMemberActions(actions);
+    addTeamBattleActions(actions);
     addFriendActions(actions);
     addMailActions(actions);
 }

@@ -1,5 +1,6 @@
 // The equipment shop, restocked each day and when sold out, and gold for diamonds.
 #include "model/ShopGoods.h"
+#include "server/game/Clubs.h"
 #include "server/game/Equipment.h"
 #include "server/game/Hero.h"
 #include "server/game/Wallet.h"
@@ -152,7 +153,8 @@ Whole buyGoldOnce(Call& call) {
         call.refuse("今日购买次数已用完");
     charge(call, ItemId::diamonds, tier->price);
     ++call.player.today.buycoin;
-    const Whole gold = goldPurchaseAmount(*tier, call.player.ulv, 0);
+    const Whole gold =
+        goldPurchaseAmount(*tier, call.player.ulv, clubSkillBonusOf(call, goldPurchaseClubSkill));
     grant(call, ItemId::gold, gold);
     return gold;
 }

@@ -1,7 +1,13 @@
 #include "server/game/Clubs.h"
 
 #include "model/Club.h"
+#include "model/ClubRules.h"
+#include "model/FixedTables.h"
+#include "server/chat/Standing.h"
 #include "server/game/Population.h"
+#include "server/game/Wallet.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
@@ -53,6 +59,13 @@ void foundComputerClubs(Visit& visit, Clubs& clubs) {
 
 } // namespace
 
+void describe(Archive& field, ClubDues& dues) {
+    field("totalscore", dues.totalscore);
+    field("skills", dues.skills);
+    field("week", dues.week);
+    field("exchanged", dues.exchanged);
+}
+
 void describe(Archive& field, Club& club) {
     field("cid", club.cid);
     field("cname", club.cname);
@@ -65,6 +78,20 @@ void describe(Archive& field, Club& club) {
     field("allow", club.allow);
     field("posts", club.posts);
     field("applicants", club.applicants);
+    field("appliedAt", club.appliedAt);
+    field("rows", club.rows);
+    field("funds", club.funds);
+    field("donated", club.donated);
+    field("godlv", club.godlv);
+    field("gexp", club.gexp);
+    field("carlv", club.carlv);
+    field("carexp", club.carexp);
+    field("shoplv", club.shoplv);
+    field("bosshp", club.bosshp);
+    field("bossDamage", club.bossDamage);
+    field("placesDay", club.placesDay);
+    field("prayed", club.prayed);
+    field("caravans", club.caravans);
 }
 
 void describe(Archive& field, Clubs& clubs) {
@@ -100,6 +127,112 @@ std::string shownName(const Visit& visit, const Club& club) {
 std::string clubNameOf(Visit& visit, Whole uid) {
     const Club* club = clubOf(clubsOf(visit), uid);
     return club ? shownName(visit, *club) : "";
+}
+
+Club& ownClub(Call& call) {
+    Club* club = clubOf(clubsOf(call), call.player.uid);
+    if (!club)
+        call.refuse("请先加入公会");
+    beginClubDay(call, *club);
+    return *club;
+}
+
+void addClubExp(Club& club, Whole exp) {
+    club.exp += exp;
+    const auto& levels = FixedTables::cfg_club_lv;
+    while (club.clv < topClubLevel && club.exp >= levels.at(static_cast<std::size_t>(club.clv)))
+        ++club.clv;
+}
+
+void beginClubDay(const Visit& visit, Club& club) {
+    if (club.placesDay == visit.day())
+        return;
+    club.placesDay = visit.day();
+    club.prayed = 0;
+    club.caravans = 0;
+}
+
+void grantContribution(Call& call, Whole amount) {
+    grant(call, ItemId::contribution, amount);
+    duesOf(call).totalscore += amount;
+}
+
+int clubSkillOf(Visit& visit, Whole uid, int slot) {
+    if (!clubOf(clubsOf(visit), uid))
+        return 0;
+    const auto& skills = visit.store.open<ClubDues>(uid).skills;
+    const auto learned = skills.find(slot);
+    return learned == skills.end() ? 0 : learned->second;
+}
+
+int clubSkillBonusOf(Call& call, int slot) {
+    return clubSkillBonus(call.tables, clubSkillOf(call, call.player.uid, slot));
+}
+
+Record listEntry(const Visit& visit, const Club& club) {
+    return {{"cid", club.cid},
+            {"cname", shownName(visit, club)},
+            {"clv", club.clv},
+            {"count", static_cast<Whole>(club.posts.size())},
+            {"maxcount", club.maxcount()},
+            {"zhanli", club.zhanli},
+            {"allow", club.allow}};
+}
+
+Record clubRecord(const Visit& visit, const Club& club) {
+    Record record = listEntry(visit, club);
+    const std::string note = club.noteByUs ? visit.text(club.note) : club.note;
+    record.emplace_back("exp", club.exp);
+    record.emplace_back("note", note);
+    record.emplace_back("bosshp", club.bosshp);
+    record.emplace_back("shoplv", club.shoplv);
+    return record;
+}
+
+ClubDues& duesOf(Call& call) {
+    ClubDues& dues = call.own<ClubDues>();
+    if (dues.week != weekOf(call.day()))
+        dues = {.totalscore = dues.totalscore, .skills = dues.skills, .week = weekOf(call.day())};
+    return dues;
+}
+
+Record membershipRecord(Call& call, const Club& club) {
+    ClubDues& dues = duesOf(call);
+    Record record{{"cid", club.cid},
+                  {"state", club.posts.at(call.player.uid)},
+                  {"score", owned(call.player, ItemId::contribution)},
+                  {"totalscore", dues.totalscore}};
+    for (int slot = 1; slot <= clubSkillSlots; ++slot)
+        record.emplace_back(fmt::format("cskill{}", slot), dues.skills[slot]);
+    for (int good = 1; good <= clubShopGoods; ++good)
+        record.emplace_back(fmt::format("citem{}", good), dues.exchanged[good]);
+    return record;
+}
+
+Json membershipReply(Call& call, const Club& club) {
+    return done(membershipRecord(call, club), clubRecord(call, club));
+}
+
+void enterClub(Visit& visit, Club& club, Whole uid, int post) {
+    club.posts[uid] = post;
+    std::erase(club.applicants, uid);
+    club.appliedAt.erase(uid);
+    visit.store.open<Standing>(uid).club = static_cast<int>(club.cid);
+}
+
+// The leader's club passes to its highest remaining post; the last member's club is dissolved.
+void leaveClub(Visit& visit, Club& club, Whole uid) {
+    const bool wasLeader = club.posts[uid] == ClubPost::leader;
+    club.posts.erase(uid);
+    club.rows.erase(uid);
+    visit.store.open<Standing>(uid).club = 0;
+    if (club.posts.empty()) {
+        visit.store.open<Clubs>().byId.erase(club.cid);
+    } else if (wasLeader) {
+        auto heir =
+            std::ranges::max_element(club.posts, {}, [](const auto& member) { return member.second; });
+        heir->second = ClubPost::leader;
+    }
 }
 
 std::vector<const Club*> clubsByStanding(const Clubs& clubs) {

@@ -29,7 +29,9 @@ struct LadderKinds {
 
 constexpr std::array ladderKinds{LadderKinds{"arena", "arenaDay", "arenaRankReward"},
                                  LadderKinds{"mercenaryWar", "petWarDay", "petWarRankReward"},
-                                 LadderKinds{"crossServer", "crossServerDay", "crossServerHonourPaid"}};
+                                 LadderKinds{"crossServer", "crossServerDay", "crossServerHonourPaid"},
+                                 LadderKinds{"teamBattle", nullptr, nullptr},
+                                 LadderKinds{"championship", nullptr, nullptr}};
 
 constexpr const LadderKinds& kindsOf(Ladder ladder) {
     return ladderKinds.at(static_cast<std::size_t>(ladder));
@@ -76,6 +78,9 @@ LadderDay fromOldDocuments(Call& call, Ladder ladder) {
         return fromOldDocuments<Ladder::mercenaryWar>(call);
     case Ladder::crossServer:
         return fromOldDocuments<Ladder::crossServer>(call);
+    case Ladder::teamBattle:
+    case Ladder::championship:
+        return {};
     }
     return {};
 }

@@ -5,7 +5,8 @@
 // What a player did today on each ladder that counts challenges and pays its ranks once a day.
 namespace kestrel::server {
 
-enum class Ladder { arena, mercenaryWar, crossServer };
+// The club's contests count the days' paid battles here too.
+enum class Ladder { arena, mercenaryWar, crossServer, teamBattle, championship };
 
 std::string ladderName(Ladder ladder);
 

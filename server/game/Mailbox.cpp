@@ -1,5 +1,8 @@
 #include "server/game/Mailbox.h"
 
+#include "model/PlayerRecords.h"
+#include "server/game/Population.h"
+
 #include <algorithm>
 #include <array>
 
@@ -218,11 +221,18 @@ std::string writtenText(const Visit& visit, const MailText& text) {
     return Lang::fill(visit.content.translate(text.key), arguments);
 }
 
-Json mailRecord(const Visit& visit, const Mail& mail) {
+// A computer player's answer may be written while another player is served, in his language.
+std::string senderNameOf(Visit& visit, const Mail& mail) {
+    if (mail.kind != MailKind::fromFriend || !isComputerPlayer(mail.sender))
+        return mail.senderName;
+    return shownName(visit.tables, visit.store.open<Player>(mail.sender));
+}
+
+Json mailRecord(Visit& visit, const Mail& mail) {
     const OtherItems others = otherItems(mail);
     return Record{{"mid", mail.mid},
                   {"mtype", static_cast<int>(mail.kind)},
-                  {"mtitle", mail.senderName},
+                  {"mtitle", senderNameOf(visit, mail)},
                   {"mcontent", writtenText(visit, mail.text)},
                   {"ts", mail.ts},
                   {"ucoin", attached(mail, ItemId::gold)},

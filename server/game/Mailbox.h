@@ -50,7 +50,7 @@ std::vector<Mail> mailOf(Visit& visit, Whole uid);
 std::optional<Mail> takeMail(Visit& visit, Whole uid, Whole mid);
 
 std::string writtenText(const Visit& visit, const MailText& text);
-// A mail as the mailbox lists it.
-Json mailRecord(const Visit& visit, const Mail& mail);
+// A mail as the mailbox lists it, a computer player's name in the reader's language.
+Json mailRecord(Visit& visit, const Mail& mail);
 
 } // namespace kestrel::server

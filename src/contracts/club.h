@@ -2,6 +2,7 @@
 
 #include "core/Value.h"
 #include "model/Club.h"
+#include "model/ClubLife.h"
 
 #include <functional>
 
@@ -23,7 +24,6 @@ struct ClubMember {
     Value sysclub;
 };
 
-// Team battles.
 // The one-line text dialog of the club.
 struct ClubSet {
     static constexpr auto name = "ClubSet";
@@ -34,6 +34,110 @@ struct ClubSet {
     Whole cid = 0; // the club that the power and the notice are set for
 };
 
+// The club's members; the second type arranges the championship's line-up.
+struct ClubMemberView {
+    static constexpr auto name = "ClubMemberView";
+    enum class Type { club = 1, lineUp = 2 };
+    std::vector<ClubMemberEntry> members;
+    Type type = Type::club;
+};
+
+struct ClubApply {
+    static constexpr auto name = "ClubApply";
+    std::vector<ClubApplication> applications;
+};
+
+// The application rule, the minimum power and the notice.
+struct ClubManage {
+    static constexpr auto name = "ClubManage";
+};
+
+struct ClubSetGongGao {
+    static constexpr auto name = "ClubSetGongGao";
+    std::string text; // the notice to start from
+    Whole cid = 0;
+};
+
+struct ClubRank {
+    static constexpr auto name = "ClubRank";
+    std::vector<ClubRankEntry> clubs;
+};
+
+struct ClubWorship {
+    static constexpr auto name = "ClubWorship";
+    WorshipInfo info;
+};
+
+struct ClubEscort {
+    static constexpr auto name = "ClubEscort";
+    CaravanInfo info;
+};
+
+// Other players' caravans to intercept.
+struct ClubAttack {
+    static constexpr auto name = "ClubAttack";
+    std::vector<CaravanTarget> targets;
+    int left = 0;   // interceptions today
+    int bought = 0; // of them, bought
+};
+
+// The interceptions of the own caravans.
+struct ClubAttackHistory {
+    static constexpr auto name = "ClubAttackHistory";
+    std::vector<CaravanRaidEntry> entries;
+};
+
+struct ClubSkill {
+    static constexpr auto name = "ClubSkill";
+};
+
+// The confirmation of learning the slot's next level.
+struct ClubSkillYesNo {
+    static constexpr auto name = "ClubSkillYesNo";
+    int slot = 0;
+    int sid = 0; // learned now, 0 for none
+};
+
+// Contribution for goods, which grow dearer with each exchange of the week.
+struct ClubShop {
+    static constexpr auto name = "ClubShop";
+};
+
+struct ClubDonate {
+    static constexpr auto name = "ClubDonate";
+};
+
+// The members with what each has donated.
+struct ClubDonateRank {
+    static constexpr auto name = "ClubDonateRank";
+    std::vector<ClubMemberEntry> members;
+};
+
+// The members' damage to the club boss.
+struct ClubBoss {
+    static constexpr auto name = "ClubBoss";
+    std::vector<ClubMemberEntry> members;
+};
+
+// The weekly championship as the server reports it: a state, a value that depends on it, and seconds.
+struct ClubView {
+    static constexpr auto name = "ClubView";
+    enum class State {
+        message = 0,
+        messageToo = 1,
+        open = 2,
+        signedUp = 3,
+        results = 4,
+        pairings = 5,
+        underWay = 6
+    };
+    State state = State::message;
+    // A message, the number of clubs signed up, the list of matches or clubs, or the stage.
+    Value value;
+    Whole seconds = 0;
+};
+
+// Team battles.
 struct GvgUI {
     static constexpr auto name = "gvgUI";
 };
@@ -47,6 +151,18 @@ struct GvgResult {
     static constexpr auto name = "GvgResult";
     Value rounds;
     Whole teamId = 0;
+};
+
+// The report of one round, or of one match of the championship.
+struct GvgResultInfo {
+    static constexpr auto name = "GvgResultInfo";
+    enum class Kind { teamBattle = 1, championship = 2 };
+    GvgBattleReport report;
+    std::string firstName;
+    std::string secondName;
+    Whole teamId = 0; // the left column's, whose result the header shows
+    int round = 1;    // or, in the championship, the stage's number of matches
+    Kind kind = Kind::teamBattle;
 };
 
 } // namespace route
@@ -73,7 +189,7 @@ public:
     // Null without a club, and before the membership is known.
     virtual const ClubMembership* membership() const = 0;
     virtual const ClubRecord* club() const = 0;
-    // After "exitClub" succeeded: forgets the club, tells the chat and shows the finder.
+    // After "exitClub" succeeded: forgets the club, tells the chat and shows the main page.
     virtual void leftClub() = 0;
 };
 

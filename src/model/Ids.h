@@ -14,6 +14,7 @@ inline constexpr int experience = 5;
 inline constexpr int equipment = 6;
 inline constexpr int honour = 7;
 inline constexpr int prestige = 8;
+inline constexpr int contribution = 10; // to a club
 inline constexpr int bossTicket = 11;
 inline constexpr int smallGemBag = 12;
 inline constexpr int largeGemBag = 13;

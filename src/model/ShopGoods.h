@@ -46,6 +46,8 @@ int resetUg(int refreshNumber);
 // The terms of the day's next gold purchase; null when the table has none.
 const BuyCoinRow* goldPurchaseTier(const ConfigData& cfg, int boughtToday);
 // The bonus is in 1/10000.
+// The slot of the club skill that raises the gold bought.
+inline constexpr int goldPurchaseClubSkill = 1;
 Whole goldPurchaseAmount(const BuyCoinRow& tier, int playerLevel, int bonus);
 
 } // namespace kestrel

@@ -39,6 +39,8 @@ void PlatformAdapter::doGameLogin(std::function<void(const AccountLogin&)> onAcc
 
 void PlatformAdapter::doBindFacebookId(SocialLoginHandler onLogin) {
     const PlatformSettings& settings = game.contract<Platform>().settings;
+    if (settings.placeholderSocialId.empty() || settings.placeholderSocialToken.empty())
+        return game.messages.show(_TEXT("此设备无法绑定账号"));
     onLogin(settings.placeholderSocialId, settings.placeholderSocialToken);
 }
 

@@ -12,9 +12,9 @@ struct PlatformSettings {
     std::shared_ptr<NativeBridge> bridge;
     // Unlocks the test server list on the login screen. An empty one never matches.
     std::string testPassword;
-    // Stand in for the social login where the platform has none.
-    std::string placeholderSocialId = "1234";
-    std::string placeholderSocialToken = "test";
+    // Stand in for the social login where the platform has none. Without them, linking is not available.
+    std::string placeholderSocialId;
+    std::string placeholderSocialToken;
 };
 
 } // namespace kestrel

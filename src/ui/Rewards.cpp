@@ -46,12 +46,16 @@ std::string itemName(const ConfigData& cfg, int itemid) {
     return row ? row->name : std::to_string(itemid);
 }
 
+std::string countedName(const std::string& name, Whole count) {
+    return _TEXT("{1}*{2}", name, count);
+}
+
 std::string rewardName(const ConfigData& cfg, const RewardEntry& reward) {
     if (reward.equip)
         return equipName(cfg, *reward.equip);
     if (!cfg.cfg_item.find(reward.itemid))
         return std::to_string(reward.itemid);
-    return _TEXT("{1}*{2}", cfg.getItemName(reward.itemid), reward.count);
+    return countedName(cfg.getItemName(reward.itemid), reward.count);
 }
 
 void addRankAwards(ReportText& text, const ConfigData& cfg, const std::vector<RewardEntry>& awards,

@@ -238,8 +238,8 @@ TEST(BattleReport, TheWrittenReportCreditsItsLootAndCountsShutChestsBestFirst) {
     EXPECT_EQ(game.model.inventory.getItemCount(21), 1);
     EXPECT_EQ(game.model.inventory.getItemCount(14), 5);
     const std::string text = player.text("sv_report");
-    EXPECT_LT(text.find(game.cfg.getItemName(33) + "*1"), text.find(game.cfg.getItemName(32) + "*2"));
-    EXPECT_THAT(text, HasSubstr(game.cfg.getItemName(32) + "*2"));
+    EXPECT_LT(text.find(game.cfg.getItemName(33) + " ×1"), text.find(game.cfg.getItemName(32) + " ×2"));
+    EXPECT_THAT(text, HasSubstr(game.cfg.getItemName(32) + " ×2"));
     EXPECT_THAT(text, HasSubstr("Not one piece"));
 }
 

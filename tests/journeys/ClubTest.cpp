@@ -170,8 +170,10 @@ TEST_F(Club, LeavingAndLoggingOutForgetTheClub) {
     player.settle();
     EXPECT_EQ(club().membership(), nullptr);
     EXPECT_EQ(club().club(), nullptr);
-    EXPECT_EQ(game().screens.getCurUIName(), route::ClubUI::name);
+    EXPECT_EQ(game().screens.getCurUIName(), route::MainUI::name) << "leaving goes back to the main page";
 
+    openClub();
+    EXPECT_EQ(game().screens.getCurUIName(), route::ClubUI::name);
     player.tap("btn_refresh");
     ASSERT_NE(club().club(), nullptr);
     game().contract<GameUI>().doExitGame();

@@ -47,7 +47,7 @@ TEST_F(CrossServerWar, OpponentsComeFromOtherServersAndAWinToastsTheScoreGained)
 
 TEST_F(CrossServerWar, HonourBuysGoodsAfterTheQuestionAndTooLittleAsksNothing) {
     player.tap("btn_shop");
-    EXPECT_TRUE(player.sees("Whetstones*40")) << "stones by the level";
+    EXPECT_TRUE(player.sees("Whetstones ×40")) << "stones by the level";
     player.tap("btn_open#" + std::to_string(stonesRow));
     EXPECT_TRUE(player.toasted("Not enough honour"));
     EXPECT_THAT(player.sent("buyHonorShop"), IsEmpty());

@@ -197,7 +197,7 @@ TEST_F(DarkTowerJourney, APlayerSlotShowsTheKeysHeCarriesAndNothingStaleWhenHisD
     answerNext(player, "createMyTower", state(user().uid));
     player.tap("btn_firstgo");
     EXPECT_EQ(player.text("lbl_playerinfo1"), "Lv.25 " + user().uname);
-    EXPECT_EQ(player.text("lbl_playergift1"), "Win: Artifact Shard*1 Mount Stone*1");
+    EXPECT_EQ(player.text("lbl_playergift1"), "Win: Artifact Shard ×1 Mount Stone ×1");
     EXPECT_TRUE(player.isShown("img_playpic1"));
 
     openTower();
@@ -207,7 +207,7 @@ TEST_F(DarkTowerJourney, APlayerSlotShowsTheKeysHeCarriesAndNothingStaleWhenHisD
     player.tap("btn_firstgo");
     EXPECT_EQ(player.text("lbl_playerinfo1"), "Lv.40 Brynn");
     EXPECT_EQ(player.text("lbl_playerzhanli1"), "Power: 12345");
-    EXPECT_EQ(player.text("lbl_playergift1"), "Win: Artifact Shard*1 Mount Stone*1 Keys*3");
+    EXPECT_EQ(player.text("lbl_playergift1"), "Win: Artifact Shard ×1 Mount Stone ×1 Keys ×3");
     EXPECT_EQ(player.text("lbl_playergift3"), "    A little treasure");
     EXPECT_EQ(player.text("lbl_playerinfo2"), "A horde of monsters!");
 

@@ -161,11 +161,22 @@ TEST_F(Events, ABuiltDialogGetsTheWholeRecordAndAsksAgainAfterItsCommand) {
     EXPECT_EQ(player.sent("Act17Info").size(), 2U);
 }
 
+// Its picture and words stand in the list's place, with no toast over them.
+TEST_F(Events, AListWithNothingToShowSaysSoInItsPlace) {
+    answerNext(player, "getGiftInfoNew", R"([1, [{"gid": 1001}], 1])");
+    player.toasts().clear();
+    openList();
+    EXPECT_EQ(list().rowCount(), 0);
+    EXPECT_TRUE(player.sees("New events are being prepared."));
+    EXPECT_THAT(player.toasts(), IsEmpty());
+}
+
 TEST_F(Events, ARefusedOrLostListChangesNothing) {
     expectRefusedThenLostChangeNothing(
         {.command = "getGiftInfoNew", .press = [this] { openList(); }, .after = tapping({"btn_main"})},
         [this] {
             EXPECT_EQ(list().rowCount(), 0);
+            EXPECT_FALSE(player.sees("New events are being prepared."));
             EXPECT_EQ(user().paygift, 1);
         });
 }

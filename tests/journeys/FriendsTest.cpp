@@ -180,17 +180,22 @@ TEST(Friends, AMessageWaitingOnTheServerShowsHowLongItWaited) {
     EXPECT_EQ(player.text("txt_line"), "Friendly: while you were away[sent 3h 1m ago]");
 }
 
-TEST(Friends, SendingIsRefusedWithoutAFriendTooFastAndWithChatOff) {
+TEST(Friends, WithoutAFriendTheListSaysSoAndItsControlsAreDimmedAndSendingIsRefusedTooFastAndWithChatOff) {
+    constexpr std::array controls{"btn_send", "btn_info", "btn_del"};
     Driver player;
     player.login();
     openFriends(player);
-    sayPrivately(player, "anyone?");
-    EXPECT_TRUE(player.toasted("Choose a friend to chat with"));
+    EXPECT_TRUE(player.sees("No friends yet"));
+    for (const char* control : controls)
+        EXPECT_FALSE(player.canTap(control)) << control;
 
     befriendComputerRun(player, 1);
     player.wait(6);
     player.tap("btn_req");
     player.tap("btn_list");
+    EXPECT_FALSE(player.sees("No friends yet"));
+    for (const char* control : controls)
+        EXPECT_TRUE(player.canTap(control)) << control;
     sayPrivately(player, "hello");
     sayPrivately(player, "again");
     EXPECT_TRUE(player.toasted("wait 2 seconds"));

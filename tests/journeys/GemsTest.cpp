@@ -137,7 +137,7 @@ TEST_F(Gems, AColourOrAGemThatNoTableKnowsIsShownPlainAndCreditedWhole) {
     EXPECT_EQ(player.text("btn_open"), "Recolour");
     player.tap("Image_select");
     EXPECT_THAT(listed(player, "item_list"), IsEmpty()) << "no gem fits";
-    EXPECT_TRUE(player.isShown("lbl_message"));
+    EXPECT_TRUE(player.sees("You have no gem of this colour."));
     tapAll({"btn_close", "btn_close"});
 
     tapAll({"cell_item_101", "btn_gem"});

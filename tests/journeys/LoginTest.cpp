@@ -315,8 +315,20 @@ TEST(Language, AChangeInTheGameLogsOutAndEndsTheApp) {
     EXPECT_EQ(player.text("login_button"), "進入遊戲");
 }
 
-TEST(SocialBinding, ALinkThatAnotherAccountHoldsLeadsToThatAccount) {
+TEST(SocialBinding, WithoutASocialAccountToLinkTheDesktopSaysLinkingIsNotAvailable) {
     Driver player;
+    player.login("Ash");
+    player.forgetCommands();
+    openSocialDialog(player);
+    player.tap("btn_bind");
+    EXPECT_TRUE(player.toasted("Linking an account is not available here"));
+    EXPECT_FALSE(player.toasted("Bind Successfully"));
+    EXPECT_THAT(player.sent("bindFacebook"), IsEmpty());
+    EXPECT_EQ(player.game().user.binding, "");
+}
+
+TEST(SocialBinding, ALinkThatAnotherAccountHoldsLeadsToThatAccount) {
+    Driver player({.app = {.platform = {.placeholderSocialId = "1234", .placeholderSocialToken = "test"}}});
     player.login("Ash");
     const Whole ash = player.game().user.uid;
     openSocialDialog(player);

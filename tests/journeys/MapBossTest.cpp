@@ -133,7 +133,7 @@ TEST(MapBoss, ASweepsChestCostsAKeyOnlyWhenItOpensAndUnknownSkillsStillReport) {
         const char* words;
         Whole keys;
         Whole bags;
-    } chests[] = {{0, "sadly left", 2, 0}, {12, "*3", 1, 3}};
+    } chests[] = {{0, "sadly left", 2, 0}, {12, " ×3", 1, 3}};
     Driver player;
     player.set("item:21", 2);
     enterMapList(player, 10, 5);

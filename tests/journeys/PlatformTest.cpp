@@ -133,7 +133,7 @@ TEST_P(Phone, OnlyAndroidHasSupportViewsAndASocialLogin) {
         bridge->answer("PlatformFacebookLogin", "success|77|token");
         player.settle();
     }
-    EXPECT_EQ(player.game().user.binding, either("77", "1234"));
+    EXPECT_EQ(player.game().user.binding, either("77", ""));
 }
 
 TEST_P(Phone, TheUserCentreAndTheClipboardAreTheNativeLayers) {

@@ -36,11 +36,20 @@ struct Post : Journey {
     bool offers(Whole mid, std::string_view name) { return player.isShown(button(mid, name)); }
 };
 
-TEST_F(Post, AnEmptyMailboxSaysSo) {
+// In the list's own place, and not in a toast that leaves an empty panel behind.
+TEST_F(Post, AnEmptyMailboxSaysSoAndSoDoesOneWhoseLastMailIsDeleted) {
     openMailbox();
-    EXPECT_TRUE(player.toasted("No mail"));
+    EXPECT_TRUE(player.sees("No mail"));
+    EXPECT_FALSE(player.toasted("No mail"));
     EXPECT_EQ(player.text("lbl_note"),
               "A mail goes once its reward is claimed; mail older than 7 days is cleared");
+    player.tap("btn_close");
+
+    const Whole mid = send({.text = {.key = "notice", .asWritten = true}});
+    openMailbox();
+    EXPECT_FALSE(player.sees("No mail"));
+    player.tap(button(mid, "btn_del"));
+    EXPECT_TRUE(player.sees("No mail"));
 }
 
 TEST_F(Post, EachKindOffersItsButtons) {
@@ -67,6 +76,8 @@ TEST_F(Post, EachKindOffersItsButtons) {
             EXPECT_EQ(offers(mids[i], name),
                       std::ranges::find(cases[i].buttons, name) != cases[i].buttons.end())
                 << "mail " << i << " " << name;
+    EXPECT_EQ(player.text(button(mids.back(), "txt_content")), "This mail needs a newer version of the game")
+        << "a kind that the client does not know still says something";
 }
 
 TEST_F(Post, ARewardIsCreditedInTheOrderOfItsToasts) {
@@ -78,7 +89,7 @@ TEST_F(Post, ARewardIsCreditedInTheOrderOfItsToasts) {
     const Whole diamonds = user().ug, gold = user().ucoin;
     openMailbox();
     EXPECT_THAT(player.text(button(mid, "txt_content")),
-                HasSubstr("Rewards:\nGold ×1000 Diamonds ×50 Whetstones ×5 Skill Book*2"));
+                HasSubstr("Rewards:\nGold ×1000 Diamonds ×50 Whetstones ×5 Skill Book ×2"));
 
     player.toasts().clear();
     player.tap(button(mid, "btn_getreward"));
@@ -99,7 +110,7 @@ TEST_F(Post, IdsThatNoTableKnowsAreShownAndCredited) {
                            itemNoTableHas));
     openMailbox();
     EXPECT_EQ(player.text(button(7, "txt_content")),
-              fmt::format("\nRewards:\n {0}*3 Skill Book*2 {0}*4", itemNoTableHas));
+              fmt::format("\nRewards:\n {0} ×3 Skill Book ×2 {0} ×4", itemNoTableHas));
     EXPECT_THAT(player.text(button(8, "txt_content")), HasSubstr("new title: 99"));
     EXPECT_EQ(player.text(button(9, "txt_content")), "");
     EXPECT_TRUE(offers(9, "btn_getreward"));

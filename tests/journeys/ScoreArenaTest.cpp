@@ -137,7 +137,7 @@ TEST_F(ScoreArena, ComputerPlayersHaveNoCardSuitStonesWaitForTheirLevelAndArtifa
 
     player.tap("btn_shop");
     EXPECT_FALSE(player.sees("Red Essence"));
-    EXPECT_TRUE(player.sees("Whetstones*18"));
+    EXPECT_TRUE(player.sees("Whetstones ×18"));
     player.tap("btn_open");
     EXPECT_TRUE(game().dialogs.isShowing("EquipTeshuDazao"));
 }

@@ -5,6 +5,7 @@
 #include "engine/io/DownloadDir.h"
 #include "engine/io/PackageUpdater.h"
 #include "engine/layout/Layouts.h"
+#include "engine/widgets/ListView.h"
 #include "tests/journeys/Journey.h"
 #include "tools/drive/Script.h"
 #include "tools/gallery/Inspection.h"
@@ -236,12 +237,17 @@ TEST(Script, SetsValuesBeforeAndAfterALoginAndChangesThePlayer) {
     EXPECT_ANY_THROW(runStep(player, "login Far-too-long-for-a-name"));
 }
 
-// The widgets on a window of black.
-std::vector<std::string> inspectScene(Game& game, std::string_view widgets) {
+// The widgets on a window of black. A list named "rows" is given a row, and a toast "Passing" may be shown.
+std::vector<std::string> inspectScene(Game& game, std::string_view widgets, bool toasts = false) {
     const Json layout =
         Json::parse(fmt::format(R"({{"panel": "", "size": "fill", "children": [{}]}})", widgets));
-    if (Node* button = game.stage.pushScene().addChild(game.layouts.build(layout, "case")).find("btn_lost"))
+    Node& scene = game.stage.pushScene().addChild(game.layouts.build(layout, "case"));
+    if (Node* button = scene.find("btn_lost"))
         button->onClick([] {});
+    if (auto* list = dynamic_cast<ListView*>(scene.find("rows")))
+        list->showRows(1, [](Node&, int) {});
+    if (toasts)
+        game.messages.show("Passing");
     return inspect(game.stage, true);
 }
 
@@ -256,9 +262,20 @@ TEST_F(Tools, TheGalleryFindsWhatAPlayerWouldCallBroken) {
         {R"({"button": "btn_lost", "at": [630, 100]})", "outside the window"},
         {R"({"label": "", "literal": "Dark on dark", "color": "panel"})", "hard to read: 1.5:1"},
         {R"({"label": "", "literal": "Grey", "fontSize": 20, "color": "#606060"})", "under 4.5:1"},
+        {R"({"label": "lbl_title", "literal": "A title of many words", "size": [200, 60], "shrink": true})",
+         "wraps onto a second line"},
+        {R"({"input": "", "size": [160, 50], "textColor": "white", "placeholderColor": "white",
+             "placeholder": "A hint far too long for it"})",
+         "cuts its placeholder off"},
+        {R"({"list": "rows", "size": [300, 200], "template": {"row": "", "size": [300, 60], "children": [
+             {"label": "", "literal": ""}]}})",
+         "a row with nothing in it"},
     };
     for (const auto& [widgets, fault] : cases)
         EXPECT_THAT(inspectScene(player.game(), widgets), ElementsAre(HasSubstr(fault))) << widgets;
+    EXPECT_THAT(inspectScene(player.game(),
+                             R"({"label": "", "literal": "What the view shows", "size": [600, 80]})", true),
+                ElementsAre(HasSubstr("toast over the view's content")));
 }
 
 TEST_F(Tools, TheGalleryPassesWhatReadsWell) {
@@ -274,6 +291,10 @@ TEST_F(Tools, TheGalleryPassesWhatReadsWell) {
         R"({"label": "", "literal": "Tall", "offset": [0, 28]}, {"label": "", "literal": "Tall"})",
         // As a notice that names no language gives it.
         R"({"label": "", "literal": "Gold\n金币"})",
+        // A title that only has a width shrinks onto its one line.
+        R"({"label": "lbl_title", "literal": "A title of many words", "width": 200, "shrink": true})",
+        R"({"list": "rows", "size": [300, 200], "template": {"row": "", "size": [300, 60], "children": [
+             {"label": "", "literal": "A row"}]}})",
     };
     for (const char* widgets : cases)
         EXPECT_THAT(inspectScene(player.game(), widgets), IsEmpty()) << widgets;

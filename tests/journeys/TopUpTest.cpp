@@ -1,6 +1,7 @@
 #include "contracts/TextDialogs.h"
 #include "contracts/events.h"
 #include "contracts/shop.h"
+#include "engine/widgets/TextInput.h"
 #include "model/User.h"
 #include "tests/journeys/Journey.h"
 #include "tests/journeys/ScriptedBridge.h"
@@ -116,7 +117,9 @@ TEST_F(TopUp, APackAndAMonthCardAreCreditedByTheServerAndFollowedFiveSecondsLate
 TEST_F(TopUp, TheFreeAmountTakesWholeDollarsFrom2000) {
     player.tap("btn_charge");
     player.tap("btn_chargelarge");
-    for (const char* typed : {"9e9", "1.5", "-3", "1999", ""}) {
+    // Whatever the layout allows, an amount whose diamonds no number holds is refused.
+    dynamic_cast<TextInput&>(player.widget("edt_amount")).setMaxLength(0);
+    for (const char* typed : {"9e9", "1.5", "-3", "1999", "", "922337203685477581"}) {
         player.toasts().clear();
         player.fillIn("edt_amount", typed);
         player.tap("btn_yes");

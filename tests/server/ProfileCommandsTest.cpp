@@ -94,6 +94,12 @@ TEST(ProfileCommands, AMailToAComputerPlayerIsAnsweredNowAndThen) {
     EXPECT_EQ(answers[1]["mtype"].integer(), static_cast<int>(MailKind::fromFriend));
     EXPECT_EQ(answers[1]["count"].integer(), computerPlayer);
     EXPECT_FALSE(answers[1]["mtitle"].text().empty());
+
+    // Answered while an English command was served, and read in Chinese: the name is the reader's.
+    const Value read = Value(realm.server.ask(TestRealm::account, "getMail", {}, "zh_TW"))[2];
+    const Value found = Value(realm.server.ask(TestRealm::account, "selectByUid", {computerPlayer}, "zh_TW"));
+    EXPECT_EQ(read[1]["mtitle"].text(), found[2]["uname"].text());
+    EXPECT_NE(read[1]["mtitle"].text(), answers[1]["mtitle"].text());
 }
 
 } // namespace

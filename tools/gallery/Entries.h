@@ -24,6 +24,8 @@ void addScoreArenaEntries(Gallery& gallery);
 void addEventsEntries(Gallery& gallery);
 void addMercenaryEntries(Gallery& gallery);
 void addClubEntries(Gallery& gallery);
+void addClubLifeEntries(Gallery& gallery);
+void addClubContestEntries(Gallery& gallery);
 void addArtifactEntries(Gallery& gallery);
 void addSuitEntries(Gallery& gallery);
 void addFriendsEntries(Gallery& gallery);
@@ -53,6 +55,8 @@ inline void addAllEntries(Gallery& gallery) {
     addEventsEntries(gallery);
     addMercenaryEntries(gallery);
     addClubEntries(gallery);
+    addClubLifeEntries(gallery);
+    addClubContestEntries(gallery);
     addArtifactEntries(gallery);
     addSuitEntries(gallery);
     addFriendsEntries(gallery);

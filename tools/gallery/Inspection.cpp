@@ -7,6 +7,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/widgets/BitmapLabel.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ListView.h"
 #include "engine/widgets/RichText.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TextInput.h"
@@ -78,14 +79,19 @@ const Node* backingOf(const Node& node) {
     return nullptr;
 }
 
+// The child of the scene that holds the node.
+const Node* layerOf(const Node& node) {
+    const Node* layer = &node;
+    while (layer->parent() && layer->parent()->parent())
+        layer = layer->parent();
+    return layer;
+}
+
 // Toasts and float texts pass over everything.
 bool isPassing(const Node& node) {
     if (node.parent() && node.parent()->name() == "layerTips")
         return true;
-    const Node* layer = &node;
-    while (layer->parent() && layer->parent()->parent())
-        layer = layer->parent();
-    return layer->order() == ZORDER::MESSAGE;
+    return layerOf(node)->order() == ZORDER::MESSAGE;
 }
 
 // A text's size and outline as drawn, and how many of its node's first quads draw something else.
@@ -161,6 +167,35 @@ void drawNoting(Node& node, const Painter& painter, std::vector<TextQuads>& text
                      .hasOwnEdge = look->hasOwnEdge});
 }
 
+// The title on a dialog's or a screen's plate, which has one line.
+bool isTitle(const Node& node) {
+    return node.name() == "lbl_title" || (node.parent() && node.parent()->name() == "img_title");
+}
+
+bool wraps(const Label& label) {
+    return label.textBounds().size.height > 1.5F * TextLayout::lineHeight(label.drawnFontSize());
+}
+
+// A row of a list: a child of its content.
+bool isListRow(const Node& node) {
+    const Node* content = node.parent();
+    return content && content->parent() && dynamic_cast<const ListView*>(content->parent());
+}
+
+// A text with words, or a picture that is not the ground of the whole row.
+bool showsSomething(const Node& node, const Node& row) {
+    if (!node.visible() || node.opacity() <= 0)
+        return false;
+    if (!node.shownText().empty())
+        return true;
+    if (const auto* image = dynamic_cast<const Image*>(&node);
+        image && &node != &row && !image->picture().empty() &&
+        (node.width() < row.width() - slack || node.height() < row.height() - slack))
+        return true;
+    return std::ranges::any_of(node.children(),
+                               [&](const NodePtr& child) { return showsSomething(*child, row); });
+}
+
 class Inspector {
 public:
     Inspector(Size window, bool english) : window_{{}, window}, english_(english) {}
@@ -175,6 +210,21 @@ public:
             checkWording(node);
             checkFit(node, painter);
         }
+        if (const auto* label = dynamic_cast<const Label*>(&node); label && isTitle(node) && wraps(*label))
+            fault(node, "wraps onto a second line");
+        if (const auto* input = dynamic_cast<const TextInput*>(&node);
+            input && input->showsPlaceholder() && !within(input->textBounds(), input->textArea()))
+            fault(node, "cuts its placeholder off");
+        if (isListRow(node) && within(box, window_) && !showsSomething(node, node))
+            fault(node, "is a row with nothing in it");
+        if (isPassing(node))
+            return;
+        if (const Node* layer = layerOf(node); layer != contentLayer_) {
+            contentLayer_ = layer;
+            content_.clear();
+        }
+        if (!node.shownText().empty() || isContentPicture(node, box))
+            content_.push_back(box);
     }
 
     void judge(const std::vector<ReadText>& texts) {
@@ -189,6 +239,8 @@ public:
                                         std::floor(text->contrast * 10) / 10, needed));
             if (!isPassing(node))
                 checkOverlaps(*text, {texts.begin(), text});
+            else
+                checkToast(*text);
         }
     }
 
@@ -204,6 +256,24 @@ private:
                 !otherNode.isInside(node) && inkMeets(text.ink, other.ink))
                 fault(node, fmt::format("collides with {}", describe(otherNode)));
         }
+    }
+
+    // A picture of the view's own, as an icon or the picture of an empty list, not a panel or a backdrop.
+    bool isContentPicture(const Node& node, const Rect& box) const {
+        const auto* image = dynamic_cast<const Image*>(&node);
+        return image && !image->picture().empty() && image->kind() == "image" &&
+               box.size.width < window_.size.width / 2 && box.size.height < window_.size.height / 4;
+    }
+
+    // A toast that stands over the words or the pictures of the view, as one shown on opening it does.
+    void checkToast(const ReadText& text) {
+        const Node& node = *text.text->node;
+        if (node.parent() == nullptr || node.parent()->name() != "toasts")
+            return;
+        const Rect toast = node.parent()->worldBounds();
+        for (const Rect& each : content_)
+            if (!toast.intersection(each).empty())
+                return fault(node, "is a toast over the view's content");
     }
 
     static bool inkMeets(const std::vector<Box>& one, const std::vector<Box>& other) {
@@ -250,6 +320,10 @@ private:
 
     Rect window_;
     bool english_;
+    // What the topmost view shows, in the last layer drawn but for what passes by: where a toast must not
+    // stand.
+    const Node* contentLayer_ = nullptr;
+    std::vector<Rect> content_;
 };
 
 } // namespace

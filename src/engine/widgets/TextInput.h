@@ -39,6 +39,11 @@ public:
 
     void draw(const Painter& painter) override;
 
+    bool showsPlaceholder() const { return text_.empty() && composition_.empty(); }
+    // Where the shown text lies, in the field's coordinates; it may reach beyond the room it is shown in.
+    Rect textBounds() const { return textFrame().bounds(); }
+    Rect textArea() const;
+
 protected:
     NodePtr copy() const override;
     void sizeChanged() override;
@@ -53,11 +58,9 @@ private:
     void focusNext();
     void notify(Event event);
 
-    bool showsPlaceholder() const { return text_.empty() && composition_.empty(); }
     std::u32string displayed() const;
     void layOut();
     void scrollToCaret();
-    Rect textArea() const;
     TextFrame textFrame() const;
     Rect caretBounds(std::size_t index) const;
     void drawComposition(const Painter& painter) const;

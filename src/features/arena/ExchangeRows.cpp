@@ -3,6 +3,7 @@
 #include "core/Lang.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "ui/Rewards.h"
 #include "ui/UICommon.h"
 
 #include <fmt/format.h>
@@ -36,7 +37,7 @@ void paintGoodsPicture(Image& picture, const Goods& goods) {
 
 std::string goodsName(const Goods& goods, int level) {
     const std::string name = _TEXT(goods.name);
-    return goods.levelsEach == 0 ? name : fmt::format("{}*{}", name, goodsCount(goods, level).value_or(0));
+    return goods.levelsEach == 0 ? name : UICommon::countedName(name, goodsCount(goods, level).value_or(0));
 }
 
 void paintGoodsRow(const WidgetDelegate& row, const Goods& goods, const std::string& name,

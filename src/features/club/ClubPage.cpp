@@ -2,7 +2,9 @@
 // to the club's facilities.
 #include "contracts/guide.h"
 #include "core/TimeText.h"
+#include "features/club/CaravanCommands.h"
 #include "features/club/Club.h"
+#include "features/club/Commands.h"
 #include "features/club/Membership.h"
 #include "model/User.h"
 #include "ui/Toolkit.h"
@@ -10,7 +12,6 @@
 namespace kestrel {
 namespace {
 
-constexpr int caravanClubLevel = 2;
 constexpr double fullBar = 100;
 
 class ClubPage final : public Screen<route::ClubMember>, public ClubPageView {
@@ -18,11 +19,19 @@ class ClubPage final : public Screen<route::ClubMember>, public ClubPageView {
 
     void create() override {
         loadLayout("res/ui/club-member.json");
-        onClick("btn_statue", [this] { toast(_TEXT("功能暂未开放")); });
+        onClickAsk("btn_statue", command::PrayInfo{}, [this](const command::PrayInfo::Reply& reply) {
+            if (game.user.guide.step("club") == 0)
+                UICommon::deleteGuidIcon(ui["btn_statue"]);
+            game.dialogs.showDialog(route::ClubWorship{reply.info});
+        });
         onClick("btn_Escort", [this] { escort(); });
         onClick("btn_pvp", [this] { toast(_TEXT("公会争霸暂未开启")); });
-        onClick("btn_clubrank", [this] { toast(_TEXT("功能暂未开放")); });
-        onClick("btn_manage", [this] { toast(_TEXT("功能暂未开放")); });
+        onClick("btn_clubrank", [this] {
+            ask(command::GetClubRank{clubId()}, [this](const command::GetClubRank::Reply& reply) {
+                game.dialogs.showDialog(route::ClubRank{reply.clubs});
+            });
+        });
+        onClick("btn_manage", [this] { viewMember(); });
         onClick("btn_help", [this] { game.contract<GuideContract>().showHelp(HelpTopic::helpClub); });
     }
 
@@ -35,6 +44,13 @@ class ClubPage final : public Screen<route::ClubMember>, public ClubPageView {
     }
 
     Membership& membership() const { return membershipOf(game); }
+    Whole clubId() const { return membership().club() ? membership().club()->cid : 0; }
+
+    void viewMember() {
+        ask(command::GetClubMemberFromPage{{clubId()}}, [this](const command::GetClubMember::Reply& reply) {
+            game.dialogs.showDialog(route::ClubMemberView{reply.members});
+        });
+    }
 
     void showWorshipLine() {
         const ClubRecord* club = membership().club();
@@ -71,9 +87,11 @@ class ClubPage final : public Screen<route::ClubMember>, public ClubPageView {
 
     void escort() {
         const ClubRecord* club = membership().club();
-        if (!club || club->clv < caravanClubLevel)
+        if (!club || club->clv < Caravan::openingClubLevel)
             return toast(_TEXT("公会等级2级开放商队"));
-        toast(_TEXT("功能暂未开放"));
+        ask(command::GetCarInfo{}, [this](const command::GetCarInfo::Reply& reply) {
+            game.dialogs.showDialog(route::ClubEscort{reply.info});
+        });
     }
 };
 

@@ -1,6 +1,7 @@
 #include "features/club/Membership.h"
 
 #include "contracts/chat.h"
+#include "contracts/shell.h"
 #include "features/club/Club.h"
 #include "model/User.h"
 #include "ui/Toolkit.h"
@@ -95,7 +96,12 @@ void Membership::showFinder(const Value& list) {
 void Membership::leftClub() {
     forgetAll();
     game_.contract<ChatContract>().updateClub(0);
-    openClubScreen();
+    game_.screens.switchTo(route::MainUI{});
+}
+
+void Membership::showMembers(const Value& members) {
+    game_.dialogs.closeDialog(route::ClubMemberView::name);
+    game_.dialogs.showDialog(route::ClubMemberView{.members = members.listOf(ClubMemberEntry::from)});
 }
 
 void Membership::forgetAll() {

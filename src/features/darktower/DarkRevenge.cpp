@@ -7,6 +7,7 @@
 #include "features/darktower/DarkTowerScreen.h"
 #include "model/PlayerRecords.h"
 #include "model/User.h"
+#include "ui/EmptyList.h"
 #include "ui/Fight.h"
 #include "ui/PlayerCard.h"
 #include "ui/PlayerRows.h"
@@ -33,6 +34,7 @@ class DarkRevenge final : public Fights<Dialog<route::DarkRevenge>> {
         ListView& rows = ui.list("pvp_rank_list");
         rows.showRows(entries, [this](Node& row, const RevengeEntry& entry) { setItemInfo(row, entry); });
         rows.scrollToStart();
+        showWhetherEmpty(ui, entries.empty());
     }
 
     void setItemInfo(const WidgetDelegate& row, const RevengeEntry& entry) {

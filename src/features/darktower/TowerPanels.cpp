@@ -93,14 +93,14 @@ void paintPlayerSlot(const WidgetDelegate& ui, int slot, const EnemyInfo& enemy,
                      const std::string& rewards) {
     ui.setVisible(slotName("img_playpic", slot), true);
     setSlotTexts(ui, slot, levelAndName(enemy.ulv, enemy.uname), _TEXT("战力:{1}", enemy.zhanli),
-                 keys == 0 ? rewards : _TEXT("{1} 钥匙*{2}", rewards, keys));
+                 keys == 0 ? rewards : rewards + " " + UICommon::countedName(_TEXT("钥匙"), keys));
     paintPlayerFigure(ui.image(slotName("img_playpic", slot)), enemy.ujob, enemy.sex);
 }
 
 std::string rewardLine(const ConfigData& cfg, int slot) {
     std::string text = _TEXT("战胜可获得");
     for (const SlotReward& reward : slotRewards(slot))
-        text += fmt::format(" {}*{}", UICommon::itemName(cfg, reward.itemid), reward.count);
+        text += " " + UICommon::countedName(UICommon::itemName(cfg, reward.itemid), reward.count);
     return text;
 }
 
@@ -141,7 +141,7 @@ void paintFound(const WidgetDelegate& ui, const ConfigData& cfg, const std::vect
                                       fmt::format("res/item/{}.png", reward.itemid));
         const std::string name = foundName(cfg, reward);
         ui.setText(slotName("lbl_getItem", entry),
-                   withCounts ? fmt::format("{}*{}", name, reward.count) : name);
+                   withCounts ? UICommon::countedName(name, reward.count) : name);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "features/events/Events.h"
 #include "model/Gifts.h"
 #include "model/Model.h"
+#include "ui/EmptyList.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -59,9 +60,7 @@ class ActivityList final : public Screen<route::ActivityList> {
         ListView& list = ui.list("scv_list");
         list.showRows(records, [this](Node& row, const GiftRecord& record) { setItemInfo(row, record); });
         list.scrollToStart();
-        ui.setVisible("pnl_empty", records.empty());
-        if (records.empty())
-            toast(_TEXT("暂无活动，敬请期待"), UICommon::Red);
+        showWhetherEmpty(ui, records.empty());
         game.user.paygift = reply[3].integer();
         game.user.paygift1 = reply[6].integer();
     }

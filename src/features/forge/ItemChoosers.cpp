@@ -2,6 +2,7 @@
 #include "contracts/forge.h"
 #include "features/forge/Forge.h"
 #include "model/Model.h"
+#include "ui/EmptyList.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 
@@ -38,10 +39,10 @@ class ItemChooser final : public Dialog<typename Kind::Choice> {
     void onShow(const Choice& choice) override {
         choice_ = choice;
         const std::vector<int> listed = listedItems();
-        ui.setVisible("lbl_message", listed.empty());
         ListView& list = ui.list("item_list");
         list.scrollToStart();
         list.showRows(listed, [this](Node& cell, int itemid) { paintCell(cell, itemid); });
+        showWhetherEmpty(ui, listed.empty());
     }
 
     // In ascending order of id.

@@ -5,6 +5,7 @@
 #include "model/Appearance.h"
 #include "model/PlayerRecords.h"
 #include "model/User.h"
+#include "ui/EmptyList.h"
 #include "ui/Fight.h"
 #include "ui/Toolkit.h"
 
@@ -42,9 +43,10 @@ class TrainFriend final : public Fights<Dialog<route::TrainFriend>> {
 
     void showFriends(const Value& reply) {
         ListView& list = ui.list("list_friend");
-        list.showRows(reply[2].listOf(TrialFriendEntry::from),
-                      [this](Node& row, const TrialFriendEntry& entry) { setItemInfo(row, entry); });
+        const std::vector<TrialFriendEntry> friends = reply[2].listOf(TrialFriendEntry::from);
+        list.showRows(friends, [this](Node& row, const TrialFriendEntry& entry) { setItemInfo(row, entry); });
         list.scrollToStart();
+        showWhetherEmpty(ui, friends.empty());
     }
 
     void setItemInfo(const WidgetDelegate& row, const TrialFriendEntry& entry) {

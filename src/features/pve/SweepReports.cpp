@@ -5,6 +5,7 @@
 #include "model/Appearance.h"
 #include "model/Descriptions.h"
 #include "ui/ReportText.h"
+#include "ui/Rewards.h"
 
 namespace kestrel {
 namespace {
@@ -43,7 +44,7 @@ void writeChest(ReportText& text, const ConfigData& cfg, const FoundChest& chest
     text.say("发现").add(cfg.getItemName(chest.box), starToColor(chest.quality()));
     if (chest.opened())
         text.chestOpened(cfg, chest)
-            .add(fmt::format("{}*{}", cfg.getItemName(chest.boxitem), chest.boxcount), GreenE)
+            .add(UICommon::countedName(cfg.getItemName(chest.boxitem), chest.boxcount), GreenE)
             .lineBreak();
     else
         text.chestLeftShut(cfg, chest);
@@ -120,7 +121,8 @@ Runs FloorSweep::report(const ConfigData& cfg) const {
             writePiece(text, cfg, *item.equip, floorWords);
         else
             text.say("获得 ")
-                .add(fmt::format("{}*{} ", cfg.getItemName(item.itemid), item.count), itemColor(item.itemid))
+                .add(UICommon::countedName(cfg.getItemName(item.itemid), item.count) + " ",
+                     itemColor(item.itemid))
                 .add(" \n");
     }
     return text.add(" \n").runs;

@@ -1,10 +1,12 @@
 // The top-up dialog: the diamond packs of the store, the VIP progress, and the way to a free amount.
 #include "contracts/shop.h"
+
 #include "engine/widgets/TextInput.h"
 #include "features/shop/Shop.h"
 #include "model/User.h"
 #include "platform/Platform.h"
 #include "ui/Toolkit.h"
+#include <limits>
 
 namespace kestrel {
 namespace {
@@ -85,6 +87,7 @@ class ChargeLarge final : public Dialog<route::ChargeLarge> {
 
     static constexpr Whole smallestAmount = 2000;
     static constexpr Whole diamondsPerDollar = 10;
+    static constexpr Whole largestAmount = std::numeric_limits<Whole>::max() / diamondsPerDollar;
 
     void create() override {
         loadLayout("res/ui/vip-charge-large.json");
@@ -94,7 +97,7 @@ class ChargeLarge final : public Dialog<route::ChargeLarge> {
 
     void buy() {
         const std::optional<Whole> amount = parseDigits(ui.input("edt_amount").text());
-        if (!amount || *amount < smallestAmount) {
+        if (!amount || *amount < smallestAmount || *amount > largestAmount) {
             toast(_TEXT("请输入正确的数值"));
             return;
         }

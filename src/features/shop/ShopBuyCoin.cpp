@@ -9,8 +9,6 @@
 namespace kestrel {
 namespace {
 
-constexpr int goldClubSkill = 1;
-
 class ShopBuyCoin final : public Dialog<route::ShopBuyCoin> {
     using Dialog::Dialog;
 
@@ -35,7 +33,8 @@ class ShopBuyCoin final : public Dialog<route::ShopBuyCoin> {
         ui.setText("lbl_left", _TEXT("剩余购买次数：") + std::to_string(allowed - user.buycoin));
 
         if (const BuyCoinRow* tier = goldPurchaseTier(game.cfg, user.buycoin)) {
-            const Whole gold = goldPurchaseAmount(*tier, user.ulv, user.offsetByClubSkill(goldClubSkill));
+            const Whole gold =
+                goldPurchaseAmount(*tier, user.ulv, user.offsetByClubSkill(goldPurchaseClubSkill));
             ui.setText("lbl_coin", _TEXT("金币：") + std::to_string(gold));
             ui.setText("lbl_ug", _TEXT("售价：{1}钻石", tier->price));
         }

@@ -9,6 +9,7 @@
 #include "features/social/FriendLines.h"
 #include "features/social/Friends.h"
 #include "features/social/Social.h"
+#include "ui/EmptyList.h"
 #include "ui/PlayerCard.h"
 #include "ui/PlayerRows.h"
 #include "ui/Tabs.h"
@@ -158,6 +159,8 @@ class Friend final : public Dialog<route::Friend>, public FriendView {
         ui.list("list_friend").showRows(module().friend_list, [this](Node& row, const FriendRecord& record) {
             paintFriend(row, record);
         });
+        showWhetherEmpty(ui["pnl_friends"], module().friend_list.empty(),
+                         {"btn_send", "btn_info", "btn_del"});
     }
 
     void paintFriend(Node& row, const FriendRecord& record) {
@@ -272,6 +275,7 @@ class Friend final : public Dialog<route::Friend>, public FriendView {
         ui.list("item_list").showRows(friends.req_list, [this](Node& row, const FriendRecord& record) {
             paintRequest(row, record);
         });
+        showWhetherEmpty(ui["pnl_req"], friends.req_list.empty());
         ui.list("item_list").scrollToStart();
     }
 

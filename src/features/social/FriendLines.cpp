@@ -13,7 +13,8 @@ constexpr float scrollBarRoom = 8;
 constexpr Rgb ownNameColor{0, 121, 255};
 constexpr Rgb nameColor{162, 85, 255};
 constexpr Rgb textColor{63, 43, 26};
-constexpr Rgb ageColor{125, 125, 125};
+// Faded ink: still dark enough to read on the parchment without a halo.
+constexpr Rgb ageColor{110, 82, 52};
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "model/Appearance.h"
 #include "model/MailRecord.h"
 #include "model/Model.h"
+#include "ui/EmptyList.h"
 #include "ui/ReportText.h"
 #include "ui/Rewards.h"
 #include "ui/Toolkit.h"
@@ -67,7 +68,8 @@ void writeAttachments(ReportText& text, const ConfigData& cfg, const MailRecord&
     if (mail.itemid > 0)
         items.insert(items.begin(), {mail.itemid, mail.count});
     for (const ItemCount& item : items)
-        text.add(" " + itemNameOrId(cfg, item.itemid) + "*", labelColor).number(item.count, amountColor);
+        text.add(" " + _TEXT("{1}*", itemNameOrId(cfg, item.itemid)), labelColor)
+            .number(item.count, amountColor);
 }
 
 void writeTitle(ReportText& text, const ConfigData& cfg, Whole titleId) {
@@ -83,8 +85,10 @@ void writeTitle(ReportText& text, const ConfigData& cfg, Whole titleId) {
 
 Runs mailText(const ConfigData& cfg, const MailRecord& mail, double now) {
     ReportText text{.size = textSize};
-    if (!mail.kind)
+    if (!mail.kind) {
+        text.add(mail.mcontent.empty() ? _TEXT("这封邮件需要新版本的游戏才能查看") : mail.mcontent);
         return text.runs;
+    }
     switch (*mail.kind) {
     case MailKind::reward:
         text.add(mail.mcontent + "\n");
@@ -119,13 +123,12 @@ class Mail final : public Dialog<route::Mail> {
         ListView& list = ui.list("maillist");
         list.removeAllChildren();
         shown_.clear();
+        showWhetherEmpty(ui, false);
         if (!route.reply.succeeded())
             return toast(route.reply.message());
-        const std::vector<MailRecord> mails = route.reply[2].listOf(MailRecord::from);
-        if (mails.empty())
-            toast(_TEXT("当前没有邮件可以收取"));
-        for (const MailRecord& mail : mails)
+        for (const MailRecord& mail : route.reply[2].listOf(MailRecord::from))
             addRow(list, mail);
+        showWhetherEmpty(ui, shown_.empty());
         list.scrollToStart();
     }
 
@@ -185,6 +188,7 @@ class Mail final : public Dialog<route::Mail> {
             return;
         ui.list("maillist").removeRow(static_cast<int>(found - shown_.begin()));
         shown_.erase(found);
+        showWhetherEmpty(ui, shown_.empty());
     }
 
     void remove(Whole mid) {

@@ -11,11 +11,12 @@
 namespace kestrel {
 namespace {
 
+// Keys, so that each side reads the talk in his own language.
 constexpr std::array friendTalk{
-    "Are you coming to the caravan tonight?",
-    "Only if you carry me past the second boss.",
-    "Deal. Bring potions, the wolves hit hard.",
-    "I'll be on in ten minutes.",
+    "今晚你来商队吗？",
+    "除非你带我过第二个BOSS。",
+    "成交。带上药水，狼群很凶。",
+    "我十分钟后上线。",
 };
 
 // The first few computer-run players become friends; the next ones ask.
@@ -53,7 +54,7 @@ void converseWithFirstFriend(Driver& player, int count) {
             {"channel", "friend"},
             {"touid", mine ? other.uid : me},
             {"myUid", mine ? me : other.uid},
-            {"content", Json::Array{Json::Object{{"msg", friendTalk.at(index % friendTalk.size())}}}}};
+            {"content", Json::Array{Json::Object{{"msg", _TEXT(friendTalk.at(index % friendTalk.size()))}}}}};
         if (index < 4)
             body.emplace_back("ts", static_cast<Whole>(player.game().getSystemTime()) - 7200 + index * 60);
         const server::Speaker speaker =
@@ -82,7 +83,7 @@ void showLongConversation(Driver& player) {
     makeFriends(player, 3, 0);
     converseWithFirstFriend(player, 24);
     showFriends(player);
-    player.fillIn("input_say", "See you there!");
+    player.fillIn("input_say", _TEXT("到时见！"));
 }
 
 void showFriendSearch(Driver& player) {

@@ -54,6 +54,8 @@ void addWarEntries(Gallery& gallery) {
         openMercenaryWar(player);
         player.tap("btn_find");
         player.tap("btn_yes");
+        // The scouted line-up, once the toast of the price has passed.
+        player.wait(5);
     });
 }
 

@@ -32,8 +32,7 @@ void sendReports(Driver& player) {
 void sendEveryKind(Driver& player) {
     sendReports(player);
     send(player, {.kind = MailKind::fromFriend,
-                  .text = {.key = "Meet me by the dark tower at nine, and bring every key you have.",
-                           .asWritten = true},
+                  .text = {.key = _TEXT("九点在黑暗之塔见，把你的钥匙都带上。"), .asWritten = true},
                   .sender = 10'077,
                   .senderName = "Brynn"});
     send(player, {.kind = MailKind::title, .subject = 3});
@@ -87,10 +86,13 @@ void addProfileEntries(Gallery& gallery) {
         sendReports(player);
         openMailbox(player);
     });
-    gallery.add("Mail-empty", openMailbox);
+    gallery.add("Mail-empty", [](Driver& player) {
+        player.server().answerNext("getMail", "[1, {}]");
+        openMailbox(player);
+    });
     gallery.add("FriendMail", [](Driver& player) {
         player.game().dialogs.showDialog(route::FriendMail{10'077, "Wolframhammer"});
-        player.fillIn("TextField_message", "See you at the world boss tonight!");
+        player.fillIn("TextField_message", _TEXT("今晚世界BOSS见！"));
         player.settle();
     });
     gallery.add("PlayerInfo", [](Driver& player) { showProfile(player, "Hunting orange rings", 3); });

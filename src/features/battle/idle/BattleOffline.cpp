@@ -5,6 +5,7 @@
 #include "core/TimeText.h"
 #include "model/Model.h"
 #include "ui/ReportText.h"
+#include "ui/Rewards.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel::BattleOffline {
@@ -70,14 +71,14 @@ void writeChests(ReportText& text, const ConfigData& config, const std::vector<F
             continue;
         }
         text.say("发现: ").add(config.getItemName(chest.box), starToColor(chest.quality()));
-        const std::string content = fmt::format("{}*{}", config.getItemName(chest.boxitem), chest.boxcount);
+        const std::string content = UICommon::countedName(config.getItemName(chest.boxitem), chest.boxcount);
         text.chestOpened(config, chest).add(content, starToColor(Quality::green)).lineBreak();
     }
     for (const int box : chestsBestFirst) {
         const FoundChest chest{box};
         if (shut[box] == 0)
             continue;
-        text.say("发现: ").add(fmt::format("{}*{}", config.getItemName(box), shut[box]),
+        text.say("发现: ").add(UICommon::countedName(config.getItemName(box), shut[box]),
                                starToColor(chest.quality()));
         text.chestLeftShut(config, chest);
     }

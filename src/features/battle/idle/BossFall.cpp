@@ -4,6 +4,7 @@
 #include "model/Descriptions.h"
 #include "model/Model.h"
 #include "ui/ReportText.h"
+#include "ui/Rewards.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -42,7 +43,7 @@ void writeChest(ReportText& text, const ConfigData& config, const FoundChest& ch
         text.chestLeftShut(config, chest);
         return;
     }
-    const std::string content = fmt::format("{}*{}", config.getItemName(chest.boxitem), chest.boxcount);
+    const std::string content = UICommon::countedName(config.getItemName(chest.boxitem), chest.boxcount);
     // Black needs its outline on the dark strip.
     text.chestOpened(config, chest).runs.push_back(RTE2(content, text.size, {0, 0, 0}, {2, UICommon::White}));
     text.lineBreak();

@@ -1,0 +1,201 @@
+#include "contracts/chat.h"
+#include "contracts/club.h"
+#include "contracts/shell.h"
+#include "model/ClubPosts.h"
+#include "model/ClubRules.h"
+#include "tests/journeys/Journey.h"
+
+#include <fmt/format.h>
+
+namespace kestrel {
+namespace {
+
+constexpr Whole computersClub = 101; // level 3, takes anyone
+
+struct ClubLife : Journey {
+    ClubLife() {
+        player.set("ug", 500);
+        player.set("ucoin", 5'000'000);
+        player.set("item:10", 5000);
+        player.set("gear", Quality::blue);
+        enterAtLevel(player, 20);
+    }
+
+    ClubContract& club() { return game().contract<ClubContract>(); }
+
+    void enterClub() {
+        club().openClubScreen();
+        player.settle();
+    }
+
+    void joinComputersClub() {
+        player.ask("joinClub", {computersClub});
+        enterClub();
+    }
+};
+
+TEST_F(ClubLife, AFoundedClubsLeaderWritesTheNoticeTakesAnApplicantHandsTheClubOverAndLeaves) {
+    player.tap("img_no");
+    player.tap("btn_create");
+    player.fillIn("txt_input", "Ashen Oath");
+    player.tap("pnl_create/btn_create");
+    ASSERT_EQ(club().myPost(), ClubPost::leader);
+
+    player.tap("btn_manage");
+    player.tap("btn_manage");
+    player.tap("btn_setnote");
+    player.fillIn("TextField_29", "Meet at nine");
+    player.tap("btn_setnote");
+    EXPECT_TRUE(player.toasted("Changed"));
+    EXPECT_EQ(player.text("lbl_note"), "Notice: Meet at nine");
+    player.tap("btn_close");
+
+    player.wait(90);
+    player.tap("btn_manage");
+    player.tap("btn_apply");
+    expectRefusedThenLostChangeNothing({.command = "agreeClub", .press = tapping({"btn_receive"})},
+                                       [&] { EXPECT_TRUE(player.isShown("btn_receive")); });
+    EXPECT_TRUE(player.isShown("btn_receive"));
+    player.tap("btn_receive");
+    EXPECT_EQ(player.text("lbl_state"), "Accepted");
+    player.tap("btn_close1");
+    player.tap("btn_manage");
+    player.tap("row#2");
+    player.tap("btn_give");
+    EXPECT_TRUE(player.toasted("Deputy appointed"));
+    player.tap("row#2");
+    player.tap("btn_give");
+    player.tap("btn_yes");
+    EXPECT_EQ(club().myPost(), ClubPost::viceLeader);
+
+    player.tap("btn_leave");
+    player.tap("btn_yes");
+    EXPECT_TRUE(player.toasted("You have left the club"));
+    EXPECT_EQ(club().membership(), nullptr);
+    player.tap("img_no");
+    EXPECT_EQ(game().screens.getCurUIName(), route::ClubUI::name);
+    expectInStepWithServer(player);
+}
+
+TEST_F(ClubLife, AtVip2TwoWorshipsAreFreeAndTheThirdCostsFiveDiamonds) {
+    player.set("vip", 2);
+    game().contract<GameUI>().loadUinfo();
+    joinComputersClub();
+    player.tap("btn_statue");
+    EXPECT_EQ(player.text("lbl_newNum"), "Worships left today: 6/6");
+    const Whole exp = user().uexp, diamonds = user().ug;
+    const Whole clubExp = club().club()->exp;
+    player.tap("btn_sorship");
+    player.tap("btn_sorship");
+    EXPECT_EQ(user().ug, diamonds);
+    player.tap("btn_sorship");
+    player.tap("btn_yes");
+    EXPECT_EQ(user().ug, diamonds - Worship::price);
+    EXPECT_GT(user().uexp + 1000000 * user().ulv, exp);
+    EXPECT_GT(club().club()->exp, clubExp);
+    EXPECT_EQ(player.text("lbl_newNum"), "Worships left today: 3/6");
+    expectInStepWithServer(player);
+    expectRefusedThenLostChangeNothing(
+        {.command = "prayGod", .press = tapping({"btn_sorship", "btn_yes"})},
+        [&] { EXPECT_EQ(player.text("lbl_newNum"), "Worships left today: 3/6"); });
+}
+
+TEST_F(ClubLife, AtVip0TheCapsHintShowsAfterTheSecondWorship) {
+    joinComputersClub();
+    player.tap("btn_statue");
+    player.tap("btn_sorship");
+    player.tap("btn_sorship");
+    EXPECT_EQ(player.text("lbl_newCost"), "No worships left today (4 more at VIP 2)");
+    player.tap("btn_sorship");
+    EXPECT_TRUE(player.toasted("You have worshipped as often as you may today"));
+    EXPECT_THAT(player.sent("prayGod"), SizeIs(2));
+}
+
+TEST_F(ClubLife, TheFirstTripIsCollectedAfterTwoHoursAndAnInterceptionUsesATry) {
+    joinComputersClub();
+    player.tap("btn_Escort");
+    EXPECT_EQ(player.text("btn_begin"), "Start the Caravan");
+    player.tap("btn_begin");
+    EXPECT_EQ(player.text("lbl_time"), "Escorting trip 1");
+    player.wait(static_cast<double>(Caravan::tripSeconds) + 2);
+    EXPECT_EQ(player.text("lbl_time"), "Escorting trip 2");
+    const Whole gold = user().ucoin;
+    const Whole clubExp = club().club()->exp;
+    expectRefusedThenLostChangeNothing({.command = "getCarReward", .press = tapping({"btn_getCarGift"})},
+                                       [&] { EXPECT_EQ(user().ucoin, gold); });
+    player.tap("btn_getCarGift");
+    EXPECT_GT(user().ucoin, gold);
+    EXPECT_GT(club().club()->exp, clubExp);
+    expectInStepWithServer(player);
+
+    player.tap("btn_attack");
+    const std::string before = player.text("Lbl_attackNum");
+    player.tap("btn_attack");
+    player.wait(120);
+    player.tapAt({320, 480});
+    player.settle();
+    EXPECT_NE(player.text("Lbl_attackNum"), before);
+    expectInStepWithServer(player);
+}
+
+TEST_F(ClubLife, AnInterceptionOfTheOwnCaravanIsReplayedAndDeleted) {
+    joinComputersClub();
+    player.tap("btn_Escort");
+    player.tap("btn_begin");
+    player.wait(Caravan::trips * static_cast<double>(Caravan::tripSeconds) + 2);
+    player.tap("btn_begin");
+    const int kept = Value(player.ask("getRobcarHistoryList"))[2].size();
+    ASSERT_GT(kept, 0) << "computer players try some of the five trips";
+    const Whole gold = user().ucoin;
+    player.tap("btn_play");
+    player.wait(120);
+    player.tapAt({320, 480});
+    player.settle();
+    EXPECT_TRUE(player.isShown("btn_del")) << "the record comes back after the replay";
+    EXPECT_EQ(user().ucoin, gold);
+    player.tap("btn_del");
+    EXPECT_EQ(Value(player.ask("getRobcarHistoryList"))[2].size(), kept - 1);
+    EXPECT_THAT(player.sent("getRobcarHistoryList"), SizeIs(2))
+        << "the record is fetched again after the delete";
+    expectInStepWithServer(player);
+}
+
+TEST_F(ClubLife, ATeamBattleMailShowsAByeAReportAndAReplayThatCreditsNothing) {
+    ASSERT_TRUE(Value(player.ask("createGvg")).succeeded());
+    game().contract<GameUI>().loadUinfo();
+    player.wait(5 * 60 * 60);
+    player.ask("getMygvg");
+    player.tap("btn_mail");
+    player.tap("btn_view");
+    ASSERT_TRUE(player.isShown("lbl_round"));
+    EXPECT_EQ(player.text("lbl_result2"), "Bye") << "the founded team sits out the first round";
+    const Whole gold = user().ucoin;
+    player.tap("btn_view");
+    EXPECT_TRUE(player.isShown("list_info"));
+    player.tap("btn_close2");
+    player.tap("btn_replay");
+    player.wait(120);
+    player.tapAt({320, 480});
+    player.settle();
+    EXPECT_TRUE(player.isShown("lbl_round"));
+    EXPECT_EQ(user().ucoin, gold);
+    expectInStepWithServer(player);
+}
+
+TEST_F(ClubLife, TheStrengtheningSkillLowersThePriceOnBothSides) {
+    joinComputersClub();
+    game().dialogs.showDialog(route::ClubSkill{});
+    player.settle();
+    expectRefusedThenLostChangeNothing({.command = "clubskill", .press = tapping({"row#7/btn_up", "btn_up"})},
+                                       [&] { EXPECT_EQ(club().membership()->cskill.at(6), 0); });
+    EXPECT_EQ(club().membership()->cskill.at(6), 0);
+    player.tap("row#7/btn_up");
+    player.tap("btn_up");
+    player.settle();
+    EXPECT_EQ(club().membership()->cskill.at(6), 701);
+    EXPECT_EQ(user().offsetByClubSkill(7), 400);
+    expectInStepWithServer(player);
+}
+
+} // namespace
+} // namespace kestrel
