@@ -1,3 +1,4 @@
+#include "contracts/GameUI.h"
 #include "contracts/chat.h"
 #include "contracts/club.h"
 #include "contracts/shell.h"

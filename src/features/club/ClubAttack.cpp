@@ -5,6 +5,7 @@
 #include "features/club/Club.h"
 #include "features/club/Membership.h"
 #include "model/PlayerRecords.h"
+#include "model/User.h"
 #include "ui/Fight.h"
 #include "ui/PlayerCard.h"
 #include "ui/PlayerRows.h"

@@ -2,6 +2,7 @@
 #include "contracts/club.h"
 #include "features/club/CaravanCommands.h"
 #include "features/club/Club.h"
+#include "model/User.h"
 #include "ui/Fight.h"
 #include "ui/PlayerRows.h"
 #include "ui/ReportText.h"

@@ -2,6 +2,7 @@
 #include "contracts/club.h"
 #include "features/club/Club.h"
 #include "features/club/Membership.h"
+#include "model/User.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

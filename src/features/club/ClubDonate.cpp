@@ -3,6 +3,7 @@
 #include "features/club/Club.h"
 #include "features/club/Commands.h"
 #include "features/club/Membership.h"
+#include "model/User.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -36,7 +37,7 @@ class ClubDonate final : public Dialog<route::ClubDonate> {
             const TierText& text = tierTexts.at(static_cast<std::size_t>(tier - 1));
             Runs runs{RTE(_TEXT(text.first), lineSize, UICommon::White),
                       RTE(_TEXT(text.funds), lineSize, UICommon::Gold),
-                      RTE(_TEXT(text.gain), lineSize, UICommon::ZrBlue3)};
+                      RTE(_TEXT(text.gain), lineSize, Color::BLUE)};
             if (*text.condition)
                 runs.push_back(RTE(_TEXT(text.condition), lineSize, UICommon::Purple));
             ui.richText(fmt::format("pnl_select_{}", tier)).setRuns(std::move(runs));

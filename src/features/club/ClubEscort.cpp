@@ -5,6 +5,7 @@
 #include "features/club/CaravanCommands.h"
 #include "features/club/Club.h"
 #include "features/club/Membership.h"
+#include "model/User.h"
 #include "ui/Countdown.h"
 #include "ui/Toolkit.h"
 

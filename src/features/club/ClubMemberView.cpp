@@ -7,6 +7,7 @@
 #include "features/club/Club.h"
 #include "features/club/Commands.h"
 #include "features/club/Membership.h"
+#include "model/User.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

@@ -42,7 +42,7 @@ class ClubSkillList final : public Dialog<route::ClubSkill> {
         row.setText("lbl_action",
                     level == 0 && slot == renownSlot ? _TEXT("{1}(次日生效)", skill.sname) : skill.sname);
         row.setText("lbl_actioninfo", skill.sinfo);
-        row["lbl_actioninfo"].setColor(UICommon::ZrBlue3);
+        row["lbl_actioninfo"].setColor(Color::BLUE);
         row.button("btn_up")
             .setFace(level == 0 ? "res/ui/button/btn_186.png" : "res/ui/button/btn_151.png")
             .setTitle(level == 0                     ? _TEXT("学习")
@@ -74,7 +74,7 @@ class ClubSkillYesNo final : public Dialog<route::ClubSkillYesNo> {
         const ClubSkillRow& skill = skillRow(game.cfg, next_);
         ui.setText("lbl_title", skill.sname);
         ui.richText("pnl_message")
-            .setRuns({RTE("\n", 24), RTE(skill.sinfo, 24, UICommon::ZrBlue3), RTE("\n", 24),
+            .setRuns({RTE("\n", 24), RTE(skill.sinfo, 24, Color::BLUE), RTE("\n", 24),
                       RTE(_TEXT("花费:贡献") + std::to_string(skill.score) + _TEXT(",金币") +
                               std::to_string(skill.coin),
                           messageSize, UICommon::Green),

@@ -1,10 +1,12 @@
 // The club statue: a few worships a day within the VIP cap, the first two free, each raising the hero's
 // experience and the club's, doubled or quintupled by a critical one.
+#include "contracts/GameUI.h"
 #include "contracts/club.h"
 #include "contracts/shell.h"
 #include "features/club/Club.h"
 #include "features/club/Commands.h"
 #include "features/club/Membership.h"
+#include "model/User.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

@@ -1,10 +1,12 @@
 // The roster of the player's team: each member's power and skills, the leader first; the leader replaces
 // members here for diamonds.
+#include "contracts/GameUI.h"
 #include "contracts/club.h"
 #include "contracts/shell.h"
 #include "features/club/Club.h"
 #include "features/club/TeamBattle.h"
 #include "features/club/TeamBattleCommands.h"
+#include "model/User.h"
 #include "ui/PlayerCard.h"
 #include "ui/PlayerRows.h"
 #include "ui/Toolkit.h"

@@ -3,6 +3,7 @@
 #include "contracts/club.h"
 #include "features/club/Club.h"
 #include "features/club/TeamBattleCommands.h"
+#include "model/User.h"
 #include "ui/Fight.h"
 #include "ui/Toolkit.h"
 

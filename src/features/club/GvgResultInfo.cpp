@@ -2,6 +2,7 @@
 // the most kills first, with each one's score; the championship marks each one's row.
 #include "contracts/club.h"
 #include "features/club/Club.h"
+#include "model/User.h"
 #include "ui/PlayerCard.h"
 #include "ui/Toolkit.h"
 

@@ -6,6 +6,7 @@
 #include "features/club/Club.h"
 #include "features/club/TeamBattle.h"
 #include "features/club/TeamBattleCommands.h"
+#include "model/User.h"
 #include "ui/Countdown.h"
 #include "ui/Toolkit.h"
 

@@ -1,6 +1,7 @@
 #include "contracts/club.h"
 #include "model/ClubPosts.h"
 #include "model/ClubRules.h"
+#include "model/User.h"
 #include "tools/gallery/Entries.h"
 #include "ui/Toolkit.h"
 

@@ -1,5 +1,6 @@
 #include "contracts/chat.h"
 #include "contracts/social.h"
+#include "model/User.h"
 #include "server/PracticeServer.h"
 #include "server/chat/ChatServer.h"
 #include "server/chat/Wire.h"
