@@ -118,10 +118,8 @@ Json getMine(Call& call, Whole mineid) {
     MineField& mine = fieldOf(call);
     if (!mining::isDeposit(mineid))
         call.refuse("没有这个矿藏");
-    mining::DugDeposits dug{};
-    for (std::size_t place = 0; place < mine.deposits.size(); ++place)
-        dug.at(place) = mine.deposits[place].dug;
-    if (mining::stateOf(dug, static_cast<int>(mineid)) != mining::CellState::diggable)
+    if (mining::stateOf(mining::dugOf(mine.deposits), static_cast<int>(mineid)) !=
+        mining::CellState::diggable)
         call.refuse("这里还挖不到");
     Whole gold = 0;
     if (freeDigsLeft(call) > 0) {

@@ -6,6 +6,7 @@
 #include "features/chat/Chat.h"
 #include "features/club/Club.h"
 #include "features/country/Country.h"
+#include "features/darktower/DarkTower.h"
 #include "features/equipment/Equipment.h"
 #include "features/events/Events.h"
 #include "features/forge/Forge.h"
@@ -13,6 +14,7 @@
 #include "features/login/Login.h"
 #include "features/medals/Medals.h"
 #include "features/mercenary/Mercenary.h"
+#include "features/mining/Mining.h"
 #include "features/mount/Mount.h"
 #include "features/pve/Pve.h"
 #include "features/shell/Shell.h"
@@ -31,6 +33,8 @@ void installFeatures(Game& game) {
     installBattle(game);
     installPve(game);
     installArena(game);
+    installDarkTower(game);
+    installMining(game);
     installCountry(game);
     installBag(game);
     installForge(game);

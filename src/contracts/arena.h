@@ -35,26 +35,6 @@ struct PvpReplayList {
     Value reply;
 };
 
-struct DarkTower {
-    static constexpr auto name = "DarkTower";
-    // Shows the introduction.
-    bool firstVisit = false;
-    // Of "getDarkTowerInfo"; absent at a first visit.
-    Value reply;
-};
-
-// Those who took the player's dark-tower keys, opened from the tower's screen.
-struct DarkRevenge {
-    static constexpr auto name = "DarkRevenge";
-    // Of "getAvengeInfo".
-    Value reply;
-};
-
-struct MiningUI {
-    static constexpr auto name = "MiningUI";
-    Value reply;
-};
-
 struct CrossServerWar {
     static constexpr auto name = "CrossServerWar";
     Value reply;

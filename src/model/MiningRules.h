@@ -35,6 +35,16 @@ constexpr bool isDeposit(Whole mineid) {
     return mineid >= 0 && mineid < deposits;
 }
 
+// Which deposits of a field are dug, from any list of deposits that tell it by `dug`, in the order of their
+// ids; those past the field are left out.
+template <class Deposits>
+DugDeposits dugOf(const Deposits& field) {
+    DugDeposits dug{};
+    for (std::size_t mineid = 0; mineid < field.size() && mineid < dug.size(); ++mineid)
+        dug.at(mineid) = field[mineid].dug;
+    return dug;
+}
+
 // A deposit in the bottom row, or beside a dug one across an edge, may be dug. The field does not wrap.
 CellState stateOf(const DugDeposits& dug, int mineid);
 // Ore of a count below richOreCount is poor; anything other than ore is the gem.

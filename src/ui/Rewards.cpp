@@ -41,13 +41,13 @@ std::string equipName(const ConfigData& cfg, const EquipRecord& piece) {
 
 } // namespace
 
-std::string countedName(const std::string& name, Whole count) {
-    return _TEXT("{1}*{2}", name, count);
-}
-
 std::string itemName(const ConfigData& cfg, int itemid) {
     const ItemRow* row = cfg.cfg_item.find(itemid);
     return row ? row->name : std::to_string(itemid);
+}
+
+std::string countedName(const std::string& name, Whole count) {
+    return _TEXT("{1}*{2}", name, count);
 }
 
 std::string rewardName(const ConfigData& cfg, const RewardEntry& reward) {

@@ -14,11 +14,10 @@ struct ReportText;
 
 namespace UICommon {
 
+// The item's name, or its id where no table knows it.
+std::string itemName(const ConfigData& cfg, int itemid);
 // "金币*500": a name and its count, written as every reward line writes a count.
 std::string countedName(const std::string& name, Whole count);
-
-// The item's name, or its id for an item that no table knows.
-std::string itemName(const ConfigData& cfg, int itemid);
 
 // "40级橙色武器" for equipment, "金币*500" for an item, and the bare id for an item that no table knows.
 std::string rewardName(const ConfigData& cfg, const RewardEntry& reward);

@@ -1,5 +1,5 @@
+#include "contracts/darktower.h"
 #include "contracts/GameUI.h"
-#include "contracts/arena.h"
 #include "model/DarkTowerRules.h"
 #include "model/Model.h"
 #include "tests/journeys/Journey.h"
@@ -133,6 +133,19 @@ TEST_F(DarkTowerJourney, WithNoStaminaExploringIsRefusedUntilSomeIsBoughtAndPast
     EXPECT_TRUE(player.toasted("No more stamina today; a higher VIP level buys more"));
     EXPECT_EQ(stamina(), darktower::purchasesForGold + 1);
     expectTowerInStep();
+}
+
+TEST_F(DarkTowerJourney, PastTheGoldPurchasesTooFewDiamondsOfferTheTopUpAndSendNothing) {
+    player.set("ug", 0);
+    game().contract<GameUI>().loadUinfo();
+    openTower();
+    answerNext(player, "createMyTower",
+               fmt::format(R"([1, {{"power": 0, "buypower": {}, "type": 1}}])", darktower::purchasesForGold));
+    player.tap("btn_firstgo");
+    player.tap("btn_addpower");
+    EXPECT_TRUE(player.sees("Not enough diamonds. Top up now?"));
+    EXPECT_THAT(player.sent("buyPower"), IsEmpty());
+    EXPECT_EQ(stamina(), 0);
 }
 
 TEST_F(DarkTowerJourney, AMerchantSellsThreeKeysAndThenSendsNothing) {

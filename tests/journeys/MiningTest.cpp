@@ -1,4 +1,5 @@
-#include "contracts/arena.h"
+#include "contracts/mining.h"
+#include "contracts/GameUI.h"
 #include "model/MiningRules.h"
 #include "model/Model.h"
 #include "tests/journeys/Journey.h"
@@ -125,6 +126,17 @@ TEST_F(Mining, ARefusedOrLostDigAllOrNextFieldChangesNothing) {
     EXPECT_THAT(diggable(), ElementsAre(0, 1, 3, 4, 7));
     EXPECT_EQ(ore(), oreBefore);
     expectInStepWithServer(player);
+}
+
+TEST_F(Mining, WithTooLittleGoldForTheRestTheCoinPurchaseIsOfferedAndNothingIsSent) {
+    player.set("ucoin", mining::digAllPricePerDeposit);
+    game().contract<GameUI>().loadUinfo();
+    answerNext(player, "getMineInfo", R"([1, [{"mineid": 2, "isget": 1, "rich": 2}], 3600, 0, 5, 18, 0])");
+    openMining(player);
+    player.tap("btn_allGet");
+    EXPECT_TRUE(player.sees("Not enough gold. Buy gold with diamonds?"));
+    EXPECT_THAT(player.sent("getAllMine"), IsEmpty());
+    EXPECT_EQ(user().ucoin, mining::digAllPricePerDeposit);
 }
 
 TEST_F(Mining, BelowItsLevelTheServerRefusesTheField) {

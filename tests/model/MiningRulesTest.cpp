@@ -27,6 +27,19 @@ TEST(MiningRules, TheBottomRowAndTheEdgeNeighboursOfDugDepositsMayBeDug) {
     EXPECT_EQ(stateOf(dug, 13), CellState::locked) << "a corner is no neighbour";
 }
 
+struct Dug {
+    bool dug = false;
+};
+
+TEST(MiningRules, ASavedFieldOfTheWrongSizeTellsOnlyTheDepositsOfTheField) {
+    std::vector<Dug> longer(deposits + 3, Dug{true});
+    EXPECT_THAT(dugOf(longer), testing::Each(true));
+    const DugDeposits shorter = dugOf(std::vector<Dug>{{true}, {false}, {true}});
+    EXPECT_THAT(std::vector(shorter.begin(), shorter.begin() + 4),
+                testing::ElementsAre(true, false, true, false));
+    EXPECT_EQ(std::ranges::count(shorter, true), 2);
+}
+
 TEST(MiningRules, OreBelowFourIsPoorAndAnythingElseIsTheGem) {
     EXPECT_EQ(findOf(ItemId::ore, 3), Find::poorOre);
     EXPECT_EQ(findOf(ItemId::ore, 4), Find::richOre);

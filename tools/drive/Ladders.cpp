@@ -1,5 +1,6 @@
 #include "tools/drive/Ladders.h"
 
+#include "contracts/mining.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

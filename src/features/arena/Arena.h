@@ -6,9 +6,6 @@ struct Game;
 
 // One for each view, at the end of its source file.
 void addCrossServerWar(Game& game);
-void addDarkRevenge(Game& game);
-void addDarkTower(Game& game);
-void addMiningUI(Game& game);
 void addPvpRank(Game& game);
 void addPvpReplayList(Game& game);
 void addPvpUI(Game& game);
@@ -16,9 +13,6 @@ void addRankingUI(Game& game);
 
 inline void installArena(Game& game) {
     addCrossServerWar(game);
-    addDarkRevenge(game);
-    addDarkTower(game);
-    addMiningUI(game);
     addPvpRank(game);
     addPvpReplayList(game);
     addPvpUI(game);

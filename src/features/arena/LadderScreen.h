@@ -1,7 +1,8 @@
 #pragma once
 
 #include "contracts/arena.h"
-#include "features/arena/ArenaRecords.h"
+#include "features/arena/Commands.h"
+#include "features/arena/ExchangeRows.h"
 #include "model/ArenaRules.h"
 #include "ui/Fight.h"
 #include "ui/Tabs.h"
@@ -13,26 +14,29 @@
 // under two tabs, the opponents' order, the fights and the reload after each.
 namespace kestrel {
 
-// The commands and kinds that tell the ladders apart.
-struct LadderCommands {
-    const char* list; // answers [1, opponents, standing]
-    const char* ranking;
-    route::PvpRank::Kind rankingKind;
-    const char* defenceLog;
-    route::PvpReplayList::Kind defenceLogKind;
-    BattleType battle;
-};
-
-template <class RouteType>
+// A ladder is told apart by a table of its commands and words:
+//
+//     struct ArenaLadder {
+//         using List = command::GetPvp;               // answers the opponents and the standing
+//         using Ranking = command::GetPvprank;        // its top list, of `rankingKind`
+//         using DefenceLog = command::GetPvpHistoryList; // of `defenceLogKind`
+//         using Exchange = command::ItemChange;       // the exchange of `goods()`
+//         static constexpr auto exchangeTitle = "声望兑换";
+//         static constexpr auto exchangeQuestion = "确定消耗{1}声望兑换{2}";
+//         static constexpr auto costText = "消耗:{1}声望";
+//         ...
+//     };
+template <class RouteType, class Ladder>
 class LadderScreen : public Fights<Screen<RouteType>> {
 protected:
     using Base = Fights<Screen<RouteType>>;
+    using Base::ask;
     using Base::fight;
     using Base::game;
     using Base::onClick;
-    using Base::request;
     using Base::toast;
     using Base::ui;
+    using ExchangeReply = ReplyOf<typename Ladder::Exchange>;
 
 public:
     using Base::Base;
@@ -40,39 +44,43 @@ public:
 protected:
     enum Tab { challenges, exchange };
 
-    virtual const LadderCommands& commands() const = 0;
     virtual void showMyServerInfo() = 0;
     // The row's own texts and head; bindChallenge() does the rest.
     virtual void setItemInfo(const WidgetDelegate& row, const ArenaOpponent& opponent) = 0;
+    // A tap on the goods' button; exchangeGoods() asks for the exchange.
+    virtual void openGoods(const arena::Goods& goods, const std::string& name) { exchangeGoods(goods, name); }
+    virtual void exchanged(const ExchangeReply& reply) = 0;
 
     void create() override {
         this->loadLayout("res/ui/cross_server_war.json");
         tabs_.wire(game, ui["tabs_arena"], {&ui["pnl_back"], &ui["pnl_shop"]}, nullptr);
-        const LadderCommands& ladder = commands();
-        this->onClickRequest("btn_refresh", ladder.list, {}, [this](const Value& reply) {
-            yours_ = reply[2].listOf(ArenaOpponent::from);
-            showChallengeInfo();
+        this->onClickAsk("btn_refresh", typename Ladder::List{},
+                         [this](const command::LadderListing& listing) {
+                             yours_ = listing.opponents;
+                             showChallengeInfo();
+                         });
+        this->onClickAsk("btn_rank", typename Ladder::Ranking{}, [this](const command::Listing& listing) {
+            game.dialogs.showDialog(route::PvpRank{Ladder::rankingKind, listing.payload});
         });
-        this->onClickRequest("btn_rank", ladder.ranking, {},
-                             [this, kind = ladder.rankingKind](const Value& reply) {
-                                 game.dialogs.showDialog(route::PvpRank{kind, reply});
-                             });
-        this->onClickRequest("btn_replay", ladder.defenceLog, {},
-                             [this, kind = ladder.defenceLogKind](const Value& reply) {
-                                 game.dialogs.showDialog(route::PvpReplayList{kind, reply});
-                             });
+        this->onClickAsk(
+            "btn_replay", typename Ladder::DefenceLog{}, [this](const command::Listing& listing) {
+                game.dialogs.showDialog(route::PvpReplayList{Ladder::defenceLogKind, listing.payload});
+            });
     }
 
-    void onShow(const RouteType& opening) override { show(opening.reply); }
+    void onShow(const RouteType& opening) override {
+        show(command::LadderListing::fromPayload(opening.reply));
+    }
 
-    void show(const Value& reply) {
-        my_ = ArenaStanding::from(reply[3]);
-        yours_ = reply[2].listOf(ArenaOpponent::from);
+    void show(const command::LadderListing& listing) {
+        my_ = listing.standing;
+        yours_ = listing.opponents;
         crossNum_ = my_.times;
         tabs_.show(challenges);
         showMyServerInfo();
         oldScore_ = my_.score;
         showChallengeInfo();
+        showShop();
     }
 
     void showChallengeInfo() {
@@ -96,18 +104,44 @@ protected:
     void challenge(Whole uid) {
         if (crossNum_ <= 0)
             return toast(_TEXT("剩余挑战次数不足"));
-        const BattleRequest battle{.type = commands().battle, .mapId = game.user.mapid, .enemyUid = uid};
+        const BattleRequest battle{.type = Ladder::battle, .mapId = game.user.mapid, .enemyUid = uid};
         fight(battle, [this](const std::optional<ResultData>& outcome) {
             onFightingFinish(outcome && outcome->result == BattleResult::win);
         });
     }
 
     void onFightingFinish(bool won) {
-        request(commands().list, {}, [this, won](const Value& reply) {
+        ask(typename Ladder::List{}, [this, won](const command::LadderListing& listing) {
             if (won)
-                toast(_TEXT("跨服积分+{1}", ArenaStanding::from(reply[3]).score - oldScore_));
-            this->onShow(RouteType{reply});
+                toast(_TEXT("跨服积分+{1}", listing.standing.score - oldScore_));
+            show(listing);
         });
+    }
+
+    // The goods that the player's level opens, with their counts at that level.
+    void showShop() {
+        std::vector<const arena::Goods*> shown;
+        for (const arena::Goods& goods : Ladder::goods())
+            if (arena::goodsCount(goods, game.user.ulv))
+                shown.push_back(&goods);
+        ui.list("shop_list").showRows(shown, [this](Node& row, const arena::Goods* goods) {
+            setShopInfo(row, *goods, game.user.ulv);
+        });
+    }
+
+    void setShopInfo(const WidgetDelegate& row, const arena::Goods& goods, int level) {
+        const std::string name = arena::goodsName(goods, level);
+        arena::paintGoodsRow(row, goods, name, Ladder::costText);
+        onClick(row["btn_open"], [this, &goods, name] { openGoods(goods, name); });
+    }
+
+    // The server refuses what the player cannot pay.
+    void exchangeGoods(const arena::Goods& goods, const std::string& name) {
+        this->confirm(_TEXT(Ladder::exchangeTitle), _TEXT(Ladder::exchangeQuestion, goods.cost, name),
+                      [this, pic = goods.pic] {
+                          ask(typename Ladder::Exchange{pic},
+                              [this](const ExchangeReply& reply) { exchanged(reply); });
+                      });
     }
 
     Tabs tabs_;

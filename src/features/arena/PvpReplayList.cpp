@@ -1,6 +1,7 @@
 // The defence log of a ladder: who challenged the player and how it ended, with each fight's replay.
 #include "contracts/arena.h"
 #include "features/arena/Arena.h"
+#include "features/arena/Commands.h"
 #include "model/PlayerRecords.h"
 #include "model/User.h"
 #include "ui/Fight.h"
@@ -8,6 +9,9 @@
 #include "ui/PlayerRows.h"
 #include "ui/ReportText.h"
 #include "ui/Toolkit.h"
+
+#include <algorithm>
+#include <array>
 
 namespace kestrel {
 namespace {
@@ -57,16 +61,30 @@ Runs describe(const DefenceLogEntry& entry, Kind kind) {
     return text.runs;
 }
 
-BattleType replayKind(Kind kind) {
-    switch (kind) {
-    case Kind::petvpet:
-        return BattleType::PETVPET_REPLAY;
-    case Kind::crossWar:
-        return BattleType::CBPVP_REPLAY;
-    case Kind::pvp:
-        break;
-    }
-    return BattleType::PVP_REPLAY;
+// What tells the logs apart.
+struct LogLook {
+    Kind kind;
+    BattleType replay;
+    // Cross-server challengers have no card here, and their log keeps its entries.
+    bool crossServer = false;
+    // Removes an entry, and calls `onRemoved` once the server has.
+    void (*remove)(Game& game, Whole logid, Callback onRemoved, AskOptions options);
+};
+
+template <class Command>
+void removeWith(Game& game, Whole logid, Callback onRemoved, AskOptions options) {
+    ask(
+        game, Command{{.logid = logid}}, [onRemoved](const Done&) { onRemoved(); }, std::move(options));
+}
+
+constexpr std::array looks{
+    LogLook{Kind::pvp, BattleType::PVP_REPLAY, false, &removeWith<command::DelPvpReplay>},
+    LogLook{Kind::petvpet, BattleType::PETVPET_REPLAY, false, &removeWith<command::DelPetReplay>},
+    LogLook{Kind::crossWar, BattleType::CBPVP_REPLAY, true, &removeWith<command::DelPvpReplay>},
+};
+
+const LogLook& lookOf(Kind kind) {
+    return *std::ranges::find(looks, kind, &LogLook::kind);
 }
 
 class PvpReplayList final : public Fights<Dialog<route::PvpReplayList>> {
@@ -76,10 +94,12 @@ class PvpReplayList final : public Fights<Dialog<route::PvpReplayList>> {
 
     void onShow(const Route& log) override {
         type = log.kind;
-        const bool challengerInline = type == Kind::crossWar;
+        look_ = &lookOf(type);
         entries.clear();
-        for (const Value& entry : log.reply[2].list())
-            entries.push_back(DefenceLogEntry::from(entry, challengerInline));
+        // The opener's payload, read as the wire's loose conventions allow.
+        const Value& payload = log.reply;
+        for (const Value& entry : payload[2].list())
+            entries.push_back(DefenceLogEntry::from(entry, look_->crossServer));
         showEntries();
         ui.list("list").scrollToStart();
     }
@@ -96,33 +116,32 @@ class PvpReplayList final : public Fights<Dialog<route::PvpReplayList>> {
         row.richText("pnl_info1").setRuns(describe(entry, type));
         onClick(row["img_icon"], [this, uid = entry.puid] { tapHead(uid); });
         onClick(row["btn_replay"], [this, logid = entry.logid] { replay(logid); });
-        row.setVisible("btn_delete", type != Kind::crossWar);
+        row.setVisible("btn_delete", !look_->crossServer);
         onClick(row["btn_delete"], [this, logid = entry.logid] { remove(logid); });
     }
 
+    // A computer-run challenger's head says nothing.
     void tapHead(Whole uid) {
-        if (type != Kind::crossWar && !isComputerPlayer(uid))
-            openPlayerCard(game, uid, route::PvpDetail::Mode::plain, Route::name);
+        if (!look_->crossServer)
+            openPlayerCard(game, uid, route::PvpDetail::Mode::plain, Route::name, "");
     }
 
-    void replay(Whole logid) {
-        fight({.type = replayKind(type), .mapId = game.user.mapid, .index = logid}, {});
-    }
+    void replay(Whole logid) { fight({.type = look_->replay, .mapId = game.user.mapid, .index = logid}, {}); }
 
     void remove(Whole logid) {
-        const std::string command = type == Kind::petvpet ? "delPetReplay" : "delPvpReplay";
-        sendCommandAlert(command, {logid}, [this, logid](const Value& reply) {
-            if (!reply.succeeded()) {
-                const std::string text = reply.message();
-                toast(text.empty() ? _TEXT("删除失败!") : text);
-                return;
-            }
+        const auto removed = guard([this, logid] {
             std::erase_if(entries, [logid](const DefenceLogEntry& entry) { return entry.logid == logid; });
             showEntries();
         });
+        const auto refused = [this](const Value& payload) {
+            const std::string text = payload.message();
+            toast(text.empty() ? _TEXT("删除失败!") : text);
+        };
+        look_->remove(game, logid, removed, {.onRefused = guard(refused)});
     }
 
     Kind type = Kind::pvp;
+    const LogLook* look_ = &looks.front();
     std::vector<DefenceLogEntry> entries;
 };
 

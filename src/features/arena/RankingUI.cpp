@@ -2,6 +2,7 @@
 // cards.
 #include "contracts/arena.h"
 #include "features/arena/Arena.h"
+#include "features/arena/Commands.h"
 #include "model/Appearance.h"
 #include "model/PlayerRecords.h"
 #include "ui/PlayerCard.h"
@@ -18,21 +19,28 @@ using Kind = route::PvpRank::Kind;
 struct Ranking {
     const char* title;
     Rgb titleColor;
-    const char* command;
-    Kind kind;
+    // Asks for the whole list and opens it.
+    void (*openList)(Game& game);
 };
+
+template <class Command, Kind kind>
+void openTopList(Game& game) {
+    ask(game, Command{}, [&game](const command::Listing& listing) {
+        game.dialogs.showDialog(route::PvpRank{kind, listing.payload});
+    });
+}
 
 // The warriors' red, lightened to be read on their dark red banner.
 constexpr Rgb warriorsColor = Tone::paleRed;
 
 // In the order of the "TopTop" reply, which is also the order shown.
 constexpr std::array rankings{
-    Ranking{"第一战力:", {255, 51, 255}, "TopZhanLi", Kind::power},
-    Ranking{"第一勇士:", warriorsColor, "TopZhanShi", Kind::warriors},
-    Ranking{"第一领袖:", {130, 215, 73}, "TopLieRen", Kind::leaders},
-    Ranking{"第一魔法师:", {0, 255, 255}, "TopFaShi", Kind::mages},
-    Ranking{"竞技之王:", {255, 204, 0}, "getPvprank", Kind::arena},
-    Ranking{"第一公会:", {255, 225, 144}, "TopClub", Kind::clubs},
+    Ranking{"第一战力:", {255, 51, 255}, &openTopList<command::TopZhanLi, Kind::power>},
+    Ranking{"第一勇士:", warriorsColor, &openTopList<command::TopZhanShi, Kind::warriors>},
+    Ranking{"第一领袖:", {130, 215, 73}, &openTopList<command::TopLieRen, Kind::leaders>},
+    Ranking{"第一魔法师:", {0, 255, 255}, &openTopList<command::TopFaShi, Kind::mages>},
+    Ranking{"竞技之王:", {255, 204, 0}, &openTopList<command::GetPvprank, Kind::arena>},
+    Ranking{"第一公会:", {255, 225, 144}, &openTopList<command::TopClub, Kind::clubs>},
 };
 constexpr std::size_t clubRanking = 5;
 constexpr int firstBanner = 263;
@@ -46,10 +54,11 @@ struct Leader {
     RankEntry entry;
 };
 
-std::vector<Leader> leadersOf(const Value& reply) {
+// Of the opener's "TopTop" payload, read as the wire's loose conventions allow.
+std::vector<Leader> leadersOf(const Value& payload) {
     std::vector<Leader> leaders;
     for (std::size_t ranking = 0; ranking < rankings.size(); ++ranking) {
-        const Value& list = reply[2][static_cast<int>(ranking) + 1];
+        const Value& list = payload[2][static_cast<int>(ranking) + 1];
         if (list[1].isTable())
             leaders.push_back({ranking, RankEntry::from(list[1])});
     }
@@ -94,21 +103,8 @@ class RankingUI final : public Screen<route::RankingUI> {
                    figureColor);
         row.richText("pnl_zhanli").setRuns(std::move(figure.runs));
 
-        onClick(row["img_item"], [this, uid = player.uid] { tapHead(uid); });
-        onClick(row["btn_type"], [this, &ranking] { openList(ranking); });
-    }
-
-    void tapHead(Whole uid) {
-        if (isComputerPlayer(uid))
-            toast(_TEXT("我是NPC,请不要点我"));
-        else
-            openPlayerCard(game, uid);
-    }
-
-    void openList(const Ranking& ranking) {
-        request(ranking.command, {}, [this, kind = ranking.kind](const Value& reply) {
-            game.dialogs.showDialog(route::PvpRank{kind, reply});
-        });
+        onClick(row["img_item"], [this, uid = player.uid] { openPlayerCard(game, uid); });
+        onClick(row["btn_type"], [this, &ranking] { ranking.openList(game); });
     }
 
     std::vector<Leader> userRankingList;

@@ -2,6 +2,7 @@
 #include "contracts/GameUI.h"
 #include "contracts/arena.h"
 #include "contracts/club.h"
+#include "contracts/darktower.h"
 #include "contracts/events.h"
 #include "contracts/forge.h"
 #include "contracts/shop.h"

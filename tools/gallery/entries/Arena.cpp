@@ -1,3 +1,4 @@
+#include "contracts/mining.h"
 #include "tools/drive/Ladders.h"
 #include "tools/gallery/Entries.h"
 #include "ui/Toolkit.h"

@@ -1,4 +1,4 @@
-#include "contracts/arena.h"
+#include "contracts/darktower.h"
 #include "tools/gallery/Entries.h"
 #include "ui/Toolkit.h"
 

@@ -1,9 +1,10 @@
 // Who took the player's dark-tower keys, what they carry now and the hatred held against them, with a fight
 // to take keys back from each.
-#include "contracts/arena.h"
+#include "contracts/darktower.h"
 #include "core/TimeText.h"
-#include "features/arena/Arena.h"
-#include "features/arena/DarkTowerScreen.h"
+#include "features/darktower/Commands.h"
+#include "features/darktower/DarkTower.h"
+#include "features/darktower/DarkTowerScreen.h"
 #include "model/PlayerRecords.h"
 #include "model/User.h"
 #include "ui/EmptyList.h"
@@ -15,26 +16,7 @@
 namespace kestrel {
 namespace {
 
-// One of "getAvengeInfo"'s list.
-struct RevengeEntry {
-    Whole puid = 0;
-    int ujob = 0;
-    int sex = 0;
-    int ulv = 0;
-    std::string uname;
-    Whole zhanli = 0;
-    Whole keys = 0;
-    Whole count = 0;
-    Whole buff = 0;
-    double ts = 0;
-
-    static RevengeEntry from(const Value& entry) {
-        return {entry["puid"].whole(),  entry["ujob"].integer(), entry["sex"].integer(),
-                entry["ulv"].integer(), entry["uname"].text(),   entry["zhanli"].whole(),
-                entry["keys"].whole(),  entry["count"].whole(),  entry["buff"].whole(),
-                entry["ts"].number()};
-    }
-};
+using darktower::RevengeEntry;
 
 class DarkRevenge final : public Fights<Dialog<route::DarkRevenge>> {
     using Fights::Fights;
@@ -46,11 +28,10 @@ class DarkRevenge final : public Fights<Dialog<route::DarkRevenge>> {
         ui.list("pvp_rank_list").setRowTemplate(loadPart("res/ui/dark-tower-item.json"));
     }
 
-    void onShow(const Route& opening) override { reavealList(opening.reply[2]); }
+    void onShow(const Route& opening) override { showList(command::GetAvengeInfo::entriesOf(opening.reply)); }
 
-    void reavealList(const Value& list) {
+    void showList(const std::vector<RevengeEntry>& entries) {
         ListView& rows = ui.list("pvp_rank_list");
-        const std::vector<RevengeEntry> entries = list.listOf(RevengeEntry::from);
         rows.showRows(entries, [this](Node& row, const RevengeEntry& entry) { setItemInfo(row, entry); });
         rows.scrollToStart();
         showWhetherEmpty(ui, entries.empty());
@@ -58,7 +39,7 @@ class DarkRevenge final : public Fights<Dialog<route::DarkRevenge>> {
 
     void setItemInfo(const WidgetDelegate& row, const RevengeEntry& entry) {
         paintPlayerHead(row, entry.ujob, entry.sex, std::nullopt);
-        row.setText("lbl_name", fmt::format("Lv.{} {}", entry.ulv, entry.uname));
+        row.setText("lbl_name", levelAndName(entry.ulv, entry.uname));
         row.setText("lbl_zhanli", _TEXT("战力：{1}", entry.zhanli));
         row.setText("lbl_keys", _TEXT("此人身上共有{1}把钥匙", entry.keys));
         row.setText("lbl_getkey", _TEXT("曾抢走我身上{1}把钥匙", entry.count));
@@ -66,13 +47,9 @@ class DarkRevenge final : public Fights<Dialog<route::DarkRevenge>> {
         row.setText("lbl_add", _TEXT("(增加{1}%攻击)", entry.buff));
         row.setText("lbl_time", UICommon::timeAgoStr(entry.ts));
         onClick(row["btn_revenge"], [this, uid = entry.puid] { revenge(uid); });
-        onClick(row["img_icon"], [this, uid = entry.puid] { tapHead(uid); });
-    }
-
-    void tapHead(Whole uid) {
-        if (isComputerPlayer(uid))
-            return toast(_TEXT("我是NPC,请不要点我"));
-        openPlayerCard(game, uid, route::PvpDetail::Mode::plain, Route::name);
+        onClick(row["img_icon"], [this, uid = entry.puid] {
+            openPlayerCard(game, uid, route::PvpDetail::Mode::plain, Route::name);
+        });
     }
 
     void revenge(Whole uid) {
@@ -98,10 +75,8 @@ class DarkRevenge final : public Fights<Dialog<route::DarkRevenge>> {
     }
 
     void refresh() {
-        sendCommandAlert("getAvengeInfo", {}, [this](const Value& reply) {
-            if (!reply.succeeded())
-                return toast(reply.message());
-            reavealList(reply[2]);
+        ask(command::GetAvengeInfo{}, [this](const command::GetAvengeInfo::Reply& reply) {
+            showList(command::GetAvengeInfo::entriesOf(reply.payload));
         });
     }
 };

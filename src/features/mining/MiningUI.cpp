@@ -1,27 +1,27 @@
 // The mining field: 25 deposits dug from the bottom row outwards, ore and one gem in them, free digs and
 // paid ones, and the offer to dig all the rest once the gem is found.
 #include "contracts/GameUI.h"
-#include "contracts/arena.h"
 #include "contracts/forge.h"
 #include "contracts/guide.h"
+#include "contracts/mining.h"
 #include "contracts/shop.h"
 #include "core/TimeText.h"
-#include "features/arena/Arena.h"
-#include "model/Inventory.h"
-#include "model/MiningRules.h"
+#include "features/mining/Commands.h"
+#include "features/mining/Mining.h"
 #include "model/Model.h"
 #include "ui/Countdown.h"
 #include "ui/MessageManager.h"
+#include "ui/Rewards.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
 namespace {
 
 using mining::CellState;
+using mining::Deposit;
+using mining::Field;
 using mining::Find;
 
-constexpr float cellSide = 88;
-constexpr float gemScale = 0.8F;
 constexpr int frameOrder = 10;
 constexpr int findOrder = 2;
 // The moments of a dig, from its reply.
@@ -33,64 +33,6 @@ constexpr double oreMoveSeconds = 0.5;
 constexpr float oreShrinksTo = 0.1F;
 // Where the ore flies, below the field.
 constexpr Point oreGoal{220, -60};
-
-std::string picture(int number) {
-    return fmt::format("res/ui/images2/img_{}.png", number);
-}
-
-std::string cellPicture(CellState state) {
-    switch (state) {
-    case CellState::locked:
-        return picture(62);
-    case CellState::diggable:
-        return picture(63);
-    case CellState::dug:
-        return picture(65);
-    }
-    return {};
-}
-
-std::string findPicture(Find find) {
-    switch (find) {
-    case Find::gem:
-        return picture(66);
-    case Find::poorOre:
-        return picture(68);
-    case Find::richOre:
-        return picture(69);
-    }
-    return {};
-}
-
-const std::string gemMarker = picture(67);
-
-struct Deposit {
-    bool dug = false;
-    Find find = Find::poorOre;
-};
-
-using Field = std::array<Deposit, mining::deposits>;
-
-// Deposits that the list leaves out, or names out of the field, are not dug.
-Field fieldOf(const Value& cells) {
-    Field field{};
-    for (const Value& cell : cells.list()) {
-        const Whole mineid = cell["mineid"].whole();
-        if (!mining::isDeposit(mineid))
-            continue;
-        const int rich = cell["rich"].integer();
-        field.at(static_cast<std::size_t>(mineid)) = {
-            .dug = cell["isget"].integer() == 1,
-            .find = rich == 1 ? Find::richOre : (rich == 2 ? Find::gem : Find::poorOre)};
-    }
-    return field;
-}
-
-Point cellCentre(int mineid) {
-    const int row = mineid / mining::fieldSide;
-    const int column = mineid % mining::fieldSide;
-    return {column * cellSide + cellSide / 2, row * cellSide + cellSide / 2};
-}
 
 class MiningUI final : public Screen<route::MiningUI> {
     using Screen::Screen;
@@ -108,21 +50,19 @@ class MiningUI final : public Screen<route::MiningUI> {
     }
 
     void onShow(const Route& opening) override {
-        const Value& reply = opening.reply;
-        if (reply[1].whole() != 1)
-            return toast(reply[2].text());
-        showField(fieldOf(reply[2]), reply[3].number(), reply[4].integer(), reply[5].integer(),
-                  reply[6].integer(), reply[7].integer());
+        const Value& payload = opening.reply;
+        if (!payload.succeeded())
+            return toast(payload.message());
+        showField(command::GetMineInfo::fromPayload(payload));
     }
 
-    void showField(const Field& field, double secondsLeft, int freeDigs, int richLeft, int poorLeft,
-                   int gemsLeft) {
-        field_ = field;
-        freeNum = freeDigs;
-        rich = richLeft;
-        poor = poorLeft;
-        gem = gemsLeft;
-        time_.start(ui.label("lbl_time"), secondsLeft, UICommon::timeFormatNumber);
+    void showField(const command::GetMineInfo::Reply& state) {
+        field_ = state.field;
+        freeNum = state.freeDigs;
+        rich = state.rich;
+        poor = state.poor;
+        gem = state.gems;
+        time_.start(ui.label("lbl_time"), state.secondsLeft, UICommon::timeFormatNumber);
         refresh();
     }
 
@@ -176,29 +116,24 @@ class MiningUI final : public Screen<route::MiningUI> {
                          mining::digAllPricePerDeposit * remaining, remaining));
     }
 
-    mining::DugDeposits dugDeposits() const {
-        mining::DugDeposits dug{};
-        for (std::size_t mineid = 0; mineid < field_.size(); ++mineid)
-            dug.at(mineid) = field_.at(mineid).dug;
-        return dug;
-    }
-
     void createMining() {
         Node& panel = ui["pnl_mining"];
-        const mining::DugDeposits dug = dugDeposits();
+        const mining::DugDeposits dug = mining::dugOf(field_);
         mingArea.clear();
         for (int mineid = 0; mineid < mining::deposits; ++mineid) {
             const CellState state = mining::stateOf(dug, mineid);
-            Image& cell = panel.add<Image>(cellPicture(state));
-            cell.setName(fmt::format("cell_{}", mineid)).setPosition(cellCentre(mineid));
+            Image& cell = panel.add<Image>(mining::cellPicture(state));
+            cell.setName(fmt::format("cell_{}", mineid)).setPosition(mining::cellCentre(mineid));
             if (state == CellState::dug && field_.at(static_cast<std::size_t>(mineid)).find == Find::gem)
-                cell.add<Image>(gemMarker).setScale(gemScale).setPosition(cell.size().center());
+                cell.add<Image>(mining::gemMarker())
+                    .setScale(mining::gemScale)
+                    .setPosition(cell.size().center());
             if (state == CellState::diggable)
                 onClick(cell, [this, mineid] { dig(mineid); });
             cell.setTouchable(state == CellState::diggable);
             mingArea.push_back(cell.weak_from_this());
         }
-        Image& frame = panel.add<Image>(picture(70));
+        Image& frame = panel.add<Image>(mining::framePicture());
         frame.setPosition(panel.size().center()).setOrder(frameOrder).setTouchable(false);
     }
 
@@ -209,60 +144,44 @@ class MiningUI final : public Screen<route::MiningUI> {
     }
 
     void dig(int mineid) {
-        sendCommandAlert("getMine", {mineid}, [this, mineid](const Value& reply) {
-            if (!reply.succeeded())
-                return toast(reply.message());
-            dug(mineid, reply[2].integer(), reply[3].whole(), reply[4].whole());
-        });
+        ask(command::GetMine{mineid},
+            [this, mineid](const command::GetMine::Reply& reply) { dug(mineid, reply); });
     }
 
-    // The find is credited here, once; what follows only shows it, and a new field stops the showing.
-    void dug(int mineid, int itemid, Whole count, Whole goldSpent) {
-        Inventory& inventory = game.model.inventory;
-        inventory.reduceItem(ItemId::gold, goldSpent);
-        inventory.addItem(itemid, count);
-        const Find find = mining::findOf(itemid, count);
+    // The find is credited with the reply, once; what follows only shows it, and a new field stops the
+    // showing.
+    void dug(int mineid, const command::GetMine::Reply& reply) {
+        const RewardEntry found = reply.found;
+        const Find find = mining::findOf(found.itemid, found.count);
         freeNum = std::max(0, freeNum - 1);
         field_.at(static_cast<std::size_t>(mineid)) = {.dug = true, .find = find};
         holdTouches();
         Node& cell = ui["pnl_mining"].get(fmt::format("cell_{}", mineid));
-        game.messages.showMessageNode(cell, _TEXT("消耗{1}金币", goldSpent), UICommon::Yellow);
+        game.messages.showMessageNode(cell, _TEXT("消耗{1}金币", reply.gold), UICommon::Yellow);
         const int shownField = generation_;
         after(crackAfter, [this, mineid, shownField] {
             if (shownField == generation_)
-                crack(mineid);
+                mining::paintCrack(ui["pnl_mining"].get(fmt::format("cell_{}", mineid)));
         });
-        after(findAfter, [this, mineid, itemid, count, find, shownField] {
+        after(findAfter, [this, mineid, found, find, shownField] {
             if (shownField == generation_)
-                ShowMining(mineid, itemid, count, find);
+                showFind(mineid, found, find);
         });
     }
 
-    void crack(int mineid) {
-        Node& cell = ui["pnl_mining"].get(fmt::format("cell_{}", mineid));
-        cell.add<Image>("res/ui/images/cracks.png").setPosition(cell.size().center());
-        cell.addChild(UICommon::createAnimation(cell.assets(), {.sheet = "res/effects/mining",
-                                                                .frameFormat = "split_%03d.png",
-                                                                .frameCount = 10,
-                                                                .fps = 10,
-                                                                .repeat = 1,
-                                                                .blend = Blend::normal}))
-            .setPosition(cell.size().center());
-    }
-
-    void ShowMining(int mineid, int itemid, Whole count, Find find) {
+    void showFind(int mineid, const RewardEntry& found, Find find) {
         Image& cell = ui["pnl_mining"].get<Image>(fmt::format("cell_{}", mineid));
         cell.removeAllChildren();
-        cell.setPicture(cellPicture(CellState::dug));
-        Image& shown = cell.add<Image>(findPicture(find));
+        cell.setPicture(mining::cellPicture(CellState::dug));
+        Image& shown = cell.add<Image>(mining::findPicture(find));
         shown.setPosition(cell.size().center()).setOrder(findOrder);
         if (find == Find::gem)
-            return showGem(shown, itemid);
-        showOreFound(shown, mineid, itemid, count, find);
+            return showGem(shown, found.itemid);
+        showOreFound(shown, mineid, found, find);
     }
 
     void showGem(Image& shown, int itemid) {
-        shown.setScale(gemScale);
+        shown.setScale(mining::gemScale);
         MinedNum = dugCount();
         const int shownField = generation_;
         after(gemShownAfter, [this, itemid, shownField, marker = shown.weak_from_this()] {
@@ -271,7 +190,7 @@ class MiningUI final : public Screen<route::MiningUI> {
             game.messages.showImage(itemid);
             showDepositsLeft(poor, rich, 0);
             if (const auto image = std::dynamic_pointer_cast<Image>(marker.lock()))
-                image->setPicture(gemMarker);
+                image->setPicture(mining::gemMarker());
             if (MinedNum < mining::deposits) {
                 offerTheRest(MinedNum);
             } else {
@@ -281,22 +200,21 @@ class MiningUI final : public Screen<route::MiningUI> {
         });
     }
 
-    void showOreFound(Image& shown, int mineid, int itemid, Whole count, Find find) {
-        const Point goal = oreGoal - cellCentre(mineid) + shown.position();
+    void showOreFound(Image& shown, int mineid, const RewardEntry& found, Find find) {
+        const Point goal = oreGoal - mining::cellCentre(mineid) + shown.position();
         const int shownField = generation_;
         shown.run(act::sequence(act::delay(oreMovesAfter),
                                 act::parallel(act::moveTo(oreMoveSeconds, goal, ease::out()),
                                               act::scaleTo(oreMoveSeconds, oreShrinksTo, ease::out())),
-                                act::call(guard([this, itemid, count, find, shownField] {
+                                act::call(guard([this, found, find, shownField] {
                                     if (shownField == generation_)
-                                        oreLanded(itemid, count, find);
+                                        oreLanded(found, find);
                                 }))));
     }
 
-    void oreLanded(int itemid, Whole count, Find find) {
-        const ItemRow* item = game.cfg.cfg_item.find(itemid);
+    void oreLanded(const RewardEntry& found, Find find) {
         toast(_TEXT("{1}获得{2}*{3}", _TEXT(find == Find::richOre ? "挖到富矿," : "挖到贫矿,"),
-                    item ? item->name : std::to_string(itemid), count));
+                    UICommon::itemName(game.cfg, found.itemid), found.count));
         int& left = find == Find::richOre ? rich : poor;
         left = std::max(0, left - 1);
         after(0, [this, shownField = generation_] {
@@ -306,19 +224,8 @@ class MiningUI final : public Screen<route::MiningUI> {
     }
 
     void digAll() {
-        const int remaining = mining::deposits - MinedNum;
-        confirm(
-            _TEXT("挖矿"),
-            _TEXT("确定消耗{1}金币挖走剩余的{2}个矿藏", mining::digAllPricePerDeposit * remaining, remaining),
-            [this] {
-                request("getAllMine", {}, [this](const Value& reply) {
-                    game.model.inventory.addItemArr(
-                        std::vector<RewardEntry>{{.itemid = reply[2].integer(), .count = reply[3].whole()}});
-                    // The reply does not name the gold spent.
-                    game.contract<GameUI>().loadUinfo();
-                    refreshMining();
-                });
-            });
+        ask(command::GetAllMine{mining::deposits - MinedNum},
+            [this](const command::GetAllMine::Reply&) { refreshMining(); });
     }
 
     void nextField() {
@@ -327,8 +234,12 @@ class MiningUI final : public Screen<route::MiningUI> {
     }
 
     void refreshMining() {
-        request("refreshMine", {}, [this](const Value& reply) {
-            showField(Field{}, reply[2].number(), freeNum, reply[4].integer(), reply[3].integer(), 1);
+        ask(command::RefreshMine{}, [this](const command::RefreshMine::Reply& reply) {
+            showField({.secondsLeft = reply.secondsLeft,
+                       .freeDigs = freeNum,
+                       .rich = reply.rich,
+                       .poor = reply.poor,
+                       .gems = 1});
         });
     }
 
