@@ -13,6 +13,8 @@ void addDefenceLogCommands(Commands& commands);
 void addChatCommands(Commands& commands);
 void addClubCommands(Commands& commands);
 void addClubActions(DeferredActions& actions);
+void addCountryCommands(Commands& commands);
+void addCountryCourtCommands(Commands& commands);
 void addCrossServerArenaCommands(Commands& commands);
 void addDarkTowerCommands(Commands& commands);
 void addEliteDungeonCommands(Commands& commands);
@@ -54,6 +56,8 @@ void addAllCommands(Commands& commands) {
     addDefenceLogCommands(commands);
     addChatCommands(commands);
     addClubCommands(commands);
+    addCountryCommands(commands);
+    addCountryCourtCommands(commands);
     addCrossServerArenaCommands(commands);
     addDarkTowerCommands(commands);
     addEliteDungeonCommands(commands);
