@@ -24,6 +24,7 @@ void addScoreArenaEntries(Gallery& gallery);
 void addEventsEntries(Gallery& gallery);
 void addMercenaryEntries(Gallery& gallery);
 void addClubEntries(Gallery& gallery);
+void addCountryEntries(Gallery& gallery);
 void addArtifactEntries(Gallery& gallery);
 void addSuitEntries(Gallery& gallery);
 void addFriendsEntries(Gallery& gallery);
@@ -53,6 +54,7 @@ inline void addAllEntries(Gallery& gallery) {
     addEventsEntries(gallery);
     addMercenaryEntries(gallery);
     addClubEntries(gallery);
+    addCountryEntries(gallery);
     addArtifactEntries(gallery);
     addSuitEntries(gallery);
     addFriendsEntries(gallery);
