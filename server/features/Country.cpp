@@ -85,8 +85,6 @@ Json changeCountry(Call& call, Whole cid) {
     Country& country = namedCountry(call, countries, cid);
     if (former == &country)
         call.refuse("你已经是该国的国民");
-    if (former->king == call.player.uid)
-        call.refuse("国王不能更换国籍");
     charge(call, ItemId::diamonds, countryChangePrice);
     enterCountry(call, countries, country, call.player.uid, CountryPost::commoner);
     return membershipReply(call, country, call.player.uid);

@@ -66,6 +66,14 @@ struct CvcCourse {
 
 } // namespace route
 
+// The country entry, which the main page keeps though none of its controls calls it.
+class CountryContract {
+public:
+    virtual ~CountryContract() = default;
+    // Below the level that opens the countries it toasts; else it opens the own country page, or the picker.
+    virtual void openCountryScreen() = 0;
+};
+
 // The dialog of the palace theft.
 class CvcSteal {
 public:

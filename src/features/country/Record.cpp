@@ -1,7 +1,10 @@
 #include "features/country/Record.h"
 
 #include "contracts/chat.h"
+#include "features/country/Commands.h"
 #include "model/CountryRules.h"
+#include "model/FixedTables.h"
+#include "model/User.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -11,6 +14,18 @@ CountryRecord::CountryRecord(Game& game) : game_(game) {
         cid = 0;
         state = 0;
         kingName.clear();
+    });
+}
+
+void CountryRecord::openCountryScreen() {
+    const int level = FixedTables::cfg_playlv.country;
+    if (game_.user.ulv < level)
+        return game_.messages.show(_TEXT("人物等级{1}级开启国家", level));
+    ask(game_, command::GetMyCountry{}, [this](const command::GetMyCountry::Reply& reply) {
+        if (reply.membership)
+            game_.screens.switchTo(route::CvcMember{*reply.membership});
+        else
+            game_.screens.switchTo(route::CvcUI{reply.crowned});
     });
 }
 
@@ -26,11 +41,11 @@ void CountryRecord::entered(const CountryMembership& membership, int post) {
 }
 
 void provideCountryRecord(Game& game) {
-    game.contracts.provide<CountryRecord>(game);
+    game.contracts.provide<CountryContract, CountryRecord>(game);
 }
 
 CountryRecord& countryRecordOf(Game& game) {
-    return game.contract<CountryRecord>();
+    return dynamic_cast<CountryRecord&>(game.contract<CountryContract>());
 }
 
 } // namespace kestrel

@@ -9,9 +9,11 @@ struct Game;
 
 // The player's country, post and king, which every country view reads. Forgotten at logout, so that nothing
 // of one character's country counts for the next.
-class CountryRecord {
+class CountryRecord final : public CountryContract {
 public:
     explicit CountryRecord(Game& game);
+
+    void openCountryScreen() override;
 
     int cid = 0;   // the country's index, 1 to 8; 0 until a membership reply came
     int state = 0; // the player's CountryPost; 0 until then

@@ -20,7 +20,10 @@ void found(Driver& player) {
 }
 
 CountryMembership membership(int post) {
-    return {.cid = countryId(3), .gold = 183'250, .kingName = "Halvard the Unyielding", .state = post,
+    return {.cid = countryId(3),
+            .gold = 183'250,
+            .kingName = "Halvard the Unyielding",
+            .state = post,
             .mark = _TEXT("齐国富庶,以商立国")};
 }
 

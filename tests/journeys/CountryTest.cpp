@@ -1,0 +1,106 @@
+#include "contracts/country.h"
+#include "contracts/chat.h"
+#include "model/CountryRules.h"
+#include "tests/journeys/ChatJourney.h"
+
+namespace kestrel {
+namespace {
+
+using chatting::say;
+
+// Waits for a king in the practice server; Wei.
+constexpr int kinglessIndex = 6;
+constexpr Whole foundersPurse = 500;
+constexpr int foundersLevel = 20;
+
+struct Countries : Journey {
+    Countries() {
+        player.set("ug", foundersPurse);
+        enterAtLevel(player, foundersLevel);
+        enterAtLevel(bree, foundersLevel, "Bree");
+        bree.tap("img_chatback");
+    }
+
+    void openCountry() {
+        game().contract<CountryContract>().openCountryScreen();
+        player.settle();
+    }
+
+    // What Bree sees Ash's next world line wear.
+    std::string shownStanding() {
+        // A player may speak only now and then.
+        player.wait(30);
+        game().contract<ChatContract>().switchTo(true);
+        player.settle();
+        say(player, "For the realm");
+        game().contract<ChatContract>().switchTo(false);
+        bree.settle();
+        return bree.text(chatting::worldLog);
+    }
+
+    Whole shown(std::string_view label) { return std::stoll(player.text(label)); }
+
+    Driver bree{player, {}};
+};
+
+TEST_F(Countries, AFounderDrawsHisSalaryAndChangesCountryAndTheChatHearsOfEach) {
+    openCountry();
+    ASSERT_EQ(game().screens.getCurUIName(), route::CvcUI::name);
+    EXPECT_EQ(player.text("lbl_found"), "Choose the country to found:");
+    player.tap("btn_state_1");
+    EXPECT_THAT(player.toasts(), ElementsAre("That country has been founded",
+                                             "While a country has no king, none can be joined"));
+    EXPECT_THAT(player.sent("creatCountry"), IsEmpty());
+
+    const auto found = tapping({fmt::format("btn_state_{}", kinglessIndex), "btn_yes"});
+    expectRefusedThenLostChangeNothing({.command = "creatCountry", .press = found}, [this] {
+        EXPECT_EQ(game().screens.getCurUIName(), route::CvcUI::name);
+        EXPECT_EQ(user().ug, foundersPurse);
+    });
+    found();
+    EXPECT_TRUE(player.toasted("Your country is founded"));
+    ASSERT_EQ(game().screens.getCurUIName(), route::CvcMember::name);
+    EXPECT_EQ(player.text("lbl_class"), "King");
+    EXPECT_EQ(player.text("lbl_king"), user().uname);
+    EXPECT_EQ(user().ug, foundersPurse - countryFoundingPrice);
+    EXPECT_THAT(shownStanding(), HasSubstr("[King of Wei]"));
+
+    player.tap("btn_king");
+    player.tap("btn_get");
+    const Whole treasury = shown("lbl_gold");
+    const Whole gold = user().ucoin;
+    const Whole salary = dailySalary(CountryPost::king, foundersLevel);
+    EXPECT_EQ(player.text("lbl_salary"), fmt::format("Gold: {}", salary));
+    expectRefusedThenLostChangeNothing({.command = "getEveryDayMoney", .press = tapping({"btn_salary"})},
+                                       [&] {
+                                           EXPECT_EQ(user().ucoin, gold);
+                                           EXPECT_EQ(shown("lbl_gold"), treasury);
+                                       });
+    player.tap("btn_salary");
+    EXPECT_EQ(user().ucoin, gold + salary);
+    EXPECT_EQ(shown("lbl_gold"), treasury - salary);
+    EXPECT_EQ(player.text("btn_salary"), "Claimed");
+    player.tap("btn_salary");
+    EXPECT_TRUE(player.toasted("You have already drawn it"));
+    EXPECT_THAT(player.sent("getEveryDayMoney"), SizeIs(3));
+    player.tap("btn_close_1");
+    game().dialogs.closeDialog("CvcThrone");
+    player.settle();
+
+    player.tap("btn_change");
+    const auto change = tapping({"btn_turn", "btn_yes"});
+    expectRefusedThenLostChangeNothing({.command = "changeCountry", .press = change}, [this] {
+        EXPECT_EQ(player.text("lbl_class"), "King");
+        EXPECT_EQ(user().ug, foundersPurse - countryFoundingPrice);
+    });
+    change();
+    EXPECT_TRUE(player.toasted("You have changed country"));
+    EXPECT_EQ(player.text("lbl_class"), "Commoner");
+    EXPECT_EQ(user().ug, foundersPurse - countryFoundingPrice - countryChangePrice);
+    EXPECT_THAT(player.sent("changeCountry"), Contains(fmt::format("[{}]", countryId(1))));
+    EXPECT_THAT(shownStanding(), HasSubstr("[Qin]"));
+    expectInStepWithServer(player);
+}
+
+} // namespace
+} // namespace kestrel
