@@ -15,6 +15,8 @@ void addClubCommands(Commands& commands);
 void addClubActions(DeferredActions& actions);
 void addCountryCommands(Commands& commands);
 void addCountryCourtCommands(Commands& commands);
+void addCountryRegicideCommands(Commands& commands);
+void addCountryActions(DeferredActions& actions);
 void addCrossServerArenaCommands(Commands& commands);
 void addDarkTowerCommands(Commands& commands);
 void addEliteDungeonCommands(Commands& commands);
@@ -58,6 +60,7 @@ void addAllCommands(Commands& commands) {
     addClubCommands(commands);
     addCountryCommands(commands);
     addCountryCourtCommands(commands);
+    addCountryRegicideCommands(commands);
     addCrossServerArenaCommands(commands);
     addDarkTowerCommands(commands);
     addEliteDungeonCommands(commands);
@@ -100,6 +103,7 @@ void addAllDeferredActions(DeferredActions& actions) {
     addForgingActions(actions);
     addPopulationActions(actions);
     addClubActions(actions);
+    addCountryActions(actions);
     addFriendActions(actions);
     addMailActions(actions);
 }

@@ -2,6 +2,7 @@
 
 #include "server/chat/Standing.h"
 #include "server/game/Population.h"
+#include "server/game/Regicide.h"
 
 #include <array>
 
@@ -34,6 +35,7 @@ void foundCountries(Visit& visit, Countries& countries) {
         if (crowned)
             country.kings.push_back({rival.uid, firstReign + country.index});
     }
+    scheduleNamingOfGenerals(visit);
     countries.emperor = countries.byIndex[1].king;
     countries.emperors.push_back({countries.emperor, firstReign});
 }

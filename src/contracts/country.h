@@ -23,7 +23,7 @@ struct CountryTreasury {
     int kingLevel = 0;
 };
 
-enum class EventReplayKind { worldBossKills = 6 };
+enum class EventReplayKind { generalsChallenge = 1, worldBossKills = 6 };
 
 namespace route {
 

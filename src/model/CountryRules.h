@@ -48,3 +48,18 @@ constexpr Whole worshipExperience(int emperorLevel) {
 }
 
 } // namespace kestrel
+
+namespace kestrel {
+
+// An event's sign-up is open while more than this is left before its start.
+inline constexpr Whole signUpClosesBefore = 3600;
+// The generals challenge their king one after another, this far apart.
+inline constexpr Whole challengeInterval = 5 * 60;
+// The generals of a country: the best of its arena but the king.
+inline constexpr int generalsPerCountry = 3;
+
+constexpr bool signUpOpen(Whole secondsToStart) {
+    return secondsToStart > signUpClosesBefore;
+}
+
+} // namespace kestrel

@@ -1,7 +1,13 @@
 #include "contracts/country.h"
 #include "contracts/chat.h"
 #include "model/CountryRules.h"
+#include "model/User.h"
+#include "server/game/ArenaLadder.h"
+#include "server/game/Countries.h"
+#include "server/game/Mailbox.h"
 #include "tests/journeys/ChatJourney.h"
+#include "tests/journeys/Journey.h"
+#include "tools/drive/BossFights.h"
 
 namespace kestrel {
 namespace {
@@ -99,6 +105,64 @@ TEST_F(Countries, AFounderDrawsHisSalaryAndChangesCountryAndTheChatHearsOfEach) 
     EXPECT_EQ(user().ug, foundersPurse - countryFoundingPrice - countryChangePrice);
     EXPECT_THAT(player.sent("changeCountry"), Contains(fmt::format("[{}]", countryId(1))));
     EXPECT_THAT(shownStanding(), HasSubstr("[Qin]"));
+    expectInStepWithServer(player);
+}
+
+// Friday at 20:00 UTC, an hour before the generals are named.
+constexpr double fridayEvening = VirtualClock::defaultStart + 4 * 86'400 + 8 * 3600;
+constexpr double untilSaturdayMorning = 14 * 3600;
+constexpr int qin = 1;
+
+DriverOptions onFridayEvening() {
+    return {.clock = std::make_shared<VirtualClock>(fridayEvening)};
+}
+
+// A commoner of Qin at the top of the arena, in a suit; the generals are named while he sleeps.
+struct Regicide : Journey {
+    Regicide() : Journey(onFridayEvening()) {
+        setUpChampion(player, 40);
+        dressInSuit(player);
+        player.set("vip", 3);
+        pauseIdleLoop(player);
+        player.login();
+        player.server().act(player.account(), [](server::Call& call) {
+            server::Countries& countries = server::countriesOf(call);
+            server::enterCountry(call, countries, countries.byIndex.at(qin), call.player.uid,
+                                 CountryPost::commoner);
+            server::ArenaLadder& ladder = server::arenaLadder(call);
+            server::joinLadder(ladder, call.player.uid);
+            std::erase_if(ladder.places,
+                          [&](const server::LadderPlace& place) { return place.uid == call.player.uid; });
+            ladder.places.insert(ladder.places.begin(), {call.player.uid, 5000});
+        });
+        player.clock().jumpWall(untilSaturdayMorning);
+    }
+
+    void openMail() {
+        player.tap("btn_mail");
+        player.tap("btn_view");
+    }
+};
+
+TEST_F(Regicide, AGeneralOpensHisMailSignsUpWithHisSuitAndSeesHimselfQueued) {
+    openMail();
+    ASSERT_TRUE(game().dialogs.isShowing(route::CvcRegicide::name));
+    EXPECT_EQ(player.text("lbl_state"), "This week's queue");
+    EXPECT_THAT(player.text("lbl_time"), HasSubstr("Starts in"));
+    EXPECT_THAT(player.text("list_threat"), Not(HasSubstr(user().uname)));
+
+    refuseNext(player, "joinVsKing");
+    tapAll({"btn_join", "btn_activate"});
+    EXPECT_TRUE(player.toasted(refusal));
+    EXPECT_EQ(user().isSuitActivating, 1);
+    EXPECT_THAT(player.sent("joinVsKing"), ElementsAre("[1]"));
+
+    player.tap("btn_join");
+    player.tap("btn_activate");
+    player.tap("btn_close");
+    EXPECT_THAT(player.sent("joinVsKing"), ElementsAre("[1]", "[1]"));
+    EXPECT_THAT(player.text("list_threat"), HasSubstr(user().uname));
+    EXPECT_THAT(player.text("list_threat"), HasSubstr("Sat 8:00 pm"));
     expectInStepWithServer(player);
 }
 

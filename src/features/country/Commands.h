@@ -130,6 +130,13 @@ struct GetVsKingInfo {
     static Reply read(const ReplyReader& reply) { return EventInfo::read(reply); }
 };
 
+// Signs a general up for the challenge of his king, with whether a suit was activated for the fight.
+struct JoinVsKing {
+    static constexpr auto name = "joinVsKing";
+    bool suitActivated = false;
+    Params params() const { return {suitActivated ? 1 : 0}; }
+};
+
 struct GetKvkInfo {
     static constexpr auto name = "getkvkInfo";
     static bool answers(int status) { return EventInfo::answers(status); }

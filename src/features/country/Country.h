@@ -17,6 +17,7 @@ void addCvcThrone(Game& game);
 void addCvcEmperor(Game& game);
 void addCvcSalary(Game& game);
 void addCvcMemberView(Game& game);
+void addCvcRegicide(Game& game);
 
 inline void installCountry(Game& game) {
     provideCountryRecord(game);
@@ -29,6 +30,7 @@ inline void installCountry(Game& game) {
     addCvcEmperor(game);
     addCvcSalary(game);
     addCvcMemberView(game);
+    addCvcRegicide(game);
 }
 
 } // namespace kestrel
