@@ -2,7 +2,7 @@
 
 #include "server/chat/Standing.h"
 #include "server/game/Population.h"
-#include "server/game/Regicide.h"
+#include "server/game/CountryRegicide.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "server/game/Regicide.h"
+#include "server/game/CountryRegicide.h"
 
 #include "server/chat/Standing.h"
 #include "server/frame/Deferred.h"
