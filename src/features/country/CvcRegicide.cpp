@@ -15,6 +15,12 @@ namespace {
 
 using Phase = RegicideState::Phase;
 
+// The game's red for the state of a finished challenge, and for a fought row its grey, with the blue of a
+// waiting one, which read on a dark row.
+constexpr Rgb overColor = Tone::paleRed;
+constexpr Rgb foughtColor = UICommon::ZrGrey;
+constexpr Rgb waitingColor = UICommon::ZrBlue2;
+
 constexpr auto wonMark = "res/ui/images/img_228.png";
 constexpr auto lostMark = "res/ui/images/img_229.png";
 
@@ -72,7 +78,7 @@ class CvcRegicide final : public Dialog<route::CvcRegicide> {
     }
 
     int showFinished(const RegicideState& state) {
-        ui.setText("lbl_state", _TEXT("已结束")).setColor(UICommon::Red);
+        ui.setText("lbl_state", _TEXT("已结束")).setColor(overColor);
         if (!state.crownHolder) {
             showRows({});
             return 1;
@@ -83,11 +89,11 @@ class CvcRegicide final : public Dialog<route::CvcRegicide> {
         std::vector<RowLook> looks;
         for (const RegicideEntry& entry : state.entries) {
             if (winnerMet) {
-                looks.push_back({_TEXT("未挑战"), UICommon::Blue});
+                looks.push_back({_TEXT("未挑战"), waitingColor});
                 continue;
             }
             winnerMet = entry.result == 1;
-            looks.push_back({_TEXT("已结束"), UICommon::Red, winnerMet ? wonMark : lostMark});
+            looks.push_back({_TEXT("已结束"), foughtColor, winnerMet ? wonMark : lostMark});
         }
         showRows(state.entries, looks);
         return 4;
@@ -123,17 +129,17 @@ class CvcRegicide final : public Dialog<route::CvcRegicide> {
                 winnerMet = true;
                 holder = entry.uname;
                 current = place;
-                looks.push_back({_TEXT("已结束"), UICommon::Red, wonMark});
+                looks.push_back({_TEXT("已结束"), foughtColor, wonMark});
             } else if (entry.isover == 1) {
-                looks.push_back({_TEXT("已结束"), UICommon::Red, lostMark});
+                looks.push_back({_TEXT("已结束"), foughtColor, lostMark});
             } else if (!runningMet && !winnerMet) {
                 runningMet = true;
                 current = place;
                 looks.push_back({_TEXT("进行中"), UICommon::Green});
             } else if (!winnerMet) {
-                looks.push_back({withMinutes(_TEXT("8:%2d后开始"), "%2d", minutesOf(place)), UICommon::Blue});
+                looks.push_back({withMinutes(_TEXT("8:%2d后开始"), "%2d", minutesOf(place)), waitingColor});
             } else {
-                looks.push_back({_TEXT("未挑战"), UICommon::Blue});
+                looks.push_back({_TEXT("未挑战"), waitingColor});
             }
         }
         ui.setText("lbl_now", _TEXT("已挑战{1}轮,当前王位所属:{2}", current + 1, holder));

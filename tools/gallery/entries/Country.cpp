@@ -92,11 +92,43 @@ void addCourtEntries(Gallery& gallery) {
     });
 }
 
+// Above the own country page, as a king.
+void showRegicide(Driver& player, const std::string& reply) {
+    openCourt(player);
+    player.game().dialogs.showDialog(route::CvcRegicide{Value::parse(reply)});
+    player.settle();
+}
+
+void addRegicideEntries(Gallery& gallery) {
+    gallery.add("CvcRegicide", [](Driver& player) {
+        showRegicide(player, R"([1, [{"uname": "Wystan", "isover": 0, "iswin": 0},
+            {"uname": "Bryony", "isover": 0, "iswin": 0}], 34200])");
+    });
+    gallery.add("CvcRegicide-signedUp", [](Driver& player) {
+        showRegicide(player, fmt::format(R"([1, [{{"uname": "Wystan", "isover": 0, "iswin": 0}},
+            {{"uname": "{}", "isover": 0, "iswin": 0}}, {{"uname": "Bryony", "isover": 0, "iswin": 0}}], 3000])",
+                                         player.game().user.uname));
+    });
+    gallery.add("CvcRegicide-running", [](Driver& player) {
+        showRegicide(player, R"([1, [{"uname": "Wystan", "isover": 1, "iswin": 0},
+            {"uname": "Bryony", "isover": 0, "iswin": 0}, {"uname": "Maeve", "isover": 0, "iswin": 0}], -320])");
+    });
+    gallery.add("CvcRegicide-finished", [](Driver& player) {
+        showRegicide(player, R"([2, [
+            {"uinfo": {"uname": "Wystan", "ujob": 1, "sex": 1}, "result": 0, "cid": 1001, "time": "Sat 20:00", "logid": 0},
+            {"uinfo": {"uname": "Bryony", "ujob": 3, "sex": 2}, "result": 1, "cid": 1001, "time": "Sat 20:05", "logid": 0},
+            {"uinfo": {"uname": "Maeve", "ujob": 2, "sex": 2}, "result": 0, "cid": 1001, "time": "", "logid": 0}],
+            "Bryony"])");
+    });
+    gallery.add("CvcRegicide-noResult", [](Driver& player) { showRegicide(player, "[2, []]"); });
+}
+
 } // namespace
 
 void addCountryEntries(Gallery& gallery) {
     addMembershipEntries(gallery);
     addCourtEntries(gallery);
+    addRegicideEntries(gallery);
 }
 
 } // namespace kestrel
