@@ -32,7 +32,7 @@ struct PracticeServer::Parts {
                 HttpResponse{"Not found", "text/plain", HttpResponse::notFound});
         if (const auto staged = gate.takeStagedReply(request.body["func"]))
             return {*staged};
-        return {realm.answer(request.body).dump()};
+        return {realm.answer(request.body, request.peer).dump()};
     }
 
     void log(const HttpRequest& request) {

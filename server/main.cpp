@@ -5,6 +5,8 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <malloc.h>
+
 #include <csignal>
 #include <cstdio>
 
@@ -45,6 +47,8 @@ void serveUntilSignalled(const server::ServerOptions& options) {
 } // namespace
 
 int main(int argc, char** argv) try {
+    // Each thread would otherwise keep memory of its own after a burst has passed.
+    mallopt(M_ARENA_MAX, 2);
     server::ServerOptions options{.dataDir = defaultDataDir(),
                                   .port = defaultPort,
                                   .seed = Random::freshSeed(),

@@ -24,14 +24,27 @@ void describe(Archive& field, SocialLink& link) {
     field("tokenHash", link.tokenHash);
 }
 
-// A new name registers.
+void refuseWhileWaiting(Visit& visit, Whole seconds) {
+    if (seconds > 0)
+        visit.refuse("尝试次数过多，请{1}秒后再试", seconds);
+}
+
+// A new name registers. Repeated failures wait, untried, as the throttle says.
 const Account& signIn(Visit& visit, const std::string& name, const Secret& password) {
     if (trim(name).empty() || name.size() > longestName || password.text.empty())
         visit.refuse("账号或密码无效");
+    Passwords& passwords = visit.passwords;
     Account& account = accountNamed(visit, name);
-    if (account.passwordHash.empty())
-        account.passwordHash = hashPassword(password.text, visit.hashStrength);
-    else if (!passwordMatches(account.passwordHash, password.text))
+    if (account.passwordHash.empty()) {
+        refuseWhileWaiting(visit, passwords.reserveRegistration(visit.now));
+        account.passwordHash = passwords.hash(password.text);
+        passwords.settleRegistration(visit.now);
+        return account;
+    }
+    refuseWhileWaiting(visit, passwords.reserveTry(name, visit.now));
+    const bool right = passwords.matches(account.passwordHash, password.text);
+    passwords.settleTry(right, visit.now);
+    if (!right)
         visit.refuse("该账号的密码不正确");
     return account;
 }
@@ -88,12 +101,12 @@ Json bindFacebook(Call& call, const std::string& socialId, const Secret& token) 
     auto& link = call.store.open<SocialLink>(socialId);
     if (!link.account.empty() && link.account != call.player.account) {
         const std::string taken = call.text("该社交账号已绑定其他账号");
-        if (!passwordMatches(link.tokenHash, token.text))
+        if (!call.passwords.matches(link.tokenHash, token.text))
             return list(0, taken);
         return list(0, taken, charactersWithKeys(call, accountNamed(call, link.account)));
     }
     unbindFacebook(call);
-    link = {call.player.account, hashPassword(token.text, call.hashStrength)};
+    link = {call.player.account, call.passwords.hash(token.text)};
     call.player.binding = socialId;
     return done();
 }

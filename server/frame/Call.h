@@ -4,7 +4,7 @@
 #include "engine/base/Random.h"
 #include "server/frame/Commands.h"
 #include "server/frame/Content.h"
-#include "server/frame/Secrets.h"
+#include "server/frame/Passwords.h"
 #include "server/frame/Store.h"
 #include "server/game/Player.h"
 
@@ -20,7 +20,7 @@ public:
     const ConfigData& tables;
     // Unix time in seconds.
     const Whole now;
-    const HashStrength hashStrength;
+    Passwords& passwords;
 
     // The days are numbered; each begins at six in the morning, UTC.
     Whole day() const;

@@ -35,17 +35,18 @@ Whole checkedSender(Visit& visit, const Form& form) {
 } // namespace
 
 Realm::Realm(const Path& dataDir, Path package, const Clock& clock, std::uint64_t seed, HashStrength strength)
-    : package_(std::move(package)), clock_(clock), hashStrength_(strength), database_(dataDir),
+    : package_(std::move(package)), clock_(clock), hashStrength_(strength), throttle_({}), database_(dataDir),
       random_(seed) {
     addAllCommands(commands_);
     addAllDeferredActions(deferredActions_);
     // A source of its own, so that the same seed makes the same computer players, whatever was asked before.
     Random populationRandom(seed);
+    Passwords passwords(hashStrength_, throttle_, "");
     const std::scoped_lock lock(mutex_);
-    runTransaction(Content::of(package_, "en"), populationRandom, populate);
+    runTransaction(Content::of(package_, "en"), populationRandom, passwords, populate);
 }
 
-Json Realm::answer(const Form& form) {
+Json Realm::answer(const Form& form, const std::string& peer) {
     try {
         if ((form["cmd"] != "c" && form["cmd"] != "g") || form["func"].empty())
             throw Error("The request is no command");
@@ -61,7 +62,7 @@ Json Realm::answer(const Form& form) {
             return uid;
         };
         return list(EnvelopeCode::success,
-                    payloadOf(form["func"], parseParameters(form["param"]), form["lang"], identify));
+                    payloadOf(form["func"], parseParameters(form["param"]), form["lang"], identify, peer));
     } catch (const std::exception& fault) {
         return list(EnvelopeCode::serverError, std::string(fault.what()));
     }
@@ -72,32 +73,50 @@ Json Realm::answerAs(Whole uid, const std::string& command, const Json::Array& p
     return payloadOf(command, parameters, language, [uid](Visit&) { return uid; });
 }
 
-void Realm::transact(const std::function<void(Visit&)>& work, std::string_view language) {
+void Realm::transact(const std::function<void(Visit&)>& work, std::string_view language,
+                     const std::string& peer) {
     const Content& content = Content::of(package_, language);
-    const std::scoped_lock lock(mutex_);
-    runDueActions(content);
-    runTransaction(content, random_, work);
+    Passwords passwords(hashStrength_, throttle_, peer);
+    for (;;) {
+        try {
+            const std::scoped_lock lock(mutex_);
+            runDueActions(content, passwords);
+            // Undone below, the transaction must draw the same dice when it runs again.
+            const Random before = random_;
+            try {
+                runTransaction(content, random_, passwords, work);
+                return;
+            } catch (const HashingNeeded&) {
+                random_ = before;
+                throw;
+            }
+        } catch (const HashingNeeded&) {
+            passwords.makeAskedHashes();
+        }
+    }
 }
 
-void Realm::runTransaction(const Content& content, Random& random, const std::function<void(Visit&)>& work) {
+void Realm::runTransaction(const Content& content, Random& random, Passwords& passwords,
+                           const std::function<void(Visit&)>& work) {
     Store store(database_);
-    Visit visit{store, random, content, content.tables(), static_cast<Whole>(clock_.wall()), hashStrength_};
+    Visit visit{store, random, content, content.tables(), static_cast<Whole>(clock_.wall()), passwords};
     work(visit);
     store.commit();
 }
 
-void Realm::runDueActions(const Content& content) {
+void Realm::runDueActions(const Content& content, Passwords& passwords) {
     for (;;) {
         std::optional<Deferred> due;
         try {
-            runTransaction(content, random_, [&](Visit& visit) {
+            runTransaction(content, random_, passwords, [&](Visit& visit) {
                 due = deferredActions_.takeDue(visit);
                 if (due)
                     deferredActions_.run(visit, *due);
             });
         } catch (...) {
             // Undone, it is still the soonest. It goes alone, so that it cannot stop the clock.
-            runTransaction(content, random_, [&](Visit& visit) { deferredActions_.takeDue(visit); });
+            runTransaction(content, random_, passwords,
+                           [&](Visit& visit) { deferredActions_.takeDue(visit); });
         }
         if (!due)
             return;
@@ -141,7 +160,7 @@ std::string maskedParameters(const std::string& name, const std::string& paramet
 }
 
 Json Realm::payloadOf(const std::string& name, const Json::Array& parameters, std::string_view language,
-                      const Identify& identify) {
+                      const Identify& identify, const std::string& peer) {
     const Commands::Command* command = commands_.find(name);
     Json payload;
     const auto run = [&](Visit& visit) {
@@ -157,7 +176,7 @@ Json Realm::payloadOf(const std::string& name, const Json::Array& parameters, st
         payload = command->runForPlayer(call, parameters);
     };
     try {
-        transact(run, language);
+        transact(run, language, peer);
     } catch (Refusal& refusal) {
         payload = std::move(refusal.payload);
     }

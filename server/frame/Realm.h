@@ -16,13 +16,15 @@ class Realm {
 public:
     Realm(const Path& dataDir, Path package, const Clock& clock, std::uint64_t seed, HashStrength strength);
 
-    // Runs a command form and gives the reply's envelope. Never throws: a fault is the envelope of code 0.
-    Json answer(const Form& form);
+    // Runs a command form from that peer and gives the reply's envelope. Never throws: a fault is the
+    // envelope of code 0.
+    Json answer(const Form& form, const std::string& peer);
     // The payload for a player whose key need not be shown. A fault throws.
     Json answerAs(Whole uid, const std::string& command, const Json::Array& parameters,
                   std::string_view language);
     // Commits what `work` changed, unless it throws.
-    void transact(const std::function<void(Visit&)>& work, std::string_view language = "en");
+    void transact(const std::function<void(Visit&)>& work, std::string_view language = "en",
+                  const std::string& peer = "");
     // The number of the player's game session, if it is live: he has lately sent a command with a valid key,
     // and has not logged out since. Each session has a number of its own.
     std::optional<std::uint64_t> sessionOf(Whole uid);
@@ -33,16 +35,18 @@ private:
     using Identify = std::function<Whole(Visit&)>;
 
     Json payloadOf(const std::string& name, const Json::Array& parameters, std::string_view language,
-                   const Identify& identify);
-    void runTransaction(const Content& content, Random& random, const std::function<void(Visit&)>& work);
+                   const Identify& identify, const std::string& peer = "");
+    void runTransaction(const Content& content, Random& random, Passwords& passwords,
+                        const std::function<void(Visit&)>& work);
     // Each in a transaction of its own.
-    void runDueActions(const Content& content);
+    void runDueActions(const Content& content, Passwords& passwords);
 
     const Path package_;
     const Clock& clock_;
     const HashStrength hashStrength_;
     Commands commands_;
     DeferredActions deferredActions_;
+    SignInThrottle throttle_;
 
     std::mutex mutex_;
     Database database_;

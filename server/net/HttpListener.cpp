@@ -1,54 +1,72 @@
 #include "server/net/HttpListener.h"
 
-#include "engine/base/Error.h"
-#include "server/net/DeadlineStream.h"
+#include "server/net/Connections.h"
+#include "server/net/Sockets.h"
 
-#include <list>
+#include <fmt/format.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 namespace kestrel::server {
 namespace {
 
-using std::chrono::steady_clock;
+using Clock = std::chrono::steady_clock;
 
-constexpr auto loopback = "127.0.0.1";
-constexpr std::size_t longestBody = 4 << 20;
-constexpr std::chrono::seconds writeTimeout{5};
+constexpr std::size_t chunkBytes = 16 << 10;
+constexpr int acceptedAtOnce = 8;
+constexpr std::string_view goAhead = "HTTP/1.1 100 Continue\r\n\r\n";
 
-Form decodeForm(const httplib::Params& fields) {
-    return Form({fields.begin(), fields.end()});
+HttpResponse plainReply(int status, std::string text) {
+    return {std::move(text), "text/plain", status};
 }
 
-// The library's default would let two servers share one port.
-void allowQuickRestart(socket_t listening) {
-    const int on = 1;
-    setsockopt(listening, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+// Enough for a whole request, so that a peer that sends far more than a request cannot make the system keep
+// it.
+int receiveBuffer(const HttpLimits& limits) {
+    return static_cast<int>(limits.headerBytes + limits.bodyBytes);
+}
+
+// For the gathering thread, which must not wait: what does not fit now is not sent.
+void sendNow(int socket, std::string_view bytes) {
+    send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
 }
 
 } // namespace
 
-class HttpListener::Server final : public httplib::Server {
+class HttpListener::Server {
 public:
-    Server(int port, HttpListener::Handler handler, const HttpLimits& limits)
-        : handler_(std::move(handler)), limits_(limits) {
-        new_task_queue = [threads = limits.threads] { return new httplib::ThreadPool(threads); };
-        set_tcp_nodelay(true);
-        set_socket_options(allowQuickRestart);
-        set_payload_max_length(longestBody);
-        addRoutes();
-
-        port_ = port == 0 ? bind_to_any_port(loopback) : bind_to_port(loopback, port) ? port : -1;
-        if (port_ < 0)
-            throw Error("Cannot listen on {}:{}", loopback, port);
-        acceptor_ = std::thread([this] { listen_after_bind(); });
-        // A stop that comes before the loop runs would be lost.
-        while (!is_running())
-            std::this_thread::yield();
+    Server(int port, Handler handler, const HttpLimits& limits)
+        : handler_(std::move(handler)), limits_(limits),
+          listening_(listenOnLoopback(port, limits.backlog, receiveBuffer(limits))),
+          port_(localPort(listening_)), host_(fmt::format("127.0.0.1:{}", port_)), origin_("http://" + host_),
+          wake_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)), connections_(limits) {
+        gatherer_ = std::thread([this] { gather(); });
+        for (std::size_t thread = 0; thread < limits.threads; ++thread)
+            answerers_.emplace_back([this] { answerAll(); });
     }
 
-    ~Server() override {
-        setReachable(false);
-        stop();
-        acceptor_.join();
+    ~Server() {
+        {
+            const std::scoped_lock lock(mutex_);
+            stopping_ = true;
+            connections_.shutDownAll();
+        }
+        ready_.notify_all();
+        wake();
+        for (std::thread& answerer : answerers_)
+            answerer.join();
+        gatherer_.join();
+        close(listening_);
+        close(wake_);
     }
 
     int port() const { return port_; }
@@ -57,122 +75,181 @@ public:
         const std::scoped_lock lock(mutex_);
         reachable_ = reachable;
         if (!reachable)
-            for (const socket_t connection : connections_)
-                shutdown(connection, SHUT_RDWR);
+            connections_.shutDownAll();
     }
 
 private:
-    void addRoutes() {
-        Get(".*", [this](const auto& request, auto& response) { answer(request, "", response); });
-        // Reading the body ourselves lifts the library's 8 KB limit on forms; error reports are longer.
-        Post(".*", [this](const auto& request, auto& response, const httplib::ContentReader& read) {
-            std::string body;
-            const auto append = [&body](const char* bytes, std::size_t size) {
-                return body.append(bytes, size).size() <= longestBody;
-            };
-            const bool hasBody =
-                request.has_header("Content-Length") || request.has_header("Transfer-Encoding");
-            if (request.is_multipart_form_data() || (hasBody && !read(append)))
-                response.status = HttpResponse::badRequest;
-            else
-                answer(request, body, response);
-        });
-    }
-
-    void answer(const httplib::Request& request, const std::string& body, httplib::Response& response) {
-        httplib::Params fields;
-        httplib::detail::parse_query_text(body, fields);
-        const HttpResponse reply = handler_({request.path, decodeForm(request.params), decodeForm(fields)});
-        response.status = reply.status;
-        response.set_content(reply.body, reply.contentType);
-    }
-
-    // What the thread that serves a connection knows of it.
-    struct Visit {
-        const socket_t connection;
-        bool keptAlive = false;
-        // Closed to make room for another.
-        bool shutOut = false;
-    };
-
-    // The library's own loop naps between requests and cannot be woken when the server stops. This one also
-    // gives each request a deadline, so that a peer that trickles its bytes holds a thread only so long.
-    bool process_and_close_socket(socket_t connection) override {
-        Visit visit{connection};
-        if (admit(visit)) {
-            auto firstByteBy = steady_clock::now() + limits_.request;
-            while (awaitReadable(connection, firstByteBy) && serveOne(visit))
-                firstByteBy = steady_clock::now() + limits_.idle;
-        }
-        leave(visit);
-        return true;
-    }
-
-    bool admit(Visit& visit) {
-        const std::scoped_lock lock(mutex_);
-        connections_.insert(visit.connection);
-        arrive(visit);
-        return reachable_;
-    }
-
-    // False when the connection is to be closed.
-    bool serveOne(Visit& visit) {
-        visit.keptAlive = visit.keptAlive || mayKeepAlive();
-        {
+    // The gathering thread's loop. It alone opens and closes connections.
+    void gather() {
+        std::vector<pollfd> watched;
+        for (;;) {
+            int timeout = 0;
+            {
+                const std::scoped_lock lock(mutex_);
+                if (stopping_)
+                    return;
+                takeAnswered();
+                watched.assign({{wake_, POLLIN, 0}});
+                if (!connections_.full())
+                    watched.push_back({listening_, POLLIN, 0});
+                timeout = connections_.watch(watched, Clock::now());
+            }
+            poll(watched.data(), watched.size(), timeout);
             const std::scoped_lock lock(mutex_);
-            arrive(visit);
-        }
-        DeadlineStream stream(visit.connection, steady_clock::now() + limits_.request, writeTimeout);
-        bool closed = false;
-        const bool served = process_request(stream, !visit.keptAlive, closed,
-                                            [this, &visit](httplib::Request&) { settle(visit); });
-        return served && !closed && visit.keptAlive;
-    }
-
-    // A connection whose request has not come whole may be held by a slow peer. Called with the mutex held.
-    void arrive(Visit& visit) {
-        if (visit.shutOut || std::ranges::find(arriving_, &visit) != arriving_.end())
-            return;
-        arriving_.push_back(&visit);
-        if (arriving_.size() > limits_.arriving) {
-            arriving_.front()->shutOut = true;
-            shutdown(arriving_.front()->connection, SHUT_RDWR);
-            arriving_.pop_front();
+            for (const pollfd& entry : watched) {
+                if (entry.revents == 0)
+                    continue;
+                if (entry.fd == listening_)
+                    acceptSome();
+                else if (entry.fd == wake_)
+                    drainWake();
+                else if (Connection* connection = connections_.find(entry.fd))
+                    readFrom(*connection);
+            }
         }
     }
 
-    void settle(Visit& visit) {
-        const std::scoped_lock lock(mutex_);
-        arriving_.remove(&visit);
+    // A few at a time, so that a flood of connections does not keep the others waiting.
+    void acceptSome() {
+        for (int accepted = 0; accepted < acceptedAtOnce && !connections_.full(); ++accepted) {
+            const int socket = accept4(listening_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (socket < 0)
+                return;
+            if (!reachable_) {
+                close(socket);
+                continue;
+            }
+            const int on = 1;
+            setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+            Connection& connection = connections_.open(socket);
+            connections_.startArriving(connection, Clock::now());
+            readFrom(connection);
+        }
     }
 
-    bool mayKeepAlive() {
-        const std::scoped_lock lock(mutex_);
-        if (keptAlive_ == limits_.keptAlive)
-            return false;
-        ++keptAlive_;
-        return true;
+    void readFrom(Connection& connection) {
+        std::array<char, chunkBytes> bytes{};
+        for (;;) {
+            const ssize_t received = recv(connection.socket, bytes.data(), bytes.size(), 0);
+            if (received < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+                return;
+            if (received <= 0)
+                return connections_.close(connection);
+            if (connection.phase == Phase::idle)
+                connections_.startArriving(connection, Clock::now());
+            const auto state = connection.reader.take({bytes.data(), static_cast<std::size_t>(received)});
+            if (state != RequestReader::State::partial)
+                return settle(connection, state);
+            if (connection.reader.takeContinueRequest())
+                sendNow(connection.socket, goAhead);
+        }
     }
 
-    void leave(Visit& visit) {
-        const std::scoped_lock lock(mutex_);
-        arriving_.remove(&visit);
-        connections_.erase(visit.connection);
-        if (visit.keptAlive)
-            --keptAlive_;
-        httplib::detail::close_socket(visit.connection);
+    // Of a connection whose request has come whole, or has been refused, or has been answered.
+    void settle(Connection& connection, RequestReader::State state) {
+        switch (state) {
+        case RequestReader::State::partial:
+            if (connection.reader.received() > 0)
+                return connections_.startArriving(connection, Clock::now());
+            return connections_.startIdling(connection, Clock::now());
+        case RequestReader::State::refused:
+            sendNow(connection.socket,
+                    formatResponse(plainReply(connection.reader.refusal(), "Refused"), false));
+            return connections_.close(connection);
+        case RequestReader::State::whole:
+            connection.phase = Phase::answering;
+            waiting_.push_back(&connection);
+            ready_.notify_one();
+        }
     }
 
-    HttpListener::Handler handler_;
+    void takeAnswered() {
+        for (Connection* connection : std::exchange(answered_, {})) {
+            if (connection->phase == Phase::closing)
+                connections_.close(*connection);
+            else
+                settle(*connection, connection->reader.next());
+        }
+    }
+
+    void answerAll() {
+        for (;;) {
+            Connection* connection = nullptr;
+            {
+                std::unique_lock lock(mutex_);
+                ready_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+                if (stopping_)
+                    return;
+                connection = waiting_.front();
+                waiting_.pop_front();
+            }
+            const bool open = answer(*connection);
+            {
+                const std::scoped_lock lock(mutex_);
+                connection->phase = open ? Phase::answering : Phase::closing;
+                answered_.push_back(connection);
+            }
+            wake();
+        }
+    }
+
+    // Whether the connection stays open for another request. A request that fails closes it.
+    bool answer(Connection& connection) {
+        const HttpResponse response = respond(connection);
+        bool keep = response.status < HttpResponse::badRequest && connection.reader.headers().keepAlive;
+        if (keep) {
+            const std::scoped_lock lock(mutex_);
+            keep = reachable_ && connections_.mayKeepAlive(connection);
+        }
+        return sendAll(connection.socket, formatResponse(response, keep), limits_.write) && keep;
+    }
+
+    HttpResponse respond(const Connection& connection) {
+        // A web page may reach loopback through the player's browser, naming another site or its own.
+        const RequestHeaders& headers = connection.reader.headers();
+        if (headers.host != host_)
+            return plainReply(HttpResponse::misdirected, "Not this server");
+        if (!headers.origin.empty() && headers.origin != origin_)
+            return plainReply(HttpResponse::forbidden, "Not from this server");
+        HttpRequest request = connection.reader.request();
+        request.peer = connection.peer;
+        try {
+            return handler_(request);
+        } catch (const std::exception&) {
+            return plainReply(HttpResponse::serverError, "Server error");
+        }
+    }
+
+    void wake() {
+        const std::uint64_t one = 1;
+        (void)!write(wake_, &one, sizeof one);
+    }
+
+    void drainWake() {
+        std::uint64_t count = 0;
+        (void)!read(wake_, &count, sizeof count);
+    }
+
+    const Handler handler_;
     const HttpLimits limits_;
-    int port_ = 0;
+    const int listening_;
+    const int port_;
+    // What the server list gives out, and what a page of it would send.
+    const std::string host_;
+    const std::string origin_;
+    const int wake_;
+
     std::mutex mutex_;
-    std::set<socket_t> connections_;
-    // Oldest first.
-    std::list<Visit*> arriving_;
-    std::size_t keptAlive_ = 0;
+    std::condition_variable ready_;
+    Connections connections_;
+    // Whole requests, oldest first.
+    std::deque<Connection*> waiting_;
+    // For the gathering thread to take back.
+    std::vector<Connection*> answered_;
     bool reachable_ = true;
-    std::thread acceptor_;
+    bool stopping_ = false;
+    std::thread gatherer_;
+    std::vector<std::thread> answerers_;
 };
 
 HttpListener::HttpListener(int port, Handler handler, const HttpLimits& limits)

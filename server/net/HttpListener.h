@@ -1,45 +1,16 @@
 #pragma once
 
 #include "server/net/HttpLimits.h"
+#include "server/net/HttpMessage.h"
 
 #include <functional>
-#include <map>
 #include <memory>
-#include <string>
 
 namespace kestrel::server {
 
-// The decoded fields of a query string or a form body.
-class Form {
-public:
-    Form() = default;
-    explicit Form(std::map<std::string, std::string> fields) : fields_(std::move(fields)) {}
-
-    // Empty when there is no such field.
-    std::string operator[](const std::string& name) const {
-        const auto found = fields_.find(name);
-        return found == fields_.end() ? "" : found->second;
-    }
-
-private:
-    std::map<std::string, std::string> fields_;
-};
-
-struct HttpRequest {
-    std::string path;
-    Form query;
-    Form body;
-};
-
-struct HttpResponse {
-    static constexpr int ok = 200, badRequest = 400, notFound = 404;
-
-    std::string body;
-    std::string contentType = "application/json";
-    int status = ok;
-};
-
-// Serves HTTP on loopback, on threads of its own, from construction to destruction.
+// Serves HTTP on loopback from construction to destruction. One thread gathers the requests of every
+// connection, so that a slow peer holds no thread; others answer the requests that have come whole. Only
+// requests addressed to "127.0.0.1:PORT", and from no other site, are answered.
 class HttpListener {
 public:
     using Handler = std::function<HttpResponse(const HttpRequest&)>;

@@ -28,6 +28,10 @@ void paintPlayerHead(const WidgetDelegate& row, int job, int sex, std::optional<
         row.setText("lbl_level", fmt::format("Lv.{}", *level));
 }
 
+std::string levelAndName(int level, std::string_view name) {
+    return fmt::format("Lv.{} {}", level, name);
+}
+
 std::string clubTag(const PlayerSummary& player) {
     if (isComputerPlayer(player.uid))
         return " [NPC]";

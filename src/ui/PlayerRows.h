@@ -16,6 +16,9 @@ void paintPlayerHead(const WidgetDelegate& row, int job, int sex, std::optional<
 // computer-run player and nothing for one without a club.
 void paintPlayerRow(const WidgetDelegate& row, const PlayerSummary& player);
 
+// "Lv.12 Ash": a player's, or a mercenary's, name line with the level.
+std::string levelAndName(int level, std::string_view name);
+
 // The club part of a name line: " [club]", " [NPC]", or "" for a player without a club.
 std::string clubTag(const PlayerSummary& player);
 

@@ -67,10 +67,4 @@ Node& WidgetDelegate::setText(std::string_view name, std::int64_t number) const 
     return setText(name, std::to_string(number));
 }
 
-void WidgetDelegate::selectTab(std::initializer_list<std::string_view> tabs,
-                               std::string_view selected) const {
-    for (const std::string_view tab : tabs)
-        button(tab).setSelected(tab == selected);
-}
-
 } // namespace kestrel

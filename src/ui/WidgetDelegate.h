@@ -38,8 +38,6 @@ public:
     Node& setText(std::string_view name, std::string text) const;
     Node& setText(std::string_view name, std::int64_t number) const;
     Node& setVisible(std::string_view name, bool visible) const { return (*this)[name].setVisible(visible); }
-    // Selects one of a row of tab buttons and clears the others.
-    void selectTab(std::initializer_list<std::string_view> tabs, std::string_view selected) const;
 
 private:
     NodePtr root_;

@@ -18,6 +18,7 @@ public:
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
 
+    int id() const { return id_; }
     // The next line of its output. Throws when it ends first.
     std::string readLine();
     // Whether it succeeded.

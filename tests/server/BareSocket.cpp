@@ -12,9 +12,13 @@
 
 namespace kestrel::server {
 
-BareSocket::BareSocket(int port, int receiveBuffer) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+BareSocket::BareSocket(int port, int receiveBuffer, int peer) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
     if (receiveBuffer > 0)
         setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    sockaddr_in from{.sin_family = AF_INET};
+    from.sin_addr.s_addr = htonl(INADDR_LOOPBACK - 1 + static_cast<std::uint32_t>(peer));
+    if (peer != 1 && bind(socket_, reinterpret_cast<const sockaddr*>(&from), sizeof from) != 0)
+        throw Error("Cannot speak from 127.0.0.{}", peer);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     if (connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
@@ -37,17 +41,24 @@ bool BareSocket::send(std::string_view bytes) {
 }
 
 bool BareSocket::drainUntilClosed(std::chrono::milliseconds longest) {
+    return readUntilClosed(longest, 0).has_value();
+}
+
+std::optional<std::string> BareSocket::readUntilClosed(std::chrono::milliseconds longest, std::size_t most) {
     const auto deadline = std::chrono::steady_clock::now() + longest;
     std::array<char, 65536> bytes{};
+    std::string heard;
     for (auto left = longest; left.count() > 0; left = std::chrono::duration_cast<std::chrono::milliseconds>(
                                                     deadline - std::chrono::steady_clock::now())) {
         pollfd watched{socket_, POLLIN, 0};
         if (poll(&watched, 1, static_cast<int>(left.count())) <= 0)
             continue;
-        if (recv(socket_, bytes.data(), bytes.size(), 0) <= 0)
-            return true;
+        const ssize_t received = recv(socket_, bytes.data(), bytes.size(), 0);
+        if (received <= 0)
+            return heard;
+        heard.append(bytes.data(), std::min(static_cast<std::size_t>(received), most - heard.size()));
     }
-    return false;
+    return std::nullopt;
 }
 
 std::optional<std::string> BareSocket::receive(std::chrono::milliseconds longest) {

@@ -11,8 +11,8 @@ namespace kestrel::server {
 class BareSocket {
 public:
     // A small receive buffer makes the server's bytes back up sooner when nothing is read; 0 keeps the
-    // system's.
-    explicit BareSocket(int port, int receiveBuffer = 0);
+    // system's. It comes from 127.0.0.`peer`, so that one machine can play many peers.
+    explicit BareSocket(int port, int receiveBuffer = 0, int peer = 1);
     ~BareSocket();
     BareSocket(const BareSocket&) = delete;
     BareSocket& operator=(const BareSocket&) = delete;
@@ -25,6 +25,9 @@ public:
     // What arrives first within the time, which is nothing when it passes; none once the server has closed
     // it.
     std::optional<std::string> receive(std::chrono::milliseconds longest);
+    // What the server says until it closes the connection or the time has passed, up to that many bytes.
+    // Nothing when the connection was still open.
+    std::optional<std::string> readUntilClosed(std::chrono::milliseconds longest, std::size_t most = 1 << 16);
 
 private:
     int socket_ = -1;

@@ -5,7 +5,7 @@ namespace kestrel::server {
 namespace {
 
 Visit at(const Visit& visit, Whole now) {
-    return {visit.store, visit.random, visit.content, visit.tables, now, visit.hashStrength};
+    return {visit.store, visit.random, visit.content, visit.tables, now, visit.passwords};
 }
 
 TEST(Deferred, ActionsRunSoonestFirstAndNotBeforeTheirTime) {

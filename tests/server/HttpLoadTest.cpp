@@ -1,6 +1,8 @@
 #include "engine/io/HttpClient.h"
 #include "server/PracticeServer.h"
+#include "tests/server/AllAtOnce.h"
 #include "tests/server/BareSocket.h"
+#include "tests/server/RawHttp.h"
 
 #include <gmock/gmock.h>
 
@@ -12,21 +14,29 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto longestWait = 20s;
 constexpr auto betweenBytes = 20ms;
-// Headers that never end.
-constexpr std::string_view endlessRequest = "GET /r27/serverconfig.php HTTP/1.1\r\nX-Slow: ";
+constexpr auto serverListTarget = "/r27/serverconfig.php?func=serverlist&ver=1.2.0";
 
-char nextByte(std::size_t sent) {
-    return sent < endlessRequest.size() ? endlessRequest[sent] : 'a';
+// What a slow peer sends before the bytes it trickles: nothing, headers that never end, or whole headers of a
+// form that never comes.
+struct Trickle {
+    const char* name;
+    std::string start;
+};
+
+std::vector<Trickle> trickles(int port) {
+    const std::string host = loopbackHost(port);
+    return {{"silent", ""},
+            {"headers", fmt::format("GET {} HTTP/1.1\r\nHost: {}\r\nX-Slow: ", serverListTarget, host)},
+            {"body", fmt::format("POST /game HTTP/1.1\r\nHost: {}\r\nContent-Length: 60000\r\n\r\n", host)}};
 }
 
 // Connections that each send a byte of a request now and then, and come back when they are closed.
 class Tricklers {
 public:
-    Tricklers(int port, int count) {
+    Tricklers(int port, int count, std::string start) : start_(std::move(start)) {
         for (int connection = 0; connection < count; ++connection)
-            connections_.push_back({std::make_unique<BareSocket>(port), 0});
+            connections_.push_back(connect(port));
         thread_ = std::thread([this, port] { trickle(port); });
     }
 
@@ -39,21 +49,25 @@ public:
     bool stillTrickling() const { return !done_; }
 
 private:
+    std::unique_ptr<BareSocket> connect(int port) const {
+        auto socket = std::make_unique<BareSocket>(port);
+        socket->send(start_);
+        return socket;
+    }
+
     void trickle(int port) {
         const auto end = std::chrono::steady_clock::now() + longestWait;
         while (!done_ && std::chrono::steady_clock::now() < end) {
-            for (auto& [socket, sent] : connections_) {
-                if (!socket->send(std::string(1, nextByte(sent++)))) {
-                    socket = std::make_unique<BareSocket>(port);
-                    sent = 0;
-                }
-            }
+            for (auto& socket : connections_)
+                if (!socket->send("a"))
+                    socket = connect(port);
             std::this_thread::sleep_for(betweenBytes);
         }
         done_ = true;
     }
 
-    std::vector<std::pair<std::unique_ptr<BareSocket>, std::size_t>> connections_;
+    const std::string start_;
+    std::vector<std::unique_ptr<BareSocket>> connections_;
     std::atomic<bool> done_ = false;
     std::thread thread_;
 };
@@ -61,40 +75,84 @@ private:
 std::string serverList(const PracticeServer& server) {
     HttpResult result;
     const auto http = makeHttpClient();
-    http->send({.url = server.url() + "/r27/serverconfig.php?func=serverlist&ver=1.2.0"},
+    http->send({.url = server.url() + serverListTarget},
                [&result](HttpResult got) { result = std::move(got); });
     http->waitUntilIdle(std::chrono::duration<double>(longestWait).count());
     http->poll();
     return result.body;
 }
 
-TEST(HttpLoad, ConnectionsThatTrickleTheirHeadersDoNotStallARequest) {
+TEST(HttpLoad, ConnectionsThatTrickleTheirRequestsDoNotStallARequest) {
     // The deadline alone would not save the request: only the bound on those arriving does.
-    const HttpLimits limits{.request = 2 * longestWait, .arriving = 4, .keptAlive = 2, .threads = 8};
+    const HttpLimits limits{.request = 2 * longestWait, .arriving = 4, .keptAlive = 2, .threads = 2};
     const VirtualClock clock;
     const PracticeServer server(clock, {.httpLimits = limits});
-    const Tricklers tricklers(server.port(), 12);
-
-    EXPECT_THAT(serverList(server), testing::HasSubstr("serverlist"));
-    EXPECT_TRUE(tricklers.stillTrickling());
+    for (const Trickle& trickle : trickles(server.port())) {
+        SCOPED_TRACE(trickle.name);
+        const Tricklers tricklers(server.port(), 12, trickle.start);
+        EXPECT_THAT(serverList(server), testing::HasSubstr("serverlist"));
+        EXPECT_TRUE(tricklers.stillTrickling());
+    }
 }
 
-TEST(HttpLoad, ARequestThatDoesNotComeWholeInTimeIsDropped) {
+TEST(HttpLoad, ARequestThatDoesNotComeWholeInTimeClosesItsConnection) {
     const VirtualClock clock;
     const PracticeServer server(clock, {.httpLimits = {.request = 300ms}});
-    for (const bool trickles : {false, true}) {
-        SCOPED_TRACE(trickles ? "trickling" : "silent");
+    for (const Trickle& trickle : trickles(server.port())) {
+        SCOPED_TRACE(trickle.name);
         BareSocket slow(server.port());
+        slow.send(trickle.start);
         bool closed = false;
         const auto end = std::chrono::steady_clock::now() + longestWait;
-        for (std::size_t sent = 0; !closed && std::chrono::steady_clock::now() < end; ++sent) {
-            if (trickles)
-                slow.send(std::string(1, nextByte(sent)));
+        while (!closed && std::chrono::steady_clock::now() < end) {
+            if (!trickle.start.empty())
+                slow.send("a");
             closed = slow.drainUntilClosed(betweenBytes);
         }
         EXPECT_TRUE(closed);
     }
     EXPECT_THAT(serverList(server), testing::HasSubstr("serverlist"));
+}
+
+TEST(HttpLoad, WhenTooManyAreArrivingTheSlowestGivesWayNotTheOldest) {
+    const VirtualClock clock;
+    const PracticeServer server(clock, {.httpLimits = {.request = 2 * longestWait, .arriving = 2}});
+    const std::string host = loopbackHost(server.port());
+    const std::string headers = rawGet(host, serverListTarget, "Connection: close\r\n");
+    const std::string padding = "X-Padding: " + std::string(2000, 'a') + "\r\n";
+
+    BareSocket oldestButSwift(server.port());
+    oldestButSwift.send(headers.substr(0, headers.size() - 2) + padding);
+    BareSocket slowest(server.port());
+    slowest.send("G");
+    // Each is read before the next comes.
+    EXPECT_FALSE(slowest.drainUntilClosed(100ms));
+    BareSocket newest(server.port());
+    newest.send("GET");
+
+    EXPECT_TRUE(slowest.drainUntilClosed(longestWait));
+    EXPECT_FALSE(newest.drainUntilClosed(100ms));
+    oldestButSwift.send("\r\n");
+    EXPECT_THAT(oldestButSwift.readUntilClosed(longestWait).value_or(""),
+                testing::StartsWith("HTTP/1.1 200"));
+}
+
+TEST(HttpLoad, EveryRequestOfAnHonestBurstIsAnswered) {
+    constexpr int burst = 40;
+    constexpr int rounds = 10;
+    const VirtualClock clock;
+    const PracticeServer server(clock);
+    const std::string request =
+        rawGet(loopbackHost(server.port()), serverListTarget, "Connection: close\r\n");
+    std::atomic<int> answered = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const AllAtOnce clients(burst, [&](int) {
+            BareSocket socket(server.port());
+            socket.send(request);
+            answered += socket.readUntilClosed(longestWait).value_or("").starts_with("HTTP/1.1 200");
+        });
+    }
+    EXPECT_EQ(answered, burst * rounds);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "core/Value.h"
 #include "engine/base/Error.h"
+#include "model/Ids.h"
 #include "server/PracticeServer.h"
+#include "server/game/Player.h"
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>

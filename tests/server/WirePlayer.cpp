@@ -6,12 +6,12 @@ namespace kestrel::server {
 namespace {
 
 constexpr double longestWaitSeconds = 20;
-constexpr auto password = "pw";
+constexpr auto wirePassword = "pw";
 
 } // namespace
 
 WirePlayer::WirePlayer(const PracticeServer& server, const std::string& account) : server_(server) {
-    const Value character = post("g", "loginAccountZr", {"local", account, password, 1})[2][3][1];
+    const Value character = post("g", "loginAccountZr", {"local", account, wirePassword, 1})[2][3][1];
     uid_ = character[1].whole();
     key_ = character[2].text();
 }

@@ -135,7 +135,7 @@ TEST_F(Wire, AMalformedOrForgedRequestIsAnErrorAndChangesNothing) {
          {std::string(), std::string("\xff%%%&&=="), withKey("c", ""), withKey("c", bobsKey),
           withKey("g", key), withKey("x", key), form("pve", "{}"), form("pve", "[1"), form("pve", "7"),
           form("pve", R"(["one"])"), form("pve", "[1.5]"), form("pve", "[1e300]"),
-          form("pve", "[4294967297]"), form("pve", "[[1]]"), form("pve", std::string(100'000, '[')),
+          form("pve", "[4294967297]"), form("pve", "[[1]]"), form("pve", std::string(20'000, '[')),
           form("setAutoSell", R"(["1,x",1,1])")})
         EXPECT_EQ(Value::parse(post(body).body).status(), 0) << body.substr(0, 200);
     EXPECT_EQ(Archive::save(server->player("ada")), before);

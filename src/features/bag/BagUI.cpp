@@ -9,6 +9,7 @@
 #include "model/Model.h"
 #include "ui/FittedHeight.h"
 #include "ui/SlotPainters.h"
+#include "ui/Tabs.h"
 #include "ui/Toolkit.h"
 
 #include <set>
@@ -32,13 +33,18 @@ auto preciousness(const EquipRecord* piece) {
 class BagScreen final : public Screen<route::BagUI>, public BagUI, public GuideIconHost {
     using Screen::Screen;
 
+    // In the order of the tab row, whose third tab, the medals', is hidden.
     enum class Tab { equipment, items };
 
     void create() override {
         loadLayout("res/ui/bag.json");
         fitted_.emplace(ui["items_back"], grid());
-        onClick("btn_equip", [this] { showTab(Tab::equipment); });
-        onClick("btn_item", [this] { showItemTab(); });
+        tabs_.wire(game, ui["tabs_bag"], {}, [this](int index) {
+            if (index == static_cast<int>(Tab::equipment))
+                showTab(Tab::equipment);
+            else if (index == static_cast<int>(Tab::items))
+                showItemTab();
+        });
         onClick("btn_filter", [this] { chooseFilter(); });
         onClick("btn_sellmul", [this] { game.dialogs.showDialog(route::BagSellMul{}); });
         onClick("btn_ronglian", [this] { goSmelting(); });
@@ -92,7 +98,7 @@ class BagScreen final : public Screen<route::BagUI>, public BagUI, public GuideI
     void refreshUI() {
         needRefresh_ = false;
         const bool equipment = tab_ == Tab::equipment;
-        ui.selectTab({"btn_equip", "btn_item"}, equipment ? "btn_equip" : "btn_item");
+        tabs_.show(static_cast<int>(tab_));
         ui.setVisible("pnl_tools", equipment);
         ui.setVisible("pnl_actions", equipment);
         equipment ? listPieces() : listItems();
@@ -174,6 +180,7 @@ class BagScreen final : public Screen<route::BagUI>, public BagUI, public GuideI
     }
 
     Tab tab_ = Tab::equipment;
+    Tabs tabs_;
     PieceFilter filter_ = PieceFilter::all();
     bool needRefresh_ = false;
     std::optional<FittedHeight> fitted_;

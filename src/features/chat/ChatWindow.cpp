@@ -23,8 +23,12 @@ void ChatWindow::create() {
     worldChatRTS_.emplace(game, ui.scroll("ScrollView_chatLog"));
     clubChatRTS_.emplace(game, ui.scroll("ScrollView_clubChatLog"));
 
-    onClick("Button_worldChat", [this] { showChannel(Channel::world); });
-    onClick("Button_clubChat", [this] { chooseClubChannel(); });
+    channelTabs_.wire(game, ui["tabs_channel"], {}, [this](int index) {
+        if (index == clubTab)
+            chooseClubChannel();
+        else
+            showChannel(Channel::world);
+    });
     onClick("Button_chatSet", [this] { game.dialogs.showDialog(route::ChatSet{}); });
     onClick("Button_close", [this] { switchTo(false); });
     onClick("Button_send", [this] { send(); });
@@ -55,15 +59,16 @@ void ChatWindow::showChannel(Channel channel) {
     curChannel_ = channel;
     const bool club = channel == Channel::club;
     ui.setText("Label_title", club ? _TEXT("公会聊天") : _TEXT("聊天"));
-    ui.selectTab({"Button_worldChat", "Button_clubChat"}, club ? "Button_clubChat" : "Button_worldChat");
+    channelTabs_.show(club ? clubTab : worldTab);
     worldChatRTS_->view().setVisible(!club);
     clubChatRTS_->view().setVisible(club);
 }
 
 void ChatWindow::chooseClubChannel() {
-    if (standing_.myClubId == 0)
+    if (standing_.myClubId == 0) {
         toast(_TEXT("聊天未连接或您尚未加入公会"));
-    else
+        showChannel(curChannel_);
+    } else
         showChannel(Channel::club);
 }
 

@@ -2,6 +2,7 @@
 
 #include "features/chat/LatestStrip.h"
 #include "features/chat/RichTextScroll.h"
+#include "ui/Tabs.h"
 #include "ui/View.h"
 
 namespace kestrel {
@@ -40,6 +41,9 @@ private:
     const ChatStanding& standing_;
     std::function<bool(const std::string&)> sendText_;
     Channel curChannel_ = Channel::world;
+    static constexpr int worldTab = 0;
+    static constexpr int clubTab = 1;
+    Tabs channelTabs_;
     std::optional<RichTextScroll> worldChatRTS_;
     std::optional<RichTextScroll> clubChatRTS_;
     LatestStrip strip_{game};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Lang.h"
+#include "features/forge/Smelting.h"
 #include "model/EquipRules.h"
 #include "model/ForgeRules.h"
 #include "ui/Ask.h"
@@ -319,6 +320,78 @@ struct ChangeThings {
                 .grants = {reply.received},
                 .announceGrants = false};
     }
+};
+
+// Smelts the pieces named by their ids, which the reply does not repeat.
+struct DelEquipnew {
+    static constexpr auto name = "delEquipnew";
+    static constexpr auto refusal = RefusalShownAs::nothing;
+    static constexpr auto loading = Loading::afterTwoSeconds;
+    std::string eids; // as equipToString writes them
+    Params params() const { return {eids}; }
+    using Reply = Smelting;
+    static Reply read(const ReplyReader& reply) {
+        reply[2].whole();
+        return Smelting::from(reply.lenient(), {});
+    }
+};
+
+// The player's smelting points, and when the server counted them.
+struct GetForgeInfonew {
+    static constexpr auto name = "getForgeInfonew";
+    struct Reply {
+        ForgeInfo info;
+    };
+    static Reply read(const ReplyReader& reply) { return {readForgeInfo(reply[2].table())}; }
+};
+
+// The same, with the loading box only after two seconds, for a dialog that opens over the smelting.
+struct GetForgeInfonewQuietly : GetForgeInfonew {
+    static constexpr auto loading = Loading::afterTwoSeconds;
+};
+
+// The pieces that the forge offers.
+struct GetForgeEquip {
+    static constexpr auto name = "getForgeEquip";
+    struct Reply {
+        std::vector<EquipRecord> offers;
+    };
+    static Reply read(const ReplyReader& reply) { return {reply[2].lenient().listOf(EquipRecord::from)}; }
+};
+
+// Who gave the player a material in an exchange.
+struct ExchangeLogEntry {
+    std::string uname;
+    int ujob = 0;
+    int sex = 0;
+    int changeid = 0; // the material received
+
+    static ExchangeLogEntry from(const Value& record) {
+        return {record["uname"].text(), record["ujob"].integer(), record["sex"].integer(),
+                record["changeid"].integer()};
+    }
+};
+
+struct GetChangeLog {
+    static constexpr auto name = "getChangeLog";
+    struct Reply {
+        std::vector<ExchangeLogEntry> entries;
+    };
+    static Reply read(const ReplyReader& reply) {
+        return {reply[2].lenient().listOf(ExchangeLogEntry::from)};
+    }
+};
+
+// A forging material made from smelting points.
+struct ChangeItem {
+    static constexpr auto name = "changeItem";
+    struct Reply {
+        RewardEntry made;
+    };
+    static Reply read(const ReplyReader& reply) {
+        return {{.itemid = reply[2].integer(), .count = reply[3].whole()}};
+    }
+    Ledger ledger(const Reply& reply) const { return {.grants = {reply.made}, .announceGrants = false}; }
 };
 
 } // namespace kestrel::command

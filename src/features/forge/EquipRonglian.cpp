@@ -2,6 +2,7 @@
 #include "contracts/bag.h"
 #include "contracts/equipment.h"
 #include "contracts/guide.h"
+#include "features/forge/Commands.h"
 #include "features/forge/Forge.h"
 #include "features/forge/Furnace.h"
 #include "model/Amounts.h"
@@ -76,11 +77,11 @@ class SmeltingScreen final : public Screen<route::EquipRonglian>, public EquipRo
     }
 
     void getForgeInfo(bool isGo) {
-        request("getForgeInfonew", {}, [this, isGo](const Value& reply) {
-            forgeInfo = readForgeInfo(reply[2]);
+        ask(command::GetForgeInfonew{}, [this, isGo](const command::GetForgeInfonew::Reply& reply) {
+            forgeInfo = reply.info;
             refreshFrogePoint();
-            request("getForgeEquip", {}, [this, isGo](const Value& offers) {
-                dazaoequips = offers[2].listOf(EquipRecord::from);
+            ask(command::GetForgeEquip{}, [this, isGo](const command::GetForgeEquip::Reply& offers) {
+                dazaoequips = offers.offers;
                 if (isGo)
                     goToDazao();
             });

@@ -1,6 +1,7 @@
 // Lists the forging materials that other players have traded to this one.
 #include "contracts/forge.h"
 #include "contracts/guide.h"
+#include "features/forge/Commands.h"
 #include "features/forge/Forge.h"
 #include "model/User.h"
 #include "ui/Toolkit.h"
@@ -8,17 +9,7 @@
 namespace kestrel {
 namespace {
 
-struct ExchangeLogEntry {
-    std::string uname;
-    int ujob = 0;
-    int sex = 0;
-    int changeid = 0; // the material received
-
-    static ExchangeLogEntry from(const Value& record) {
-        return {record["uname"].text(), record["ujob"].integer(), record["sex"].integer(),
-                record["changeid"].integer()};
-    }
-};
+using command::ExchangeLogEntry;
 
 class EquipRonglianChangeRecord final : public Dialog<route::EquipRonglianChangeRecord> {
     using Dialog::Dialog;
@@ -32,8 +23,8 @@ class EquipRonglianChangeRecord final : public Dialog<route::EquipRonglianChange
     }
 
     void onShow(const Route&) override {
-        request("getChangeLog", {},
-                [this](const Value& reply) { refreshUI(reply[2].listOf(ExchangeLogEntry::from)); });
+        ask(command::GetChangeLog{},
+            [this](const command::GetChangeLog::Reply& reply) { refreshUI(reply.entries); });
     }
 
     void refreshUI(const std::vector<ExchangeLogEntry>& entries) const {

@@ -241,15 +241,14 @@ class ForgingDialog final : public Dialog<route::EquipRonglianDazao>, public Equ
     }
 
     void makeMaterial() {
-        request("changeItem", {}, [this](const Value& reply) {
-            const int material = reply[2].integer();
-            const Whole count = reply[3].whole();
+        ask(command::ChangeItem{}, [this](const command::ChangeItem::Reply& reply) {
+            const int material = reply.made.itemid;
+            const Whole count = reply.made.count;
             EquipRonglian& screen = smelting();
             if (screen.forgeInfo)
                 screen.forgeInfo->forgepoint =
                     std::max<Whole>(0, screen.forgeInfo->forgepoint - smeltingPointsPerMaterial);
             screen.refreshFrogePoint();
-            game.model.inventory.addItem(material, count);
             toast(_TEXT("成功打造{1}{2}个", game.cfg.getItemName(material), count));
             toast(_TEXT("消耗{1}熔炼值", smeltingPointsPerMaterial));
             refreshUI();

@@ -1,6 +1,7 @@
 // Smelting in a dialog. It fills its slots only when asked, and marks better pieces instead of offering them.
 #include "contracts/bag.h"
 #include "contracts/guide.h"
+#include "features/forge/Commands.h"
 #include "features/forge/Forge.h"
 #include "features/forge/Furnace.h"
 #include "model/Amounts.h"
@@ -38,10 +39,10 @@ class EquipRonglianDialog final : public Dialog<route::EquipRonglianDialog> {
     }
 
     void getForgeInfo() {
-        sendCommand("getForgeInfonew", {}, toastingRefusals(game, [this](const Value& reply) {
-                        forgeInfo_ = readForgeInfo(reply[2]);
-                        refreshFrogePoint();
-                    }));
+        ask(command::GetForgeInfonewQuietly{}, [this](const command::GetForgeInfonew::Reply& reply) {
+            forgeInfo_ = reply.info;
+            refreshFrogePoint();
+        });
     }
 
     void refreshFrogePoint() const {

@@ -1,5 +1,6 @@
 #include "features/forge/Furnace.h"
 
+#include "features/forge/Commands.h"
 #include "model/ForgeRules.h"
 #include "model/User.h"
 #include "ui/SlotPainters.h"
@@ -111,16 +112,16 @@ void Furnace::start(bool withEffects) {
 }
 
 void Furnace::send(const std::vector<Whole>& eids, const std::string& eidText) {
-    const auto onReply = [this, eids](const Value& reply) {
+    const auto onSmelted = [this, eids](const Smelting& reply) {
         underWay_ = false;
-        if (!reply.succeeded())
-            return handlers_.onRefused(reply.message());
-        const Smelting smelting = Smelting::from(reply, eids);
+        Smelting smelting = reply;
+        smelting.consumed = eids;
         game_.messages.show(_TEXT("成功！获得 {1} 点熔炼值！", smelting.points));
         handlers_.onSmelted(smelting);
     };
-    game_.commands.sendCommand("delEquipnew", {eidText}, owner_.guard(onReply),
-                               {.onFailure = owner_.guard([this] { underWay_ = false; })});
+    ask(game_, command::DelEquipnew{eidText}, owner_.guard(onSmelted),
+        {.onFailure = owner_.guard([this] { underWay_ = false; }),
+         .onRefused = owner_.guard([this](const Value& reply) { handlers_.onRefused(reply.message()); })});
 }
 
 } // namespace kestrel

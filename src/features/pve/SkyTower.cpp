@@ -14,6 +14,7 @@
 #include "model/battle/RoleAnimationConfig.h"
 #include "ui/Animation.h"
 #include "ui/BattleSheets.h"
+#include "ui/Countdown.h"
 
 namespace kestrel {
 namespace {
@@ -36,7 +37,6 @@ class SkyTower final : public BossScreen<route::SkyTower> {
         onClick("btn_saodang", [this] { progress_.canSweep() ? offerSweep() : offerReset(); });
         for (int difficulty = 1; difficulty <= towerDifficulties; ++difficulty)
             onClick(difficultyButton(difficulty), [this, difficulty] { switchDifficulty(difficulty); });
-        every(1, [this] { countDown(); });
     }
 
     void onShow(const Route& opening) override {
@@ -61,6 +61,7 @@ class SkyTower final : public BossScreen<route::SkyTower> {
     void getMyInfo() {
         request("getMyPvtInfo", {}, [this](const Value& reply) {
             progress_ = TowerProgress::from(reply[2]);
+            showWait();
             paintSweepButton(progress_.canSweep());
             if (tid_ == 0)
                 goToFrontier(startingDifficulty());
@@ -154,11 +155,16 @@ class SkyTower final : public BossScreen<route::SkyTower> {
         keeper.run(act::forever(act::animate(std::move(idle), keeperSecondsPerFrame)));
     }
 
-    void countDown() {
+    // What the server says is left of the wait, reckoned from when it said so.
+    void showWait() {
         const bool waiting = progress_.wait >= 0;
-        ui.setText("lbl_time",
-                   waiting ? UICommon::timeFormatNumber(static_cast<double>(progress_.wait--)) : "");
         ui.setVisible("pnl_time", waiting);
+        if (!waiting)
+            return waitCountdown_.stop();
+        waitCountdown_.start(
+            ui.label("lbl_time"), static_cast<double>(progress_.wait),
+            [](double seconds) { return UICommon::timeFormatNumber(seconds); },
+            [this] { ui.setVisible("pnl_time", false); });
     }
 
     void finishFight(bool won) override {
@@ -236,6 +242,7 @@ class SkyTower final : public BossScreen<route::SkyTower> {
     int tid_ = 0;
     int tlv_ = 1;
     TowerProgress progress_;
+    Countdown waitCountdown_{game};
     std::map<int, std::string> firstClearers_;
 };
 
