@@ -1,6 +1,6 @@
 // The generals' challenge: its queue, its run and its result, and the generals' sign-up.
-#include "server/game/Population.h"
 #include "server/game/CountryRegicide.h"
+#include "server/game/Population.h"
 
 #include <fmt/format.h>
 

@@ -1,8 +1,8 @@
 #include "server/game/Countries.h"
 
 #include "server/chat/Standing.h"
-#include "server/game/Population.h"
 #include "server/game/CountryRegicide.h"
+#include "server/game/Population.h"
 
 #include <array>
 
