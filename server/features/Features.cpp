@@ -24,6 +24,10 @@ void addTeamBattleCommands(Commands& commands);
 void addTeamBattleResultCommands(Commands& commands);
 void addChampionshipCommands(Commands& commands);
 void addClubMemberActions(DeferredActions& actions);
+void addCountryCommands(Commands& commands);
+void addCountryCourtCommands(Commands& commands);
+void addCountryRegicideCommands(Commands& commands);
+void addCountryActions(DeferredActions& actions);
 void addCrossServerArenaCommands(Commands& commands);
 void addDarkTowerCommands(Commands& commands);
 void addEliteDungeonCommands(Commands& commands);
@@ -74,6 +78,9 @@ void addAllCommands(Commands& commands) {
     addTeamBattleCommands(commands);
     addTeamBattleResultCommands(commands);
     addChampionshipCommands(commands);
+    addCountryCommands(commands);
+    addCountryCourtCommands(commands);
+    addCountryRegicideCommands(commands);
     addCrossServerArenaCommands(commands);
     addDarkTowerCommands(commands);
     addEliteDungeonCommands(commands);
@@ -118,6 +125,7 @@ void addAllDeferredActions(DeferredActions& actions) {
     addClubActions(actions);
     addClubMemberActions(actions);
     addTeamBattleActions(actions);
+    addCountryActions(actions);
     addFriendActions(actions);
     addMailActions(actions);
 }

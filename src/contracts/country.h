@@ -2,22 +2,47 @@
 
 #include "core/Value.h"
 
+#include <vector>
+
 namespace kestrel {
 
-enum class EventReplayKind { worldBossKills = 6 };
+// The player's country, as every membership reply tells it.
+struct CountryMembership {
+    Whole cid = 0;  // 1000 and the country's index
+    Whole gold = 0; // the country's treasury
+    std::string kingName;
+    int state = 0;    // the player's CountryPost
+    std::string mark; // the country's text
+};
+
+// A country on the change-country list.
+struct CountryTreasury {
+    Whole cid = 0;
+    Whole gold = 0;
+    std::string kingName; // "" for a country without a king
+    int kingLevel = 0;
+};
+
+enum class EventReplayKind { generalsChallenge = 1, worldBossKills = 6 };
 
 namespace route {
 
-// The choice of a country.
+// The choice of a country; `crowned` by index from 1, true where the country has a king.
 struct CvcUI {
     static constexpr auto name = "CvcUI";
-    Value reply;
+    std::vector<bool> crowned;
 };
 
 // The player's own country.
 struct CvcMember {
     static constexpr auto name = "CvcMember";
-    Value reply;
+    CountryMembership membership;
+};
+
+// The countries that a member may move to.
+struct CvcTurn {
+    static constexpr auto name = "CvcTurn";
+    std::vector<CountryTreasury> countries;
 };
 
 // The recorded battles of an event, each of which can be replayed.
@@ -40,6 +65,14 @@ struct CvcCourse {
 };
 
 } // namespace route
+
+// The country entry, which the main page keeps though none of its controls calls it.
+class CountryContract {
+public:
+    virtual ~CountryContract() = default;
+    // Below the level that opens the countries it toasts; else it opens the own country page, or the picker.
+    virtual void openCountryScreen() = 0;
+};
 
 // The dialog of the palace theft.
 class CvcSteal {

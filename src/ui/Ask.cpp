@@ -72,6 +72,8 @@ void apply(Game& game, const Ledger& ledger) {
     Inventory& inventory = game.model.inventory;
     for (const RewardEntry& spent : ledger.spends)
         inventory.reduceItem(spent.itemid, spent.count);
+    if (!ledger.grantsHeading.empty() && !ledger.grants.empty())
+        game.messages.show(ledger.grantsHeading);
     inventory.addItemArr(ledger.grants, ledger.announceGrants);
 }
 

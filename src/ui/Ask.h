@@ -18,6 +18,8 @@ struct Ledger {
     std::vector<RewardEntry> grants;
     // Grants are toasted one by one, as the bag announces what it receives.
     bool announceGrants = true;
+    // Toasted before the grants, where the view heads them with words of its own.
+    std::string grantsHeading;
 };
 
 // How a refusal (a payload whose status is not 1) reaches the player; `nothing` for a command whose caller

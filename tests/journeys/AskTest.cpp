@@ -27,7 +27,8 @@ struct Trade {
     static Reply read(const ReplyReader& reply) { return {reply[3].whole()}; }
     Ledger ledger(const Reply& reply) const {
         return {.spends = {{.itemid = ItemId::gold, .count = 30}},
-                .grants = {{.itemid = ItemId::strengtheningStone, .count = reply.stones}}};
+                .grants = {{.itemid = ItemId::strengtheningStone, .count = reply.stones}},
+                .grantsHeading = "Traded:"};
     }
 };
 
@@ -111,8 +112,10 @@ TEST_F(Ask, AReplyThatLacksWhatItsReaderNeedsAlertsAndAppliesNothing) {
 TEST_F(Ask, WhatTheReplyNamesIsSpentAndGrantedOnceEvenWithoutAHandler) {
     const Whole stones = game().model.inventory.getItemCount(ItemId::strengtheningStone);
     answerNext(player, "buyBag", R"([1, {}, "25"])");
+    player.toasts().clear();
     ask(game(), Trade{});
     player.settle();
+    EXPECT_THAT(player.toasts(), ElementsAre("Traded:", HasSubstr("25")));
     EXPECT_EQ(user().ucoin, 10);
     EXPECT_EQ(game().model.inventory.getItemCount(ItemId::strengtheningStone), stones + 25);
 }

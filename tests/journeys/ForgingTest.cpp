@@ -1,6 +1,7 @@
 #include "contracts/GameUI.h"
 #include "contracts/forge.h"
 #include "model/ForgeRules.h"
+#include "model/User.h"
 #include "server/game/Mailbox.h"
 #include "tests/journeys/Journey.h"
 

@@ -1,4 +1,5 @@
 #include "platform/Platform.h"
+#include "model/User.h"
 
 #include "contracts/GameUI.h"
 #include "contracts/TextDialogs.h"

@@ -1,4 +1,6 @@
 #include "ui/SuitActivation.h"
+#include "model/ConfigData.h"
+#include "model/ConfigRows.h"
 #include "tests/journeys/Journey.h"
 #include "tools/drive/BossFights.h"
 

@@ -26,6 +26,7 @@ void addMercenaryEntries(Gallery& gallery);
 void addClubEntries(Gallery& gallery);
 void addClubLifeEntries(Gallery& gallery);
 void addClubContestEntries(Gallery& gallery);
+void addCountryEntries(Gallery& gallery);
 void addArtifactEntries(Gallery& gallery);
 void addSuitEntries(Gallery& gallery);
 void addFriendsEntries(Gallery& gallery);
@@ -57,6 +58,7 @@ inline void addAllEntries(Gallery& gallery) {
     addClubEntries(gallery);
     addClubLifeEntries(gallery);
     addClubContestEntries(gallery);
+    addCountryEntries(gallery);
     addArtifactEntries(gallery);
     addSuitEntries(gallery);
     addFriendsEntries(gallery);

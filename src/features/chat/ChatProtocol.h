@@ -2,6 +2,7 @@
 
 #include "core/ByteArray2.h"
 #include "core/NoticeText.h"
+#include "model/CountryRules.h"
 #include "model/Hero.h"
 
 #include <variant>
@@ -21,10 +22,6 @@ enum class ChatRequest {
 enum class Channel { world, club, friends };
 
 const char* channelName(Channel channel);
-
-namespace CountryPost {
-inline constexpr int commoner = 1, general = 100, king = 1000;
-}
 
 // The player's club and country, as the sign-in reply tells them.
 struct ChatStanding {

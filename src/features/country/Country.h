@@ -4,11 +4,33 @@ namespace kestrel {
 
 struct Game;
 
+// The membership record and the member list, which the country's views share.
+void provideCountryRecord(Game& game);
+void provideMemberCache(Game& game);
+
 // One for each view, at the end of its source file.
 void addCvcReplay(Game& game);
+void addCvcUI(Game& game);
+void addCvcMember(Game& game);
+void addCvcTurn(Game& game);
+void addCvcThrone(Game& game);
+void addCvcEmperor(Game& game);
+void addCvcSalary(Game& game);
+void addCvcMemberView(Game& game);
+void addCvcRegicide(Game& game);
 
 inline void installCountry(Game& game) {
+    provideCountryRecord(game);
+    provideMemberCache(game);
     addCvcReplay(game);
+    addCvcUI(game);
+    addCvcMember(game);
+    addCvcTurn(game);
+    addCvcThrone(game);
+    addCvcEmperor(game);
+    addCvcSalary(game);
+    addCvcMemberView(game);
+    addCvcRegicide(game);
 }
 
 } // namespace kestrel

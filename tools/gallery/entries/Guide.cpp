@@ -1,5 +1,6 @@
 #include "contracts/guide.h"
 #include "features/guide/Guide.h"
+#include "model/HintGuides.h"
 #include "model/User.h"
 #include "tools/drive/Tutorial.h"
 #include "tools/gallery/Entries.h"

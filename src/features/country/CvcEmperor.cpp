@@ -1,0 +1,32 @@
+// The emperors, with the worship of the present one and the throne contest.
+#include "contracts/country.h"
+#include "features/country/Commands.h"
+#include "features/country/Country.h"
+#include "features/country/Reigns.h"
+#include "ui/Toolkit.h"
+
+namespace kestrel {
+namespace {
+
+class CvcEmperor final : public Dialog<route::CvcEmperor> {
+    using Dialog::Dialog;
+
+    void create() override {
+        loadLayout("res/ui/cvc_emperor.json");
+        onClickAsk("btn_get", command::PrayKingInfo{},
+                   [this](const EmperorWorship& info) { game.dialogs.showDialog(route::CvcSalary{info}); });
+        onClickAsk("btn_found", command::GetKvkInfo{}, [this](const command::EventInfo& info) {
+            game.dialogs.showDialog(route::CvcCourse{info.payload});
+        });
+    }
+
+    void onShow(const Route& emperors) override { showReigns(ui.list("svc_emperor"), emperors.emperors); }
+};
+
+} // namespace
+
+void addCvcEmperor(Game& game) {
+    game.dialogs.add<CvcEmperor>();
+}
+
+} // namespace kestrel

@@ -1,0 +1,53 @@
+// The own country page: the player's post, the king, the treasury and the country's text, and the way to
+// the court, the change of country and the week's events.
+#include "contracts/guide.h"
+#include "features/country/Commands.h"
+#include "features/country/Country.h"
+#include "features/country/Court.h"
+#include "features/country/Emblems.h"
+#include "features/country/Record.h"
+#include "ui/Toolkit.h"
+
+namespace kestrel {
+namespace {
+
+class CvcMemberPage final : public Screen<route::CvcMember> {
+    using Screen::Screen;
+
+    void create() override {
+        loadLayout("res/ui/cvc_yes.json");
+        onClickAsk("btn_change", command::CountryInfo{},
+                   [this](const std::vector<CountryTreasury>& countries) {
+                       game.dialogs.showDialog(route::CvcTurn{countries});
+                   });
+        onClickAsk("btn_emperor", command::King2Info{}, [this](const std::vector<Reign>& emperors) {
+            game.dialogs.showDialog(route::CvcEmperor{emperors});
+        });
+        onClick("btn_king", [this] {
+            game.dialogs.showDialog(route::CvcThrone{UICommon::countryName(countryId(record().cid))});
+        });
+        for (const char* event : {"btn_flock", "btn_upon", "btn_huns", "btn_steal"})
+            onClick(event, [this] { toast(_TEXT("功能暂未开放")); });
+        onClick("btn_help", [this] { game.contract<GuideContract>().showHelp(HelpTopic::helpCvcMember); });
+    }
+
+    void onShow(const Route& page) override {
+        const CountryMembership& membership = page.membership;
+        record().keep(membership);
+        ui.setText("lbl_class", country::postName(membership.state));
+        ui.setText("lbl_king", membership.kingName);
+        ui.setText("lbl_gold", membership.gold);
+        ui.setText("lbl_mark", membership.mark);
+        ui.image("img_country").setPicture(country::pageEmblem(record().cid));
+    }
+
+    CountryRecord& record() const { return countryRecordOf(game); }
+};
+
+} // namespace
+
+void addCvcMember(Game& game) {
+    game.screens.add<CvcMemberPage>();
+}
+
+} // namespace kestrel
