@@ -26,6 +26,12 @@ void allowQuickRestart(socket_t listening) {
 
 } // namespace
 
+Form readForm(std::string_view text) {
+    httplib::Params fields;
+    httplib::detail::parse_query_text(std::string(text), fields);
+    return decodeForm(fields);
+}
+
 class HttpListener::Server final : public httplib::Server {
 public:
     Server(int port, HttpListener::Handler handler, const HttpLimits& limits)
@@ -80,9 +86,7 @@ private:
     }
 
     void answer(const httplib::Request& request, const std::string& body, httplib::Response& response) {
-        httplib::Params fields;
-        httplib::detail::parse_query_text(body, fields);
-        const HttpResponse reply = handler_({request.path, decodeForm(request.params), decodeForm(fields)});
+        const HttpResponse reply = handler_({request.path, decodeForm(request.params), readForm(body)});
         response.status = reply.status;
         response.set_content(reply.body, reply.contentType);
     }

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace kestrel::server {
 
@@ -24,6 +25,10 @@ public:
 private:
     std::map<std::string, std::string> fields_;
 };
+
+// Decodes a query string or a form body, such as "func=login&param=%5B1%5D". Of a name given twice, the first
+// value counts.
+Form readForm(std::string_view text);
 
 struct HttpRequest {
     std::string path;
