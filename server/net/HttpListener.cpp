@@ -14,7 +14,7 @@ constexpr auto loopback = "127.0.0.1";
 constexpr std::size_t longestBody = 4 << 20;
 constexpr std::chrono::seconds writeTimeout{5};
 
-Form decodeForm(const httplib::Params& fields) {
+Form formOf(const httplib::Params& fields) {
     return Form({fields.begin(), fields.end()});
 }
 
@@ -26,10 +26,12 @@ void allowQuickRestart(socket_t listening) {
 
 } // namespace
 
-Form readForm(std::string_view text) {
+std::optional<Form> decodeForm(std::string_view text, std::size_t mostFields) {
     httplib::Params fields;
     httplib::detail::parse_query_text(std::string(text), fields);
-    return decodeForm(fields);
+    if (fields.size() > mostFields)
+        return std::nullopt;
+    return formOf(fields);
 }
 
 class HttpListener::Server final : public httplib::Server {
@@ -86,7 +88,9 @@ private:
     }
 
     void answer(const httplib::Request& request, const std::string& body, httplib::Response& response) {
-        const HttpResponse reply = handler_({request.path, decodeForm(request.params), readForm(body)});
+        constexpr std::size_t anyNumber = SIZE_MAX;
+        const HttpResponse reply =
+            handler_({request.path, formOf(request.params), decodeForm(body, anyNumber).value()});
         response.status = reply.status;
         response.set_content(reply.body, reply.contentType);
     }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,9 +27,9 @@ private:
     std::map<std::string, std::string> fields_;
 };
 
-// Decodes a query string or a form body, such as "func=login&param=%5B1%5D". Of a name given twice, the first
-// value counts.
-Form readForm(std::string_view text);
+// "a=1&b=x+y%21" as fields; of a name given twice the first counts. Nothing when it has more fields than
+// that.
+std::optional<Form> decodeForm(std::string_view text, std::size_t mostFields);
 
 struct HttpRequest {
     std::string path;

@@ -1,11 +1,12 @@
 // What the practice server hears from a client: command forms, and chat frames once a player is signed in.
 #include "engine/base/ChatHandshake.h"
-#include "engine/base/Strings.h"
+#include "engine/base/Error.h"
 #include "server/PracticeServer.h"
 #include "server/chat/ChatRoom.h"
 #include "server/features/Features.h"
 #include "server/frame/Realm.h"
 #include "server/game/Friendships.h"
+#include "server/net/HttpListener.h"
 #include "tests/fuzz/targets/Target.h"
 
 namespace kestrel::fuzz {
@@ -15,6 +16,8 @@ using server::Heard;
 
 constexpr auto mask = "***";
 constexpr int connection = 1;
+// More than a command has.
+constexpr std::size_t mostFields = 32;
 
 // Every kind of parameter that a command's handler may take.
 void readParameters(const Json& parameters) {
@@ -54,7 +57,10 @@ bool hidesSecrets(const std::string& command, const Json& given, const std::stri
 }
 
 void readForm(std::string_view input) {
-    const server::Form form = server::readForm(input);
+    const std::optional<server::Form> decoded = server::decodeForm(input, mostFields);
+    if (!decoded)
+        throw Error("A form has more than {} fields", mostFields);
+    const server::Form& form = *decoded;
     const std::string command = form["func"];
     const std::string logged = server::maskedParameters(command, form["param"]);
     Json given;
