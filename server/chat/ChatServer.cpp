@@ -1,6 +1,5 @@
 #include "server/chat/ChatServer.h"
 
-#include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "server/chat/ChatRoom.h"
 
@@ -20,7 +19,6 @@ namespace {
 using asio::ip::tcp;
 using Moment = std::chrono::steady_clock::time_point;
 
-constexpr std::size_t longestMessage = 8192;
 // Between the lines of the computer-run players, in real time.
 constexpr std::chrono::seconds chatterInterval{30};
 
@@ -142,14 +140,12 @@ struct ChatServer::Listener {
     // False when the client has broken the rules.
     bool hear(const ConnectionPtr& connection, std::string_view bytes) try {
         std::string& unread = connection->unread.append(bytes);
-        while (connection->socket.is_open() && unread.size() >= chatLengthBytes) {
-            const auto length = static_cast<std::uint32_t>(FieldReader(unread).integer());
-            if (length > longestMessage)
-                throw Error("A chat frame is too long");
-            if (unread.size() < chatLengthBytes + length)
+        while (connection->socket.is_open()) {
+            const std::optional<std::string_view> message = wholeChatMessage(unread);
+            if (!message)
                 break;
-            room.hear(connection->port, std::string_view(unread).substr(chatLengthBytes, length));
-            unread.erase(0, chatLengthBytes + length);
+            room.hear(connection->port, *message);
+            unread.erase(0, chatLengthBytes + message->size());
         }
         return true;
     } catch (const std::exception& fault) {

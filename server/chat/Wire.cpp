@@ -21,6 +21,17 @@ std::uint32_t chatNumber(std::string_view bytes) {
     return value;
 }
 
+std::optional<std::string_view> wholeChatMessage(std::string_view unread) {
+    if (unread.size() < chatLengthBytes)
+        return std::nullopt;
+    const std::uint32_t length = chatNumber(unread.substr(0, chatLengthBytes));
+    if (length > longestChatMessage)
+        throw Error("A chat frame is too long");
+    if (unread.size() < chatLengthBytes + length)
+        return std::nullopt;
+    return unread.substr(chatLengthBytes, length);
+}
+
 std::int32_t FieldReader::integer() {
     return static_cast<std::int32_t>(chatNumber(take(chatIntegerBytes)));
 }

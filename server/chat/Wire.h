@@ -2,6 +2,8 @@
 
 #include "core/Numbers.h"
 
+#include <optional>
+
 namespace kestrel::server {
 
 // The chat's frames: a length, a message id and the fields, all big-endian. An integer field takes four
@@ -9,9 +11,15 @@ namespace kestrel::server {
 inline constexpr std::size_t chatLengthBytes = 4;
 inline constexpr std::size_t chatIntegerBytes = 4;
 inline constexpr std::size_t chatCountBytes = 2;
+// Of a frame that a client sends, without its length.
+inline constexpr std::size_t longestChatMessage = 8192;
 
 // The number that up to four bytes of a frame write.
 std::uint32_t chatNumber(std::string_view bytes);
+
+// The message of the frame at the front of the bytes that have come, once they hold it whole. Throws at a
+// frame that is too long.
+std::optional<std::string_view> wholeChatMessage(std::string_view unread);
 
 enum class Heard { signIn = 4, text = 16, clubChange = 19, gameMethod = 24, voice = 25, countryChange = 26 };
 enum class Told { signedIn = 1005, text = 1022, broadcast = 1024, voice = 1025, gameMethod = 1026 };

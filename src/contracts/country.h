@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ReplyReader.h"
 #include "core/Value.h"
 
 #include <vector>
@@ -24,6 +25,34 @@ struct CountryTreasury {
 };
 
 enum class EventReplayKind { generalsChallenge = 1, worldBossKills = 6 };
+
+namespace command {
+
+// The whole reply of a country event, which the event's dialog reads; every status but 0 opens it. The
+// mailbox sends them too, for the mails that report the events.
+struct EventInfo {
+    Value payload;
+    static bool answers(int status) { return status != 0; }
+    static EventInfo read(const ReplyReader& reply) { return {reply.lenient()}; }
+};
+
+// The generals' challenge.
+struct GetVsKingInfo {
+    static constexpr auto name = "getVsKingInfo";
+    static bool answers(int status) { return EventInfo::answers(status); }
+    using Reply = EventInfo;
+    static Reply read(const ReplyReader& reply) { return EventInfo::read(reply); }
+};
+
+// The throne contest.
+struct GetKvkInfo {
+    static constexpr auto name = "getkvkInfo";
+    static bool answers(int status) { return EventInfo::answers(status); }
+    using Reply = EventInfo;
+    static Reply read(const ReplyReader& reply) { return EventInfo::read(reply); }
+};
+
+} // namespace command
 
 namespace route {
 

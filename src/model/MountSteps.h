@@ -8,7 +8,7 @@
 
 namespace kestrel {
 
-class ConfigData;
+struct ConfigData;
 class Value;
 
 inline constexpr int lastMountStage = 10;

@@ -88,22 +88,25 @@ private:
 } // namespace
 
 std::vector<std::string> exhibit(const DriverOptions& options, const Path& folder,
-                                 const std::vector<std::string>& only) {
+                                 const std::vector<std::string>& only, Shard shard) {
     Gallery gallery;
     addAllEntries(gallery);
     std::filesystem::create_directories(folder);
 
     Exhibition exhibition(options, folder);
     std::set<std::string> unmatched(only.begin(), only.end());
-    for (const Gallery::Entry& entry : gallery.entries()) {
+    for (std::size_t index = 0; index < gallery.entries().size(); ++index) {
+        const Gallery::Entry& entry = gallery.entries()[index];
         // "Bag" also asks for "Bag-empty".
         const std::string family = entry.name.substr(0, entry.name.find('-'));
-        if (only.empty() || std::ranges::count(only, entry.name) + std::ranges::count(only, family) > 0)
+        const bool asked =
+            only.empty() || std::ranges::count(only, entry.name) + std::ranges::count(only, family) > 0;
+        if (asked && std::cmp_equal(index % shard.count, shard.first))
             exhibition.take(entry);
         unmatched.erase(entry.name);
         unmatched.erase(family);
     }
-    std::vector<std::string> faults = exhibition.finish(only.empty());
+    std::vector<std::string> faults = exhibition.finish(only.empty() && shard.count == 1);
     for (const std::string& name : unmatched)
         faults.push_back(name + ": there is no such entry");
     return faults;

@@ -13,8 +13,9 @@ constexpr std::string_view mutationMark = "  MUTATED: ";
 constexpr std::string_view chatMutationMark = "  CHAT FRAME MUTATED: ";
 constexpr std::string_view chatDropMark = "  CHAT DROPPED";
 
-// Processor time, unlike the wall clock's, does not run out sooner on a busy machine.
-#ifdef __SANITIZE_ADDRESS__
+// Processor time, unlike the wall clock's, does not run out sooner on a busy machine. Either sanitizer makes
+// a step several times slower.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr int secondsForAStep = 120;
 #else
 constexpr int secondsForAStep = 20;

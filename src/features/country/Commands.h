@@ -116,32 +116,11 @@ struct GetCountryListNew {
     static Reply read(const ReplyReader& reply);
 };
 
-// The whole reply, which the event's dialog reads; every status but 0 opens it.
-struct EventInfo {
-    Value payload;
-    static bool answers(int status) { return status != 0; }
-    static EventInfo read(const ReplyReader& reply) { return {reply.lenient()}; }
-};
-
-struct GetVsKingInfo {
-    static constexpr auto name = "getVsKingInfo";
-    static bool answers(int status) { return EventInfo::answers(status); }
-    using Reply = EventInfo;
-    static Reply read(const ReplyReader& reply) { return EventInfo::read(reply); }
-};
-
 // Signs a general up for the challenge of his king, with whether a suit was activated for the fight.
 struct JoinVsKing {
     static constexpr auto name = "joinVsKing";
     bool suitActivated = false;
     Params params() const { return {suitActivated ? 1 : 0}; }
-};
-
-struct GetKvkInfo {
-    static constexpr auto name = "getkvkInfo";
-    static bool answers(int status) { return EventInfo::answers(status); }
-    using Reply = EventInfo;
-    static Reply read(const ReplyReader& reply) { return EventInfo::read(reply); }
 };
 
 } // namespace kestrel::command

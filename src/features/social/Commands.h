@@ -136,24 +136,6 @@ struct GetGvgbattle {
     static Reply read(const ReplyReader& reply) { return {reply[2].lenient(), reply[3].whole()}; }
 };
 
-// The country event that a mail reports, whose dialog reads the whole payload. Every status but 0 is an
-// answer; 0 says why there is nothing to see.
-struct CountryEventReport {
-    static bool answers(int status) { return status != 0; }
-    struct Reply {
-        Value payload;
-    };
-    static Reply read(const ReplyReader& reply) { return {reply.lenient()}; }
-};
-
-struct GetVsKingInfo : CountryEventReport {
-    static constexpr auto name = "getVsKingInfo";
-};
-
-struct GetKvkInfo : CountryEventReport {
-    static constexpr auto name = "getkvkInfo";
-};
-
 // The profile's signature.
 struct GetUserSig {
     static constexpr auto name = "getUserSig";

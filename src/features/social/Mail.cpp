@@ -249,9 +249,8 @@ class Mail final : public Dialog<route::Mail> {
     // The event's dialog reads every status but 0, which says why there is nothing to see.
     template <class EventRoute, class Command>
     void viewEvent(const Command& report) {
-        ask(report, [this](const command::CountryEventReport::Reply& reply) {
-            game.dialogs.showDialog(EventRoute{reply.payload});
-        });
+        ask(report,
+            [this](const command::EventInfo& reply) { game.dialogs.showDialog(EventRoute{reply.payload}); });
     }
 
     // The mails of the rows, in their order, and the height of each row.

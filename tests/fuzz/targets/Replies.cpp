@@ -1,6 +1,9 @@
 // What the game server sends: replies, battle logs and attribute texts, read and then put to use.
+#include "model/Amounts.h"
 #include "model/Descriptions.h"
 #include "model/EquipRules.h"
+#include "model/Gifts.h"
+#include "model/MailRecord.h"
 #include "model/Model.h"
 #include "model/ShopGoods.h"
 #include "model/UserProps.h"
@@ -105,6 +108,52 @@ void readPropString(std::string_view input) {
         createPropDescText(tables(), id, panel);
 }
 
+// Other than gold, diamonds, experience and equipment, which are kept elsewhere.
+bool isCountedItem(int itemid) {
+    return itemid > 0 && itemid != ItemId::gold && itemid != ItemId::diamonds &&
+           itemid != ItemId::experience && itemid != ItemId::equipment;
+}
+
+void creditWhole(Inventory& inventory, const User& user, const RewardEntry& reward) {
+    const Whole before = user.userItems.get(reward.itemid);
+    inventory.addItem(reward);
+    if (!reward.equip && isCountedItem(reward.itemid) && reward.count > 0)
+        require("a reward is credited whole",
+                [&] { return user.userItems.get(reward.itemid) == saturatingAdd(before, reward.count); });
+}
+
+// The mailbox as listed, then a reward as claimed: diamonds, gold, stones and the items at 6.
+void readMail(std::string_view input) {
+    const Value reply = Value::parse(input);
+    for (const MailRecord& mail : reply[2].listOf(MailRecord::from))
+        require("a mail that lists items brings something",
+                [&] { return mail.items.empty() || mail.hasAttachments(); });
+
+    Player player;
+    player.inventory.addUserUg(reply[2].whole());
+    player.inventory.addUserCoin(reply[3].whole());
+    player.inventory.addUserJinghua(reply[4].whole());
+    for (const RewardEntry& reward : reply[6].listOf(RewardEntry::from))
+        creditWhole(player.inventory, player.user, reward);
+}
+
+void readGifts(std::string_view input) {
+    const std::vector<GiftRecord> records = GiftRecord::listOf(Value::parse(input));
+    EventMarkers markers;
+    markers.noteEvents(records, level);
+    markers.noteGrowthTasks(records);
+    for (const GiftRecord& record : records) {
+        record.taskKind();
+        require("an open event or banner is marked", [&] {
+            const std::optional<int> marker = record.marker();
+            return !marker || markers.has(*marker);
+        });
+        for (const RewardEntry& reward : record.gift)
+            if (reward.equip)
+                attempt([&] { getEquipName(tables(), *reward.equip); });
+    }
+}
+
 } // namespace
 
 Target replyTarget() {
@@ -147,6 +196,24 @@ Target battleLogTarget() {
 Target propStringTarget() {
     return {{"", "10|120,11|240", "26|900,39|1500,26|5,8|70,12|33,31|400,33|250,46|12,55|3,13|1200"},
             readPropString};
+}
+
+Target mailTarget() {
+    return {{R"([1, [{"mid":"3","mtype":1,"mcontent":"For you","ts":5,"ucoin":100,"ug":"2","us":0,"itemid":8,
+                     "count":3,"items":"14|2,,9|1,100|"}, {"mid":4,"mtype":2,"count":"11"},
+                    {"mid":5,"mtype":3,"mtitle":"Bo","mcontent":"Hi","items":""}, {"mid":6,"mtype":99}]])",
+             fmt::format(R"([1, 5, 100, 2, 0, 0, [{{"itemid":8,"count":3}}, {{"itemid":999999,"count":"4"}},
+                          {{"itemid":1,"count":{}}}]])",
+                         piece)},
+            readMail};
+}
+
+Target giftTarget() {
+    return {{R"([1, [{"gid":1001,"name":"Reach level 10","pindex":3,"stat":2,"tsleft":0,
+                     "gift":[{"itemid":8,"count":3},{"itemid":1,"count":{"eid":11012,"pcount":2,"advp":0,"sock":1}}]},
+                    {"gid":80005,"name":"Mounts","tsleft":-5,"gift":[]}, {"gid":100003,"tsleft":"0"},
+                    {"gid":90001,"tsleft":3600}, {"gid":100011,"stat":1}]])"},
+            readGifts};
 }
 
 } // namespace kestrel::fuzz

@@ -7,11 +7,25 @@ namespace kestrel::fuzz {
 namespace {
 
 constexpr std::pair<std::string_view, Target (*)()> makers[] = {
-    {"reply", replyTarget},       {"battleLog", battleLogTarget}, {"propString", propStringTarget},
-    {"chat", chatTarget},         {"notice", noticeTarget},       {"format", formatTarget},
-    {"layout", layoutTarget},     {"sheet", sheetTarget},         {"tex", texTarget},
-    {"archive", archiveTarget},   {"picture", pictureTarget},     {"tiles", tilesTarget},
-    {"skeleton", skeletonTarget}, {"particles", particlesTarget}, {"bitmapFont", bitmapFontTarget},
+    {"reply", replyTarget},
+    {"battleLog", battleLogTarget},
+    {"propString", propStringTarget},
+    {"chat", chatTarget},
+    {"notice", noticeTarget},
+    {"format", formatTarget},
+    {"layout", layoutTarget},
+    {"sheet", sheetTarget},
+    {"tex", texTarget},
+    {"archive", archiveTarget},
+    {"picture", pictureTarget},
+    {"tiles", tilesTarget},
+    {"skeleton", skeletonTarget},
+    {"particles", particlesTarget},
+    {"bitmapFont", bitmapFontTarget},
+    {"mail", mailTarget},
+    {"gift", giftTarget},
+    {"form", formTarget},
+    {"chatStream", chatStreamTarget},
 };
 
 constexpr std::size_t largestSeed = 4096;

@@ -27,6 +27,8 @@ Target makeTarget(std::string_view name);
 Target replyTarget();
 Target battleLogTarget();
 Target propStringTarget();
+Target mailTarget();
+Target giftTarget();
 Target chatTarget();
 Target noticeTarget();
 Target formatTarget();
@@ -39,6 +41,8 @@ Target tilesTarget();
 Target skeletonTarget();
 Target particlesTarget();
 Target bitmapFontTarget();
+Target formTarget();
+Target chatStreamTarget();
 
 // A broken promise is a finding, and so is an Error while it is checked.
 void require(std::string_view promise, const std::function<bool()>& kept);
