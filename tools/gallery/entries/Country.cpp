@@ -79,6 +79,8 @@ void addCourtEntries(Gallery& gallery) {
         player.tap("btn_king");
         player.tap("btn_get");
         player.tap("btn_salary");
+        // The salary drawn, once the toasts of what it brought have passed.
+        player.wait(5);
     });
     gallery.add("CvcSalary-emperor", [](Driver& player) {
         openCourt(player);
