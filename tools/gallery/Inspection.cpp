@@ -257,8 +257,8 @@ private:
         for (const ReadText& other : earlier) {
             const Node& otherNode = *other.text->node;
             const bool meetsHere = !isPassing(otherNode) || (isFightText(node) && isFightText(otherNode));
-            if (other.seen && meetsHere && !node.isInside(otherNode) &&
-                !otherNode.isInside(node) && inkMeets(text.ink, other.ink))
+            if (other.seen && meetsHere && !node.isInside(otherNode) && !otherNode.isInside(node) &&
+                inkMeets(text.ink, other.ink))
                 fault(node, fmt::format("collides with {}", describe(otherNode)));
         }
     }

@@ -1,5 +1,7 @@
 #include "features/battle/replay/TipRoom.h"
 
+#include "engine/scene/Action.h"
+
 namespace kestrel {
 namespace {
 
@@ -7,10 +9,12 @@ namespace {
 constexpr float gap = 2;
 // How far a text may move up or down from its place, and in what steps. Further, it would seem to belong
 // to another unit.
-constexpr float reach = 64;
+constexpr float reach = 96;
 constexpr float step = 4;
 // A little cover weighs more than a long way.
 constexpr float costPerPoint = 0.01F;
+// How fast a text that makes way for a newer one fades.
+constexpr double makingWaySeconds = 0.15;
 
 float area(Rect rect) {
     return rect.empty() ? 0 : rect.size.width * rect.size.height;
@@ -43,9 +47,35 @@ Point TipRoom::offsetFor(const std::vector<Rect>& places, Way way) const {
     return best;
 }
 
-void TipRoom::hold(const Node& text, Rect rest) {
+void TipRoom::hold(Node& text, Rect rest, int owner, bool yields) {
     forgetRemoved();
-    held_.push_back({text.shared_from_this(), rest});
+    if (yields)
+        makeWayFor(rest, owner);
+    held_.push_back({text.shared_from_this(), rest, owner, yields, now()});
+}
+
+void TipRoom::clear(Rect area) {
+    for (Held& held : held_) {
+        const auto text = held.text.lock();
+        if (!held.yields || !text || held.rest.intersection(area.grown(gap)).empty())
+            continue;
+        // Moves add up, so the text keeps its motion from its new place.
+        const Point down{0, area.bottom() - gap - held.rest.top()};
+        text->setPosition(text->position() + down);
+        held.rest = moved(held.rest, down);
+    }
+}
+
+void TipRoom::makeWayFor(Rect rest, int owner) {
+    for (Held& held : held_) {
+        const auto text = held.text.lock();
+        if (!held.yields || held.owner != owner || held.since >= now() || !text ||
+            held.rest.intersection(rest.grown(gap)).empty())
+            continue;
+        text->stopAllActions();
+        text->run(act::sequence(act::fadeOut(makingWaySeconds), act::removeSelf()));
+        held.text.reset();
+    }
 }
 
 std::vector<Rect> TipRoom::taken() const {
@@ -63,6 +93,10 @@ float TipRoom::coverOf(Rect place, const std::vector<Rect>& taken) const {
     for (const Rect& other : taken)
         cover += area(other.intersection(place));
     return cover;
+}
+
+double TipRoom::now() const {
+    return now_ ? now_() : 0;
 }
 
 bool TipRoom::Held::shown() const {
