@@ -130,7 +130,7 @@ void BattleTips::rise(Node& text, Easing easing) const {
     Point way{0, riseHeight};
     if (state_.narrow()) {
         const float ceiling = state_.buffSlots().bottom() - text.height() * text.scale().y / 2;
-        const float lowest = std::min(start.y, ceiling - riseHeight / 4);
+        const float lowest = std::min(start.y, ceiling - riseHeight / 8);
         text.setPosition({start.x, lowest});
         way.y = std::min(way.y, ceiling - lowest);
     } else {
@@ -152,6 +152,10 @@ void BattleTips::standAside(Node& text, Point rest, float growth, TipRoom::Way w
     const Rect start = boxOf(text, text.position(), text.scale().y);
     Rect box = boxOf(text, text.position() + rest, growth * text.scale().y);
     box = Rect::fromEdges(box.left(), box.bottom() - trail, box.right(), box.top());
+    // Where two rows stand, a text rises straight up, and keeps its whole way clear.
+    if (state_.narrow())
+        box = Rect::fromEdges(std::min(start.left(), box.left()), std::min(start.bottom(), box.bottom()),
+                              std::max(start.right(), box.right()), std::max(start.top(), box.top()));
     const Point shift = room_.offsetFor({start, box}, way);
     text.setPosition(text.position() + shift);
     room_.hold(text, {box.origin + shift, box.size}, role_.unit.id, yields);
@@ -179,12 +183,24 @@ float BattleTips::growthOf(const Node& mark, float growth) const {
     return std::clamp((state_.bounds().size.width + 2 * margin) / mark.width(), 1.F, growth);
 }
 
+// Where two rows stand, a text that does not grow is no wider than its unit's column, so that it stays out
+// of the neighbours'. It is set smaller rather than scaled, so that its outline keeps its width.
 Node& BattleTips::addText(Runs runs, Point point, float growth) const {
+    constexpr float columnMargin = 12;
     for (RichTextElement& run : runs) {
         run.style.bold = true;
         run.style.size *= scale();
     }
-    return place(layer_.add<RichText>(std::move(runs)), point, growth);
+    auto* text = &layer_.add<RichText>(runs);
+    const float column = state_.bounds().size.width + 2 * columnMargin;
+    if (state_.narrow() && growth == 1 && text->width() > column) {
+        const float narrowing = column / text->width();
+        for (RichTextElement& run : runs)
+            run.style.size *= narrowing;
+        text->removeFromParent();
+        text = &layer_.add<RichText>(std::move(runs));
+    }
+    return place(*text, point, growth);
 }
 
 // Centres the text on the point, as far as the edges of the screen allow once it has grown.

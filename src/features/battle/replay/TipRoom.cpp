@@ -24,6 +24,15 @@ Rect moved(Rect rect, Point by) {
     return {rect.origin + by, rect.size};
 }
 
+bool meets(Rect place, Rect other) {
+    return !place.grown(gap).intersection(other).empty();
+}
+
+// The place moved down until it is clear of `other`.
+Rect under(Rect place, Rect other) {
+    return moved(place, {0, other.bottom() - gap - place.top()});
+}
+
 } // namespace
 
 Point TipRoom::offsetFor(const std::vector<Rect>& places, Way way) const {
@@ -57,20 +66,23 @@ void TipRoom::hold(Node& text, Rect rest, int owner, bool yields) {
 void TipRoom::clear(Rect area) {
     for (Held& held : held_) {
         const auto text = held.text.lock();
-        if (!held.yields || !text || held.rest.intersection(area.grown(gap)).empty())
+        if (!held.yields || !text || !meets(held.rest, area))
             continue;
+        // Under the area, and under the other texts that it would come to.
+        Rect rest = under(held.rest, area);
+        for (const Held& other : held_)
+            if (&other != &held && other.shown() && meets(rest, other.rest))
+                rest = under(rest, other.rest);
         // Moves add up, so the text keeps its motion from its new place.
-        const Point down{0, area.bottom() - gap - held.rest.top()};
-        text->setPosition(text->position() + down);
-        held.rest = moved(held.rest, down);
+        text->setPosition(text->position() + (rest.origin - held.rest.origin));
+        held.rest = rest;
     }
 }
 
 void TipRoom::makeWayFor(Rect rest, int owner) {
     for (Held& held : held_) {
         const auto text = held.text.lock();
-        if (!held.yields || held.owner != owner || held.since >= now() || !text ||
-            held.rest.intersection(rest.grown(gap)).empty())
+        if (!held.yields || held.owner != owner || held.since >= now() || !text || !meets(held.rest, rest))
             continue;
         text->stopAllActions();
         text->run(act::sequence(act::fadeOut(makingWaySeconds), act::removeSelf()));
