@@ -152,13 +152,14 @@ void BattleTips::standAside(Node& text, Point rest, float growth, TipRoom::Way w
     const Rect start = boxOf(text, text.position(), text.scale().y);
     Rect box = boxOf(text, text.position() + rest, growth * text.scale().y);
     box = Rect::fromEdges(box.left(), box.bottom() - trail, box.right(), box.top());
-    // Where two rows stand, a text rises straight up, and keeps its whole way clear.
+    // Where two rows stand, a text rises straight up from its start.
+    Rect path = box;
     if (state_.narrow())
-        box = Rect::fromEdges(std::min(start.left(), box.left()), std::min(start.bottom(), box.bottom()),
-                              std::max(start.right(), box.right()), std::max(start.top(), box.top()));
-    const Point shift = room_.offsetFor({start, box}, way);
+        path = Rect::fromEdges(std::min(start.left(), box.left()), std::min(start.bottom(), box.bottom()),
+                               std::max(start.right(), box.right()), std::max(start.top(), box.top()));
+    const Point shift = room_.offsetFor({start, box}, way, rest == Point{});
     text.setPosition(text.position() + shift);
-    room_.hold(text, {box.origin + shift, box.size}, role_.unit.id, yields);
+    room_.hold(text, {box.origin + shift, box.size}, {path.origin + shift, path.size}, role_.unit.id, yields);
 }
 
 void BattleTips::showMark(DamageType type) const {

@@ -35,8 +35,8 @@ Rect under(Rect place, Rect other) {
 
 } // namespace
 
-Point TipRoom::offsetFor(const std::vector<Rect>& places, Way way) const {
-    const std::vector<Rect> others = taken();
+Point TipRoom::offsetFor(const std::vector<Rect>& places, Way way, bool standsStill) const {
+    const std::vector<Rect> others = taken(standsStill);
     const float along = way == Way::up ? 1 : -1;
     Point best;
     float bestCost = std::numeric_limits<float>::infinity();
@@ -56,11 +56,11 @@ Point TipRoom::offsetFor(const std::vector<Rect>& places, Way way) const {
     return best;
 }
 
-void TipRoom::hold(Node& text, Rect rest, int owner, bool yields) {
+void TipRoom::hold(Node& text, Rect rest, Rect path, int owner, bool yields) {
     forgetRemoved();
     if (yields)
         makeWayFor(rest, owner);
-    held_.push_back({text.shared_from_this(), rest, owner, yields, now()});
+    held_.push_back({text.shared_from_this(), rest, path, owner, yields, now()});
 }
 
 void TipRoom::clear(Rect area) {
@@ -74,8 +74,10 @@ void TipRoom::clear(Rect area) {
             if (&other != &held && other.shown() && meets(rest, other.rest))
                 rest = under(rest, other.rest);
         // Moves add up, so the text keeps its motion from its new place.
-        text->setPosition(text->position() + (rest.origin - held.rest.origin));
+        const Point down = rest.origin - held.rest.origin;
+        text->setPosition(text->position() + down);
         held.rest = rest;
+        held.path = moved(held.path, down);
     }
 }
 
@@ -90,11 +92,11 @@ void TipRoom::makeWayFor(Rect rest, int owner) {
     }
 }
 
-std::vector<Rect> TipRoom::taken() const {
+std::vector<Rect> TipRoom::taken(bool wholePaths) const {
     std::vector<Rect> all = fixtures_ ? fixtures_() : std::vector<Rect>{};
     for (const Held& held : held_)
         if (held.shown())
-            all.push_back(held.rest);
+            all.push_back(wholePaths ? held.path : held.rest);
     return all;
 }
 

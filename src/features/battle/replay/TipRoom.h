@@ -23,10 +23,11 @@ public:
     void setField(Rect field) { field_ = field; }
     // How far a text should move up or down so that its `places` (where it starts, where it rests) are clear:
     // the least distance, `way` winning a tie. Where no place near is clear, the one that is least covered.
-    Point offsetFor(const std::vector<Rect>& places, Way way) const;
-    // The text of `owner` (a unit's id) will stand in `rest` until it is removed. A number or a mark
-    // `yields` to a later one; notices stay their time.
-    void hold(Node& text, Rect rest, int owner, bool yields);
+    // A text that stands still keeps clear of the others' whole paths, not only of where they rest.
+    Point offsetFor(const std::vector<Rect>& places, Way way, bool standsStill = false) const;
+    // The text of `owner` (a unit's id) will pass along `path` and stand in `rest` until it is removed. A
+    // number or a mark `yields` to a later one; notices stay their time.
+    void hold(Node& text, Rect rest, Rect path, int owner, bool yields);
     // A fixture has grown down into `area`: the numbers and marks there step down under it.
     void clear(Rect area);
 
@@ -34,6 +35,7 @@ private:
     struct Held {
         std::weak_ptr<Node> text;
         Rect rest;
+        Rect path;
         int owner;
         bool yields;
         double since;
@@ -41,7 +43,7 @@ private:
         bool shown() const;
     };
 
-    std::vector<Rect> taken() const;
+    std::vector<Rect> taken(bool wholePaths) const;
     float coverOf(Rect place, const std::vector<Rect>& taken) const;
     void forgetRemoved();
     double now() const;
