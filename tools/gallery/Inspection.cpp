@@ -88,11 +88,14 @@ const Node* layerOf(const Node& node) {
     return layer;
 }
 
+// The numbers and notices that float over the units of a fight.
+bool isFightText(const Node& node) {
+    return node.parent() && node.parent()->name() == "layerTips";
+}
+
 // Toasts and float texts pass over everything.
 bool isPassing(const Node& node) {
-    if (node.parent() && node.parent()->name() == "layerTips")
-        return true;
-    return layerOf(node)->order() == ZORDER::MESSAGE;
+    return isFightText(node) || layerOf(node)->order() == ZORDER::MESSAGE;
 }
 
 // A text's size and outline as drawn, and how many of its node's first quads draw something else.
@@ -239,7 +242,7 @@ public:
                 // Rounded down, so that a figure just under the bar never shows as the bar itself.
                 fault(node, fmt::format("is hard to read: {:.1f}:1 against what lies under it, under {}:1",
                                         std::floor(text->contrast * 10) / 10, needed));
-            if (!isPassing(node))
+            if (!isPassing(node) || isFightText(node))
                 checkOverlaps(*text, {texts.begin(), text});
             else
                 checkToast(*text);
@@ -249,13 +252,15 @@ public:
     std::vector<std::string> faults;
 
 private:
-    // With the earlier texts. A text inside another is part of it.
+    // With the earlier texts. A text inside another is part of it. A fight's floating text also meets the
+    // others in the air: each must be read while it passes.
     void checkOverlaps(const ReadText& text, std::span<const ReadText> earlier) {
         const Node& node = *text.text->node;
         for (const ReadText& other : earlier) {
             const Node& otherNode = *other.text->node;
-            if (other.seen && !isPassing(otherNode) && !node.isInside(otherNode) &&
-                !otherNode.isInside(node) && inkMeets(text.ink, other.ink))
+            const bool meetsHere = !isPassing(otherNode) || (isFightText(node) && isFightText(otherNode));
+            if (other.seen && meetsHere && !node.isInside(otherNode) && !otherNode.isInside(node) &&
+                inkMeets(text.ink, other.ink))
                 fault(node, fmt::format("collides with {}", describe(otherNode)));
         }
     }

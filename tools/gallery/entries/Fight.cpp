@@ -33,12 +33,14 @@ void oneAgainstThree(Driver& player) {
           reply(BattleType::DOTOWER, simulateStages(own, {pack}, config, random)), 1);
 }
 
-Gallery::Script ridersIn(BattleType type) {
-    return [type](Driver& player) {
+// Five riders a side, `ticks` into the fight.
+Gallery::Script ridersIn(BattleType type, int ticks = 3) {
+    return [type, ticks](Driver& player) {
         const ConfigData& config = player.game().cfg;
         Random random(7);
         const server::Team own = riders(config, random);
-        watch(player, type, 2, reply(type, simulateStages(own, {riders(config, random)}, config, random)), 3);
+        watch(player, type, 2, reply(type, simulateStages(own, {riders(config, random)}, config, random)),
+              ticks);
     };
 }
 
@@ -57,7 +59,10 @@ void showDebugAids(Driver& player) {
 void addFightEntries(Gallery& gallery) {
     gallery.add("Fight-1v3", oneAgainstThree);
     gallery.add("Fight-5v5", ridersIn(BattleType::PVP));
+    gallery.add("Fight-5v5-later", ridersIn(BattleType::PVP, 6));
+    gallery.add("Fight-5v5-late", ridersIn(BattleType::PVP, 9));
     gallery.add("Fight-team", ridersIn(BattleType::GVG_GREPLAY));
+    gallery.add("Fight-team-later", ridersIn(BattleType::GVG_GREPLAY, 6));
     gallery.add("Fight-boss", [](Driver& player) {
         watch(player, BattleType::PVB, 3, FightingSimula::singleStageReply(player.game().cfg), 3);
     });

@@ -87,6 +87,7 @@ void ActionPlayer::doAction(const BuffState& state) {
     Actor& bearer = actor(state.target, "buff state, defender");
     bearer.role.unit.updateBuffState(state.buffId, state.turnsLeft);
     bearer.state.showBuffState(config_);
+    bearer.tips.clearBuffLines();
 }
 
 void ActionPlayer::doAction(const UnknownAction& unknown) {

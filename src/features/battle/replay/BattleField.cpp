@@ -62,6 +62,7 @@ BattleField::BattleField(ReplayContext& context, Node& parent, int zorder)
       layerState_(root_->add<Node>().setName("layerState")),
       layerTips_(root_->add<Node>().setName("layerTips")) {
     parent.addChild(root_, zorder).setName("layerRoot");
+    tipRoom_.setClock([this] { return context_.game.stage.elapsed(); });
     tipRoom_.setFixtures([this] {
         std::vector<Rect> all;
         for (const Actor& actor : actors_)

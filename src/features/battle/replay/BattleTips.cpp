@@ -16,9 +16,10 @@ constexpr Rgb criticalYellow{255, 255, 0};
 constexpr Rgb luckyPink{255, 54, 255};
 constexpr Rgb manaBlue{0, 0, 255};
 constexpr float riseHeight = 100;
-constexpr double sidestepSeconds = 0.25;
+// Quick enough that the text is beside the bars before it rises to them.
+constexpr double sidestepSeconds = 0.1;
 // Where a side stands in two rows, the texts are smaller; their outlines keep their width.
-constexpr float crowdedScale = 0.8F;
+constexpr float crowdedScale = 0.72F;
 // A text that rises at an even speed falls behind one that eases out by up to this share of the way. Its
 // place reaches down as far, so that the two never meet on the way up.
 constexpr float evenRiseLag = 0.22F;
@@ -97,16 +98,20 @@ void BattleTips::showBuffTips(int buffId) const {
         hold(addText({edged(_TEXT("免疫{1}", buff->bname), 35, manaBlue)}, namePoint()), 1, nameWay());
 }
 
+void BattleTips::clearBuffLines() const {
+    room_.clear(state_.buffSlots());
+}
+
 Point BattleTips::tipPoint() const {
     return role_.getPosition() + Point{0, 0.6 * role_.getRealHeight()};
 }
 
 // Over the head, and clear of the bars. Where two rows stand, the room over the head belongs to the unit
-// behind, and the name stands under the bars instead.
+// behind, and the name stands under the bars and their buff lines instead.
 Point BattleTips::namePoint() const {
     constexpr float halfLine = 14;
-    const Rect bars = state_.bounds();
-    return {role_.getPosition().x, state_.narrow() ? bars.bottom() - halfLine : bars.top() + halfLine};
+    return {role_.getPosition().x,
+            state_.narrow() ? state_.buffSlots().bottom() - halfLine : state_.bounds().top() + halfLine};
 }
 
 TipRoom::Way BattleTips::nameWay() const {
@@ -117,15 +122,15 @@ void BattleTips::showChange(std::string text, Rgb color) const {
     rise(addText({edged(std::move(text), 30, color)}, tipPoint()));
 }
 
-// The unit's bars lie in the way up. The text passes them on the side of the open field, or, where the
-// neighbours leave no room for that, stops under them.
+// The unit's bars and buff lines lie in the way up. The text passes them on the side of the open field, or,
+// where the neighbours leave no room for that, stops under them.
 void BattleTips::rise(Node& text, Easing easing) const {
     const Rect bars = state_.bounds();
     const Point start = text.position();
     Point way{0, riseHeight};
     if (state_.narrow()) {
-        const float ceiling = bars.bottom() - text.height() * text.scale().y / 2;
-        const float lowest = std::min(start.y, ceiling - riseHeight / 4);
+        const float ceiling = state_.buffSlots().bottom() - text.height() * text.scale().y / 2;
+        const float lowest = std::min(start.y, ceiling - riseHeight / 8);
         text.setPosition({start.x, lowest});
         way.y = std::min(way.y, ceiling - lowest);
     } else {
@@ -133,29 +138,35 @@ void BattleTips::rise(Node& text, Easing easing) const {
         way.x = (role_.unit.isPlayerSide() ? bars.right() + half : bars.left() - half) - start.x;
         text.run(act::moveBy(sidestepSeconds, {way.x, 0}, ease::sineOut));
     }
-    standAside(text, way, 1, TipRoom::Way::down, easing ? 0 : evenRiseLag * way.y);
+    standAside(text, way, 1, TipRoom::Way::down, true, easing ? 0 : evenRiseLag * way.y);
     text.run(thenVanish(act::moveBy(1, {0, way.y}, std::move(easing))));
 }
 
 void BattleTips::hold(Node& text, double seconds, TipRoom::Way way) const {
-    standAside(text, {}, 1, way);
+    standAside(text, {}, 1, way, false);
     text.run(thenVanish(act::delay(seconds)));
 }
 
-void BattleTips::standAside(Node& text, Point rest, float growth, TipRoom::Way way, float trail) const {
+void BattleTips::standAside(Node& text, Point rest, float growth, TipRoom::Way way, bool yields,
+                            float trail) const {
     const Rect start = boxOf(text, text.position(), text.scale().y);
     Rect box = boxOf(text, text.position() + rest, growth * text.scale().y);
     box = Rect::fromEdges(box.left(), box.bottom() - trail, box.right(), box.top());
-    const Point shift = room_.offsetFor({start, box}, way);
+    // Where two rows stand, a text rises straight up from its start.
+    Rect path = box;
+    if (state_.narrow())
+        path = Rect::fromEdges(std::min(start.left(), box.left()), std::min(start.bottom(), box.bottom()),
+                               std::max(start.right(), box.right()), std::max(start.top(), box.top()));
+    const Point shift = room_.offsetFor({start, box}, way, rest == Point{});
     text.setPosition(text.position() + shift);
-    room_.hold(text, {box.origin + shift, box.size});
+    room_.hold(text, {box.origin + shift, box.size}, {path.origin + shift, path.size}, role_.unit.id, yields);
 }
 
 void BattleTips::showMark(DamageType type) const {
     const auto grow = [this](Runs runs, float growth) {
         Node& mark = addText(std::move(runs), role_.getPosition() + Point{0, 50}, growth);
         growth = growthOf(mark, growth);
-        standAside(mark, {}, growth, TipRoom::Way::down);
+        standAside(mark, {}, growth, TipRoom::Way::down, true);
         mark.run(thenVanish(act::scaleTo(1, growth)));
     };
     if (type == DamageType::CRITICAL_HIT)
@@ -173,12 +184,24 @@ float BattleTips::growthOf(const Node& mark, float growth) const {
     return std::clamp((state_.bounds().size.width + 2 * margin) / mark.width(), 1.F, growth);
 }
 
+// Where two rows stand, a text that does not grow is no wider than its unit's column, so that it stays out
+// of the neighbours'. It is set smaller rather than scaled, so that its outline keeps its width.
 Node& BattleTips::addText(Runs runs, Point point, float growth) const {
+    constexpr float columnMargin = 12;
     for (RichTextElement& run : runs) {
         run.style.bold = true;
         run.style.size *= scale();
     }
-    return place(layer_.add<RichText>(std::move(runs)), point, growth);
+    auto* text = &layer_.add<RichText>(runs);
+    const float column = state_.bounds().size.width + 2 * columnMargin;
+    if (state_.narrow() && growth == 1 && text->width() > column) {
+        const float narrowing = column / text->width();
+        for (RichTextElement& run : runs)
+            run.style.size *= narrowing;
+        text->removeFromParent();
+        text = &layer_.add<RichText>(std::move(runs));
+    }
+    return place(*text, point, growth);
 }
 
 // Centres the text on the point, as far as the edges of the screen allow once it has grown.

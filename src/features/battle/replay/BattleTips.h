@@ -14,7 +14,7 @@ struct ConfigData;
 
 // The texts that float over one unit. Each removes itself; a skill or buff without a row shows none.
 // Texts that would come to rest on others still shown stand aside: those under the bars lower, those
-// over the head higher.
+// over the head higher. Where a unit's lane has no room left, its newest number replaces the older ones.
 class BattleTips {
 public:
     BattleTips(Node& layer, TipRoom& room, const Role& role, const RoleState& state, const ConfigData& config)
@@ -27,6 +27,8 @@ public:
     void showSkillTips(int skillId) const;
     // The unit resisted the buff.
     void showBuffTips(int buffId) const;
+    // After the unit's buff lines changed: numbers and marks step down under them.
+    void clearBuffLines() const;
 
 private:
     Point tipPoint() const;
@@ -42,8 +44,9 @@ private:
     Node& addText(Runs runs, Point point, float growth = 1) const;
     Node& place(Node& text, Point point, float growth = 1) const;
     // Moves the text, which will come to rest `rest` away, clear of the others, and keeps it there. Its place
-    // reaches `trail` below it.
-    void standAside(Node& text, Point rest, float growth, TipRoom::Way way, float trail = 0) const;
+    // reaches `trail` below it. A number, a change or a mark `yields` its place to a later one of its unit.
+    void standAside(Node& text, Point rest, float growth, TipRoom::Way way, bool yields,
+                    float trail = 0) const;
 
     Node& layer_;
     TipRoom& room_;

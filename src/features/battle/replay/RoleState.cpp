@@ -24,6 +24,9 @@ constexpr float fillBorder = 3;
 constexpr float narrowing = 0.72F;
 
 constexpr float fallenOpacity = 0.8F;
+// Most units carry no more buffs at once; where two rows stand, there is room for fewer.
+constexpr int reservedBuffLines = 2;
+constexpr int reservedNarrowBuffLines = 1;
 constexpr float longestName = 196;
 constexpr float longestNarrowName = 118;
 constexpr Rgb numberColor{240, 240, 225};
@@ -54,8 +57,19 @@ Rect RoleState::bounds() const {
     return {all.origin + plate_.position() + root_->position(), all.size};
 }
 
+Rect RoleState::buffSlots() const {
+    const Rect bars = bounds();
+    const float height = buffLineHeight() * static_cast<float>(buffLines());
+    return Rect::fromEdges(bars.left(), bars.bottom() - height, bars.right(), bars.bottom());
+}
+
+int RoleState::buffLines() const {
+    return std::max(narrow_ ? reservedNarrowBuffLines : reservedBuffLines,
+                    static_cast<int>(buffs_.children().size()));
+}
+
 std::vector<Rect> RoleState::fixtures() const {
-    std::vector<Rect> all{bounds()};
+    std::vector<Rect> all{bounds(), buffSlots()};
     for (const NodePtr& line : buffs_.children()) {
         const Rect rect = line->toParent().bounds({{}, line->size()});
         all.push_back({rect.origin + buffs_.position() + root_->position(), rect.size});
@@ -98,14 +112,10 @@ void RoleState::updateMpBar() {
 
 void RoleState::showBuffState(const ConfigData& config) {
     // Where two rows stand, the lines are smaller and leave more of the body to the floating numbers.
-    const float lineHeight = narrow_ ? 17 : 20;
     const float size = narrow_ ? 15 : 16;
     buffs_.removeAllChildren();
-    // Over a small unit a long list starts lower, so that it ends under the name.
-    const float room = bounds().bottom() - root_->position().y;
-    const float listHeight = lineHeight * static_cast<float>(role_.unit.buff.size());
-    const float first = role_.inTeamBattle ? 30 : 60;
-    float y = std::min(first, room - listHeight + lineHeight / 2);
+    // The lines hang from the bars, the first nearest, so that each keeps its place as others come and go.
+    float y = bounds().bottom() - root_->position().y - buffLineHeight() / 2;
     for (const auto& [buffId, turnsLeft] : role_.unit.buff) {
         const BuffRow* buff = config.cfg_buff.find(buffId);
         if (!buff)
@@ -113,7 +123,7 @@ void RoleState::showBuffState(const ConfigData& config) {
         const bool bad = static_cast<BuffType1>(buff->type1) == BuffType1::BAD;
         addText(buffs_, fmt::format("[{}{}]", spaced(buff->bname), turnsLeft), size,
                 bad ? UICommon::Red : UICommon::Green, y);
-        y += lineHeight;
+        y -= buffLineHeight();
     }
 }
 

@@ -21,7 +21,10 @@ public:
     Node& root() const { return *root_; }
     // Around the bars and the name, in the layer.
     Rect bounds() const;
-    // The bars with the name, and each buff line, in the layer.
+    // Under the bars: the slots of the buff lines, room for a few even before the first comes. Floating texts
+    // stay out of it, so that a buff that comes later finds its place clear.
+    Rect buffSlots() const;
+    // The bars with the name, the buff slots and each buff line, in the layer.
     std::vector<Rect> fixtures() const;
     bool narrow() const { return narrow_; }
     // Moves the displays up or down until none covers another and all are below `ceiling`.
@@ -46,6 +49,8 @@ private:
     void raise(float distance);
     Node& addStrip(std::string_view picture, float border, float width, float y);
     Label& addText(Node& parent, std::string text, float size, Rgb color, float y);
+    float buffLineHeight() const { return narrow_ ? 17 : 20; }
+    int buffLines() const;
 
     const Role& role_;
     bool narrow_;

@@ -1,5 +1,7 @@
 #include "features/battle/replay/TipRoom.h"
 
+#include "engine/scene/Action.h"
+
 namespace kestrel {
 namespace {
 
@@ -7,10 +9,12 @@ namespace {
 constexpr float gap = 2;
 // How far a text may move up or down from its place, and in what steps. Further, it would seem to belong
 // to another unit.
-constexpr float reach = 64;
+constexpr float reach = 96;
 constexpr float step = 4;
 // A little cover weighs more than a long way.
 constexpr float costPerPoint = 0.01F;
+// How fast a text that makes way for a newer one fades.
+constexpr double makingWaySeconds = 0.15;
 
 float area(Rect rect) {
     return rect.empty() ? 0 : rect.size.width * rect.size.height;
@@ -20,10 +24,19 @@ Rect moved(Rect rect, Point by) {
     return {rect.origin + by, rect.size};
 }
 
+bool meets(Rect place, Rect other) {
+    return !place.grown(gap).intersection(other).empty();
+}
+
+// The place moved down until it is clear of `other`.
+Rect under(Rect place, Rect other) {
+    return moved(place, {0, other.bottom() - gap - place.top()});
+}
+
 } // namespace
 
-Point TipRoom::offsetFor(const std::vector<Rect>& places, Way way) const {
-    const std::vector<Rect> others = taken();
+Point TipRoom::offsetFor(const std::vector<Rect>& places, Way way, bool standsStill) const {
+    const std::vector<Rect> others = taken(standsStill);
     const float along = way == Way::up ? 1 : -1;
     Point best;
     float bestCost = std::numeric_limits<float>::infinity();
@@ -43,16 +56,47 @@ Point TipRoom::offsetFor(const std::vector<Rect>& places, Way way) const {
     return best;
 }
 
-void TipRoom::hold(const Node& text, Rect rest) {
+void TipRoom::hold(Node& text, Rect rest, Rect path, int owner, bool yields) {
     forgetRemoved();
-    held_.push_back({text.shared_from_this(), rest});
+    if (yields)
+        makeWayFor(rest, owner);
+    held_.push_back({text.shared_from_this(), rest, path, owner, yields, now()});
 }
 
-std::vector<Rect> TipRoom::taken() const {
+void TipRoom::clear(Rect area) {
+    for (Held& held : held_) {
+        const auto text = held.text.lock();
+        if (!held.yields || !text || !meets(held.rest, area))
+            continue;
+        // Under the area, and under the other texts that it would come to.
+        Rect rest = under(held.rest, area);
+        for (const Held& other : held_)
+            if (&other != &held && other.shown() && meets(rest, other.rest))
+                rest = under(rest, other.rest);
+        // Moves add up, so the text keeps its motion from its new place.
+        const Point down = rest.origin - held.rest.origin;
+        text->setPosition(text->position() + down);
+        held.rest = rest;
+        held.path = moved(held.path, down);
+    }
+}
+
+void TipRoom::makeWayFor(Rect rest, int owner) {
+    for (Held& held : held_) {
+        const auto text = held.text.lock();
+        if (!held.yields || held.owner != owner || held.since >= now() || !text || !meets(held.rest, rest))
+            continue;
+        text->stopAllActions();
+        text->run(act::sequence(act::fadeOut(makingWaySeconds), act::removeSelf()));
+        held.text.reset();
+    }
+}
+
+std::vector<Rect> TipRoom::taken(bool wholePaths) const {
     std::vector<Rect> all = fixtures_ ? fixtures_() : std::vector<Rect>{};
     for (const Held& held : held_)
         if (held.shown())
-            all.push_back(held.rest);
+            all.push_back(wholePaths ? held.path : held.rest);
     return all;
 }
 
@@ -63,6 +107,10 @@ float TipRoom::coverOf(Rect place, const std::vector<Rect>& taken) const {
     for (const Rect& other : taken)
         cover += area(other.intersection(place));
     return cover;
+}
+
+double TipRoom::now() const {
+    return now_ ? now_() : 0;
 }
 
 bool TipRoom::Held::shown() const {
