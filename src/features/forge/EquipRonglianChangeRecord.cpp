@@ -1,8 +1,8 @@
 // Lists the forging materials that other players have traded to this one.
 #include "contracts/forge.h"
 #include "contracts/guide.h"
-#include "features/forge/Commands.h"
 #include "features/forge/Forge.h"
+#include "features/forge/ForgingCommands.h"
 #include "model/User.h"
 #include "ui/Toolkit.h"
 

@@ -1,8 +1,8 @@
 // Smelting in a dialog. It fills its slots only when asked, and marks better pieces instead of offering them.
 #include "contracts/bag.h"
 #include "contracts/guide.h"
-#include "features/forge/Commands.h"
 #include "features/forge/Forge.h"
+#include "features/forge/ForgingCommands.h"
 #include "features/forge/Furnace.h"
 #include "model/Amounts.h"
 #include "model/Descriptions.h"

@@ -1,8 +1,8 @@
 // Other players' offers of a forging material for the player's own one, accepted one at a time.
 #include "contracts/forge.h"
 #include "contracts/guide.h"
-#include "features/forge/Commands.h"
 #include "features/forge/Forge.h"
+#include "features/forge/ForgingCommands.h"
 #include "model/Appearance.h"
 #include "model/Model.h"
 #include "ui/PlayerRows.h"

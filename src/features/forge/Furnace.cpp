@@ -1,6 +1,6 @@
 #include "features/forge/Furnace.h"
 
-#include "features/forge/Commands.h"
+#include "features/forge/ForgingCommands.h"
 #include "model/ForgeRules.h"
 #include "model/User.h"
 #include "ui/SlotPainters.h"

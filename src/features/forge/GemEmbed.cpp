@@ -1,8 +1,8 @@
 // The gem socket of one piece: opened or given another colour for a hammer, filled with a gem and emptied.
 #include "contracts/forge.h"
 #include "contracts/guide.h"
-#include "features/forge/Commands.h"
 #include "features/forge/Forge.h"
+#include "features/forge/GemCommands.h"
 #include "model/Model.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"

@@ -1,7 +1,7 @@
 // Turns gems of one kind into one gem of the next level.
 #include "contracts/forge.h"
-#include "features/forge/Commands.h"
 #include "features/forge/Forge.h"
+#include "features/forge/GemCommands.h"
 #include "model/Model.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"

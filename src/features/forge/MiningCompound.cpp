@@ -1,7 +1,7 @@
 // Turns ore into a level-1 gem of the colour the player picks.
 #include "contracts/forge.h"
-#include "features/forge/Commands.h"
 #include "features/forge/Forge.h"
+#include "features/forge/GemCommands.h"
 #include "model/Model.h"
 #include "ui/Toolkit.h"
 #include "ui/UICommon.h"

@@ -15,8 +15,6 @@
 #include "ui/Tabs.h"
 #include "ui/Toolkit.h"
 
-#include <charconv>
-
 namespace kestrel {
 namespace {
 
@@ -31,15 +29,6 @@ constexpr Rgb selectedNameColor{226, 202, 255};
 constexpr Rgb onLineColor{0, 255, 0};
 constexpr auto rowPicture = "res/ui/button2/btn_58.png";
 constexpr auto selectedRowPicture = "res/ui/button2/btn_59.png";
-
-// A typed id: a whole text that reads as a number other than 0.
-std::optional<Whole> typedId(std::string_view text) {
-    double number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number) || number == 0)
-        return std::nullopt;
-    return toWhole(number);
-}
 
 class Friend final : public Dialog<route::Friend>, public FriendView {
     using Dialog::Dialog;

@@ -5,6 +5,8 @@
 #include "model/User.h"
 #include "ui/Toolkit.h"
 
+#include <charconv>
+
 namespace kestrel {
 namespace {
 
@@ -17,6 +19,14 @@ constexpr Rgb textColor{63, 43, 26};
 constexpr Rgb ageColor{110, 82, 52};
 
 } // namespace
+
+std::optional<Whole> typedId(std::string_view text) {
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number) || number == 0)
+        return std::nullopt;
+    return toWhole(number);
+}
 
 Runs friendLineRuns(const Game& game, const FriendChatLine& line) {
     Runs runs;

@@ -10,6 +10,9 @@ namespace kestrel {
 
 class ScrollView;
 
+// A player's id as the search field has it typed: a whole text that reads as a number other than 0.
+std::optional<Whole> typedId(std::string_view text);
+
 // One line of a private conversation: the sender's sex and name, the text, and its age if it waited.
 Runs friendLineRuns(const Game& game, const FriendChatLine& line);
 
