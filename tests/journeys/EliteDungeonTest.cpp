@@ -15,6 +15,8 @@ protected:
         player.login();
     }
 
+    bool selected(std::string_view tab) { return dynamic_cast<Button&>(player.widget(tab)).selected(); }
+
     void sweep() {
         player.tap("btn_saodang");
         player.tap("btn_yes");
@@ -27,6 +29,8 @@ TEST_F(EliteDungeon, FloorsAreWonSweptAndReset) {
     EXPECT_FALSE(player.isShown("Img_lock1"));
     player.tap("btn_difficulty_2");
     EXPECT_TRUE(player.toasted("not unlocked"));
+    EXPECT_TRUE(selected("btn_difficulty_1")) << "a refused difficulty keeps the tab where it was";
+    EXPECT_FALSE(selected("btn_difficulty_2"));
     for (const char* next : {"Normal, floor 2", "Normal, floor 3"}) {
         player.tap("btn_began");
         EXPECT_FALSE(player.isShown("btn_saodang"));

@@ -131,6 +131,8 @@ TEST_F(CharacterScreen, ANewcomerHasOneSkillSlotAndNoMount) {
     player.tap("btn_horse");
     EXPECT_TRUE(player.toasted("Mounts open at Lv.5"));
     EXPECT_TRUE(player.isShown("equips"));
+    EXPECT_TRUE(dynamic_cast<Button&>(player.widget("btn_equip")).selected());
+    EXPECT_FALSE(dynamic_cast<Button&>(player.widget("btn_horse")).selected());
 
     player.tap("btn_skill");
     player.tap("btn_skill");

@@ -12,6 +12,7 @@
 #include "model/Model.h"
 #include "ui/AttributePanel.h"
 #include "ui/SlotRing.h"
+#include "ui/Tabs.h"
 #include "ui/Toolkit.h"
 
 #include <fmt/format.h>
@@ -42,6 +43,7 @@ public:
     using Screen::Screen;
 
 private:
+    // In the order of the tab row.
     enum class Page { equipment, skills, mount };
 
     void create() override {
@@ -51,9 +53,8 @@ private:
         skills_.emplace(game, ui["skills"], onChange).create();
         mount_ = game.contract<MountContract>().createPage(ui["horse"], onChange);
 
-        onClick("btn_equip", [this] { turnTo(Page::equipment); });
-        onClick("btn_skill", [this] { skillTabClicked(); });
-        onClick("btn_horse", [this] { mountTabClicked(); });
+        tabs_.wire(game, ui["tabs_pages"], {&ui["equips"], &ui["skills"], &ui["horse"]},
+                   [this](int index) { pageTabTapped(static_cast<Page>(index)); });
         onClick("btn_more_detail", [this] { game.dialogs.showDialog(route::PlayerDetail{}); });
         onClick("btn_activity5", [this] { openMountRanking(); });
         game.model.events.wearDone.connect(lifetime, [this](const WearOrder& order) {
@@ -79,27 +80,25 @@ private:
 
     void turnTo(Page page) {
         page_ = page;
-        ui.button("btn_equip").setSelected(page == Page::equipment);
-        ui.button("btn_skill").setSelected(page == Page::skills);
-        ui.button("btn_horse").setSelected(page == Page::mount);
-        ui.setVisible("equips", page == Page::equipment);
-        ui.setVisible("skills", page == Page::skills);
-        ui.setVisible("horse", page == Page::mount);
+        tabs_.show(static_cast<int>(page));
     }
 
-    void skillTabClicked() {
-        if (page_ != Page::skills)
+    // The tab moves only once its page opens, and a page already open is not loaded again.
+    void pageTabTapped(Page page) {
+        tabs_.show(static_cast<int>(page_));
+        if (page == page_)
+            return;
+        if (page == Page::equipment)
+            turnTo(Page::equipment);
+        else if (page == Page::skills)
             callBackSkillView();
+        else if (enterMountView())
+            removeGuideIcon("horse");
     }
 
     void callBackSkillView() override {
         turnTo(Page::skills);
         skills_->reload();
-    }
-
-    void mountTabClicked() {
-        if (page_ != Page::mount && enterMountView())
-            removeGuideIcon("horse");
     }
 
     bool enterMountView() {
@@ -204,6 +203,7 @@ private:
     void removeGuideIcon(std::string_view mark) override { UICommon::removeGuideMark(buttonOfMark(mark)); }
 
     Page page_ = Page::equipment;
+    Tabs tabs_;
     std::optional<SlotRing> slots_;
     std::optional<SkillView> skills_;
     std::unique_ptr<MountPage> mount_;

@@ -15,15 +15,12 @@
 #include "ui/Animation.h"
 #include "ui/BattleSheets.h"
 #include "ui/Countdown.h"
+#include "ui/Tabs.h"
 
 namespace kestrel {
 namespace {
 
 constexpr double keeperSecondsPerFrame = 0.15;
-
-std::string difficultyButton(int difficulty) {
-    return fmt::format("btn_difficulty_{}", difficulty);
-}
 
 class SkyTower final : public BossScreen<route::SkyTower> {
     using BossScreen::BossScreen;
@@ -35,8 +32,8 @@ class SkyTower final : public BossScreen<route::SkyTower> {
         onClick("btn_right", [this] { rightSkyBoss(); });
         onClick("btn_began", [this] { fightBoss({.type = BattleType::PVT, .mapId = tid_}); });
         onClick("btn_saodang", [this] { progress_.canSweep() ? offerSweep() : offerReset(); });
-        for (int difficulty = 1; difficulty <= towerDifficulties; ++difficulty)
-            onClick(difficultyButton(difficulty), [this, difficulty] { switchDifficulty(difficulty); });
+        difficultyTabs_.wire(game, ui["tabs_difficulty"], {},
+                             [this](int index) { switchDifficulty(index + 1); });
     }
 
     void onShow(const Route& opening) override {
@@ -90,6 +87,8 @@ class SkyTower final : public BossScreen<route::SkyTower> {
     }
 
     void switchDifficulty(int difficulty) {
+        // The tab moves only once the difficulty proves open.
+        difficultyTabs_.show(tlv_ - 1);
         if (topFloor(game.cfg, difficulty) == 0)
             return toast(_TEXT("暂未开启"));
         if (difficulty > highestDifficulty_)
@@ -119,8 +118,7 @@ class SkyTower final : public BossScreen<route::SkyTower> {
             paintFloor(*floor);
         ui.setVisible("btn_left", floorNumberOf(tid_) > 1);
         ui.setVisible("btn_right", tid_ != 0 && floorNumberOf(tid_) < floorsPerDifficulty);
-        for (int difficulty = 1; difficulty <= towerDifficulties; ++difficulty)
-            ui.button(difficultyButton(difficulty)).setSelected(difficulty == tlv_);
+        difficultyTabs_.show(tlv_ - 1);
     }
 
     void paintFloor(const TowerRow& floor) {
@@ -241,6 +239,7 @@ class SkyTower final : public BossScreen<route::SkyTower> {
     // The floor and the difficulty on show; no floor until the first progress arrives.
     int tid_ = 0;
     int tlv_ = 1;
+    Tabs difficultyTabs_;
     TowerProgress progress_;
     Countdown waitCountdown_{game};
     std::map<int, std::string> firstClearers_;
