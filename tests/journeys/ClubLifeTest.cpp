@@ -4,7 +4,7 @@
 #include "contracts/shell.h"
 #include "model/ClubPosts.h"
 #include "model/ClubRules.h"
-#include "tests/journeys/Journey.h"
+#include "tests/journeys/ChatJourney.h"
 
 #include <fmt/format.h>
 
@@ -41,6 +41,8 @@ TEST_F(ClubLife, AFoundedClubsLeaderWritesTheNoticeTakesAnApplicantHandsTheClubO
     player.fillIn("txt_input", "Ashen Oath");
     player.tap("pnl_create/btn_create");
     ASSERT_EQ(club().myPost(), ClubPost::leader);
+    const Whole founded = club().myClubId();
+    EXPECT_THAT(chatting::clubChangesHeard(player), ElementsAre(founded));
 
     player.tap("btn_manage");
     player.tap("btn_manage");
@@ -68,11 +70,14 @@ TEST_F(ClubLife, AFoundedClubsLeaderWritesTheNoticeTakesAnApplicantHandsTheClubO
     player.tap("btn_give");
     player.tap("btn_yes");
     EXPECT_EQ(club().myPost(), ClubPost::viceLeader);
+    EXPECT_THAT(chatting::clubChangesHeard(player), ElementsAre(founded))
+        << "the notice and the posts are no change of club";
 
     player.tap("btn_leave");
     player.tap("btn_yes");
     EXPECT_TRUE(player.toasted("You have left the club"));
     EXPECT_EQ(club().membership(), nullptr);
+    EXPECT_THAT(chatting::clubChangesHeard(player), ElementsAre(founded, 0));
     player.tap("img_no");
     EXPECT_EQ(game().screens.getCurUIName(), route::ClubUI::name);
     expectInStepWithServer(player);
