@@ -18,7 +18,10 @@ struct PracticeServer::Parts {
         : logging(options.logCommands),
           realm(options.dataDir, options.package, clock, options.seed,
                 options.cheapPasswordHashes ? HashStrength::cheapForTests : HashStrength::full),
-          chat(realm, clock, options.greetsInChat, options.chatLimits),
+          chat(realm, clock,
+               {.greets = options.greetsInChat,
+                .keepsWhatItHears = options.logCommands,
+                .limits = options.chatLimits}),
           listener(
               options.port, [this](const HttpRequest& request) { return answer(request); },
               options.httpLimits) {}

@@ -23,7 +23,7 @@ struct ServerOptions {
     int port = 0;
     std::uint64_t seed = 1;
     bool cheapPasswordHashes = false;
-    // The log grows for as long as the server runs.
+    // The log, and the chat's record of what each player sent, grow for as long as the server runs.
     bool logCommands = true;
     // Whoever signs in to the chat gets a welcome banner and a few earlier lines of small talk, and the
     // computer-run players then chatter now and then.

@@ -53,12 +53,12 @@ using ConnectionPtr = std::shared_ptr<Connection>;
 } // namespace
 
 struct ChatServer::Listener {
-    Listener(Realm& realm, const Clock& clock, bool greets, const ChatLimits& chosenLimits)
-        : limits(chosenLimits),
-          room(realm, clock, {.greets = greets, .connectionsPerPlayer = limits.connectionsPerPlayer},
+    Listener(Realm& realm, const Clock& clock, const Rules& rules)
+        : limits(rules.limits), keepsWhatItHears(rules.keepsWhatItHears),
+          room(realm, clock, {.greets = rules.greets, .connectionsPerPlayer = limits.connectionsPerPlayer},
                [this](int to, std::string_view frame) { send(connections.at(to), frame); }) {
         accept();
-        if (greets)
+        if (rules.greets)
             chatterNowAndThen();
         checkSessionsNowAndThen();
         thread = std::thread([this] { context.run(); });
@@ -145,12 +145,18 @@ struct ChatServer::Listener {
             if (!message)
                 break;
             room.hear(connection->port, *message);
+            keep(connection->port, *message);
             unread.erase(0, chatLengthBytes + message->size());
         }
         return true;
     } catch (const std::exception& fault) {
         debugLog("Closing a chat connection: {}", fault.what());
         return false;
+    }
+
+    void keep(int port, std::string_view message) {
+        if (const std::optional<Whole> sender = room.playerOn(port); sender && keepsWhatItHears)
+            heard[*sender].emplace_back(message);
     }
 
     void noteSignIn(const ConnectionPtr& connection) {
@@ -274,6 +280,9 @@ struct ChatServer::Listener {
     }
 
     const ChatLimits limits;
+    const bool keepsWhatItHears;
+    // Each player's messages, whole, for as long as the server runs.
+    std::map<Whole, std::vector<std::string>> heard;
     asio::io_context context;
     tcp::acceptor acceptor{context, {asio::ip::address_v4::loopback(), 0}};
     const int port = acceptor.local_endpoint().port();
@@ -287,8 +296,8 @@ struct ChatServer::Listener {
     std::thread thread;
 };
 
-ChatServer::ChatServer(Realm& realm, const Clock& clock, bool greets, const ChatLimits& limits)
-    : listener_(std::make_unique<Listener>(realm, clock, greets, limits)) {}
+ChatServer::ChatServer(Realm& realm, const Clock& clock, const Rules& rules)
+    : listener_(std::make_unique<Listener>(realm, clock, rules)) {}
 
 ChatServer::~ChatServer() = default;
 
@@ -329,6 +338,16 @@ int ChatServer::connectionsOf(Whole uid) const {
     int count = 0;
     listener_->perform([&] { count = listener_->room.connectionsOf(uid); });
     return count;
+}
+
+std::vector<std::string> ChatServer::heardFrom(Whole uid, Heard id) const {
+    std::vector<std::string> fields;
+    listener_->perform([&] {
+        for (const std::string_view message : listener_->heard[uid])
+            if (chatNumber(message.substr(0, chatIntegerBytes)) == static_cast<std::uint32_t>(id))
+                fields.emplace_back(message.substr(chatIntegerBytes));
+    });
+    return fields;
 }
 
 std::optional<ChatServer::Traffic> ChatServer::traffic(int clientPort) const {

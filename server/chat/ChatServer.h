@@ -3,10 +3,12 @@
 #include "core/Numbers.h"
 #include "engine/base/Clock.h"
 #include "server/chat/ChatLimits.h"
+#include "server/chat/Wire.h"
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kestrel::server {
 
@@ -25,7 +27,15 @@ public:
     // Where it listens.
     static constexpr const char* host = "127.0.0.1";
 
-    ChatServer(Realm& realm, const Clock& clock, bool greets, const ChatLimits& limits = {});
+    struct Rules {
+        // Whoever signs in is greeted, and the computer-run players chatter.
+        bool greets = false;
+        // What each player has sent is kept for heardFrom, for as long as the server runs.
+        bool keepsWhatItHears = false;
+        ChatLimits limits;
+    };
+
+    ChatServer(Realm& realm, const Clock& clock, const Rules& rules);
     ~ChatServer();
 
     int port() const;
@@ -42,6 +52,9 @@ public:
     // How often the player has signed in, and on how many connections he is signed in now.
     int signIns(Whole uid) const;
     int connectionsOf(Whole uid) const;
+    // The fields that follow the id in each message of that id that the player has sent once signed in,
+    // oldest first. Empty unless the server keeps what it hears.
+    std::vector<std::string> heardFrom(Whole uid, Heard id) const;
 
     // Of the connection from that port, for as long as it is open.
     std::optional<Traffic> traffic(int clientPort) const;

@@ -33,6 +33,18 @@ inline void say(Driver& player, const std::string& text) {
     player.tap("Button_send");
 }
 
+// The club ids that the player's client has reported to the chat server, oldest first.
+inline std::vector<Whole> clubChangesHeard(Driver& player) {
+    const Whole uid = player.game().user.uid;
+    std::vector<Whole> clubs;
+    for (const std::string& fields : player.server().chat().heardFrom(uid, server::Heard::clubChange)) {
+        server::FieldReader reader(fields);
+        EXPECT_EQ(reader.integer(), uid) << "the message names its sender";
+        clubs.push_back(reader.integer());
+    }
+    return clubs;
+}
+
 inline void touchMiddleOf(Driver& player, std::string_view path) {
     player.tapAt(player.widget(path).worldBounds().center());
 }

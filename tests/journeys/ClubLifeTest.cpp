@@ -4,7 +4,7 @@
 #include "contracts/shell.h"
 #include "model/ClubPosts.h"
 #include "model/ClubRules.h"
-#include "tests/journeys/Journey.h"
+#include "tests/journeys/ChatJourney.h"
 
 #include <fmt/format.h>
 
@@ -12,14 +12,16 @@ namespace kestrel {
 namespace {
 
 constexpr Whole computersClub = 101; // level 3, takes anyone
+constexpr Whole wolfFang = 103;      // level 2, takes a power of 5000
+constexpr int wolfFangsLevel = 30;   // in blue gear, the power that Wolf Fang takes
 
 struct ClubLife : Journey {
-    ClubLife() {
+    explicit ClubLife(int level = 20) {
         player.set("ug", 500);
         player.set("ucoin", 5'000'000);
         player.set("item:10", 5000);
         player.set("gear", Quality::blue);
-        enterAtLevel(player, 20);
+        enterAtLevel(player, level);
     }
 
     ClubContract& club() { return game().contract<ClubContract>(); }
@@ -29,10 +31,24 @@ struct ClubLife : Journey {
         player.settle();
     }
 
-    void joinComputersClub() {
-        player.ask("joinClub", {computersClub});
+    void joinComputersClub(Whole cid = computersClub) {
+        player.ask("joinClub", {cid});
         enterClub();
     }
+};
+
+// Ash, in a level-2 club, and a beginner of another club whose caravan is on the road: the first target.
+struct Interception : ClubLife {
+    Interception() : ClubLife(wolfFangsLevel) {
+        server::PracticeServer& server = player.server();
+        server.set(beginner, "ujob", JobId::warrior);
+        server.set(beginner, "ulv", 1);
+        server.ask(beginner, "joinClub", {computersClub});
+        server.ask(beginner, "clubCar");
+        joinComputersClub(wolfFang);
+    }
+
+    static constexpr auto beginner = "Bree";
 };
 
 TEST_F(ClubLife, AFoundedClubsLeaderWritesTheNoticeTakesAnApplicantHandsTheClubOverAndLeaves) {
@@ -41,6 +57,8 @@ TEST_F(ClubLife, AFoundedClubsLeaderWritesTheNoticeTakesAnApplicantHandsTheClubO
     player.fillIn("txt_input", "Ashen Oath");
     player.tap("pnl_create/btn_create");
     ASSERT_EQ(club().myPost(), ClubPost::leader);
+    const Whole founded = club().myClubId();
+    EXPECT_THAT(chatting::clubChangesHeard(player), ElementsAre(founded));
 
     player.tap("btn_manage");
     player.tap("btn_manage");
@@ -68,11 +86,14 @@ TEST_F(ClubLife, AFoundedClubsLeaderWritesTheNoticeTakesAnApplicantHandsTheClubO
     player.tap("btn_give");
     player.tap("btn_yes");
     EXPECT_EQ(club().myPost(), ClubPost::viceLeader);
+    EXPECT_THAT(chatting::clubChangesHeard(player), ElementsAre(founded))
+        << "the notice and the posts are no change of club";
 
     player.tap("btn_leave");
     player.tap("btn_yes");
     EXPECT_TRUE(player.toasted("You have left the club"));
     EXPECT_EQ(club().membership(), nullptr);
+    EXPECT_THAT(chatting::clubChangesHeard(player), ElementsAre(founded, 0));
     player.tap("img_no");
     EXPECT_EQ(game().screens.getCurUIName(), route::ClubUI::name);
     expectInStepWithServer(player);
@@ -112,16 +133,16 @@ TEST_F(ClubLife, AtVip0TheCapsHintShowsAfterTheSecondWorship) {
     EXPECT_THAT(player.sent("prayGod"), SizeIs(2));
 }
 
-TEST_F(ClubLife, TheFirstTripIsCollectedAfterTwoHoursAndAnInterceptionUsesATry) {
-    joinComputersClub();
+TEST_F(Interception, TheFirstTripIsCollectedAfterTwoHoursAndAWonInterceptionUsesATry) {
+    ASSERT_EQ(club().myClubId(), wolfFang);
     player.tap("btn_Escort");
     EXPECT_EQ(player.text("btn_begin"), "Start the Caravan");
     player.tap("btn_begin");
     EXPECT_EQ(player.text("lbl_time"), "Escorting trip 1");
     player.wait(static_cast<double>(Caravan::tripSeconds) + 2);
     EXPECT_EQ(player.text("lbl_time"), "Escorting trip 2");
-    const Whole gold = user().ucoin;
-    const Whole clubExp = club().club()->exp;
+    Whole gold = user().ucoin;
+    Whole clubExp = club().club()->exp;
     expectRefusedThenLostChangeNothing({.command = "getCarReward", .press = tapping({"btn_getCarGift"})},
                                        [&] { EXPECT_EQ(user().ucoin, gold); });
     player.tap("btn_getCarGift");
@@ -130,12 +151,18 @@ TEST_F(ClubLife, TheFirstTripIsCollectedAfterTwoHoursAndAnInterceptionUsesATry) 
     expectInStepWithServer(player);
 
     player.tap("btn_attack");
-    const std::string before = player.text("Lbl_attackNum");
-    player.tap("btn_attack");
+    EXPECT_EQ(player.text("Lbl_attackNum"), "Interceptions left today: 5");
+    ASSERT_EQ(player.text("list_attack/lbl_uname#1"), "Lv.1 " + player.server().player(beginner).uname);
+    gold = user().ucoin;
+    clubExp = club().club()->exp;
+    player.tap("list_attack/btn_attack#1");
     player.wait(120);
     player.tapAt({320, 480});
     player.settle();
-    EXPECT_NE(player.text("Lbl_attackNum"), before);
+    EXPECT_EQ(player.text("Lbl_attackNum"), "Interceptions left today: 4");
+    EXPECT_GT(user().ucoin, gold);
+    EXPECT_GT(club().club()->exp, clubExp);
+    EXPECT_EQ(ClubRecord::from(Value(player.ask("getMyClub", {0}))[3]).exp, club().club()->exp);
     expectInStepWithServer(player);
 }
 

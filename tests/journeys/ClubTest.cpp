@@ -60,6 +60,8 @@ TEST_F(Club, AClubFoundByItsIdIsJoinedAndItsChatChannelOpens) {
     EXPECT_EQ(player.text("lbl_lv"), "Lv.3");
     EXPECT_EQ(club().myClubId(), ironOath);
     EXPECT_EQ(club().myPost(), ClubPost::member);
+    EXPECT_THAT(chatting::clubChangesHeard(player), ElementsAre(ironOath))
+        << "the refused and the lost join reported nothing";
 
     // The chat server heard of the change: what Ash says in the club reaches another member.
     game().contract<ChatContract>().switchWindow();
@@ -164,10 +166,13 @@ TEST_F(Club, LeavingAndLoggingOutForgetTheClub) {
     player.tap("btn_refresh");
     ASSERT_NE(club().membership(), nullptr);
     EXPECT_THAT(player.toasts(), IsEmpty());
+    const Whole joined = club().myClubId();
+    EXPECT_THAT(chatting::clubChangesHeard(player), ElementsAre(joined));
 
-    player.ask("exitClub", {0, club().myClubId()});
+    player.ask("exitClub", {0, joined});
     club().leftClub();
     player.settle();
+    EXPECT_THAT(chatting::clubChangesHeard(player), ElementsAre(joined, 0));
     EXPECT_EQ(club().membership(), nullptr);
     EXPECT_EQ(club().club(), nullptr);
     EXPECT_EQ(game().screens.getCurUIName(), route::MainUI::name) << "leaving goes back to the main page";
