@@ -142,7 +142,7 @@ GvgMember GvgMember::from(const Value& member) {
                    .ujob = member["ujob"].integer(),
                    .sex = member["sex"].integer()};
     if (member["skill"].present()) {
-        std::string_view text = member["skill"].text();
+        const std::string text = member["skill"].text();
         for (std::size_t start = 0; start <= text.size();) {
             const std::size_t end = std::min(text.find(',', start), text.size());
             read.skills.push_back(Value(Json(std::string(text.substr(start, end - start)))).integer());

@@ -1,4 +1,5 @@
 #include "model/ClubRules.h"
+#include "core/Value.h"
 #include "model/ClubLife.h"
 #include "model/ClubPosts.h"
 
@@ -38,6 +39,12 @@ TEST(ClubRules, ASkillSlotLearnsLevelOneThenUpgradesToFive) {
     EXPECT_EQ(nextClubSkill(3, 303), 304);
     EXPECT_EQ(nextClubSkill(5, 505), std::nullopt);
     EXPECT_EQ(withBonus(10'000, 500), 10'500);
+}
+
+TEST(ClubRules, ATeamMembersSkillTextIsReadSlotBySlot) {
+    const auto skills = [](const char* record) { return GvgMember::from(Value(Json::parse(record))).skills; };
+    EXPECT_EQ(skills(R"({"uid":7,"skill":"301,,10201,0"})"), (std::vector<int>{301, 0, 10201, 0}));
+    EXPECT_TRUE(skills(R"({"uid":7})").empty());
 }
 
 TEST(ClubMemberOrder, PostsComeFirstThenTheColumnThenItsTieBreaks) {

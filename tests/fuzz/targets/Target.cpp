@@ -26,6 +26,7 @@ constexpr std::pair<std::string_view, Target (*)()> makers[] = {
     {"gift", giftTarget},
     {"form", formTarget},
     {"chatStream", chatStreamTarget},
+    {"httpStream", httpStreamTarget},
 };
 
 constexpr std::size_t largestSeed = 4096;

@@ -43,6 +43,7 @@ Target particlesTarget();
 Target bitmapFontTarget();
 Target formTarget();
 Target chatStreamTarget();
+Target httpStreamTarget();
 
 // A broken promise is a finding, and so is an Error while it is checked.
 void require(std::string_view promise, const std::function<bool()>& kept);
