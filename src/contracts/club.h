@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Command.h"
+#include "core/ReplyReader.h"
 #include "core/Value.h"
 #include "model/Club.h"
 #include "model/ClubLife.h"
@@ -7,6 +9,24 @@
 #include <functional>
 
 namespace kestrel {
+namespace command {
+
+// The club's members: the club's own views send it, and the player card after it changed a member's post.
+struct GetClubMember {
+    static constexpr auto name = "getClubMember";
+    Whole cid = 0;
+    Params params() const { return {cid}; }
+    struct Reply {
+        std::vector<ClubMemberEntry> members;
+    };
+    static Reply read(const ReplyReader& reply) {
+        return {
+            reply[2].listOf([](const ReplyReader& entry) { return ClubMemberEntry::from(entry.table()); })};
+    }
+};
+
+} // namespace command
+
 namespace route {
 
 // The club finder.
@@ -181,7 +201,7 @@ public:
     // the club finder takes over.
     virtual void reloadInfo(std::function<void()> onReloaded) = 0;
     // Redraws the member list with the list that "getClubMember" answered.
-    virtual void showMembers(const Value& members) = 0;
+    virtual void showMembers(const std::vector<ClubMemberEntry>& members) = 0;
 
     // What every way into the club runs: below the club's level it toasts; otherwise it asks for the
     // membership and shows the own club page or the finder.

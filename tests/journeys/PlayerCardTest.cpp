@@ -23,7 +23,7 @@ const std::string blankPiece = UICommon::equipPicture(0);
 struct Membership final : ClubContract {
     int post = ClubPost::member;
     int reloads = 0;
-    std::vector<Value> memberLists;
+    std::vector<std::vector<ClubMemberEntry>> memberLists;
 
     int myPost() const override { return post; }
     Whole myClubId() const override { return 7; }
@@ -31,7 +31,7 @@ struct Membership final : ClubContract {
         ++reloads;
         onReloaded();
     }
-    void showMembers(const Value& members) override { memberLists.push_back(members); }
+    void showMembers(const std::vector<ClubMemberEntry>& members) override { memberLists.push_back(members); }
     void openClubScreen() override {}
     const ClubMembership* membership() const override { return nullptr; }
     const ClubRecord* club() const override { return nullptr; }

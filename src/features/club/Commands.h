@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/club.h"
 #include "core/Lang.h"
 #include "model/ClubLife.h"
 #include "model/ClubRules.h"
@@ -8,19 +9,6 @@
 
 // The commands of the club's people, notice, ranking, statue and skills, declared once.
 namespace kestrel::command {
-
-struct GetClubMember {
-    static constexpr auto name = "getClubMember";
-    Whole cid = 0;
-    Params params() const { return {cid}; }
-    struct Reply {
-        std::vector<ClubMemberEntry> members;
-    };
-    static Reply read(const ReplyReader& reply) {
-        return {
-            reply[2].listOf([](const ReplyReader& entry) { return ClubMemberEntry::from(entry.table()); })};
-    }
-};
 
 // As the club page sends it: the loading box waits.
 struct GetClubMemberFromPage : GetClubMember {

@@ -99,9 +99,9 @@ void Membership::leftClub() {
     game_.screens.switchTo(route::MainUI{});
 }
 
-void Membership::showMembers(const Value& members) {
+void Membership::showMembers(const std::vector<ClubMemberEntry>& members) {
     game_.dialogs.closeDialog(route::ClubMemberView::name);
-    game_.dialogs.showDialog(route::ClubMemberView{.members = members.listOf(ClubMemberEntry::from)});
+    game_.dialogs.showDialog(route::ClubMemberView{.members = members});
 }
 
 void Membership::forgetAll() {

@@ -18,7 +18,7 @@ public:
     int myPost() const override { return myclub_ ? myclub_->state : 0; }
     Whole myClubId() const override { return myclub_ ? myclub_->cid : 0; }
     void reloadInfo(std::function<void()> onReloaded) override;
-    void showMembers(const Value& members) override;
+    void showMembers(const std::vector<ClubMemberEntry>& members) override;
     void openClubScreen() override;
     const ClubMembership* membership() const override { return myclub_ ? &*myclub_ : nullptr; }
     const ClubRecord* club() const override { return sysclub_ ? &*sysclub_ : nullptr; }

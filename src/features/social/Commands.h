@@ -231,15 +231,4 @@ struct HandOverClub : MemberOfClub {
     static constexpr auto name = "changeClub";
 };
 
-// The member list after a change from the card, which the club's page redraws with its own reader.
-struct ClubMembersAfterChange {
-    static constexpr auto name = "getClubMember";
-    Whole cid = 0;
-    Params params() const { return {cid}; }
-    struct Reply {
-        Value members;
-    };
-    static Reply read(const ReplyReader& reply) { return {reply[2].table()}; }
-};
-
 } // namespace kestrel::command

@@ -270,12 +270,11 @@ class PvpDetail final : public Dialog<route::PvpDetail> {
         ClubContract* club = game.contracts.find<ClubContract>();
         if (!club)
             return;
-        ask(command::ClubMembersAfterChange{club->myClubId()},
-            [this](const command::ClubMembersAfterChange::Reply& reply) {
-                closeCard();
-                if (ClubContract* membership = game.contracts.find<ClubContract>())
-                    membership->showMembers(reply.members);
-            });
+        ask(command::GetClubMember{club->myClubId()}, [this](const command::GetClubMember::Reply& reply) {
+            closeCard();
+            if (ClubContract* membership = game.contracts.find<ClubContract>())
+                membership->showMembers(reply.members);
+        });
     }
 
     Image& slotWidget(int slot) const { return ui.image("equip_" + std::to_string(slot)); }

@@ -47,7 +47,7 @@ public:
     int myPost() const override { return ClubPost::leader; }
     Whole myClubId() const override { return 7; }
     void reloadInfo(std::function<void()> onReloaded) override { onReloaded(); }
-    void showMembers(const Value&) override {}
+    void showMembers(const std::vector<ClubMemberEntry>&) override {}
     void openClubScreen() override {}
     const ClubMembership* membership() const override { return nullptr; }
     const ClubRecord* club() const override { return nullptr; }
