@@ -22,11 +22,17 @@ void refuse(Game& game, const Order& order, const Value& payload) {
         order.options.onFailure();
 }
 
+void lost(const Order& order) {
+    if (order.options.onLost)
+        order.options.onLost();
+    if (order.options.onFailure)
+        order.options.onFailure();
+}
+
 void unreadable(Game& game, const Order& order, const ReplyError& error) {
     debugLog("{}", error.what());
     game.alerts.ok(_TEXT("提示"), plainMessage(_TEXT("服务器的回复无法读取，请稍后再试")));
-    if (order.options.onFailure)
-        order.options.onFailure();
+    lost(order);
 }
 
 void accept(Game& game, const Order& order, const Value& payload) {
@@ -49,7 +55,7 @@ void transmit(Game& game, std::shared_ptr<const Order> order) {
             refuse(game, *order, payload);
     };
     const CommandOptions options{.noShowLoading = order->loading == Loading::never,
-                                 .onFailure = order->options.onFailure};
+                                 .onFailure = [order] { lost(*order); }};
     if (order->loading == Loading::atOnce)
         game.commands.sendCommandAlert(order->command, order->params, onReply, options);
     else

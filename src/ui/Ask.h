@@ -60,6 +60,8 @@ struct AskOptions {
     Callback onFailure;
     // After the refusal was shown as declared, with the whole payload.
     std::function<void(const Value& payload)> onRefused;
+    // The reply never came, or could not be read: before onFailure.
+    Callback onLost;
 };
 
 namespace ask_detail {

@@ -5,7 +5,6 @@ namespace kestrel {
 void AutoRun::begin(double interval, int mostSteps, std::function<void(RunEnd)> onEnd,
                     std::function<void(int)> sendStep) {
     running_ = true;
-    refused_ = false;
     ++run_;
     stepsLeft_ = std::max(mostSteps, 1);
     onEnd_ = std::move(onEnd);
@@ -29,12 +28,14 @@ void AutoRun::tick() {
 }
 
 AskOptions AutoRun::failureOptions(int run) {
-    return {.onFailure = view_.guard([this, run] {
-                inFlight_ = false;
-                if (isCurrent(run))
-                    end(refused_ ? RunEnd::refused : RunEnd::failed);
-            }),
-            .onRefused = view_.guard([this, run](const Value&) { refused_ = refused_ || run == run_; })};
+    const auto endAs = [this, run](RunEnd reason) {
+        inFlight_ = false;
+        if (isCurrent(run))
+            end(reason);
+    };
+    return {.onFailure = view_.guard([this] { inFlight_ = false; }),
+            .onRefused = view_.guard([endAs](const Value&) { endAs(RunEnd::refused); }),
+            .onLost = view_.guard([endAs] { endAs(RunEnd::failed); })};
 }
 
 void AutoRun::end(RunEnd reason) {

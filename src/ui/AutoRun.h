@@ -81,7 +81,6 @@ private:
     TimerSlot timer_;
     bool running_ = false;
     bool inFlight_ = false;
-    bool refused_ = false;
     int run_ = 0;
     int stepsLeft_ = 0;
     std::function<void(RunEnd)> onEnd_;

@@ -63,6 +63,7 @@ void View::request(const std::string& command, const Params& params, ReplyHandle
 AskOptions View::guarded(AskOptions options) const {
     options.onFailure = guardIfSet(std::move(options.onFailure));
     options.onRefused = guardIfSet(std::move(options.onRefused));
+    options.onLost = guardIfSet(std::move(options.onLost));
     return options;
 }
 

@@ -42,11 +42,12 @@ protected:
 
     void buyRoom(Price price) {
         ask(game(), BuyRoom{price}, [this](const BuyRoom::Reply&) { ++bought; },
-            {.onFailure = [this] { ++failed; }});
+            {.onFailure = [this] { ++failed; }, .onLost = [this] { ++lost; }});
     }
 
     int bought = 0;
     int failed = 0;
+    int lost = 0;
 };
 
 TEST_F(Ask, APriceIsAskedUnderItsTitleThenSpentOnceWhenTheServerAccepts) {
@@ -78,6 +79,7 @@ TEST_F(Ask, RefusedLostOrDeclinedItSpendsNothingAndSaysWhy) {
     EXPECT_EQ(user().ug, 150);
     EXPECT_EQ(bought, 0);
     EXPECT_EQ(failed, 3);
+    EXPECT_EQ(lost, 1) << "only the lost network, neither the refusal nor the no";
     expectInStepWithServer(player);
 }
 
@@ -107,6 +109,7 @@ TEST_F(Ask, AReplyThatLacksWhatItsReaderNeedsAlertsAndAppliesNothing) {
     EXPECT_EQ(user().ug, 150);
     EXPECT_EQ(bought, 0);
     EXPECT_EQ(failed, 3);
+    EXPECT_EQ(lost, 3);
 }
 
 TEST_F(Ask, WhatTheReplyNamesIsSpentAndGrantedOnceEvenWithoutAHandler) {

@@ -46,22 +46,6 @@ constexpr Buttons waiting{};
 // After a lost reply: the trained values may still be kept, or the dialog left.
 constexpr Buttons stranded{.accept = true, .close = true};
 
-// A refusal, and a loss or an unreadable reply, each with a call of its own.
-AskOptions refusedOrLost(Callback onRefused, Callback onLost) {
-    auto refused = std::make_shared<bool>(false);
-    return {.onFailure =
-                [refused, onLost] {
-                    if (!*refused)
-                        onLost();
-                },
-            .onRefused =
-                [refused, onRefused](const Value&) {
-                    *refused = true;
-                    if (onRefused)
-                        onRefused();
-                }};
-}
-
 class PartnerSelectTrain final : public Dialog<route::PartnerSelectTrain> {
     using Dialog::Dialog;
 
@@ -156,8 +140,7 @@ class PartnerSelectTrain final : public Dialog<route::PartnerSelectTrain> {
 
     // Shows `after` once the reply is in, whatever it says; a lost reply shows `lost`.
     void loadStored(const Buttons& after, const Buttons& lost = idle, std::function<void()> onStored = {}) {
-        ask(
-            command::GetOldZhuanjing{partnerid_},
+        ask(command::GetOldZhuanjing{partnerid_},
             [this, after, onStored](const Specialization& stored) {
                 showButtons(after);
                 stored_ = stored;
@@ -166,7 +149,8 @@ class PartnerSelectTrain final : public Dialog<route::PartnerSelectTrain> {
                 else
                     paintStored();
             },
-            refusedOrLost([this, after] { showButtons(after); }, [this, lost] { showButtons(lost); }));
+            {.onRefused = [this, after](const Value&) { showButtons(after); },
+             .onLost = [this, lost] { showButtons(lost); }});
     }
 
     std::array<bool, specializations> lockedValues() const {
@@ -217,15 +201,14 @@ class PartnerSelectTrain final : public Dialog<route::PartnerSelectTrain> {
     void accept() {
         showButtons(waiting);
         const Whole partnerid = partnerid_;
-        ask(
-            command::ComfirmZhuanjing{partnerid},
+        ask(command::ComfirmZhuanjing{partnerid},
             [this, partnerid](const Done&) {
                 if (PartnerRecord* partner = game.model.partners.find(partnerid))
                     partner->oldzhuanjingProps = partner->newzhuanjingProps;
                 if (PartnerUI* screen = game.screens.find<PartnerUI>())
                     screen->refreshView();
             },
-            refusedOrLost({}, [this] { showButtons(stranded); }));
+            {.onLost = [this] { showButtons(stranded); }});
         loadStored(idle, stranded);
         hideBands();
     }
