@@ -24,7 +24,15 @@ struct CountryTreasury {
     int kingLevel = 0;
 };
 
-enum class EventReplayKind { generalsChallenge = 1, worldBossKills = 6 };
+// The kind of the event replay list.
+enum class EventReplayKind {
+    generalsChallenge = 1,
+    countriesKnockout = 2,
+    throneContest = 3,
+    hunRaid = 4,
+    centralPlains = 5,
+    worldBossKills = 6,
+};
 
 namespace command {
 
