@@ -28,6 +28,10 @@ void addCountryCommands(Commands& commands);
 void addCountryCourtCommands(Commands& commands);
 void addCountryRegicideCommands(Commands& commands);
 void addCountryActions(DeferredActions& actions);
+void addCountryKnockoutCommands(Commands& commands);
+void addCountryKnockoutActions(DeferredActions& actions);
+void addCentralPlainsCommands(Commands& commands);
+void addCentralPlainsActions(DeferredActions& actions);
 void addCrossServerArenaCommands(Commands& commands);
 void addDarkTowerCommands(Commands& commands);
 void addEliteDungeonCommands(Commands& commands);
@@ -81,6 +85,8 @@ void addAllCommands(Commands& commands) {
     addCountryCommands(commands);
     addCountryCourtCommands(commands);
     addCountryRegicideCommands(commands);
+    addCountryKnockoutCommands(commands);
+    addCentralPlainsCommands(commands);
     addCrossServerArenaCommands(commands);
     addDarkTowerCommands(commands);
     addEliteDungeonCommands(commands);
@@ -126,6 +132,8 @@ void addAllDeferredActions(DeferredActions& actions) {
     addClubMemberActions(actions);
     addTeamBattleActions(actions);
     addCountryActions(actions);
+    addCountryKnockoutActions(actions);
+    addCentralPlainsActions(actions);
     addFriendActions(actions);
     addMailActions(actions);
 }

@@ -1,6 +1,8 @@
 #include "server/game/Countries.h"
 
 #include "server/chat/Standing.h"
+#include "server/game/CentralPlains.h"
+#include "server/game/CountryKnockout.h"
 #include "server/game/CountryRegicide.h"
 #include "server/game/Population.h"
 
@@ -36,6 +38,8 @@ void foundCountries(Visit& visit, Countries& countries) {
             country.kings.push_back({rival.uid, firstReign + country.index});
     }
     scheduleNamingOfGenerals(visit);
+    knockoutOf(visit);
+    centralPlainsOf(visit);
     countries.emperor = countries.byIndex[1].king;
     countries.emperors.push_back({countries.emperor, firstReign});
 }
