@@ -64,8 +64,7 @@ CentralPlainsBattle battle(Visit& visit, CentralPlainsWar& war, Whole mainUid, W
 }
 
 // Half to the winning country's treasury, half shared by its fighters; a player's share waits for him.
-void payWinner(CentralPlainsWar& war, Country& winner, Whole funds,
-               const std::vector<Whole>& camp) {
+void payWinner(CentralPlainsWar& war, Country& winner, Whole funds, const std::vector<Whole>& camp) {
     winner.treasury += funds - funds / 2;
     std::vector<Whole> fighters;
     std::ranges::copy_if(camp, std::back_inserter(fighters),

@@ -231,9 +231,11 @@ void describe(Archive& field, CountryKnockout& knockout) {
 CountryKnockout& knockoutOf(Visit& visit) {
     CountryKnockout& knockout = visit.store.open<CountryKnockout>();
     const Whole start = knockoutStart(visit.now);
-    if (knockout.bracket.start != start && visit.now >= start - drawnBefore) {
+    // Days that passed without a visit are drawn and fought in turn.
+    for (Whole due = knockout.bracket.start == 0 ? start : nextKnockoutStart(knockout.bracket.start);
+         due <= start && visit.now >= due - drawnBefore; due = nextKnockoutStart(due)) {
         settle(visit, knockout.bracket, finalAt(knockout.bracket.start));
-        draw(visit, knockout, start);
+        draw(visit, knockout, due);
     }
     settle(visit, knockout.bracket, visit.now);
     keepWaiting(visit, knockout, start);
