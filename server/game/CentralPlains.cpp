@@ -162,9 +162,15 @@ CentralPlainsWar& centralPlainsOf(Visit& visit) {
     CentralPlainsWar& war = visit.store.open<CentralPlainsWar>();
     const Whole start = centralPlainsStart(visit.now);
     if (war.start != start) {
-        if (war.start != 0 && !war.fought)
+        const bool first = war.start == 0;
+        if (!first && !war.fought)
             fightWar(visit, war);
         open(visit, war, start);
+        // The war of the week that the realm began in was never held.
+        if (first && visit.now >= endOf(war)) {
+            war.mainCountry = 0;
+            war.fought = true;
+        }
     }
     if (!war.fought && visit.now >= endOf(war))
         fightWar(visit, war);

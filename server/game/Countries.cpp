@@ -38,10 +38,10 @@ void foundCountries(Visit& visit, Countries& countries) {
             country.kings.push_back({rival.uid, firstReign + country.index});
     }
     scheduleNamingOfGenerals(visit);
-    knockoutOf(visit);
-    centralPlainsOf(visit);
     countries.emperor = countries.byIndex[1].king;
     countries.emperors.push_back({countries.emperor, firstReign});
+    knockoutOf(visit);
+    centralPlainsOf(visit);
 }
 
 } // namespace
