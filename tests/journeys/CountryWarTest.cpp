@@ -91,7 +91,7 @@ TEST_F(KnockoutJourney, TheDayIsFoughtByItselfAndItsBracketAndRewardFollow) {
     player.tap("btn_flock");
     ASSERT_TRUE(game().dialogs.isShowing(route::CvcFlock::name));
     EXPECT_EQ(player.text("lbl_stast"), "Today's bracket");
-    EXPECT_TRUE(player.sees("My country"));
+    EXPECT_THAT(player.text("pnl_ing"), HasSubstr("My Country"));
     player.tap("btn_replay");
     EXPECT_TRUE(game().dialogs.isShowing(route::CvcReplay::name));
     EXPECT_EQ(stored().ucoin, membersGold) << "the reward waits in the mail";
@@ -114,7 +114,7 @@ TEST_F(KnockoutJourney, ABracketOfTooManyOrUnknownCountriesDrawsWhatHasAPlace) {
     player.tap("btn_flock");
     ASSERT_TRUE(game().dialogs.isShowing(route::CvcFlock::name));
     EXPECT_EQ(player.text("lbl_stast"), "Today's bracket");
-    EXPECT_TRUE(player.sees("My country"));
+    EXPECT_THAT(player.text("pnl_ing"), HasSubstr("My Country"));
     EXPECT_THAT(player.errors(), IsEmpty());
 }
 
