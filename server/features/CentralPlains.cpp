@@ -10,13 +10,6 @@ namespace {
 // Of "getYvyinfo".
 enum class Stage { signUp = 1, fighting = 2, ended = 3 };
 
-Country& ownCountry(Call& call) {
-    Country* country = countryOf(countriesOf(call), call.player.uid);
-    if (!country)
-        call.refuse("你还没有国家");
-    return *country;
-}
-
 Whole mainCid(const CentralPlainsWar& war) {
     return war.mainCountry == 0 ? 0 : countryId(war.mainCountry);
 }
@@ -29,7 +22,7 @@ Json camps(const CentralPlainsWar& war) {
 }
 
 Json getYvyinfo(Call& call) {
-    ownCountry(call);
+    memberCountry(call);
     const CentralPlainsWar& war = centralPlainsOf(call);
     const bool rewardWaits = war.awards.contains(call.player.uid);
     if (call.now < war.start) {
@@ -44,7 +37,7 @@ Json getYvyinfo(Call& call) {
 }
 
 Json joinYvy(Call& call) {
-    ownCountry(call);
+    memberCountry(call);
     CentralPlainsWar& war = centralPlainsOf(call);
     if (war.mainCountry == 0)
         call.refuse("暂无比赛");
@@ -58,7 +51,7 @@ Json joinYvy(Call& call) {
 }
 
 Json cheerYvyNew(Call& call) {
-    ownCountry(call);
+    memberCountry(call);
     const CentralPlainsWar& war = centralPlainsOf(call);
     if (!fightsInWar(call, war, call.player.uid))
         call.refuse("请先加入战斗");
@@ -88,11 +81,7 @@ Json getYvyList(Call& call) {
 }
 
 Json yvyReplay(Call& call, Whole logid) {
-    const CentralPlainsWar& war = centralPlainsOf(call);
-    const auto found = war.replays.find(logid);
-    if (found == war.replays.end())
-        call.refuse("该战报已过期");
-    return done(found->second);
+    return replayOf(call, centralPlainsOf(call).replays, logid);
 }
 
 } // namespace

@@ -12,19 +12,12 @@ namespace {
 constexpr int signedUpState = 2;
 constexpr int notSignedUpState = 1;
 
-Country& ownCountry(Call& call) {
-    Country* country = countryOf(countriesOf(call), call.player.uid);
-    if (!country)
-        call.refuse("你还没有国家");
-    return *country;
-}
-
 std::string roundTime(Whole time) {
     return fmt::format("{:02}:{:02}", time % secondsPerDay / secondsPerHour, time % secondsPerHour / 60);
 }
 
 Json wvwStartTime(Call& call) {
-    ownCountry(call);
+    memberCountry(call);
     const CountryKnockout& knockout = knockoutOf(call);
     const Whole start = knockoutStart(call.now);
     const Cheers& cheers = cheersFor(call.own<KnockoutCheers>().cheers, start);
@@ -34,7 +27,7 @@ Json wvwStartTime(Call& call) {
 }
 
 Json getWvwInfo(Call& call) {
-    ownCountry(call);
+    memberCountry(call);
     const KnockoutBracket& bracket = knockoutOf(call).bracket;
     Json::Array entries;
     for (std::size_t place = 0; place < bracket.teams.size(); ++place) {
@@ -48,7 +41,7 @@ Json getWvwInfo(Call& call) {
 }
 
 Json joinWvw(Call& call) {
-    const Country& country = ownCountry(call);
+    const Country& country = memberCountry(call);
     CountryKnockout& knockout = knockoutOf(call);
     const Whole start = knockoutStart(call.now);
     if (!signUpOpen(start - call.now))
@@ -61,7 +54,7 @@ Json joinWvw(Call& call) {
 }
 
 Json cheerWvw(Call& call) {
-    ownCountry(call);
+    memberCountry(call);
     const CountryKnockout& knockout = knockoutOf(call);
     const Whole start = knockoutStart(call.now);
     if (!takesPart(call, knockout, start, call.player.uid))
@@ -92,11 +85,7 @@ Json getWvwList(Call& call) {
 }
 
 Json wvwReplay(Call& call, Whole logid) {
-    const KnockoutBracket& bracket = knockoutOf(call).bracket;
-    const auto found = bracket.replays.find(logid);
-    if (found == bracket.replays.end())
-        call.refuse("该战报已过期");
-    return done(found->second);
+    return replayOf(call, knockoutOf(call).bracket.replays, logid);
 }
 
 } // namespace

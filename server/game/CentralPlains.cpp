@@ -1,7 +1,6 @@
 #include "server/game/CentralPlains.h"
 
 #include "server/fight/BattleRecord.h"
-#include "server/frame/Deferred.h"
 
 #include <algorithm>
 
@@ -43,16 +42,10 @@ std::vector<Whole> campOf(Visit& visit, const CentralPlainsWar& war, bool main) 
     return champions;
 }
 
-CheerBonusList cheersOf(Visit& visit, Whole uid, Whole start) {
-    if (isComputerPlayer(uid))
-        return {};
-    const Cheers& cheers = visit.store.open<CentralPlainsCheers>(uid).cheers;
-    return cheers.start == start ? cheers.list() : CheerBonusList{};
-}
-
 CentralPlainsBattle battle(Visit& visit, CentralPlainsWar& war, Whole mainUid, Whole allianceUid) {
-    const Team own{cheeredFighter(visit, mainUid, cheersOf(visit, mainUid, war.start))};
-    const Team enemies{cheeredFighter(visit, allianceUid, cheersOf(visit, allianceUid, war.start))};
+    const Team own{cheeredFighter(visit, mainUid, bonusesOf<CentralPlainsCheers>(visit, mainUid, war.start))};
+    const Team enemies{
+        cheeredFighter(visit, allianceUid, bonusesOf<CentralPlainsCheers>(visit, allianceUid, war.start))};
     const FightOutcome outcome = simulateFight(own, enemies, visit.tables, visit.random);
     CentralPlainsBattle fought{.mainUid = mainUid,
                                .allianceUid = allianceUid,
@@ -129,14 +122,6 @@ void open(Visit& visit, CentralPlainsWar& war, Whole start) {
     war.replays.clear();
 }
 
-void keepWaiting(Visit& visit, CentralPlainsWar& war) {
-    const Whole due = visit.now < endOf(war) ? endOf(war) : endOf(war) + 7 * secondsPerDay;
-    if (war.scheduledAt == due)
-        return;
-    war.scheduledAt = due;
-    doLater(visit, due - visit.now, centralPlainsAction, 0);
-}
-
 } // namespace
 
 void describe(Archive& field, CentralPlainsBattle& battle) {
@@ -174,7 +159,8 @@ CentralPlainsWar& centralPlainsOf(Visit& visit) {
     }
     if (!war.fought && visit.now >= endOf(war))
         fightWar(visit, war);
-    keepWaiting(visit, war);
+    keepWaiting(visit, war.scheduledAt, visit.now < endOf(war) ? endOf(war) : endOf(war) + 7 * secondsPerDay,
+                centralPlainsAction);
     return war;
 }
 

@@ -1,7 +1,6 @@
 #include "server/game/CountryKnockout.h"
 
 #include "server/fight/BattleRecord.h"
-#include "server/frame/Deferred.h"
 #include "server/game/Mailbox.h"
 
 #include <algorithm>
@@ -65,13 +64,6 @@ std::vector<Whole> standing(const KnockoutBracket& bracket, int index) {
     return side;
 }
 
-CheerBonusList cheersOf(Visit& visit, Whole uid, Whole start) {
-    if (isComputerPlayer(uid))
-        return {};
-    const Cheers& cheers = visit.store.open<KnockoutCheers>(uid).cheers;
-    return cheers.start == start ? cheers.list() : CheerBonusList{};
-}
-
 int fallenOf(const std::vector<Vitals>& vitals) {
     return static_cast<int>(std::ranges::count_if(vitals, [](const Vitals& one) { return one.hp <= 0; }));
 }
@@ -94,9 +86,10 @@ KnockoutFight fight(Visit& visit, KnockoutBracket& bracket, int first, int secon
     }
     Team firstTeam, secondTeam;
     for (const Whole uid : one)
-        firstTeam.push_back(cheeredFighter(visit, uid, cheersOf(visit, uid, bracket.start)));
+        firstTeam.push_back(cheeredFighter(visit, uid, bonusesOf<KnockoutCheers>(visit, uid, bracket.start)));
     for (const Whole uid : other)
-        secondTeam.push_back(cheeredFighter(visit, uid, cheersOf(visit, uid, bracket.start)));
+        secondTeam.push_back(
+            cheeredFighter(visit, uid, bonusesOf<KnockoutCheers>(visit, uid, bracket.start)));
     const FightOutcome outcome = simulateFight(firstTeam, secondTeam, visit.tables, visit.random);
     match.firstWon =
         outcome.result == BattleResult::win ||
@@ -191,14 +184,6 @@ void settle(Visit& visit, KnockoutBracket& bracket, Whole until) {
         pay(visit, bracket);
 }
 
-void keepWaiting(Visit& visit, CountryKnockout& knockout, Whole start) {
-    const Whole due = visit.now < finalAt(start) ? finalAt(start) : finalAt(nextKnockoutStart(start));
-    if (knockout.scheduledAt == due)
-        return;
-    knockout.scheduledAt = due;
-    doLater(visit, due - visit.now, knockoutAction, 0);
-}
-
 } // namespace
 
 void describe(Archive& field, KnockoutFight& fight) {
@@ -238,7 +223,9 @@ CountryKnockout& knockoutOf(Visit& visit) {
         draw(visit, knockout, due);
     }
     settle(visit, knockout.bracket, visit.now);
-    keepWaiting(visit, knockout, start);
+    keepWaiting(visit, knockout.scheduledAt,
+                visit.now < finalAt(start) ? finalAt(start) : finalAt(nextKnockoutStart(start)),
+                knockoutAction);
     return knockout;
 }
 

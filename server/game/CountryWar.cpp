@@ -1,5 +1,6 @@
 #include "server/game/CountryWar.h"
 
+#include "server/frame/Deferred.h"
 #include "server/game/ArenaLadder.h"
 #include "server/game/CountryWeek.h"
 #include "server/game/Fighters.h"
@@ -53,6 +54,27 @@ void requireArenaPlace(Call& call) {
     const Whole rank = arenaLadder(call).rankOf(call.player.uid);
     if (rank == 0 || rank > signUpArenaPlaces)
         call.refuse("只有竞技场前100名才能报名");
+}
+
+Country& memberCountry(Call& call) {
+    Country* country = countryOf(countriesOf(call), call.player.uid);
+    if (!country)
+        call.refuse("你还没有国家");
+    return *country;
+}
+
+Json replayOf(Call& call, const std::map<Whole, Json>& replays, Whole logid) {
+    const auto found = replays.find(logid);
+    if (found == replays.end())
+        call.refuse("该战报已过期");
+    return done(found->second);
+}
+
+void keepWaiting(Visit& visit, Whole& scheduledAt, Whole due, const char* action) {
+    if (scheduledAt == due)
+        return;
+    scheduledAt = due;
+    doLater(visit, due - visit.now, action, 0);
 }
 
 CheerBonusList Cheers::list() const {

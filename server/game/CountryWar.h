@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/CountryWar.h"
+#include "model/PlayerRecords.h"
 #include "server/fight/Fight.h"
 #include "server/game/Countries.h"
 
@@ -21,6 +22,12 @@ Whole centralPlainsStart(Whole now);
 
 // Refuses a player outside the arena's best.
 void requireArenaPlace(Call& call);
+// The player's country; refuses one without.
+Country& memberCountry(Call& call);
+// A recorded battle, or the refusal of one no longer kept.
+Json replayOf(Call& call, const std::map<Whole, Json>& replays, Whole logid);
+// Keeps the action waiting for that moment, unless it waits for it already.
+void keepWaiting(Visit& visit, Whole& scheduledAt, Whole due, const char* action);
 
 // A player's cheers for one start of an event.
 struct Cheers {
@@ -47,6 +54,14 @@ void describe(Archive& field, CentralPlainsCheers& cheers);
 
 // Those of the event of that start; none of an earlier one.
 Cheers& cheersFor(Cheers& cheers, Whole start);
+// What a player's cheers of the event of that start add; computer players do not cheer.
+template <class EventCheers>
+CheerBonusList bonusesOf(Visit& visit, Whole uid, Whole start) {
+    if (isComputerPlayer(uid))
+        return {};
+    const Cheers& cheers = visit.store.open<EventCheers>(uid).cheers;
+    return cheers.start == start ? cheers.list() : CheerBonusList{};
+}
 // Charges the cheer, free or for gold, raises one bonus and answers with the bonuses after it.
 Json cheer(Call& call, Cheers& cheers);
 
