@@ -98,8 +98,8 @@ class CvcUpon final : public Cheering<Dialog<route::CvcUpon>, command::CheerYvyN
 
     void showEnded(const CentralPlainsInfo& info) {
         const int index = countryIndex(info.mainCid);
-        for (const char* result :
-             {"img_country_end", "img_end_state1", "lbl_end_result1", "img_end_state2", "lbl_end_result2"})
+        for (const char* result : {"img_country_end", "pnl_result1", "img_end_state1", "lbl_end_result1",
+                                   "pnl_result2", "img_end_state2", "lbl_end_result2"})
             ui.setVisible(result, index != 0);
         if (index == 0) {
             ui.setText("Label_115", _TEXT("暂无比赛"));
