@@ -1,6 +1,7 @@
 #include "server/game/Orders.h"
 
 #include "server/game/Mailbox.h"
+#include "server/game/TopUps.h"
 #include "server/game/Wallet.h"
 
 namespace kestrel::server {
@@ -94,6 +95,7 @@ void fulfilOrder(Visit& visit, Whole code, int productId) {
     else
         grant(buyer, ItemId::diamonds, order.diamonds);
     addVipPoints(buyer, order.diamonds);
+    recordTopUp(buyer, order.diamonds);
     mailMonthCardRewards(buyer);
 }
 

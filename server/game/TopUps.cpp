@@ -1,0 +1,82 @@
+#include "server/game/TopUps.h"
+
+#include "server/frame/Archive.h"
+
+namespace kestrel::server {
+namespace {
+
+constexpr Whole daysInWeek = 7;
+// Day 0 began on a Thursday, three days after a Monday.
+constexpr Whole daysFromMondayOfDayZero = 3;
+
+struct TopUpDays {
+    static constexpr auto kind = "topUpDays";
+    std::map<Whole, Whole> diamondsOfDay;
+};
+
+void describe(Archive& field, TopUpDays& days) {
+    field("diamondsOfDay", days.diamondsOfDay);
+}
+
+// The realm's top-ups of one week, by player.
+struct WeeksTopUps {
+    static constexpr auto kind = "weeksTopUps";
+    Whole firstDay = 0;
+    std::map<Whole, Whole> diamondsOf;
+};
+
+void describe(Archive& field, WeeksTopUps& week) {
+    field("firstDay", week.firstDay);
+    field("diamondsOf", week.diamondsOf);
+}
+
+WeeksTopUps& weeksTopUps(Visit& visit) {
+    WeeksTopUps& week = visit.store.open<WeeksTopUps>();
+    if (week.firstDay != eventWeekFirstDay(visit))
+        week = {.firstDay = eventWeekFirstDay(visit)};
+    return week;
+}
+
+} // namespace
+
+void recordTopUp(Call& call, Whole diamonds) {
+    call.own<TopUpDays>().diamondsOfDay[call.day()] += diamonds;
+    weeksTopUps(call).diamondsOf[call.player.uid] += diamonds;
+}
+
+Whole eventWeekFirstDay(const Visit& visit) {
+    const Whole day = visit.day();
+    return day - (day + daysFromMondayOfDayZero) % daysInWeek;
+}
+
+Whole eventWeekEnd(const Visit& visit) {
+    return visit.now + visit.secondsToNextDay() + (eventWeekFirstDay(visit) + daysInWeek - visit.day() - 1) * secondsPerDay;
+}
+
+Whole diamondsToppedUpSince(Call& call, Whole firstDay) {
+    const auto& days = call.own<TopUpDays>().diamondsOfDay;
+    Whole sum = 0;
+    for (auto day = days.lower_bound(firstDay); day != days.end(); ++day)
+        sum += day->second;
+    return sum;
+}
+
+int daysToppedUpSince(Call& call, Whole firstDay) {
+    const auto& days = call.own<TopUpDays>().diamondsOfDay;
+    return static_cast<int>(std::distance(days.lower_bound(firstDay), days.end()));
+}
+
+std::vector<std::string> weeksTopToppers(Visit& visit, std::size_t most) {
+    std::vector<std::pair<Whole, Whole>> toppers(weeksTopUps(visit).diamondsOf.begin(),
+                                                 weeksTopUps(visit).diamondsOf.end());
+    std::ranges::stable_sort(toppers, std::greater{}, &std::pair<Whole, Whole>::second);
+    std::vector<std::string> names;
+    for (const auto& [uid, diamonds] : toppers) {
+        if (names.size() >= most)
+            break;
+        names.push_back(visit.store.open<Player>(uid).uname);
+    }
+    return names;
+}
+
+} // namespace kestrel::server
