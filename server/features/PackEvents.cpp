@@ -16,8 +16,10 @@ struct LimitedItem {
     Whole diamonds = 0;
 };
 
-constexpr std::array<LimitedItem, 2> limitedItems{{{ItemId::blessingOil, 5, 60}, {ItemId::luckyCharm, 1, 150}}};
-constexpr std::array<LimitedItem, 2> packContents{{{ItemId::mountStone, 10, 0}, {ItemId::artifactFragment, 20, 0}}};
+constexpr std::array<LimitedItem, 2> limitedItems{
+    {{ItemId::blessingOil, 5, 60}, {ItemId::luckyCharm, 1, 150}}};
+constexpr std::array<LimitedItem, 2> packContents{
+    {{ItemId::mountStone, 10, 0}, {ItemId::artifactFragment, 20, 0}}};
 constexpr std::size_t giftsShown = 3;
 
 struct StoreOfferDay {

@@ -1,5 +1,6 @@
 // The top-up events: rewards for the days with a top-up, the first top-up gift, the double rebate, and the
-// bonus diamonds and festival tokens of seven tiers. What counts is what the store's payments bought this week.
+// bonus diamonds and festival tokens of seven tiers. What counts is what the store's payments bought this
+// week.
 #include "model/RechargeRules.h"
 #include "server/game/EventSchedule.h"
 #include "server/game/TopUps.h"
@@ -81,8 +82,8 @@ Json dayRewardsRecord(Call& call) {
     Json::Array lists;
     for (const auto& rows : tiersOf(call, dayRewards))
         lists.push_back(rewardList(rows));
-    return done(eventWeekEnd(call), daysToppedUpSince(call, eventWeekFirstDay(call)), weekClaims(call).dayRows,
-                lists);
+    return done(eventWeekEnd(call), daysToppedUpSince(call, eventWeekFirstDay(call)),
+                weekClaims(call).dayRows, lists);
 }
 
 Json act1Info(Call& call) {

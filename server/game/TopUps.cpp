@@ -50,7 +50,8 @@ Whole eventWeekFirstDay(const Visit& visit) {
 }
 
 Whole eventWeekEnd(const Visit& visit) {
-    return visit.now + visit.secondsToNextDay() + (eventWeekFirstDay(visit) + daysInWeek - visit.day() - 1) * secondsPerDay;
+    return visit.now + visit.secondsToNextDay() +
+           (eventWeekFirstDay(visit) + daysInWeek - visit.day() - 1) * secondsPerDay;
 }
 
 Whole diamondsToppedUpSince(Call& call, Whole firstDay) {

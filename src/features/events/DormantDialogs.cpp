@@ -1,17 +1,18 @@
-// The older event list in a dialog, with its news and the world boss; the day's login gift; and an empty page.
+// The older event list in a dialog, with its news and the world boss; the day's login gift; and an empty
+// page.
 #include "contracts/events.h"
 #include "contracts/login.h"
 #include "contracts/pve.h"
+#include "engine/widgets/ListView.h"
 #include "engine/widgets/RichText.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/events/EventRows.h"
 #include "features/events/Events.h"
 #include "features/events/RechargeCommands.h"
-#include "engine/widgets/ListView.h"
 #include "model/Appearance.h"
+#include "model/Descriptions.h"
 #include "model/Gifts.h"
 #include "model/Model.h"
-#include "model/Descriptions.h"
 #include "ui/EmptyList.h"
 #include "ui/NoticeRuns.h"
 #include "ui/Tabs.h"
@@ -45,8 +46,9 @@ class EventListDialog final : public Dialog<route::EventListDialog> {
         if (route.tab == Tab::events) {
             ++listShown_;
             tabs_.show(events);
-            route.reply.present() ? showList(command::GetGiftInfoNew::read(ReplyReader("getGiftInfoNew", route.reply)))
-                                  : fetchList();
+            route.reply.present()
+                ? showList(command::GetGiftInfoNew::read(ReplyReader("getGiftInfoNew", route.reply)))
+                : fetchList();
         } else if (route.tab == Tab::news) {
             tabs_.show(news);
             fetchNews();
@@ -54,7 +56,8 @@ class EventListDialog final : public Dialog<route::EventListDialog> {
     }
 
     void fetchList() {
-        ask(command::GetGiftInfoNew{}, [this](const command::GetGiftInfoNew::Reply& reply) { showList(reply); });
+        ask(command::GetGiftInfoNew{},
+            [this](const command::GetGiftInfoNew::Reply& reply) { showList(reply); });
     }
 
     void showList(const command::GetGiftInfoNew::Reply& reply) {

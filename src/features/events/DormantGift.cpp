@@ -8,6 +8,7 @@
 #include "model/Appearance.h"
 #include "model/ConfigData.h"
 #include "model/Gifts.h"
+#include "ui/Colors.h"
 #include "ui/Rewards.h"
 #include "ui/Toolkit.h"
 
@@ -46,6 +47,13 @@ auto orderOf(const GiftRecord& record) {
     return std::tuple(-record.stat, group, -record.gid);
 }
 
+// The rules' red and purple, lightened to read on a row.
+Rgb readableOnRow(Rgb color) {
+    if (color == UICommon::Red)
+        return Tone::paleRed;
+    return color == starToColor(Quality::purple) ? Tone::palePurple : color;
+}
+
 enum class Listing { opening, afterClaim };
 
 std::vector<GiftRecord> listed(std::vector<GiftRecord> records, Listing listing) {
@@ -79,7 +87,8 @@ class Gift final : public Dialog<route::Gift> {
     }
 
     void setItemInfo(const WidgetDelegate& row, const GiftRecord& record) {
-        UICommon::loadExternalTexture(row.image("img_icon"), fmt::format("res/item/gift{}.png", record.pindex));
+        UICommon::loadExternalTexture(row.image("img_icon"),
+                                      fmt::format("res/item/gift{}.png", record.pindex));
         row.richText("pnl_info1").setRuns({RTE(record.name, titleSize, titleColor)});
         Runs rewards;
         for (const RewardEntry& reward : record.gift)
@@ -95,7 +104,8 @@ class Gift final : public Dialog<route::Gift> {
     void addReward(Runs& runs, const RewardEntry& reward) const {
         if (reward.equip) {
             const QualityLook look = qualityLook(reward.equip->star, reward.equip->advp);
-            runs.push_back(RTE(UICommon::rewardName(game.cfg, reward) + " ", rewardSize, look.color));
+            runs.push_back(
+                RTE(UICommon::rewardName(game.cfg, reward) + " ", rewardSize, readableOnRow(look.color)));
             return;
         }
         if (reward.itemid <= 0)

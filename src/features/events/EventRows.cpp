@@ -96,7 +96,8 @@ void drawEventRow(const WidgetDelegate& row, const GiftRecord& record) {
     // A picture number that the package lacks shows nothing.
     UICommon::loadExternalTexture(row.image("img_picture"),
                                   fmt::format("res/ui/img_activity/images_{}.jpg", record.pindex));
-    const std::string caption = !record.isOpen() ? _TEXT("活动将在{1}后开启", UICommon::timeFormatMin(record.tsleft))
+    const std::string caption = !record.isOpen()
+                                    ? _TEXT("活动将在{1}后开启", UICommon::timeFormatMin(record.tsleft))
                                 : record.kind() == GiftKind::event ? record.name
                                                                    : "";
     row.richText("lbl_name")
@@ -113,9 +114,9 @@ std::function<void()> eventRowAction(Game& game, const GiftRecord& record, Event
         return [&game, number, hooks] { openBanner(game, number, hooks); };
     return [&game, number, hooks] {
         game.contract<EventContract>().openEvent(number, {.opens = [hooks, number](const Value&) {
-                                                              call(hooks.opening, number);
-                                                              return true;
-                                                          }});
+                                                     call(hooks.opening, number);
+                                                     return true;
+                                                 }});
     };
 }
 

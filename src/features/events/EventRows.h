@@ -6,7 +6,8 @@
 #include <vector>
 
 // The rows of the event list, as the list page and the older list dialog both draw them: a picture for every
-// event and shortcut banner of the reward records, in order of gid, that opens the event or the banner's view.
+// event and shortcut banner of the reward records, in order of gid, that opens the event or the banner's
+// view.
 namespace kestrel {
 
 struct Game;

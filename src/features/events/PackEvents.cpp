@@ -39,7 +39,7 @@ class StoreOffer final : public EventDialog<route::Activity8> {
         closeOnClick("btn_cancel");
         onClick("btn_charge", [this] { topUp(); });
         for (int item = 1; item <= limitedItems; ++item)
-            onClick(fmt::format("btn_buy{}", item), [this, item] { buy(item); });
+            onClick(ui[fmt::format("item_1_{}", item)].get("btn_buy"), [this, item] { buy(item); });
     }
 
     void show(const Value& reply) override {
@@ -51,10 +51,10 @@ class StoreOffer final : public EventDialog<route::Activity8> {
         const std::vector<RewardEntry> gifts = reply[3].listOf(RewardEntry::fromPreview);
         for (int cell = 1; cell <= giftCells; ++cell) {
             const bool present = cell <= static_cast<int>(gifts.size());
-            WidgetDelegate gift(ui[fmt::format("item_{}", cell)]);
-            gift.nativeUI().setVisible(present);
+            Image& gift = ui.image(fmt::format("item_{}", cell));
+            gift.setVisible(present);
             if (present)
-                drawReward(gift, gifts[cell - 1]);
+                UICommon::setRewardImg(game.cfg, gift, gifts[cell - 1]);
         }
         const std::vector<Value> limited = reply[4].list();
         for (int item = 1; item <= limitedItems; ++item) {
@@ -63,24 +63,21 @@ class StoreOffer final : public EventDialog<route::Activity8> {
             if (!present)
                 continue;
             const Value& offer = limited[item - 1];
-            items_[item - 1] = {{offer["itemid"].integer(), offer["count"].whole()}, offer["ug"].whole(),
+            items_[item - 1] = {{offer["itemid"].integer(), offer["count"].whole()},
+                                offer["ug"].whole(),
                                 reply[4 + item].integer()};
             drawLimitedItem(item);
         }
     }
 
-    void drawReward(const WidgetDelegate& cell, const RewardEntry& reward) {
-        UICommon::setRewardImg(game.cfg, cell.image("img_item"), reward);
-        cell.setText("lbl_name", UICommon::itemName(game.cfg, reward.itemid));
-    }
-
     void drawLimitedItem(int item) {
         const LimitedItem& offer = items_.at(item - 1);
         WidgetDelegate cell(ui[fmt::format("item_1_{}", item)]);
-        drawReward(cell, offer.item);
+        UICommon::setRewardImg(game.cfg, cell.image("img_item"), offer.item);
         const std::string name = UICommon::itemName(game.cfg, offer.item.itemid);
         cell.setText("lbl_num", purchasesLeft(limitOf(item), offer.bought));
-        cell.setText("lbl_original", _TEXT("原价：{2}钻石", name, recharge::listedPriceFactor * offer.diamonds));
+        cell.setText("lbl_original",
+                     _TEXT("原价：{2}钻石", name, recharge::listedPriceFactor * offer.diamonds));
         cell.setText("Label_now", _TEXT("现价：{2}", name, offer.diamonds));
     }
 
@@ -136,7 +133,9 @@ class PackOffer final : public EventDialog<route::Activity15> {
         const std::array bought{info["one"].integer(), info["two"].integer()};
         for (int pack = 1; pack <= static_cast<int>(recharge::packs.size()); ++pack) {
             const recharge::Pack& rule = recharge::packs.at(pack - 1);
-            ui.image(fmt::format("img_item_{}", pack)).setPicture(fmt::format("res/item/gift{}.png", rule.picture));
+            WidgetDelegate(ui[fmt::format("img_item_{}", pack)])
+                .image("item")
+                .setPicture(fmt::format("res/item/gift{}.png", rule.picture));
             ui.setText(fmt::format("lbl_nowcost_{}", pack), _TEXT("现价:{2}钻石", pack, rule.price));
             left_.at(pack - 1) = std::max(0, rule.limit - bought.at(pack - 1));
             showLeft(pack);
@@ -160,7 +159,8 @@ class PackOffer final : public EventDialog<route::Activity15> {
         if (free)
             return send(pack, free);
         const Whole price = recharge::packs.at(pack - 1).price;
-        confirm(_TEXT("购买礼包"), _TEXT("确定消耗{1}钻石购买礼包", price), [this, pack] { send(pack, false); });
+        confirm(_TEXT("购买礼包"), _TEXT("确定消耗{1}钻石购买礼包", price),
+                [this, pack] { send(pack, false); });
     }
 
     // The reply names the pack, not its price: the player record brings the diamonds that it took.

@@ -19,7 +19,9 @@ struct GetStartChargeActReward {
         return {reply[2].listOf([](const ReplyReader& entry) { return RewardEntry::from(entry.lenient()); }),
                 reply[3].lenient()};
     }
-    Ledger ledger(const Reply& reply) const { return {.grants = reply.rewards, .grantsHeading = _TEXT("领取成功!")}; }
+    Ledger ledger(const Reply& reply) const {
+        return {.grants = reply.rewards, .grantsHeading = _TEXT("领取成功!")};
+    }
 };
 
 // The day rows' rewards of the event.
@@ -160,7 +162,9 @@ struct GetGiftNew {
         return {reply[2].listOf([](const ReplyReader& entry) { return RewardEntry::from(entry.lenient()); }),
                 reply[3].lenient()};
     }
-    Ledger ledger(const Reply& reply) const { return {.grants = reply.rewards, .grantsHeading = _TEXT("领取成功")}; }
+    Ledger ledger(const Reply& reply) const {
+        return {.grants = reply.rewards, .grantsHeading = _TEXT("领取成功")};
+    }
 };
 
 // The world boss's standing, which its screen opens with.

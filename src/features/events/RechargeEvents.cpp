@@ -10,6 +10,7 @@
 #include "model/Appearance.h"
 #include "model/ConfigData.h"
 #include "model/Model.h"
+#include "ui/EmptyList.h"
 #include "ui/Rewards.h"
 #include "ui/SlotPainters.h"
 
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int namedToppers = 5;
 constexpr Whole rebateFactor = 2;
-constexpr Rgb giftNameColor{112, 60, 0};
 // An artifact of exactly this value is named one but drawn without its glow.
 constexpr int unlitArtifactValue = 1000;
 
@@ -61,6 +61,7 @@ class DayRewards final : public EventDialog<route::Activity1> {
         ListView& list = ui.list("list_reward");
         list.showRows(rows, [this](Node& node, int day) { drawRow(WidgetDelegate(node), day); });
         list.scrollToStart();
+        showWhetherEmpty(ui, rows.empty());
     }
 
     void drawRow(const WidgetDelegate& row, int day) {
@@ -129,6 +130,8 @@ class FirstTopUpGift final : public EventDialog<route::Activity2> {
         if (!reward)
             return;
         RewardEntry drawn = *reward;
+        // An item's slot names it and writes its count; a piece's name tells its quality.
+        label.setVisible(drawn.equip.has_value());
         if (drawn.equip) {
             const EquipRow* row = game.cfg.cfg_equip.find(drawn.equip->ceid);
             drawn.equip->star = row ? row->star : 0;
@@ -136,8 +139,6 @@ class FirstTopUpGift final : public EventDialog<route::Activity2> {
             label.setText(UICommon::rewardName(game.cfg, drawn)).setColor(look.color);
             if (drawn.equip->advp == unlitArtifactValue)
                 drawn.equip->advp = 0;
-        } else {
-            label.setText(UICommon::rewardName(game.cfg, drawn)).setColor(giftNameColor);
         }
         UICommon::setRewardImg(game.cfg, slot, drawn);
         onClick(slot, [this, drawn] { openDetail(drawn); });

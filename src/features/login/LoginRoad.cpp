@@ -2,8 +2,8 @@
 
 #include "contracts/GameUI.h"
 #include "core/ErrorReporter.h"
-#include "engine/base/Log.h"
 #include "engine/Engine.h"
+#include "engine/base/Log.h"
 #include "features/login/GameData.h"
 #include "features/login/ServerInfo.h"
 #include "model/Model.h"
