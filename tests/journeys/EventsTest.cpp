@@ -1,5 +1,5 @@
-#include "contracts/battle.h"
 #include "contracts/events.h"
+#include "contracts/battle.h"
 #include "contracts/forge.h"
 #include "contracts/medals.h"
 #include "contracts/mercenary.h"
