@@ -139,6 +139,15 @@ TEST_F(RechargeEvents, TheFirstGiftWaitsForATopUpThenIsClaimedOnce) {
     EXPECT_TRUE(player.toasted("You have already claimed this reward."));
 }
 
+TEST_F(RechargeEvents, FirstGiftPiecesAreNamedByTheirArtifactValue) {
+    answerNext(player, "Act2Info", R"([1, 0, [{"itemid": 6, "count": {"eid": 11090, "advp": 1500}},
+        {"itemid": 6, "count": {"eid": 11090, "advp": 1000}}, {"itemid": 6, "count": {"eid": 11090, "advp": 0}}], 0])");
+    openEvent(2);
+    EXPECT_EQ(player.text("lbl_1"), "Lv.45 Twin Artifact Weapon");
+    EXPECT_EQ(player.text("lbl_2"), "Lv.45 Artifact Weapon");
+    EXPECT_EQ(player.text("lbl_3"), "Lv.45 White Weapon");
+}
+
 TEST_F(RechargeEvents, TheStoreOffersLimitedItemIsAskedBoughtAndThenHeldAtItsLimit) {
     setDiamonds(1000);
     openEvent(8);

@@ -27,13 +27,10 @@ class ActivityList final : public Screen<route::ActivityList> {
     }
 
     void getActivity(const command::GetGiftInfoNew::Reply& reply) {
-        const std::vector<GiftRecord> records = listedRecords(reply.records);
-        ListView& list = ui.list("scv_list");
-        list.showRows(records, [this](Node& row, const GiftRecord& record) { setItemInfo(row, record); });
-        list.scrollToStart();
-        showWhetherEmpty(ui, records.empty());
-        game.user.paygift = reply.paygift;
-        game.user.paygift1 = reply.paygift1;
+        const bool empty =
+            showEventList(game, ui.list("scv_list"), reply,
+                          [this](Node& row, const GiftRecord& record) { setItemInfo(row, record); });
+        showWhetherEmpty(ui, empty);
     }
 
     void setItemInfo(const WidgetDelegate& row, const GiftRecord& record) {

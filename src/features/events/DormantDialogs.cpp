@@ -61,13 +61,10 @@ class EventListDialog final : public Dialog<route::EventListDialog> {
     }
 
     void showList(const command::GetGiftInfoNew::Reply& reply) {
-        const std::vector<GiftRecord> records = listedRecords(reply.records);
-        ListView& list = ui.list("scv_list");
-        list.showRows(records, [this](Node& row, const GiftRecord& record) { setItemInfo(row, record); });
-        list.scrollToStart();
-        showWhetherEmpty(ui, records.empty());
-        game.user.paygift = reply.paygift;
-        game.user.paygift1 = reply.paygift1;
+        const bool empty =
+            showEventList(game, ui.list("scv_list"), reply,
+                          [this](Node& row, const GiftRecord& record) { setItemInfo(row, record); });
+        showWhetherEmpty(ui, empty);
     }
 
     // A news that is empty or unreadable leaves what was shown.

@@ -11,6 +11,7 @@
 #include "contracts/shell.h"
 #include "contracts/shop.h"
 #include "core/TimeText.h"
+#include "engine/widgets/ListView.h"
 #include "engine/widgets/RichText.h"
 #include "model/Gifts.h"
 #include "model/Model.h"
@@ -90,6 +91,16 @@ std::vector<GiftRecord> listedRecords(std::vector<GiftRecord> records) {
     });
     std::ranges::sort(records, {}, &GiftRecord::gid);
     return records;
+}
+
+bool showEventList(Game& game, ListView& list, const command::GetGiftInfoNew::Reply& reply,
+                   const std::function<void(Node& row, const GiftRecord& record)>& drawRow) {
+    const std::vector<GiftRecord> records = listedRecords(reply.records);
+    list.showRows(records, drawRow);
+    list.scrollToStart();
+    game.user.paygift = reply.paygift;
+    game.user.paygift1 = reply.paygift1;
+    return records.empty();
 }
 
 void drawEventRow(const WidgetDelegate& row, const GiftRecord& record) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/events/Commands.h"
 #include "ui/WidgetDelegate.h"
 
 #include <functional>
@@ -10,11 +11,17 @@
 // view.
 namespace kestrel {
 
+class ListView;
+class Node;
 struct Game;
-struct GiftRecord;
 
 // The records that the list shows, in its order.
 std::vector<GiftRecord> listedRecords(std::vector<GiftRecord> records);
+
+// Fills the list with the reply's events and banners, from its top, and keeps the two top-up gifts' states
+// that the reply brings. Whether it is empty.
+bool showEventList(Game& game, ListView& list, const command::GetGiftInfoNew::Reply& reply,
+                   const std::function<void(Node& row, const GiftRecord& record)>& drawRow);
 
 // What the view does around a row's tap; each may be empty.
 struct EventRowHooks {
