@@ -5,9 +5,9 @@
 namespace kestrel::server {
 namespace {
 
-constexpr Whole goldPerLevel = 200;
-constexpr Whole dailyDiamonds = 10;
-constexpr double pieceChance = 0.1;
+constexpr Whole loginGiftGoldPerLevel = 200;
+constexpr Whole loginGiftDiamonds = 10;
+constexpr double loginGiftPieceChance = 0.1;
 
 struct LoginGiftDay {
     static constexpr auto kind = "loginGiftDay";
@@ -21,13 +21,13 @@ void describe(Archive& field, LoginGiftDay& day) {
 Json getGift(Call& call) {
     if (std::exchange(call.ownToday<LoginGiftDay>().taken, true))
         call.refuse("今天已经领取过了");
-    const Whole gold = goldPerLevel * call.player.ulv;
+    const Whole gold = loginGiftGoldPerLevel * call.player.ulv;
     grant(call, ItemId::gold, gold);
-    grant(call, ItemId::diamonds, dailyDiamonds);
+    grant(call, ItemId::diamonds, loginGiftDiamonds);
     Json::Array equip{0};
-    if (call.random.chance(pieceChance))
+    if (call.random.chance(loginGiftPieceChance))
         equip = {1, Archive::save(putInBagIfRoom(call, makeOrangeForHero(call)))};
-    return done(Record{{"coin", gold}, {"g", dailyDiamonds}, {"equip", equip}});
+    return done(Record{{"coin", gold}, {"g", loginGiftDiamonds}, {"equip", equip}});
 }
 
 Json logTimes(Call& /*call*/, int /*listShown*/, int /*rankingOpened*/) {

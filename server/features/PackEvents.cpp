@@ -8,7 +8,7 @@
 namespace kestrel::server {
 namespace {
 
-enum Event { storeOffer = 8, packOffer = 15 };
+enum PackEvent { storeOffer = 8, packOffer = 15 };
 
 struct LimitedItem {
     int itemid = 0;

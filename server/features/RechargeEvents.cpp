@@ -9,7 +9,7 @@
 namespace kestrel::server {
 namespace {
 
-enum Event { dayRewards = 1, firstGift = 2, doubleRebate = 3, bonusTiers = 6, tokenTiers = 13 };
+enum RechargeEvent { dayRewards = 1, firstGift = 2, doubleRebate = 3, bonusTiers = 6, tokenTiers = 13 };
 enum class FirstGiftState { notToppedUp = 0, claimable = 1, claimed = 2 };
 constexpr std::size_t namedToppers = 5;
 

@@ -5,7 +5,7 @@
 namespace kestrel::server {
 namespace {
 
-constexpr Whole daysInWeek = 7;
+constexpr Whole daysInTopUpWeek = 7;
 // Day 0 began on a Thursday, three days after a Monday.
 constexpr Whole daysFromMondayOfDayZero = 3;
 
@@ -46,12 +46,12 @@ void recordTopUp(Call& call, Whole diamonds) {
 
 Whole eventWeekFirstDay(const Visit& visit) {
     const Whole day = visit.day();
-    return day - (day + daysFromMondayOfDayZero) % daysInWeek;
+    return day - (day + daysFromMondayOfDayZero) % daysInTopUpWeek;
 }
 
 Whole eventWeekEnd(const Visit& visit) {
     return visit.now + visit.secondsToNextDay() +
-           (eventWeekFirstDay(visit) + daysInWeek - visit.day() - 1) * secondsPerDay;
+           (eventWeekFirstDay(visit) + daysInTopUpWeek - visit.day() - 1) * secondsPerDay;
 }
 
 Whole diamondsToppedUpSince(Call& call, Whole firstDay) {
