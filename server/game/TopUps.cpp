@@ -1,6 +1,9 @@
 #include "server/game/TopUps.h"
 
+#include "model/RechargeRules.h"
 #include "server/frame/Archive.h"
+#include "server/game/EventSchedule.h"
+#include "server/game/Mailbox.h"
 
 namespace kestrel::server {
 namespace {
@@ -37,11 +40,35 @@ WeeksTopUps& weeksTopUps(Visit& visit) {
     return week;
 }
 
+struct StoreOfferGiftDay {
+    static constexpr auto kind = "storeOfferGiftDay";
+    bool mailed = false;
+};
+
+void describe(Archive& field, StoreOfferGiftDay& day) {
+    field("mailed", day.mailed);
+}
+
+constexpr int storeOfferGid = firstEventGid + 8;
+
+void mailStoreOfferGift(Call& call) {
+    if (std::exchange(call.ownToday<StoreOfferGiftDay>().mailed, true))
+        return;
+    Letter gift{.text = {.key = "超值礼包的充值赠礼"}};
+    for (const ActivityTierRow& row : call.tables.cfg_activity_tier)
+        if (row.gid == storeOfferGid)
+            gift.items[row.itemid] += row.count;
+    if (!gift.items.empty())
+        deliver(call, call.player.uid, std::move(gift));
+}
+
 } // namespace
 
-void recordTopUp(Call& call, Whole diamonds) {
+void recordTopUp(Call& call, Whole diamonds, double price) {
     call.own<TopUpDays>().diamondsOfDay[call.day()] += diamonds;
     weeksTopUps(call).diamondsOf[call.player.uid] += diamonds;
+    if (price == recharge::storeOfferPrice)
+        mailStoreOfferGift(call);
 }
 
 Whole eventWeekFirstDay(const Visit& visit) {

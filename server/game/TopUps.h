@@ -6,8 +6,9 @@
 // on Monday at the day break.
 namespace kestrel::server {
 
-// Once for each payment that the store confirms, with the diamonds that it bought.
-void recordTopUp(Call& call, Whole diamonds);
+// Once for each payment that the store confirms, with the diamonds that it bought and its price. A payment of
+// the store offer's price also brings the offer's gift, by mail, once a day.
+void recordTopUp(Call& call, Whole diamonds, double price);
 
 // The number of the week's first day, and the moment it ends.
 Whole eventWeekFirstDay(const Visit& visit);

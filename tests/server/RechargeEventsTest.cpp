@@ -1,3 +1,4 @@
+#include "model/RechargeRules.h"
 #include "tests/server/TestRealm.h"
 
 namespace kestrel::server {
@@ -96,6 +97,21 @@ TEST(StoreOffer, TheLimitedItemsKeepTheirLimitsUntilTheNextDay) {
     realm.clock.jumpWall(day);
     EXPECT_EQ(realm.ask("Act8Info", 0)[6].whole(), 0);
     EXPECT_EQ(realm.ask("buyAct8Item", 2).status(), 1);
+}
+
+TEST(StoreOffer, APaymentOfItsPriceMailsItsGiftOnceADay) {
+    TestRealm realm;
+    const auto mails = [&realm] { return realm.ask("getMail")[2].size(); };
+    pay(realm, 3);
+    EXPECT_EQ(mails(), 0);
+    pay(realm, recharge::storeOfferPrice);
+    ASSERT_EQ(mails(), 1);
+    EXPECT_EQ(realm.ask("getMail")[2][1]["ug"].whole(), 60);
+    pay(realm, recharge::storeOfferPrice);
+    EXPECT_EQ(mails(), 1);
+    realm.clock.jumpWall(day);
+    pay(realm, recharge::storeOfferPrice);
+    EXPECT_EQ(mails(), 2);
 }
 
 } // namespace
