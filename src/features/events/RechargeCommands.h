@@ -24,15 +24,6 @@ struct GetStartChargeActReward {
     }
 };
 
-// The day rows' rewards of the event.
-struct GetStartChargeActAllRewardInfo {
-    static constexpr auto name = "getStartChargeActAllRewardInfo";
-    struct Reply {
-        Value rewardLists;
-    };
-    static Reply read(const ReplyReader& reply) { return {reply[2].table()}; }
-};
-
 // Whether the first top-up gift waits. Every status is an answer: a refusal's words read as "not yet".
 struct IsGetFirstGift {
     static constexpr auto name = "isGetFirstGift";
