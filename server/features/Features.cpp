@@ -64,6 +64,9 @@ void addProfileCommands(Commands& commands);
 void addMercenaryWarCommands(Commands& commands);
 void addTrialCommands(Commands& commands);
 void addMercenaryTrainingCommands(Commands& commands);
+void addRechargeEventCommands(Commands& commands);
+void addPackEventCommands(Commands& commands);
+void addDormantGiftCommands(Commands& commands);
 
 void addAllCommands(Commands& commands) {
     addArenaCommands(commands);
@@ -119,6 +122,9 @@ void addAllCommands(Commands& commands) {
     addMercenaryWarCommands(commands);
     addTrialCommands(commands);
     addMercenaryTrainingCommands(commands);
+    addRechargeEventCommands(commands);
+    addPackEventCommands(commands);
+    addDormantGiftCommands(commands);
 }
 
 void addForgingActions(DeferredActions& actions);

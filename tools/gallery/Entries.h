@@ -36,6 +36,8 @@ void addProfileEntries(Gallery& gallery);
 void addMercenaryContestEntries(Gallery& gallery);
 void addDarkTowerEntries(Gallery& gallery);
 void addMercenaryGrowthEntries(Gallery& gallery);
+void addRechargeEventEntries(Gallery& gallery);
+void addDormantDialogEntries(Gallery& gallery);
 
 inline void addAllEntries(Gallery& gallery) {
     addShellEntries(gallery);
@@ -69,6 +71,8 @@ inline void addAllEntries(Gallery& gallery) {
     addMercenaryContestEntries(gallery);
     addDarkTowerEntries(gallery);
     addMercenaryGrowthEntries(gallery);
+    addRechargeEventEntries(gallery);
+    addDormantDialogEntries(gallery);
 }
 
 } // namespace kestrel
