@@ -60,6 +60,10 @@ void addProfileCommands(Commands& commands);
 void addMercenaryWarCommands(Commands& commands);
 void addTrialCommands(Commands& commands);
 void addMercenaryTrainingCommands(Commands& commands);
+void addGrowthTaskCommands(Commands& commands);
+void addLevelGiftCommands(Commands& commands);
+void addGiftCodeCommands(Commands& commands);
+void addHonourCommands(Commands& commands);
 
 void addAllCommands(Commands& commands) {
     addArenaCommands(commands);
@@ -113,6 +117,8 @@ void addAllCommands(Commands& commands) {
     addMercenaryWarCommands(commands);
     addTrialCommands(commands);
     addMercenaryTrainingCommands(commands);
+    addGrowthTaskCommands(commands);
+    addLevelGiftCommands(commands);
 }
 
 void addForgingActions(DeferredActions& actions);

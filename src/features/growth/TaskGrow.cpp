@@ -56,9 +56,7 @@ Runs rewardLine(const ConfigData& cfg, const std::vector<RewardEntry>& rewards) 
             continue;
         if (reward.equip) {
             if (const auto words = pieceWords(cfg, *reward.equip, cappedRewardLevel))
-                runs.push_back(
-                    RTE(_TEXT("{1}级", words->level) + words->sockets + words->quality + words->slot + " ",
-                        rewardTextSize, words->color));
+                runs.push_back(RTE(pieceName(*words) + " ", rewardTextSize, words->color));
             continue;
         }
         const Rgb nameColor = reward.itemid == ItemId::diamonds ? diamondNameColor : itemNameColor;
@@ -157,12 +155,10 @@ class TaskGrow final : public Dialog<route::TaskGrow> {
         if (!reward.equip) {
             const std::string name = knownItemName(game.cfg, reward.itemid);
             return toast(isBonus ? _TEXT("获得{1}*{2}", name, reward.count)
-                                 : _TEXT("获得") + UICommon::countedName(name, reward.count));
+                                 : _TEXT("获得{1}", UICommon::countedName(name, reward.count)));
         }
         if (const auto words = pieceWords(game.cfg, *reward.equip, cappedRewardLevel))
-            toast(_TEXT("获得") + _TEXT("{1}级", words->level) + words->sockets + words->quality +
-                      words->slot,
-                  words->color);
+            toast(_TEXT("获得{1}", pieceName(*words)), words->color);
     }
 
     void goTo(int kind) {

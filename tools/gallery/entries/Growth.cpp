@@ -1,0 +1,36 @@
+#include "contracts/growth.h"
+#include "contracts/events.h"
+#include "tools/gallery/Entries.h"
+#include "ui/Toolkit.h"
+
+namespace kestrel {
+namespace {
+
+// Every state of a row, a socketed artifact, an item that no table knows, and the bonus claimable.
+constexpr auto everyTaskState = R"([1, [
+    {"gid": 2002, "name": "Defeat the bosses of 5 maps", "pindex": 2, "stat": 2,
+     "gift": [{"itemid": 1, "count": 8000}, {"itemid": 2, "count": 20}]},
+    {"gid": 9001, "name": "Advance your mount to stage 2", "pindex": 9, "stat": 1,
+     "gift": [{"itemid": 6, "count": {"eid": 11044, "pcount": 4, "advp": 12, "sock": 2}}]},
+    {"gid": 11001, "name": "Dig up 10 ore", "pindex": 11, "stat": 0,
+     "gift": [{"itemid": 98765, "count": 3}, {"itemid": 12, "count": 2}]},
+    {"gid": 13001, "name": "Growth Bonus", "pindex": 13, "stat": 2,
+     "gift": [{"itemid": 6, "count": {"eid": 11103, "pcount": 3, "advp": 0, "sock": 0}},
+              {"itemid": 2, "count": 50}]}
+], 1, 0, {"all": 3, "now": 3}, 1])";
+
+void openTasks(Driver& player, const char* reply) {
+    const auto list = command::GetGiftInfoNew::read(ReplyReader("getGiftInfoNew", Value::parse(reply)));
+    player.game().dialogs.showDialog(route::TaskGrow{list.records, list.taskCounts});
+}
+
+} // namespace
+
+void addGrowthEntries(Gallery& gallery) {
+    gallery.add("TaskGrow", [](Driver& player) { player.tap("btn_task"); });
+    gallery.add("TaskGrow-everyState", [](Driver& player) { openTasks(player, everyTaskState); });
+    gallery.add("TaskGrow-allDone",
+                [](Driver& player) { openTasks(player, R"([1, [], 1, 0, {"all": 9, "now": 9}, 1])"); });
+}
+
+} // namespace kestrel
