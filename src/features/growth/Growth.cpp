@@ -4,6 +4,8 @@ namespace kestrel {
 
 void installGrowth(Game& game) {
     addTaskGrow(game);
+    addNewFeatures(game);
+    addActivity9(game);
 }
 
 } // namespace kestrel

@@ -24,11 +24,30 @@ void openTasks(Driver& player, const char* reply) {
     player.game().dialogs.showDialog(route::TaskGrow{list.records, list.taskCounts});
 }
 
+void openMilestones(Driver& player, const char* reply) {
+    const LevelGiftState gifts = command::LevelGiftsInfo::read(ReplyReader("Act9Info", Value::parse(reply)));
+    player.game().dialogs.showDialog(route::NewFeatures{gifts});
+}
+
+// Ten gifts claimed, the VIP points next.
+constexpr auto vipGiftNext = R"([1, 9, 12, [{"itemid": 1, "count": 25000}, {"itemid": 2, "count": 60},
+    {"itemid": 18, "count": 100}]])";
+
 } // namespace
 
 void addGrowthEntries(Gallery& gallery) {
     gallery.add("TaskGrow", [](Driver& player) { player.tap("btn_task"); });
     gallery.add("TaskGrow-everyState", [](Driver& player) { openTasks(player, everyTaskState); });
+    gallery.add("NewFeatures", [](Driver& player) { player.tap("btn_free"); });
+    gallery.add("NewFeatures-feature",
+                [](Driver& player) { player.game().dialogs.showDialog(route::NewFeatures{}); });
+    gallery.add("NewFeatures-vipPoints", [](Driver& player) { openMilestones(player, vipGiftNext); });
+    gallery.add("Activity9", [](Driver& player) {
+        player.game().dialogs.showDialog(route::Activity9{Value(player.ask("Act9Info"))});
+    });
+    gallery.add("Activity9-vipEarned", [](Driver& player) {
+        player.game().dialogs.showDialog(route::Activity9{Value::parse(vipGiftNext)});
+    });
     gallery.add("TaskGrow-allDone",
                 [](Driver& player) { openTasks(player, R"([1, [], 1, 0, {"all": 9, "now": 9}, 1])"); });
 }
