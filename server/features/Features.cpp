@@ -119,6 +119,8 @@ void addAllCommands(Commands& commands) {
     addMercenaryTrainingCommands(commands);
     addGrowthTaskCommands(commands);
     addLevelGiftCommands(commands);
+    addGiftCodeCommands(commands);
+    addHonourCommands(commands);
 }
 
 void addForgingActions(DeferredActions& actions);

@@ -6,6 +6,8 @@ void installGrowth(Game& game) {
     addTaskGrow(game);
     addNewFeatures(game);
     addActivity9(game);
+    addCDkey(game);
+    addHonorShop(game);
 }
 
 } // namespace kestrel

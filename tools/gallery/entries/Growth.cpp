@@ -1,5 +1,8 @@
 #include "contracts/growth.h"
+#include "contracts/bag.h"
 #include "contracts/events.h"
+#include "contracts/shop.h"
+#include "model/User.h"
 #include "tools/gallery/Entries.h"
 #include "ui/Toolkit.h"
 
@@ -33,6 +36,13 @@ void openMilestones(Driver& player, const char* reply) {
 constexpr auto vipGiftNext = R"([1, 9, 12, [{"itemid": 1, "count": 25000}, {"itemid": 2, "count": 60},
     {"itemid": 18, "count": 100}]])";
 
+void openVip(Driver& player, int vip, Whole vippay) {
+    User& user = player.game().user;
+    user.vip = vip;
+    user.vippay = vippay;
+    player.game().dialogs.showDialog(route::Vip{});
+}
+
 } // namespace
 
 void addGrowthEntries(Gallery& gallery) {
@@ -47,6 +57,26 @@ void addGrowthEntries(Gallery& gallery) {
     });
     gallery.add("Activity9-vipEarned", [](Driver& player) {
         player.game().dialogs.showDialog(route::Activity9{Value::parse(vipGiftNext)});
+    });
+    gallery.add("Vip", [](Driver& player) { openVip(player, 1, 300); });
+    gallery.add("Vip-level0", [](Driver& player) { openVip(player, 0, 0); });
+    gallery.add("Vip-level2", [](Driver& player) { openVip(player, 2, 700); });
+    gallery.add("Vip-highest", [](Driver& player) { openVip(player, 15, 250'000); });
+    gallery.add("CDkey", [](Driver& player) { player.game().dialogs.showDialog(route::CDkey{}); });
+    gallery.add("CDkey-closedTest", [](Driver& player) {
+        player.game().dialogs.showDialog(route::CDkey{route::CDkey::Kind::closedTest});
+        player.fillIn("edt_code", "BETAHERO");
+    });
+    gallery.add("HonorShop", [](Driver& player) {
+        player.set("item:7", 2400);
+        player.game().contract<BagContract>().getBag();
+        player.game().dialogs.showDialog(route::HonorShop{});
+    });
+    gallery.add("HonorShop-fourBought", [](Driver& player) {
+        player.server().answerNext("getHonorShop",
+                                   R"([1, [1, {"goods": "400001,1100002,1200003,4100004,4300005,1300006",
+            "buys": "400001,1100002,4100004,1300006", "reset": 2}]])");
+        player.game().dialogs.showDialog(route::HonorShop{});
     });
     gallery.add("TaskGrow-allDone",
                 [](Driver& player) { openTasks(player, R"([1, [], 1, 0, {"all": 9, "now": 9}, 1])"); });
