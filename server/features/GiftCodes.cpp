@@ -31,6 +31,7 @@ constexpr GiftCode giftCodes[] = {
     {"KESTREL2026", 5000, 100, 20, {{{ItemId::mountStone, 5}, {ItemId::skillBook, 3}}}},
     {"NEWHERO", 10000, 0, 0, {{{ItemId::smallGemBag, 2}}}},
     {"DIAMONDRAIN", 0, 200, 0},
+    {"F&F+\"25%\"", 2500, 25, 0},
     {"FIRST100", 20000, 500, 0, {}, true},
     {"SPRING2025", 8000, 50, 0, {}, false, newYear2026 - 280 * secondsPerDay},
 };
