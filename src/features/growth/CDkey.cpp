@@ -78,10 +78,11 @@ class CDkey final : public Dialog<route::CDkey> {
         ui.setText("lbl_title", closedTest_ ? _TEXT("删档测试CDKEY兑换") : _TEXT("CDKEY兑换"));
     }
 
-    // The box keeps the first characters of a longer text.
+    // The box keeps the first characters of a longer text, and its own where there is none, as on a desktop.
     void paste() {
         const std::u32string clip = decodeUtf8(game.contract<Platform>().getClipText());
-        ui.input("edt_code").setText(encodeUtf8(std::u32string_view(clip).substr(0, longestCode)));
+        if (!clip.empty())
+            ui.input("edt_code").setText(encodeUtf8(std::u32string_view(clip).substr(0, longestCode)));
     }
 
     void redeem() {
