@@ -106,6 +106,22 @@ TEST_F(GiftCodes, NoLogNamesTheCode) {
     EXPECT_THAT(player.sent("getCdKeyGift"), SizeIs(2));
 }
 
+TEST_F(GiftCodes, AClosedTestCodeGrantsDiamondsAndAVipLevelAndTheBoxStaysOpen) {
+    game().dialogs.showDialog(route::CDkey{route::CDkey::Kind::closedTest});
+    player.settle();
+    EXPECT_EQ(player.text("lbl_title"), "Closed Test Code");
+    const Whole diamonds = user().ug;
+    redeem("BETAHERO");
+    EXPECT_TRUE(player.toasted("Got Diamonds*500"));
+    EXPECT_TRUE(player.toasted("Your VIP level rose to VIP3"));
+    EXPECT_EQ(user().ug, diamonds + 500);
+    EXPECT_EQ(user().vip, stored().vip);
+    EXPECT_TRUE(game().dialogs.isShowing(route::CDkey::name));
+    expectInStepWithServer(player);
+    expectRefusedThenLostChangeNothing({.command = "changeCDKEY", .press = tapping({"btn_yes"})},
+                                       [this, diamonds] { EXPECT_EQ(user().ug, diamonds + 500); });
+}
+
 TEST_F(GiftCodes, ARedeemingRefusedOrLostChangesNothing) {
     expectRefusedThenLostChangeNothing(
         {.command = "getCdKeyGift", .press = [this] { redeem("DIAMONDRAIN"); }}, [this] {

@@ -80,7 +80,8 @@ TEST(ServerGiftCodes, ACodeIsRedeemedOnceAndTheLogMasksIt) {
 }
 
 TEST(ServerHonour, RefreshesCostMoreThroughTheDayAndEachGoodSellsOnce) {
-    const std::pair<int, Whole> prices[] = {{1, 10}, {2, 30}, {3, 30}, {4, 80}, {5, 80}, {6, 80}, {7, 150}, {9, 150}};
+    const std::pair<int, Whole> prices[] = {{1, 10}, {2, 30}, {3, 30},  {4, 80},
+                                            {5, 80}, {6, 80}, {7, 150}, {9, 150}};
     for (const auto& [nth, price] : prices)
         EXPECT_EQ(honour::refreshPrice(nth), price) << nth;
 
