@@ -67,6 +67,10 @@ void addMercenaryTrainingCommands(Commands& commands);
 void addRechargeEventCommands(Commands& commands);
 void addPackEventCommands(Commands& commands);
 void addDormantGiftCommands(Commands& commands);
+void addGrowthTaskCommands(Commands& commands);
+void addLevelGiftCommands(Commands& commands);
+void addGiftCodeCommands(Commands& commands);
+void addHonourCommands(Commands& commands);
 
 void addAllCommands(Commands& commands) {
     addArenaCommands(commands);
@@ -125,6 +129,10 @@ void addAllCommands(Commands& commands) {
     addRechargeEventCommands(commands);
     addPackEventCommands(commands);
     addDormantGiftCommands(commands);
+    addGrowthTaskCommands(commands);
+    addLevelGiftCommands(commands);
+    addGiftCodeCommands(commands);
+    addHonourCommands(commands);
 }
 
 void addForgingActions(DeferredActions& actions);

@@ -38,6 +38,7 @@ void addDarkTowerEntries(Gallery& gallery);
 void addMercenaryGrowthEntries(Gallery& gallery);
 void addRechargeEventEntries(Gallery& gallery);
 void addDormantDialogEntries(Gallery& gallery);
+void addGrowthEntries(Gallery& gallery);
 
 inline void addAllEntries(Gallery& gallery) {
     addShellEntries(gallery);
@@ -73,6 +74,7 @@ inline void addAllEntries(Gallery& gallery) {
     addMercenaryGrowthEntries(gallery);
     addRechargeEventEntries(gallery);
     addDormantDialogEntries(gallery);
+    addGrowthEntries(gallery);
 }
 
 } // namespace kestrel
