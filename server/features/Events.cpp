@@ -1,7 +1,10 @@
 // The reward records of the events and shortcut banners, on the weekly schedule of their table, and the
 // record of each event for its dialog.
+#include "server/game/EventSchedule.h"
 #include "server/game/Wallet.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 namespace kestrel::server {
@@ -11,6 +14,8 @@ constexpr int firstEventGid = 80000;
 constexpr int eventCount = 17;
 constexpr int milestonesEvent = 9; // answered by the level milestones
 constexpr int storeOfferEvent = 8; // names the store it is asked from
+// Answered with records of their own by the events' files.
+constexpr std::array eventsWithRecords{4, 5, 7, 11, 14};
 constexpr Whole daysInWeek = 7;
 constexpr Whole firstDayOfWeek = 1; // Monday
 // Day 0 began on a Thursday.
@@ -67,12 +72,20 @@ Json getGiftInfoNew(Call& call) {
     return done(records, hasPaid, 0, growthTasks, hasPaid);
 }
 
-// The event's status and its record; refused while it is closed or not held.
-Json eventInfo(Call& call, int number) {
+} // namespace
+
+void requireEventOpen(Call& call, int number) {
     const ActivityRow* row = call.tables.cfg_activity.find(firstEventGid + number);
     if (!row || secondsUntilOpen(call, *row) > 0)
         call.refuse("活动尚未开启");
-    return done(giftRecord(call, *row));
+}
+
+namespace {
+
+// The event's status and its record; refused while it is closed or not held.
+Json eventInfo(Call& call, int number) {
+    requireEventOpen(call, number);
+    return done(giftRecord(call, *call.tables.cfg_activity.find(firstEventGid + number)));
 }
 
 template <int number>
@@ -87,7 +100,8 @@ Json storeOfferInfo(Call& call, int /*appStore*/) {
 template <int... numbers>
 void addEventInfo(Commands& commands, std::integer_sequence<int, numbers...>) {
     const auto add = [&commands](int number, auto handler) {
-        if (number != milestonesEvent && number != storeOfferEvent)
+        const bool ownRecord = std::ranges::find(eventsWithRecords, number) != eventsWithRecords.end();
+        if (number != milestonesEvent && number != storeOfferEvent && !ownRecord)
             commands.add(fmt::format("Act{}Info", number), handler);
     };
     (add(numbers + 1, eventInfoOf<numbers + 1>), ...);

@@ -60,6 +60,8 @@ void addProfileCommands(Commands& commands);
 void addMercenaryWarCommands(Commands& commands);
 void addTrialCommands(Commands& commands);
 void addMercenaryTrainingCommands(Commands& commands);
+void addRankingEventCommands(Commands& commands);
+void addProgressEventCommands(Commands& commands);
 
 void addAllCommands(Commands& commands) {
     addArenaCommands(commands);
@@ -113,6 +115,8 @@ void addAllCommands(Commands& commands) {
     addMercenaryWarCommands(commands);
     addTrialCommands(commands);
     addMercenaryTrainingCommands(commands);
+    addRankingEventCommands(commands);
+    addProgressEventCommands(commands);
 }
 
 void addForgingActions(DeferredActions& actions);

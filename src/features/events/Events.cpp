@@ -5,6 +5,8 @@ namespace kestrel {
 void installEvents(Game& game) {
     provideEventContract(game);
     addActivityList(game);
+    addRankingEvents(game);
+    addProgressEvents(game);
 }
 
 } // namespace kestrel
