@@ -12,7 +12,7 @@
 namespace kestrel::server {
 namespace {
 
-namespace Event {
+namespace ProgressEvent {
 inline constexpr int prayers = 4, magpies = 14;
 }
 
@@ -47,7 +47,7 @@ Json stageRewards(const Visit& visit, int stage) {
 }
 
 Json act4Info(Call& call) {
-    requireEventOpen(call, Event::prayers);
+    requireEventOpen(call, ProgressEvent::prayers);
     const PrayerStages& stages = prayerStagesOf(call);
     Json::Array rewards;
     for (int stage = 1; stage <= prayerStageCount; ++stage)
@@ -57,7 +57,7 @@ Json act4Info(Call& call) {
 }
 
 Json getAct4Reward(Call& call) {
-    requireEventOpen(call, Event::prayers);
+    requireEventOpen(call, ProgressEvent::prayers);
     PrayerStages& stages = prayerStagesOf(call);
     if (stages.claimed >= stagesReached(call, stages.prayers))
         call.refuse("当前没有奖励可以领取");
@@ -101,9 +101,9 @@ Whole secondsIntoDay(const Visit& visit) {
     return secondsPerDay - visit.secondsToNextDay();
 }
 
-// Two to five an hour, each at his own pace.
+// Three to six an hour, each at his own pace.
 Whole computerReleases(const Visit& visit, Whole uid) {
-    const Whole perHour = 2 + uid % 4;
+    const Whole perHour = 3 + uid % 4;
     return perHour * secondsIntoDay(visit) / secondsPerHour;
 }
 
@@ -146,7 +146,7 @@ Json releaserRecord(Call& call, Whole uid, Whole count) {
 }
 
 Json act14Info(Call& call) {
-    requireEventOpen(call, Event::magpies);
+    requireEventOpen(call, ProgressEvent::magpies);
     const OwnMagpies& own = call.ownToday<OwnMagpies>();
     const Whole all = allReleases(call);
     auto top = releasers(call);
@@ -164,7 +164,7 @@ Json act14Info(Call& call) {
 }
 
 Json act14Fly(Call& call) {
-    requireEventOpen(call, Event::magpies);
+    requireEventOpen(call, ProgressEvent::magpies);
     call.requireLevel(magpie::releaseLevel);
     if (magpiesOwned(call) <= 0)
         call.refuse("喜鹊数量不足");
@@ -175,7 +175,7 @@ Json act14Fly(Call& call) {
 }
 
 Json getAct14award(Call& call) {
-    requireEventOpen(call, Event::magpies);
+    requireEventOpen(call, ProgressEvent::magpies);
     OwnMagpies& own = call.ownToday<OwnMagpies>();
     if (own.step >= magpie::stagesReachedBy(allReleases(call)))
         call.refuse("当前没有奖励可以领取");

@@ -10,7 +10,7 @@
 namespace kestrel::server {
 namespace {
 
-namespace Event {
+namespace RankingEvent {
 inline constexpr int mounts = 5, powers = 7, equips = 11;
 }
 
@@ -56,7 +56,7 @@ Json mountPlace(Call& call, const MountPlace& place) {
 }
 
 Json act5Info(Call& call) {
-    requireEventOpen(call, Event::mounts);
+    requireEventOpen(call, RankingEvent::mounts);
     const auto places = firstOf(rankingsNow(call).mounts, mountPlaces);
     return done(listOf(places, [&](const MountPlace& place) { return mountPlace(call, place); }),
                 secondsLeft(call), call.ownToday<RankingWorships>().mounts ? 1 : 0);
@@ -64,7 +64,7 @@ Json act5Info(Call& call) {
 
 // While the round runs both powers are the present one.
 Json act7Info(Call& call) {
-    requireEventOpen(call, Event::powers);
+    requireEventOpen(call, RankingEvent::powers);
     const auto places = firstOf(rankingsNow(call).powers, powerPlaces);
     return done(listOf(places,
                        [&](const PowerPlace& place) {
@@ -101,7 +101,7 @@ Json equipPrizeLists() {
 }
 
 Json act11Info(Call& call) {
-    requireEventOpen(call, Event::equips);
+    requireEventOpen(call, RankingEvent::equips);
     const auto places = firstOf(rankingsNow(call).equips, equipPlaces);
     return done(listOf(places, [&](const EquipPlace& place) { return equipPlace(call, place); }),
                 std::max<Whole>(0, secondsLeft(call)), call.ownToday<RankingWorships>().equips ? 1 : 0,
@@ -125,7 +125,7 @@ Json worshipped(Call& call, int itemid, Whole count) {
 
 // Only a leader on show may be worshipped.
 Json prayhrose(Call& call, Whole uid) {
-    requireWorship(call, Event::mounts, call.ownToday<RankingWorships>().mounts, "每天只可以膜拜一次");
+    requireWorship(call, RankingEvent::mounts, call.ownToday<RankingWorships>().mounts, "每天只可以膜拜一次");
     const auto places = firstOf(rankingsNow(call).mounts, mountPlaces);
     if (std::ranges::find(places, uid, &MountPlace::uid) == places.end())
         call.refuse("该玩家不在排行榜上");
@@ -133,7 +133,7 @@ Json prayhrose(Call& call, Whole uid) {
 }
 
 Json act11pray(Call& call) {
-    requireWorship(call, Event::equips, call.ownToday<RankingWorships>().equips, "今日您已经膜拜");
+    requireWorship(call, RankingEvent::equips, call.ownToday<RankingWorships>().equips, "今日您已经膜拜");
     return worshipped(call, ItemId::gold, goldForWorship);
 }
 

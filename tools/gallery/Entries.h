@@ -35,6 +35,8 @@ void addProfileEntries(Gallery& gallery);
 void addMercenaryContestEntries(Gallery& gallery);
 void addDarkTowerEntries(Gallery& gallery);
 void addMercenaryGrowthEntries(Gallery& gallery);
+void addRankingEventEntries(Gallery& gallery);
+void addProgressEventEntries(Gallery& gallery);
 
 inline void addAllEntries(Gallery& gallery) {
     addShellEntries(gallery);
@@ -67,6 +69,8 @@ inline void addAllEntries(Gallery& gallery) {
     addMercenaryContestEntries(gallery);
     addDarkTowerEntries(gallery);
     addMercenaryGrowthEntries(gallery);
+    addRankingEventEntries(gallery);
+    addProgressEventEntries(gallery);
 }
 
 } // namespace kestrel

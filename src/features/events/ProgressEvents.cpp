@@ -48,8 +48,8 @@ class PrayerStagesEvent final : public EventDialog<route::Activity4> {
             state.setText(_TEXT("未达成")).setColor(UICommon::White);
         const std::vector<RewardEntry>& rewards = record.rewards.at(index);
         const RewardEntry shown = rewards.empty() ? RewardEntry{} : rewards.front();
-        UICommon::setItemImg(game.cfg, row.image("img_reward"), shown.itemid, shown.count,
-                             {.showName = false});
+        // The count is written once, beside the slot.
+        UICommon::setItemImg(game.cfg, row.image("img_reward"), shown.itemid, 0, {.showName = false});
         row.setText("lbl_reward",
                     shown.itemid == 0
                         ? std::string()
@@ -107,8 +107,7 @@ class MagpieEvent final : public EventDialog<route::Activity14> {
 
     void showClaimLine() {
         const RewardEntry& reward = magpie::stageAfter(record_.step).reward;
-        UICommon::setItemImg(game.cfg, ui.image("img_itemc"), reward.itemid, reward.count,
-                             {.showName = false});
+        UICommon::setItemImg(game.cfg, ui.image("img_itemc"), reward.itemid, 0, {.showName = false});
         ui.setText("lbl_itemc",
                    UICommon::countedName(UICommon::itemName(game.cfg, reward.itemid), reward.count));
         ui.button("btn_get").setFace(isWaiting() ? waitingPicture : nothingWaitingPicture);

@@ -2,6 +2,7 @@
 
 #include "features/events/EventDialog.h"
 #include "features/events/RankingCommands.h"
+#include "ui/Colors.h"
 #include "ui/EmptyList.h"
 #include "ui/PlayerCard.h"
 #include "ui/PlayerRows.h"
@@ -50,7 +51,7 @@ protected:
         Label& line = ui.label("lbl_time");
         if (record_.isOver()) {
             line.setText(_TEXT("活动已结束(最终排名)"));
-            line.setColor(UICommon::Red);
+            line.setColor(Tone::paleRed);
         } else {
             line.setText(_TEXT(Ranking::runningText, UICommon::timeFormatMin(record_.secondsLeft)));
             line.setColor(UICommon::White);
