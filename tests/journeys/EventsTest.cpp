@@ -83,7 +83,13 @@ TEST_F(Events, EachOpenEventAsksForItsRecordAndAnUnbuiltDialogToastsAndSendsNoth
         const bool open = records[index]["tsleft"].whole() <= 0;
         const std::string command = fmt::format("Act{}Info", gid % 10000);
         EXPECT_EQ(player.commandNames(), open ? std::vector{command} : std::vector<std::string>{}) << gid;
-        EXPECT_EQ(player.toasted("Not available yet"), open) << gid;
+        const std::string dialog = fmt::format("Activity{}", gid % 10000);
+        const bool built = game().dialogs.isShowing(dialog);
+        EXPECT_EQ(player.toasted("Not available yet"), open && !built) << gid;
+        if (built) {
+            game().dialogs.closeDialog(dialog);
+            player.settle();
+        }
     }
     list().scrollToStart();
     EXPECT_EQ(caption(0), "Top-up Rewards");

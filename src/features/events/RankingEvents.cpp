@@ -80,7 +80,8 @@ class EquipRankingEvent final : public RankingEvent<EquipRanking> {
     using RankingEvent::RankingEvent;
 
     void paintPlace(const WidgetDelegate& row, const Entry& entry, int index) override {
-        UICommon::setEquipImg(game.cfg, row.image("img_item"), &entry.equip, {.hideHint = true, .showLevel = false});
+        UICommon::setEquipImg(game.cfg, row.image("img_item"), &entry.equip,
+                              {.hideHint = true, .showLevel = false});
         row.setText("lbl_score", _TEXT("装备评分:{1}", entry.score));
         row.setText("lbl_name", levelAndName(entry.ulv, entry.uname));
         paintPrizes(row, index);

@@ -1,8 +1,8 @@
 #include "contracts/events.h"
+#include "engine/widgets/ListView.h"
 #include "model/User.h"
 #include "server/game/Player.h"
 #include "tools/gallery/Entries.h"
-#include "engine/widgets/ListView.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -104,13 +104,15 @@ void addPowerEntries(Gallery& gallery) {
     // The hero's mercenary in second place, on the lists of jobs 2, 2, 1, 3, 1.
     gallery.add("Activity7-yours", [](Driver& player) {
         const Whole uid = player.game().user.uid;
-        answerRanking(player, "Act7Info", fmt::format(R"([1, [
+        answerRanking(player, "Act7Info",
+                      fmt::format(R"([1, [
             {{"uid": 12, "name": "Brynn", "zhanli": 98000, "pzhanli": 0, "ujob": 2}},
             {{"uid": {}, "name": "{}", "zhanli": 91000, "pzhanli": 0, "ujob": 2}},
             {{"uid": 14, "name": "Tamsin", "zhanli": 87000, "pzhanli": 0, "ujob": 1}},
             {{"uid": 15, "name": "Corvin", "zhanli": 65000, "pzhanli": 0, "ujob": 3}},
             {{"uid": 16, "name": "Hale", "zhanli": 61000, "pzhanli": 0, "ujob": 1}}
-        ], 7200])", uid, player.game().user.uname));
+        ], 7200])",
+                                  uid, player.game().user.uname));
         openRankingEvent(player, 7);
     });
     gallery.add("Activity7-over", [](Driver& player) {
