@@ -157,6 +157,12 @@ TEST_F(RankingEvents, ListsShowNoMorePlacesThanTheEventAndSkipWhatTheTablesLack)
 
 TEST_F(RankingEvents, TheWaysOnwardLeadToTheMountAndTheMedalPrayer) {
     openEvent(7);
+    user().ulv = 14;
+    player.forgetCommands();
+    player.tap("btn_get");
+    EXPECT_TRUE(player.toasted("Medals unlock at Lv.15"));
+    EXPECT_THAT(player.commandNames(), IsEmpty());
+    user().ulv = 30;
     player.tap("btn_get");
     EXPECT_TRUE(game().dialogs.isShowing(route::PartnerGetPet::name));
     EXPECT_TRUE(game().dialogs.isShowing(route::Activity7::name));

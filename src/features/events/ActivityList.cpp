@@ -4,7 +4,6 @@
 #include "contracts/equipment.h"
 #include "contracts/events.h"
 #include "contracts/forge.h"
-#include "contracts/medals.h"
 #include "contracts/mercenary.h"
 #include "contracts/mount.h"
 #include "contracts/shell.h"
@@ -12,6 +11,7 @@
 #include "core/TimeText.h"
 #include "features/events/Commands.h"
 #include "features/events/Events.h"
+#include "features/events/MedalPrayer.h"
 #include "model/Gifts.h"
 #include "model/Model.h"
 #include "ui/EmptyList.h"
@@ -97,7 +97,7 @@ class ActivityList final : public Screen<route::ActivityList> {
         case Banner::mapList:
             return openMapList();
         case Banner::medalPrayer:
-            return openMedalPrayer();
+            return openMedalPrayer(game, "正在加载，请稍候...");
         case Banner::coinPurchase:
             return game.dialogs.showDialog(route::ShopBuyCoin{});
         default:
@@ -118,16 +118,6 @@ class ActivityList final : public Screen<route::ActivityList> {
         MainBtn* bar = game.contract<GameUI>().mainBtn();
         if (bar && bar->checkGuideIcon("battle"))
             bar->removeGuideIcon("battle");
-    }
-
-    void openMedalPrayer() {
-        if (!isUnlocked(FixedTables::cfg_playlv.soul, "人物等级{1}级开启勋章"))
-            return;
-        if (!game.model.partners.curPartner())
-            return toast(_TEXT("正在加载，请稍候..."));
-        ask(command::GetPetHTime{}, [this](const command::GetPetHTime::Reply& wait) {
-            game.dialogs.showDialog(route::PartnerGetPet{wait.secondsToFree});
-        });
     }
 };
 

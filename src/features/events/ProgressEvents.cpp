@@ -1,9 +1,9 @@
 // The two progress events: six stages of the player's own medal prayers, and the magpie festival, whose three
 // stages the whole server reaches together.
 #include "contracts/events.h"
-#include "contracts/medals.h"
 #include "features/events/EventDialog.h"
 #include "features/events/Events.h"
+#include "features/events/MedalPrayer.h"
 #include "features/events/ProgressCommands.h"
 #include "model/MagpieRules.h"
 #include "model/User.h"
@@ -25,12 +25,16 @@ class PrayerStagesEvent final : public EventDialog<route::Activity4> {
 
     void build() override {
         onClick("btn_1", [this] { act(command::GetAct4Reward{}); });
-        onClick("btn_liehun", [this] { openMedalPrayer(); });
+        onClick("btn_liehun", [this] {
+            close();
+            openMedalPrayer(game);
+        });
     }
 
     void show(const Value& reply) override {
         const PrayerStagesRecord record = PrayerStagesRecord::from(reply);
         ui.setText("lbl_time", _TEXT("距离活动结束时间:{1}", UICommon::timeFormatMin(record.secondsLeft)));
+        ui.button("btn_1").setLooksDisabled(record.claimed >= record.reached);
         ui.list("lst_stages").showRows(PrayerStagesRecord::stageCount, [this, record](Node& row, int index) {
             paintStage(row, record, index);
         });
@@ -54,14 +58,6 @@ class PrayerStagesEvent final : public EventDialog<route::Activity4> {
                     shown.itemid == 0
                         ? std::string()
                         : UICommon::countedName(UICommon::itemName(game.cfg, shown.itemid), shown.count));
-    }
-
-    // Asked once this dialog has closed.
-    void openMedalPrayer() {
-        close();
-        kestrel::ask(game, command::GetPetHTime{}, [&game = game](const command::GetPetHTime::Reply& wait) {
-            game.dialogs.showDialog(route::PartnerGetPet{wait.secondsToFree});
-        });
     }
 };
 
@@ -110,7 +106,9 @@ class MagpieEvent final : public EventDialog<route::Activity14> {
         UICommon::setItemImg(game.cfg, ui.image("img_itemc"), reward.itemid, 0, {.showName = false});
         ui.setText("lbl_itemc",
                    UICommon::countedName(UICommon::itemName(game.cfg, reward.itemid), reward.count));
-        ui.button("btn_get").setFace(isWaiting() ? waitingPicture : nothingWaitingPicture);
+        ui.button("btn_get")
+            .setFace(isWaiting() ? waitingPicture : nothingWaitingPicture)
+            .setLooksDisabled(!isWaiting());
     }
 
     bool isWaiting() const { return record_.gift > record_.step; }

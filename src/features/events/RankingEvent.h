@@ -87,7 +87,12 @@ protected:
         });
     }
 
-    std::string worshipTitle() const { return record_.worshipped ? _TEXT("已膜拜") : _TEXT("膜拜"); }
+    // Done for the day, it looks so, and a tap still says why.
+    void paintWorship(const WidgetDelegate& row) const {
+        row.button("btn_worship")
+            .setTitle(record_.worshipped ? _TEXT("已膜拜") : _TEXT("膜拜"))
+            .setLooksDisabled(record_.worshipped);
+    }
 
     Record record_;
 };

@@ -1,9 +1,9 @@
 // The three ranking events: mounts and equipment with a worship of the leaders once a day, mercenary power
 // with the way to the medal prayer.
 #include "contracts/events.h"
-#include "contracts/medals.h"
 #include "contracts/mount.h"
 #include "features/events/Events.h"
+#include "features/events/MedalPrayer.h"
 #include "features/events/RankingEvent.h"
 #include "model/ConfigData.h"
 #include "model/Model.h"
@@ -53,7 +53,7 @@ class MountRankingEvent final : public RankingEvent<MountRanking> {
                                       fmt::format("res/riding/0{}.png", Whole{entry.hlv}));
         row.setText("lbl_name", levelAndName(entry.ulv, entry.uname));
         row.setText("lbl_mount", mountName(entry));
-        row.button("btn_worship").setTitle(worshipTitle());
+        paintWorship(row);
         onClick(row["btn_worship"], [this, entry] {
             worship(command::PrayHorse{entry.uid,
                                        _TEXT("您膜拜{1}的{2}获得奖励:", entry.uname, mountName(entry))},
@@ -85,7 +85,7 @@ class EquipRankingEvent final : public RankingEvent<EquipRanking> {
         row.setText("lbl_score", _TEXT("装备评分:{1}", entry.score));
         row.setText("lbl_name", levelAndName(entry.ulv, entry.uname));
         paintPrizes(row, index);
-        row.button("btn_worship").setTitle(worshipTitle());
+        paintWorship(row);
         onClick(row["btn_worship"], [this] { worship(command::Act11Pray{}, "今日您已经膜拜"); });
     }
 
@@ -107,8 +107,9 @@ class EquipRankingEvent final : public RankingEvent<EquipRanking> {
 class PowerRankingEvent final : public RankingEvent<PowerRanking> {
     using RankingEvent::RankingEvent;
 
+    // This dialog stays open beneath the prayer.
     void build() override {
-        onClick("btn_get", [this] { openMedalPrayer(); });
+        onClick("btn_get", [this] { openMedalPrayer(game, "请退出该界面,重新进入"); });
     }
 
     void paintPlace(const WidgetDelegate& row, const Entry& entry, int index) override {
@@ -127,17 +128,6 @@ class PowerRankingEvent final : public RankingEvent<PowerRanking> {
             if (record_.top.at(earlier).ujob == job)
                 return false;
         return true;
-    }
-
-    // This dialog stays open beneath the prayer.
-    void openMedalPrayer() {
-        if (!isUnlocked(FixedTables::cfg_playlv.soul, "人物等级{1}级开启勋章"))
-            return;
-        if (!game.model.partners.curPartner())
-            return toast(_TEXT("请退出该界面,重新进入"));
-        ask(command::GetPetHTime{}, [this](const command::GetPetHTime::Reply& wait) {
-            game.dialogs.showDialog(route::PartnerGetPet{wait.secondsToFree});
-        });
     }
 };
 
