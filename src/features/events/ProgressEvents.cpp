@@ -92,7 +92,7 @@ class MagpieEvent final : public EventDialog<route::Activity14> {
         const double percent = static_cast<double>(record_.allfly) * 100 / static_cast<double>(threshold);
         ui.bar("pbr_love").setPercent(std::min(std::max(percent, leastShownPercent), 100.0));
         ui.setText("lbl_pbr", fmt::format("{}/{}", record_.allfly, threshold));
-        ui.setText("lbl_stage", _TEXT("第{1}阶段", std::min(record_.gift + 1, magpie::stageCount)));
+        ui.setText("lbl_stage", _TEXT("第{1}阶段", std::clamp(record_.gift + 1, 1, magpie::stageCount)));
         showClaimLine();
     }
 
