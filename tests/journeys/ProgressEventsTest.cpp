@@ -9,20 +9,20 @@
 namespace kestrel {
 namespace {
 
-constexpr auto hero = "Ash";
+constexpr auto prayingHero = "Ash";
 
-// Five medal prayers of the week, made before the hero comes in: two stages reached.
+// Five medal prayers of the week, made before the prayingHero comes in: two stages reached.
 class ProgressEvents : public Journey {
 protected:
     void SetUp() override {
         server::PracticeServer& server = player.server();
-        server.set(hero, "ujob", JobId::warrior);
-        server.set(hero, "ulv", 30);
-        server.set(hero, "ug", 10'000);
+        server.set(prayingHero, "ujob", JobId::warrior);
+        server.set(prayingHero, "ulv", 30);
+        server.set(prayingHero, "ug", 10'000);
         for (int prayer = 0; prayer < 5; ++prayer)
-            server.ask(hero, "randpet", {});
+            server.ask(prayingHero, "randpet", {});
         pauseIdleLoop(player);
-        player.login(hero);
+        player.login(prayingHero);
         player.wait(1);
     }
 

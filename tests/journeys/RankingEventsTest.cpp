@@ -29,20 +29,20 @@ protected:
 };
 
 // The two that worship: the mount's aims at a leader, the equipment's at all three.
-struct Worship {
+struct WorshipCase {
     int event;
     std::string command;
     std::string alreadyDone;
     int itemid;
 };
 
-const Worship worships[] = {
+const WorshipCase worshipCases[] = {
     {5, "prayhrose", "You can worship once a day.", ItemId::mountStone},
     {11, "Act11pray", "You have worshipped today.", ItemId::gold},
 };
 
 TEST_F(RankingEvents, AWorshipIsRewardedOnceADayAndRefusedTheSecondTime) {
-    for (const Worship& kind : worships) {
+    for (const WorshipCase& kind : worshipCases) {
         SCOPED_TRACE(kind.event);
         openEvent(kind.event);
         const Whole before = owned(kind.itemid);
@@ -81,7 +81,7 @@ TEST_F(RankingEvents, TheMountWorshipNamesTheLeaderAndHisMountBeforeTheReward) {
 }
 
 TEST_F(RankingEvents, ARefusedOrLostWorshipChangesNothing) {
-    for (const Worship& kind : worships) {
+    for (const WorshipCase& kind : worshipCases) {
         SCOPED_TRACE(kind.event);
         const Whole before = owned(kind.itemid);
         expectRefusedThenLostChangeNothing({.command = kind.command,

@@ -4,9 +4,9 @@
 namespace kestrel::server {
 namespace {
 
-constexpr double hours = 3600;
-constexpr double days = 24 * hours;
-constexpr double untilPrayersEnd = 6 * days + 10 * hours;
+constexpr double oneHour = 3600;
+constexpr double oneDay = 24 * oneHour;
+constexpr double untilPrayersEnd = 6 * oneDay + 10 * oneHour;
 
 TEST(PrayerStages, TheWeeksPrayersReachTheStagesThatAreClaimedInTurn) {
     TestRealm realm;
@@ -34,7 +34,7 @@ TEST(PrayerStages, TheWeeksPrayersReachTheStagesThatAreClaimedInTurn) {
     realm.clock.jumpWall(untilPrayersEnd);
     realm.ask("randpetTen");
     EXPECT_EQ(realm.ask("Act4Info")[3].integer(), 3);
-    realm.clock.jumpWall(8 * hours);
+    realm.clock.jumpWall(8 * oneHour);
     EXPECT_EQ(realm.ask("Act4Info")[3].integer(), 0);
     EXPECT_EQ(realm.ask("Act4Info")[4].integer(), 0);
 }
@@ -46,11 +46,11 @@ Value ownMagpies(TestRealm& realm) {
 TEST(Magpies, TheyComeEveryHalfHourAndTheRealmsReleasesGrowWithTheDay) {
     TestRealm realm;
     realm.set("ulv", magpie::releaseLevel - 1);
-    // Noon is six hours into the days.
+    // Noon is six hours into the day.
     Value own = ownMagpies(realm);
     EXPECT_EQ(own["xique"].whole(), 13);
     EXPECT_EQ(own["cost"].whole(), 30);
-    EXPECT_EQ(own["time"].whole(), 18 * hours);
+    EXPECT_EQ(own["time"].whole(), 18 * oneHour);
     EXPECT_EQ(realm.ask("Act14Fly").status(), 0);
 
     realm.set("ulv", magpie::releaseLevel);
@@ -84,7 +84,7 @@ TEST(Magpies, EachStageTheRealmReachesIsClaimedOnceAndTheDayStartsAfresh) {
     }
     EXPECT_TRUE(realm.refuses("getAct14award"));
 
-    realm.clock.jumpWall(days);
+    realm.clock.jumpWall(oneDay);
     EXPECT_EQ(ownMagpies(realm)["step"].integer(), 0);
     EXPECT_EQ(ownMagpies(realm)["fly"].integer(), 0);
 }
@@ -92,7 +92,7 @@ TEST(Magpies, EachStageTheRealmReachesIsClaimedOnceAndTheDayStartsAfresh) {
 TEST(Magpies, TheLastMagpieIsReleasedAndNoMore) {
     TestRealm realm;
     realm.set("ulv", 30);
-    realm.clock.jumpWall(-6 * hours);
+    realm.clock.jumpWall(-6 * oneHour);
     EXPECT_EQ(ownMagpies(realm)["xique"].whole(), 1);
     EXPECT_EQ(realm.ask("Act14Fly").status(), 1);
     EXPECT_TRUE(realm.refuses("Act14Fly"));

@@ -3,10 +3,10 @@
 namespace kestrel::server {
 namespace {
 
-constexpr double hour = 3600;
-constexpr double day = 24 * hour;
+constexpr double anHour = 3600;
+constexpr double aDay = 24 * anHour;
 // From the realm's Monday noon to Sunday 22:00, when the week's round ends.
-constexpr double untilRoundEnds = 6 * day + 10 * hour;
+constexpr double untilRoundEnds = 6 * aDay + 10 * anHour;
 
 // The mails of the equipment ranking's prizes.
 int prizeMails(TestRealm& realm) {
@@ -34,17 +34,17 @@ TEST(RankingEvents, TheComputerPlayersLeadTheWeeksRoundUntilSundayNight) {
     EXPECT_EQ(realm.ask("Act11Info")[5][1][1]["itemid"].integer(), ItemId::diamonds);
 }
 
-// Each a day, each refused a second time that day and after the round's end; the mount's aimed at a leader.
-struct Worship {
+// Each once a day, refused a second time that day and after the round's end; the mount's aimed at a leader.
+struct WorshipCase {
     const char* info;
     const char* command;
     int itemid;
 };
 
-class RankingWorship : public testing::TestWithParam<Worship> {
+class RankingWorship : public testing::TestWithParam<WorshipCase> {
 protected:
     Value worship() {
-        const Worship& kind = GetParam();
+        const WorshipCase& kind = GetParam();
         if (std::string_view(kind.command) == "prayhrose")
             return realm.ask(kind.command, leaderOf(realm, kind.info));
         return realm.ask(kind.command);
@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_P(RankingWorship, OnceADayWhileTheRoundRuns) {
-    const Worship& kind = GetParam();
+    const WorshipCase& kind = GetParam();
     const Value first = worship();
     ASSERT_EQ(first.status(), 1) << first.dump();
     EXPECT_EQ(first[2].integer(), kind.itemid);
@@ -63,18 +63,18 @@ TEST_P(RankingWorship, OnceADayWhileTheRoundRuns) {
     EXPECT_EQ(worship().status(), 0);
     EXPECT_EQ(owned(realm.player(), kind.itemid), owned(before, kind.itemid));
 
-    realm.clock.jumpWall(day);
+    realm.clock.jumpWall(aDay);
     EXPECT_EQ(realm.ask(kind.info)[4].integer(), 0);
     EXPECT_EQ(worship().status(), 1);
 
-    realm.clock.jumpWall(untilRoundEnds - day);
+    realm.clock.jumpWall(untilRoundEnds - aDay);
     EXPECT_LE(realm.ask(kind.info)[3].number(), 0);
     EXPECT_EQ(worship().status(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, RankingWorship,
-                         testing::Values(Worship{"Act5Info", "prayhrose", ItemId::mountStone},
-                                         Worship{"Act11Info", "Act11pray", ItemId::gold}));
+                         testing::Values(WorshipCase{"Act5Info", "prayhrose", ItemId::mountStone},
+                                         WorshipCase{"Act11Info", "Act11pray", ItemId::gold}));
 
 TEST(RankingEvents, OnlyALeaderOnShowIsWorshipped) {
     TestRealm realm;
@@ -91,14 +91,14 @@ TEST(RankingEvents, TheListIsFinalAfterTheEndAndThePrizesAreMailedOnce) {
     const Whole hero = realm.player().uid;
     EXPECT_EQ(leaderOf(realm, "Act11Info"), hero);
 
-    realm.clock.jumpWall(untilRoundEnds + hour);
+    realm.clock.jumpWall(untilRoundEnds + anHour);
     EXPECT_EQ(leaderOf(realm, "Act11Info"), hero);
     realm.server.edit(TestRealm::account, [](Player& player) { player.equips.clear(); });
     EXPECT_EQ(leaderOf(realm, "Act11Info"), hero);
     EXPECT_EQ(prizeMails(realm), 1);
 
     // The next round ranks afresh, from Monday 06:00.
-    realm.clock.jumpWall(7 * hour);
+    realm.clock.jumpWall(7 * anHour);
     EXPECT_NE(leaderOf(realm, "Act11Info"), hero);
     EXPECT_EQ(prizeMails(realm), 1);
 }
