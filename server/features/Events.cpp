@@ -5,6 +5,7 @@
 #include "server/game/Wallet.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace kestrel::server {
@@ -12,7 +13,7 @@ namespace {
 
 constexpr int eventCount = 17;
 // Answered by the files of their own events.
-constexpr std::array ownRecords{1, 2, 3, 6, 8, 9, 13, 15};
+constexpr std::array ownRecords{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 13, 14, 15};
 
 // The rewards of the first tier, as a preview.
 Json firstTierRewards(const Visit& visit, int gid) {

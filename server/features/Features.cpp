@@ -71,6 +71,8 @@ void addGrowthTaskCommands(Commands& commands);
 void addLevelGiftCommands(Commands& commands);
 void addGiftCodeCommands(Commands& commands);
 void addHonourCommands(Commands& commands);
+void addRankingEventCommands(Commands& commands);
+void addProgressEventCommands(Commands& commands);
 
 void addAllCommands(Commands& commands) {
     addArenaCommands(commands);
@@ -133,6 +135,8 @@ void addAllCommands(Commands& commands) {
     addLevelGiftCommands(commands);
     addGiftCodeCommands(commands);
     addHonourCommands(commands);
+    addRankingEventCommands(commands);
+    addProgressEventCommands(commands);
 }
 
 void addForgingActions(DeferredActions& actions);

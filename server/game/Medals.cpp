@@ -1,5 +1,7 @@
 #include "server/game/Medals.h"
 
+#include "server/game/ProgressEvents.h"
+
 #include <algorithm>
 
 namespace kestrel::server {
@@ -50,6 +52,7 @@ MedalRecord& grantMedal(Call& call, int cpid, int auraid) {
 MedalRecord& drawMedal(Call& call, Prayer prayer) {
     const MedalRow& kind = drawTemplate(call, prayer);
     const bool hasAura = call.random.between(1, 100) <= kind.auraChance;
+    countMedalPrayer(call);
     return grantMedal(call, kind.pid, hasAura ? auraOfJob(kind.job, call.random.between(1, aurasPerJob)) : 0);
 }
 

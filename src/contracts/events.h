@@ -78,7 +78,7 @@ struct Activity2 {
     Value reply;
 };
 
-// The mount ranking.
+// The mount ranking, with a daily worship.
 struct Activity5 {
     static constexpr auto name = "Activity5";
     // Of "Act5Info".
@@ -113,7 +113,7 @@ struct Activity3 {
     Value reply;
 };
 
-// A level race.
+// Rewards for the medal prayers of a week.
 struct Activity4 {
     static constexpr auto name = "Activity4";
     // Of "Act4Info".
@@ -141,7 +141,7 @@ struct Activity10 {
     Value reply;
 };
 
-// A power ranking with a daily worship.
+// The equipment ranking, with a daily worship.
 struct Activity11 {
     static constexpr auto name = "Activity11";
     // Of "Act11Info".
@@ -162,7 +162,7 @@ struct Activity13 {
     Value reply;
 };
 
-// An ascent of progress steps.
+// The magpie festival.
 struct Activity14 {
     static constexpr auto name = "Activity14";
     // Of "Act14Info".

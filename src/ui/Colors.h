@@ -23,6 +23,7 @@ inline constexpr Rgb Gold{255, 215, 0};
 inline constexpr Rgb Red{255, 0, 0};
 inline constexpr Rgb Yellow{255, 252, 180};
 inline constexpr Rgb ZrGreen{130, 215, 73};
+inline constexpr Rgb ZrRed{255, 84, 60};
 inline constexpr Rgb ZrBlue1{76, 150, 232};
 inline constexpr Rgb ZrBlue2{0, 215, 255};
 inline constexpr Rgb ZrBlue4{86, 228, 255};

@@ -1,5 +1,6 @@
 #include "contracts/equipment.h"
 #include "contracts/GameUI.h"
+#include "contracts/events.h"
 #include "contracts/mercenary.h"
 #include "contracts/shell.h"
 #include "model/Model.h"
@@ -178,12 +179,14 @@ TEST_F(CharacterScreen, TheMountRankingOpensWhileItRunsAndAnEndedOneIsAskedAbout
     player.widget("equips").get("btn_activity5").setVisible(true);
     answerNext(player, "Act5Info", "[1, {}, 60, 0]");
     player.tap("btn_activity5");
-    EXPECT_THAT(player.toasts(), ElementsAre("Not available yet"));
+    EXPECT_TRUE(game().dialogs.isShowing(route::Activity5::name));
+    EXPECT_THAT(player.toasts(), IsEmpty());
+    player.tap("btn_close");
     answerNext(player, "Act5Info", "[1, {}, 0, 0]");
     player.tap("btn_activity5");
     player.tap("btn_activity5");
-    EXPECT_THAT(player.toasts(),
-                ElementsAre("Not available yet", "This event has ended", "This event has ended"));
+    EXPECT_FALSE(game().dialogs.isShowing(route::Activity5::name));
+    EXPECT_THAT(player.toasts(), ElementsAre("This event has ended", "This event has ended"));
     EXPECT_THAT(player.sent("Act5Info"), SizeIs(2));
 }
 

@@ -104,7 +104,7 @@ TEST_F(RechargeEvents, FestivalTokensComeTierByTierAndARefusalSaysNothing) {
     openEvent(13);
     EXPECT_EQ(player.text("lbl_gold"), "520 diamonds");
     EXPECT_TRUE(claimable(1));
-    EXPECT_EQ(stateOf(2), "Reached");
+    EXPECT_EQ(stateOf(2), "Ready");
     EXPECT_EQ(stateOf(3), "Not yet");
 
     player.tap(tier(1)["btn_get"]);

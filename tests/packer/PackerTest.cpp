@@ -92,7 +92,11 @@ TEST_F(PackerTest, NamesTheInputAtFault) {
         {"content/layouts/x/x.theme.json", R"({"colors": {"gold": "#fff"}})", "colors.gold is also defined"},
         {"content/layouts/x/x.theme.json", R"({"colours": {}})", "no section \"colours\""},
         {"content/lang/x.json", R"({"得{1}个{2}": "Got {1}"})", "placeholders differ"},
+        // One text, one English: a second file may repeat a key but not translate it otherwise.
+        {"content/lang/x.json", R"({"a": "A", "b": "B"})",
+         "\"b\" is \"B\" here but \"Bee\" in content/lang/a.json"},
     };
+    write("content/lang/a.json", R"({"b": "Bee"})");
     for (const auto& [file, text, complaint] : cases) {
         write(file, text);
         EXPECT_THAT(pack(project).problems,
@@ -115,7 +119,7 @@ TEST_F(PackerTest, ListsEveryKeyWithoutEnglish) {
 TEST_F(PackerTest, WritesTheTranslationTablesAndTheTheme) {
     write("content/lang/bag.json", R"({"确定": "Sure", "登录游戏": "Log in"})");
     write("content/lang/core.json", R"({"确定": "OK"})");
-    write("content/lang/shop.json", R"({"登录游戏": "Enter"})");
+    write("content/lang/shop.json", R"({"登录游戏": "Log in"})");
     write("content/lang/zh_TW.overrides.json", R"({"登": "x", "登录": "進入"})");
     write("content/layouts/a/a.theme.json", R"({"styles": {"z": 1}} // first)");
     write("content/layouts/b/b.theme.json", R"({"styles": {"a": 2}})");

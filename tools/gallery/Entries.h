@@ -39,6 +39,8 @@ void addMercenaryGrowthEntries(Gallery& gallery);
 void addRechargeEventEntries(Gallery& gallery);
 void addDormantDialogEntries(Gallery& gallery);
 void addGrowthEntries(Gallery& gallery);
+void addRankingEventEntries(Gallery& gallery);
+void addProgressEventEntries(Gallery& gallery);
 
 inline void addAllEntries(Gallery& gallery) {
     addShellEntries(gallery);
@@ -75,6 +77,8 @@ inline void addAllEntries(Gallery& gallery) {
     addRechargeEventEntries(gallery);
     addDormantDialogEntries(gallery);
     addGrowthEntries(gallery);
+    addRankingEventEntries(gallery);
+    addProgressEventEntries(gallery);
 }
 
 } // namespace kestrel

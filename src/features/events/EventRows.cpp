@@ -15,6 +15,7 @@
 #include "engine/widgets/RichText.h"
 #include "model/Gifts.h"
 #include "model/Model.h"
+#include "ui/Shortcuts.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -47,21 +48,7 @@ void openMountAdvancement(Game& game, const EventRowHooks& hooks) {
 
 void openMapList(Game& game, const EventRowHooks& hooks) {
     call(hooks.leaving, Banner::mapList);
-    game.screens.switchTo(route::BattleUI{.openMapList = true});
-    MainBtn* bar = game.contract<GameUI>().mainBtn();
-    if (bar && bar->checkGuideIcon("battle"))
-        bar->removeGuideIcon("battle");
-}
-
-void openMedalPrayer(Game& game) {
-    const int level = FixedTables::cfg_playlv.soul;
-    if (game.user.ulv < level)
-        return game.messages.show(_TEXT("人物等级{1}级开启勋章", level));
-    if (!game.model.partners.curPartner())
-        return game.messages.show(_TEXT("正在加载，请稍候..."));
-    ask(game, command::GetPetHTime{}, [&game](const command::GetPetHTime::Reply& wait) {
-        game.dialogs.showDialog(route::PartnerGetPet{wait.secondsToFree});
-    });
+    openShortcut(game, Shortcut::mapList);
 }
 
 void openBanner(Game& game, int number, const EventRowHooks& hooks) {
@@ -74,7 +61,7 @@ void openBanner(Game& game, int number, const EventRowHooks& hooks) {
     case Banner::mapList:
         return openMapList(game, hooks);
     case Banner::medalPrayer:
-        return openMedalPrayer(game);
+        return openShortcut(game, Shortcut::medalPrayer);
     case Banner::coinPurchase:
         game.dialogs.showDialog(route::ShopBuyCoin{});
         return call(hooks.left, number);

@@ -10,6 +10,8 @@ void installEvents(Game& game) {
     addPackEvents(game);
     addDormantDialogs(game);
     addDormantGift(game);
+    addRankingEvents(game);
+    addProgressEvents(game);
 }
 
 } // namespace kestrel

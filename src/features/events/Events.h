@@ -13,5 +13,7 @@ void addTierEvents(Game& game);
 void addPackEvents(Game& game);
 void addDormantDialogs(Game& game);
 void addDormantGift(Game& game);
+void addRankingEvents(Game& game);
+void addProgressEvents(Game& game);
 
 } // namespace kestrel

@@ -34,6 +34,7 @@ Table readEnglish(const Project& project, Plan& plan) {
     std::ranges::stable_partition(files, [](const Path& file) { return file.filename() == "core.json"; });
 
     Table english;
+    std::map<std::string, std::string> firstOrigin;
     for (const Path& file : files) {
         const std::string origin = project.nameOf(file);
         plan.attempt(origin, [&] {
@@ -42,7 +43,13 @@ Table readEnglish(const Project& project, Plan& plan) {
                 if (placeholders(key) != placeholders(text.string()))
                     plan.problems.push_back(fmt::format("{}: placeholders differ between {} and {}", origin,
                                                         quote(key), text.dump()));
-                english.emplace(key, text.string());
+                const auto [known, added] = english.emplace(key, text.string());
+                if (added)
+                    firstOrigin.emplace(key, origin);
+                else if (known->second != text.string() && !firstOrigin.at(key).ends_with("core.json"))
+                    plan.problems.push_back(fmt::format("{}: {} is {} here but {} in {}", origin, quote(key),
+                                                        text.dump(), Json(known->second).dump(),
+                                                        firstOrigin.at(key)));
             }
         });
     }
