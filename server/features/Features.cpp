@@ -28,6 +28,8 @@ void addCountryCommands(Commands& commands);
 void addCountryCourtCommands(Commands& commands);
 void addCountryRegicideCommands(Commands& commands);
 void addCountryActions(DeferredActions& actions);
+void addHunRaidCommands(Commands& commands);
+void addHunRaidActions(DeferredActions& actions);
 void addCrossServerArenaCommands(Commands& commands);
 void addDarkTowerCommands(Commands& commands);
 void addEliteDungeonCommands(Commands& commands);
@@ -81,6 +83,7 @@ void addAllCommands(Commands& commands) {
     addCountryCommands(commands);
     addCountryCourtCommands(commands);
     addCountryRegicideCommands(commands);
+    addHunRaidCommands(commands);
     addCrossServerArenaCommands(commands);
     addDarkTowerCommands(commands);
     addEliteDungeonCommands(commands);
@@ -126,6 +129,7 @@ void addAllDeferredActions(DeferredActions& actions) {
     addClubMemberActions(actions);
     addTeamBattleActions(actions);
     addCountryActions(actions);
+    addHunRaidActions(actions);
     addFriendActions(actions);
     addMailActions(actions);
 }

@@ -5,6 +5,7 @@
 #include "features/country/Country.h"
 #include "features/country/Court.h"
 #include "features/country/Emblems.h"
+#include "features/country/HunCommands.h"
 #include "features/country/Record.h"
 #include "ui/Toolkit.h"
 
@@ -26,7 +27,10 @@ class CvcMemberPage final : public Screen<route::CvcMember> {
         onClick("btn_king", [this] {
             game.dialogs.showDialog(route::CvcThrone{UICommon::countryName(countryId(record().cid))});
         });
-        for (const char* event : {"btn_flock", "btn_upon", "btn_huns", "btn_steal"})
+        onClickAsk("btn_huns", command::GetHuninfo{}, [this](const command::EventInfo& raid) {
+            game.dialogs.showDialog(route::CvcHuns{raid.payload});
+        });
+        for (const char* event : {"btn_flock", "btn_upon", "btn_steal"})
             onClick(event, [this] { toast(_TEXT("功能暂未开放")); });
         onClick("btn_help", [this] { game.contract<GuideContract>().showHelp(HelpTopic::helpCvcMember); });
     }
