@@ -89,7 +89,7 @@ ReplayRow knockoutRow(const Value& row, const ReplayReader& reader) {
 ReplayRow throneRow(const Value& row, const ReplayReader&) {
     const Value challenger = row["uinfo1"];
     ReportText text{.size = rowTextSize};
-    text.add(row["time"].text());
+    text.add(row["time"].text() + " ");
     text.add(_TEXT("{1}王{2}", countryOf(row["cid1"].whole()), challenger["uname"].text()), Red).add(" VS ");
     text.add(_TEXT("{1}王{2}", countryOf(row["cid2"].whole()), row["uinfo2"]["uname"].text()), Gold);
     return {headOf(challenger), text.runs, row["logid"].whole()};
