@@ -6,10 +6,10 @@
 namespace kestrel {
 namespace {
 
-constexpr int none = 0, chu = 2, qi = 3, zhao = 5;
-
 // What the event views show a member of a country, from replies staged for them.
 struct EventRecords : Journey {
+    static constexpr int none = 0, chu = 2, qi = 3, zhao = 5;
+
     EventRecords() { enterAtLevel(player, 20); }
 
     void belongTo(int index) {

@@ -4,36 +4,27 @@
 #include "model/CountryRules.h"
 #include "model/HunRaidRules.h"
 #include "model/User.h"
-#include "server/game/ArenaLadder.h"
-#include "server/game/Countries.h"
-#include "tests/journeys/Journey.h"
+#include "tests/journeys/CountryJourney.h"
 #include "tools/drive/BossFights.h"
 
 namespace kestrel {
 namespace {
 
-// Saturday at 22:00 UTC, while the sign-up is open.
-constexpr double saturdayNight = VirtualClock::defaultStart + 5 * 86'400 + 10 * 3600;
-// Until Sunday at 19:40, when the raid is over.
-constexpr double untilTheRaidIsOver = 21 * 3600 + 40 * 60;
-constexpr int qin = 1;
-
-DriverOptions onSaturdayNight() {
-    return {.clock = std::make_shared<VirtualClock>(saturdayNight)};
-}
+// From Monday at 12:00 to Saturday at 22:00 UTC, while the sign-up is open.
+constexpr double untilSaturdayNight = 5 * 86'400 + 10 * 3600;
+// Until Sunday at 19:15, while the raid is fought, and on to 19:40, when it is over.
+constexpr double untilTheRaidRages = 21 * 3600 + 15 * 60;
+constexpr double untilTheRaidIsOver = 25 * 60;
+// Qin.
+constexpr int raidersCountry = 1;
 
 // A strong commoner of Qin, on the arena's ladder.
 struct HunRaid : Journey {
-    HunRaid() : Journey(onSaturdayNight()) {
+    HunRaid() : Journey(countries::startingAfter(untilSaturdayNight)) {
         setUpChampion(player, 40);
         pauseIdleLoop(player);
         player.login();
-        player.server().act(player.account(), [](server::Call& call) {
-            server::Countries& countries = server::countriesOf(call);
-            server::enterCountry(call, countries, countries.byIndex.at(qin), call.player.uid,
-                                 CountryPost::commoner);
-            server::joinLadder(call, call.player.uid);
-        });
+        countries::enterCountry(player, raidersCountry, CountryPost::commoner);
     }
 
     void openRaid() {
@@ -47,7 +38,7 @@ struct HunRaid : Journey {
         openRaid();
         player.tap("btn_join");
         player.tap("btn_close");
-        player.clock().jumpWall(untilTheRaidIsOver);
+        player.clock().jumpWall(untilTheRaidRages + untilTheRaidIsOver);
     }
 
     Whole shownPoints() {
@@ -80,12 +71,23 @@ TEST_F(HunRaid, AMemberSignsUpAndClaimsTheRewardOfHisPointsOnceTheRaidIsOver) {
     EXPECT_THAT(player.sent("joinHun"), SizeIs(3));
     player.tap("btn_close");
 
+    player.clock().jumpWall(untilTheRaidRages);
+    openRaid();
+    EXPECT_EQ(player.text("lbl_state"), "The battle rages");
+    EXPECT_FALSE(player.isShown("btn_join")) << "the kills leave only help and close";
+
     player.clock().jumpWall(untilTheRaidIsOver);
     openRaid();
     EXPECT_EQ(player.text("lbl_state"), "The raid is over");
     EXPECT_EQ(player.text("btn_join"), "Claim");
     const Whole points = shownPoints();
     ASSERT_GT(points, 0);
+    player.tap("btn_score");
+    EXPECT_EQ(player.text("lbl_killscore"), fmt::format("My points: {}", points));
+    player.tap("btn_return");
+    player.tap("btn_history");
+    EXPECT_TRUE(player.isShown("scv_fightendInfo"));
+    player.tap("btn_back");
     const Whole gold = user().ucoin, diamonds = user().ug;
     const auto openSummary = [this] {
         openRaid();

@@ -37,6 +37,10 @@ enum class Join { signUp, signedUp, closed, resting, claim };
 
 enum Page { standings = 1, feed = 2, record = 3, leaders = 4 };
 
+std::string countryName(Whole cid) {
+    return UICommon::countryName(static_cast<int>(cid));
+}
+
 class CvcHuns final : public Dialog<route::CvcHuns> {
     using Dialog::Dialog;
 
@@ -72,30 +76,32 @@ class CvcHuns final : public Dialog<route::CvcHuns> {
             ui.setVisible(fmt::format("pnl_btn{}", shown), shown == buttons);
     }
 
+    // The layout keeps rows for so many entries: each shows the entry of its place, or hides without one.
+    template <class Paint>
+    void showFixedRows(std::string_view prefix, int rows, const std::vector<HunStanding>& entries,
+                       Paint paint) {
+        for (int row = 1; row <= rows; ++row) {
+            const WidgetDelegate cells(ui[fmt::format("{}{}", prefix, row)]);
+            const bool shown = row <= std::ssize(entries);
+            cells.nativeUI().setVisible(shown);
+            if (shown)
+                paint(cells, entries[static_cast<std::size_t>(row - 1)]);
+        }
+    }
+
     void showStandings(const HunInfo& info) {
         showPage(standings, 1);
-        for (int row = 1; row <= countryRows; ++row) {
-            const WidgetDelegate cells(ui[fmt::format("img_rank_c_{}", row)]);
-            const bool shown = row <= std::ssize(info.countries);
-            cells.nativeUI().setVisible(shown);
-            if (!shown)
-                continue;
-            const HunStanding& country = info.countries[static_cast<std::size_t>(row - 1)];
-            cells.setText("lbl_rand", UICommon::countryName(static_cast<int>(country.cid)) + " " +
-                                          std::to_string(country.score));
-            cells.image("img_country").setPicture(country::rowEmblem(countryIndex(country.cid)));
-        }
-        for (int row = 1; row <= personRows; ++row) {
-            const WidgetDelegate cells(ui[fmt::format("img_rank_p_{}", row)]);
-            const bool shown = row <= std::ssize(info.persons);
-            cells.nativeUI().setVisible(shown);
-            if (!shown)
-                continue;
-            const HunStanding& person = info.persons[static_cast<std::size_t>(row - 1)];
-            cells.setText("lbl_name",
-                          person.name + " [" + UICommon::countryName(static_cast<int>(person.cid)) + "]");
-            cells.setText("lbl_score", _TEXT("积分:{2}", "", person.score));
-        }
+        showFixedRows(
+            "img_rank_c_", countryRows, info.countries,
+            [](const WidgetDelegate& cells, const HunStanding& country) {
+                cells.setText("lbl_rand", countryName(country.cid) + " " + std::to_string(country.score));
+                cells.image("img_country").setPicture(country::rowEmblem(countryIndex(country.cid)));
+            });
+        showFixedRows("img_rank_p_", personRows, info.persons,
+                      [](const WidgetDelegate& cells, const HunStanding& person) {
+                          cells.setText("lbl_name", person.name + " [" + countryName(person.cid) + "]");
+                          cells.setText("lbl_score", _TEXT("积分:{2}", "", person.score));
+                      });
         ui.setText("lbl_myscore", _TEXT("我的积分:{1}", info.points));
         ui.setText("lbl_myrank", _TEXT("我的排名:{1}名", info.rank));
     }
