@@ -91,6 +91,7 @@ class CvcHuns final : public Dialog<route::CvcHuns> {
 
     void showStandings(const HunInfo& info) {
         showPage(standings, 1);
+        showWhetherEmpty(ui["pnl_1"], info.countries.empty() && info.persons.empty());
         showFixedRows(
             "img_rank_c_", countryRows, info.countries,
             [](const WidgetDelegate& cells, const HunStanding& country) {
