@@ -29,27 +29,27 @@ struct RankReward {
 constexpr std::array rankRewards{RankReward{1, 300, 60}, RankReward{3, 200, 40}, RankReward{10, 100, 30},
                                  RankReward{50, 50, 20}, RankReward{INT64_MAX, 20, 10}};
 
-struct Ranked {
+struct HunRanked {
     Whole uid = 0;
     HunScore score;
 };
 
-std::vector<Ranked> ranking(const HunRaid& raid) {
-    std::vector<Ranked> all;
+std::vector<HunRanked> hunRanking(const HunRaid& raid) {
+    std::vector<HunRanked> all;
     for (const auto& [uid, score] : raid.scores)
         all.push_back({uid, score});
-    std::ranges::stable_sort(all, std::greater(), [](const Ranked& one) { return one.score.points; });
+    std::ranges::stable_sort(all, std::greater(), [](const HunRanked& one) { return one.score.points; });
     return all;
 }
 
-Whole rankOf(const std::vector<Ranked>& all, Whole uid) {
-    const auto mine = std::ranges::find(all, uid, &Ranked::uid);
+Whole rankOf(const std::vector<HunRanked>& all, Whole uid) {
+    const auto mine = std::ranges::find(all, uid, &HunRanked::uid);
     return mine == all.end() ? 0 : mine - all.begin() + 1;
 }
 
-Json countryStandings(const std::vector<Ranked>& all) {
+Json countryStandings(const std::vector<HunRanked>& all) {
     std::map<int, Whole> byCountry;
-    for (const Ranked& one : all)
+    for (const HunRanked& one : all)
         if (isCountryIndex(one.score.cid))
             byCountry[one.score.cid] += one.score.points;
     std::vector<std::pair<int, Whole>> sorted(byCountry.begin(), byCountry.end());
@@ -59,9 +59,9 @@ Json countryStandings(const std::vector<Ranked>& all) {
     });
 }
 
-Json personStandings(Visit& visit, std::vector<Ranked> all) {
+Json personStandings(Visit& visit, std::vector<HunRanked> all) {
     all.resize(std::min(all.size(), personsShown));
-    return listOf(all, [&](const Ranked& one) {
+    return listOf(all, [&](const HunRanked& one) {
         return Record{
             {"name", nameOf(visit, one.uid)}, {"cid", countryId(one.score.cid)}, {"score", one.score.points}};
     });
@@ -102,7 +102,7 @@ Json getHuninfo(Call& call) {
     const HunPhase phase = hunPhaseOf(raid, call.now);
     if (phase == HunPhase::running)
         return list(statusRunning, killsSoFar(call, raid, [](const HunEncounter&) { return true; }));
-    const std::vector<Ranked> all = ranking(raid);
+    const std::vector<HunRanked> all = hunRanking(raid);
     const Whole uid = call.player.uid;
     const Whole points = raid.scores.contains(uid) ? raid.scores.at(uid).points : 0;
     const int waits = rewardWaits(raid, uid) ? 1 : 0;
@@ -148,7 +148,7 @@ Json getHunBossList(Call& call) {
         killsSoFar(call, raid, [](const HunEncounter& encounter) { return hun::isLeader(encounter.type); }));
 }
 
-std::string timeOf(Visit& visit, Whole time) {
+std::string hunTimeOf(Visit& visit, Whole time) {
     return fmt::format("{} {:02}:{:02}", visit.text("周日"), time % secondsPerDay / 3600, time % 3600 / 60);
 }
 
@@ -162,7 +162,7 @@ Json getHunList(Call& call) {
         Json row = slayersOf(call, encounter);
         row.set("type1", encounter.type);
         row.set("result", encounter.won ? 1 : 0);
-        row.set("time", timeOf(call, encounter.time));
+        row.set("time", hunTimeOf(call, encounter.time));
         row.set("logid", encounter.logid);
         rows.push_back(row);
     }
@@ -176,7 +176,7 @@ Json hunReplay(Call& call, Whole logid) {
     return done(record);
 }
 
-struct Reward {
+struct HunReward {
     Whole rank = 0;
     Whole points = 0;
     Whole gold = 0;
@@ -184,11 +184,11 @@ struct Reward {
     std::vector<int> leaders;
 };
 
-Reward rewardOf(Call& call, const HunRaid& raid) {
+HunReward hunRewardOf(Call& call, const HunRaid& raid) {
     if (!rewardWaits(raid, call.player.uid))
         call.refuse("没有可领取的奖励");
     const HunScore& mine = raid.scores.at(call.player.uid);
-    const Whole rank = rankOf(ranking(raid), call.player.uid);
+    const Whole rank = rankOf(hunRanking(raid), call.player.uid);
     const RankReward& byRank =
         *std::ranges::find_if(rankRewards, [rank](const RankReward& row) { return rank <= row.lastRank; });
     return {rank,
@@ -198,13 +198,13 @@ Reward rewardOf(Call& call, const HunRaid& raid) {
             mine.leaders};
 }
 
-Json itemsOf(const Reward& reward) {
+Json itemsOf(const HunReward& reward) {
     return listOf(reward.items,
                   [](const std::pair<int, Whole>& item) { return rewardEntry(item.first, item.second); });
 }
 
 Json getHunAwardInfo(Call& call) {
-    const Reward reward = rewardOf(call, hunRaidOf(call));
+    const HunReward reward = hunRewardOf(call, hunRaidOf(call));
     return done(
         reward.rank, reward.points, reward.gold, itemsOf(reward), listOf(reward.leaders, [](int type) {
             return Record{{"type", type}, {"itemid", ItemId::prestige}, {"count", hun::prestigeFor(type)}};
@@ -213,7 +213,7 @@ Json getHunAwardInfo(Call& call) {
 
 Json getHunAward(Call& call) {
     HunRaid& raid = hunRaidOf(call);
-    const Reward reward = rewardOf(call, raid);
+    const HunReward reward = hunRewardOf(call, raid);
     std::erase(raid.rewardsWaiting, call.player.uid);
     grant(call, ItemId::gold, reward.gold);
     for (const auto& [itemid, count] : reward.items)

@@ -13,7 +13,7 @@
 namespace kestrel::server {
 namespace {
 
-constexpr std::size_t partySize = 3;
+constexpr std::size_t hunPartySize = 3;
 constexpr int encountersPerParty = 2;
 constexpr double leaderChance = 0.4;
 constexpr int soldiersInAPack = 3;
@@ -31,7 +31,7 @@ constexpr Whole chanyuPoints = 120;
 constexpr Whole fallenPoints = 5;
 
 // Replays play on this map's background.
-constexpr int battleMap = 1;
+constexpr int hunBattleMap = 1;
 
 std::vector<Whole> computerFighters(Visit& visit) {
     std::vector<Whole> uids;
@@ -42,21 +42,21 @@ std::vector<Whole> computerFighters(Visit& visit) {
 }
 
 template <class List>
-void shuffle(Random& random, List& list) {
+void shuffleInPlace(Random& random, List& list) {
     for (int last = static_cast<int>(list.size()) - 1; last > 0; --last)
         std::swap(list[static_cast<std::size_t>(last)],
                   list[static_cast<std::size_t>(random.between(0, last))]);
 }
 
-struct Party {
+struct HunParty {
     std::vector<Whole> uids;
     Team heroes;
     Whole power = 0;
     int level = 1;
 };
 
-Party partyOf(Visit& visit, const std::vector<Whole>& uids) {
-    Party party{.uids = uids};
+HunParty hunPartyOf(Visit& visit, const std::vector<Whole>& uids) {
+    HunParty party{.uids = uids};
     for (const Whole uid : uids) {
         const Player& player = visit.store.open<Player>(uid);
         party.heroes.push_back(defendingParty(visit, player).front());
@@ -66,24 +66,24 @@ Party partyOf(Visit& visit, const std::vector<Whole>& uids) {
     return party;
 }
 
-Fighter hun(Visit& visit, const Party& party, int job, std::string_view name, double strength) {
+Fighter hunFighter(Visit& visit, const HunParty& party, int job, std::string_view name, double strength) {
     const Portrait look{.uname = visit.text(name), .ujob = job, .sex = 1, .ulv = party.level};
     const auto power =
         static_cast<Whole>(static_cast<double>(party.power) * strength * visit.random.real(0.85, 1.15));
     return rivalHero(visit.tables, look, std::max<Whole>(power, 1));
 }
 
-Team hunsAgainst(Visit& visit, const Party& party, int type) {
+Team hunsAgainst(Visit& visit, const HunParty& party, int type) {
     if (type == hun::chanyu) {
-        Fighter chanyu = hun(visit, party, JobId::mage, hun::leaderName(type), chanyuStrength);
+        Fighter chanyu = hunFighter(visit, party, JobId::mage, hun::leaderName(type), chanyuStrength);
         chanyu.isBoss = true;
         return {chanyu};
     }
     if (hun::isLeader(type))
-        return {hun(visit, party, JobId::leader, hun::leaderName(type), kingStrength)};
+        return {hunFighter(visit, party, JobId::leader, hun::leaderName(type), kingStrength)};
     Team pack;
     for (int soldier = 0; soldier < soldiersInAPack; ++soldier)
-        pack.push_back(hun(visit, party, JobId::warrior, "匈奴士兵", soldierStrength));
+        pack.push_back(hunFighter(visit, party, JobId::warrior, "匈奴士兵", soldierStrength));
     return pack;
 }
 
@@ -95,7 +95,7 @@ Whole pointsFor(int type, bool won) {
     return hun::isLeader(type) ? kingPoints : soldierPoints * soldiersInAPack;
 }
 
-void score(Visit& visit, HunRaid& raid, const HunEncounter& encounter) {
+void scoreEncounter(Visit& visit, HunRaid& raid, const HunEncounter& encounter) {
     Countries& countries = countriesOf(visit);
     for (const Whole uid : encounter.uids) {
         HunScore& mine = raid.scores[uid];
@@ -111,21 +111,21 @@ void score(Visit& visit, HunRaid& raid, const HunEncounter& encounter) {
 }
 
 // Only the fights of real players are kept for replaying; the others are only told.
-void record(Visit& visit, HunEncounter& encounter, const FightOutcome& fight) {
+void recordEncounter(Visit& visit, HunEncounter& encounter, const FightOutcome& fight) {
     if (std::ranges::none_of(encounter.uids, [](Whole uid) { return !isComputerPlayer(uid); }))
         return;
     encounter.logid = visit.store.nextNumber("hunReplay");
     visit.store.open<HunReplay>(encounter.logid).record =
-        singleStageRecord("HunReplay", fight, {}, battleMap);
+        singleStageRecord("HunReplay", fight, {}, hunBattleMap);
 }
 
-std::vector<std::vector<Whole>> partiesOf(Visit& visit, std::vector<Whole> fighters) {
-    shuffle(visit.random, fighters);
+std::vector<std::vector<Whole>> hunPartiesOf(Visit& visit, std::vector<Whole> fighters) {
+    shuffleInPlace(visit.random, fighters);
     std::vector<std::vector<Whole>> parties;
-    for (std::size_t first = 0; first < fighters.size(); first += partySize)
-        parties.emplace_back(fighters.begin() + static_cast<std::ptrdiff_t>(first),
-                             fighters.begin() +
-                                 static_cast<std::ptrdiff_t>(std::min(first + partySize, fighters.size())));
+    for (std::size_t first = 0; first < fighters.size(); first += hunPartySize)
+        parties.emplace_back(
+            fighters.begin() + static_cast<std::ptrdiff_t>(first),
+            fighters.begin() + static_cast<std::ptrdiff_t>(std::min(first + hunPartySize, fighters.size())));
     return parties;
 }
 
@@ -136,38 +136,47 @@ void payTreasuries(Visit& visit, const HunRaid& raid) {
             country->second.treasury += mine.points * hun::goldPerPoint;
 }
 
-void fight(Visit& visit, HunRaid& raid, Whole start) {
+// A leader who comes is taken from those still abroad, and goes back among them unless he falls.
+HunEncounter fightEncounter(Visit& visit, const HunParty& party, std::vector<int>& leaders) {
+    HunEncounter encounter{.uids = party.uids, .type = hun::soldiers};
+    if (!leaders.empty() && visit.random.chance(leaderChance)) {
+        encounter.type = leaders.back();
+        leaders.pop_back();
+    }
+    const FightOutcome outcome =
+        simulateFight(party.heroes, hunsAgainst(visit, party, encounter.type), visit.tables, visit.random);
+    encounter.won = outcome.result == BattleResult::win;
+    if (!encounter.won && hun::isLeader(encounter.type))
+        leaders.insert(leaders.begin(), encounter.type);
+    recordEncounter(visit, encounter, outcome);
+    return encounter;
+}
+
+// The encounters are told one after another through the raid's half hour.
+void spreadOverTheRaid(std::vector<HunEncounter>& encounters, Whole start) {
+    const auto count = static_cast<Whole>(encounters.size());
+    for (Whole place = 0; place < count; ++place)
+        encounters[static_cast<std::size_t>(place)].time = start + (place + 1) * hunRaidLength / (count + 1);
+}
+
+void fightRaid(Visit& visit, HunRaid& raid, Whole start) {
     std::vector<Whole> fighters = raid.signedUp;
     for (const Whole uid : computerFighters(visit))
         if (std::ranges::find(fighters, uid) == fighters.end())
             fighters.push_back(uid);
     std::vector<int> leaders(hun::leaderCount);
     std::iota(leaders.begin(), leaders.end(), 1);
-    shuffle(visit.random, leaders);
+    shuffleInPlace(visit.random, leaders);
 
     raid = {.week = raid.week, .signedUp = raid.signedUp, .fought = true, .foughtAt = start};
-    for (const std::vector<Whole>& uids : partiesOf(visit, fighters)) {
-        const Party party = partyOf(visit, uids);
+    for (const std::vector<Whole>& uids : hunPartiesOf(visit, fighters)) {
+        const HunParty party = hunPartyOf(visit, uids);
         for (int round = 0; round < encountersPerParty; ++round) {
-            HunEncounter encounter{.uids = uids, .type = hun::soldiers};
-            if (!leaders.empty() && visit.random.chance(leaderChance)) {
-                encounter.type = leaders.back();
-                leaders.pop_back();
-            }
-            const FightOutcome outcome = simulateFight(
-                party.heroes, hunsAgainst(visit, party, encounter.type), visit.tables, visit.random);
-            encounter.won = outcome.result == BattleResult::win;
-            if (!encounter.won && hun::isLeader(encounter.type))
-                leaders.insert(leaders.begin(), encounter.type);
-            record(visit, encounter, outcome);
-            score(visit, raid, encounter);
-            raid.encounters.push_back(encounter);
+            raid.encounters.push_back(fightEncounter(visit, party, leaders));
+            scoreEncounter(visit, raid, raid.encounters.back());
         }
     }
-    const auto count = static_cast<Whole>(raid.encounters.size());
-    for (Whole place = 0; place < count; ++place)
-        raid.encounters[static_cast<std::size_t>(place)].time =
-            start + (place + 1) * hunRaidLength / (count + 1);
+    spreadOverTheRaid(raid.encounters, start);
     for (const Whole uid : raid.signedUp)
         if (raid.scores.contains(uid))
             raid.rewardsWaiting.push_back(uid);
@@ -231,13 +240,13 @@ HunRaid& hunRaidOf(Visit& visit) {
         // A raid whose hour passed while nobody came is fought late, at its own hour.
         const Whole missed = momentOf(raid.week, Weekday::sunday, 19);
         if (!raid.fought && !raid.signedUp.empty() && missed < visit.now)
-            fight(visit, raid, missed);
+            fightRaid(visit, raid, missed);
         raid.week = week;
         raid.signedUp.clear();
         raid.fought = false;
     }
     if (!raid.fought && visit.now >= hunRaidStart(visit.now))
-        fight(visit, raid, hunRaidStart(visit.now));
+        fightRaid(visit, raid, hunRaidStart(visit.now));
     return raid;
 }
 
