@@ -30,6 +30,10 @@ void addCountryRegicideCommands(Commands& commands);
 void addCountryActions(DeferredActions& actions);
 void addHunRaidCommands(Commands& commands);
 void addHunRaidActions(DeferredActions& actions);
+void addCountryKnockoutCommands(Commands& commands);
+void addCountryKnockoutActions(DeferredActions& actions);
+void addCentralPlainsCommands(Commands& commands);
+void addCentralPlainsActions(DeferredActions& actions);
 void addCrossServerArenaCommands(Commands& commands);
 void addDarkTowerCommands(Commands& commands);
 void addEliteDungeonCommands(Commands& commands);
@@ -62,6 +66,9 @@ void addProfileCommands(Commands& commands);
 void addMercenaryWarCommands(Commands& commands);
 void addTrialCommands(Commands& commands);
 void addMercenaryTrainingCommands(Commands& commands);
+void addRechargeEventCommands(Commands& commands);
+void addPackEventCommands(Commands& commands);
+void addDormantGiftCommands(Commands& commands);
 
 void addAllCommands(Commands& commands) {
     addArenaCommands(commands);
@@ -84,6 +91,8 @@ void addAllCommands(Commands& commands) {
     addCountryCourtCommands(commands);
     addCountryRegicideCommands(commands);
     addHunRaidCommands(commands);
+    addCountryKnockoutCommands(commands);
+    addCentralPlainsCommands(commands);
     addCrossServerArenaCommands(commands);
     addDarkTowerCommands(commands);
     addEliteDungeonCommands(commands);
@@ -116,6 +125,9 @@ void addAllCommands(Commands& commands) {
     addMercenaryWarCommands(commands);
     addTrialCommands(commands);
     addMercenaryTrainingCommands(commands);
+    addRechargeEventCommands(commands);
+    addPackEventCommands(commands);
+    addDormantGiftCommands(commands);
 }
 
 void addForgingActions(DeferredActions& actions);
@@ -130,6 +142,8 @@ void addAllDeferredActions(DeferredActions& actions) {
     addTeamBattleActions(actions);
     addCountryActions(actions);
     addHunRaidActions(actions);
+    addCountryKnockoutActions(actions);
+    addCentralPlainsActions(actions);
     addFriendActions(actions);
     addMailActions(actions);
 }

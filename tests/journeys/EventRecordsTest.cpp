@@ -123,8 +123,8 @@ TEST_F(EventRecords, TheJoinButtonTellsTheClaimFirstAndThePlayersRecordNamesTheK
         int secondsToStart, signedUp, rewardWaits;
         const char* button;
     };
-    for (const Case join : {Case{7200, 1, 1, "Claim"}, Case{7200, 1, 0, "Signed up"},
-                            Case{3601, 0, 0, "Sign up"}, Case{3600, 0, 0, "Closed"}}) {
+    for (const Case join : {Case{7200, 1, 1, "Claim reward"}, Case{7200, 1, 0, "Signed up"},
+                            Case{3601, 0, 0, "Sign up"}, Case{3600, 0, 0, "Sign-up closed"}}) {
         openRaid(fmt::format("[1, {{}}, {{}}, 0, 0, {}, {}, {}]", join.secondsToStart, join.signedUp,
                              join.rewardWaits));
         EXPECT_EQ(player.text("btn_join"), join.button);

@@ -78,8 +78,8 @@ TEST_F(HunRaid, AMemberSignsUpAndClaimsTheRewardOfHisPointsOnceTheRaidIsOver) {
 
     player.clock().jumpWall(untilTheRaidIsOver);
     openRaid();
-    EXPECT_EQ(player.text("lbl_state"), "The raid is over");
-    EXPECT_EQ(player.text("btn_join"), "Claim");
+    EXPECT_EQ(player.text("lbl_state"), "The war is over");
+    EXPECT_EQ(player.text("btn_join"), "Claim reward");
     const Whole points = shownPoints();
     ASSERT_GT(points, 0);
     player.tap("btn_score");

@@ -28,6 +28,7 @@ void addClubLifeEntries(Gallery& gallery);
 void addClubContestEntries(Gallery& gallery);
 void addCountryEntries(Gallery& gallery);
 void addCountryHunEntries(Gallery& gallery);
+void addCountryWarEntries(Gallery& gallery);
 void addArtifactEntries(Gallery& gallery);
 void addSuitEntries(Gallery& gallery);
 void addFriendsEntries(Gallery& gallery);
@@ -36,6 +37,8 @@ void addProfileEntries(Gallery& gallery);
 void addMercenaryContestEntries(Gallery& gallery);
 void addDarkTowerEntries(Gallery& gallery);
 void addMercenaryGrowthEntries(Gallery& gallery);
+void addRechargeEventEntries(Gallery& gallery);
+void addDormantDialogEntries(Gallery& gallery);
 
 inline void addAllEntries(Gallery& gallery) {
     addShellEntries(gallery);
@@ -61,6 +64,7 @@ inline void addAllEntries(Gallery& gallery) {
     addClubContestEntries(gallery);
     addCountryEntries(gallery);
     addCountryHunEntries(gallery);
+    addCountryWarEntries(gallery);
     addArtifactEntries(gallery);
     addSuitEntries(gallery);
     addFriendsEntries(gallery);
@@ -69,6 +73,8 @@ inline void addAllEntries(Gallery& gallery) {
     addMercenaryContestEntries(gallery);
     addDarkTowerEntries(gallery);
     addMercenaryGrowthEntries(gallery);
+    addRechargeEventEntries(gallery);
+    addDormantDialogEntries(gallery);
 }
 
 } // namespace kestrel
