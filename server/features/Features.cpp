@@ -28,6 +28,8 @@ void addCountryCommands(Commands& commands);
 void addCountryCourtCommands(Commands& commands);
 void addCountryRegicideCommands(Commands& commands);
 void addCountryActions(DeferredActions& actions);
+void addHunRaidCommands(Commands& commands);
+void addHunRaidActions(DeferredActions& actions);
 void addCountryKnockoutCommands(Commands& commands);
 void addCountryKnockoutActions(DeferredActions& actions);
 void addCentralPlainsCommands(Commands& commands);
@@ -94,6 +96,7 @@ void addAllCommands(Commands& commands) {
     addCountryCommands(commands);
     addCountryCourtCommands(commands);
     addCountryRegicideCommands(commands);
+    addHunRaidCommands(commands);
     addCountryKnockoutCommands(commands);
     addCentralPlainsCommands(commands);
     addCrossServerArenaCommands(commands);
@@ -150,6 +153,7 @@ void addAllDeferredActions(DeferredActions& actions) {
     addClubMemberActions(actions);
     addTeamBattleActions(actions);
     addCountryActions(actions);
+    addHunRaidActions(actions);
     addCountryKnockoutActions(actions);
     addCentralPlainsActions(actions);
     addFriendActions(actions);

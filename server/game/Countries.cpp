@@ -4,6 +4,7 @@
 #include "server/game/CentralPlains.h"
 #include "server/game/CountryKnockout.h"
 #include "server/game/CountryRegicide.h"
+#include "server/game/HunRaid.h"
 #include "server/game/Population.h"
 
 #include <array>
@@ -38,6 +39,7 @@ void foundCountries(Visit& visit, Countries& countries) {
             country.kings.push_back({rival.uid, firstReign + country.index});
     }
     scheduleNamingOfGenerals(visit);
+    scheduleHunRaid(visit);
     countries.emperor = countries.byIndex[1].king;
     countries.emperors.push_back({countries.emperor, firstReign});
     knockoutOf(visit);

@@ -2,7 +2,9 @@
 
 #include "core/ReplyReader.h"
 #include "core/Value.h"
+#include "engine/widgets/RichTextElement.h"
 #include "model/CountryWar.h"
+#include "model/Records.h"
 
 #include <optional>
 #include <vector>
@@ -35,6 +37,9 @@ enum class EventReplayKind {
     centralPlains = 5,
     worldBossKills = 6,
 };
+
+// What the reward summary closes on: the Hun raid's claim, or the palace theft's loot, already credited.
+enum class RewardsType { cvcHun, cvcSteal };
 
 namespace command {
 
@@ -90,6 +95,22 @@ struct CvcReplay {
     Value list;
     EventReplayKind kind = EventReplayKind::worldBossKills;
     int mainCountry = 0; // of the Central Plains war: the index of the emperor's country
+};
+
+// The Hun raid, with the whole reply of "getHuninfo".
+struct CvcHuns {
+    static constexpr auto name = "CvcHuns";
+    Value reply;
+};
+
+// What an event brought: a headline, the first four gifts and the first four extras with what earned them.
+struct GetRewards {
+    static constexpr auto name = "GetRewards";
+    Runs runs;
+    std::vector<RewardEntry> gifts;
+    std::vector<RewardEntry> extras;
+    std::string extraText;
+    RewardsType kind = RewardsType::cvcHun;
 };
 
 // The generals' challenge, with the whole reply of "getVsKingInfo".

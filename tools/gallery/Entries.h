@@ -27,6 +27,7 @@ void addClubEntries(Gallery& gallery);
 void addClubLifeEntries(Gallery& gallery);
 void addClubContestEntries(Gallery& gallery);
 void addCountryEntries(Gallery& gallery);
+void addCountryHunEntries(Gallery& gallery);
 void addCountryWarEntries(Gallery& gallery);
 void addArtifactEntries(Gallery& gallery);
 void addSuitEntries(Gallery& gallery);
@@ -65,6 +66,7 @@ inline void addAllEntries(Gallery& gallery) {
     addClubLifeEntries(gallery);
     addClubContestEntries(gallery);
     addCountryEntries(gallery);
+    addCountryHunEntries(gallery);
     addCountryWarEntries(gallery);
     addArtifactEntries(gallery);
     addSuitEntries(gallery);

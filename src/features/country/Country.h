@@ -18,6 +18,8 @@ void addCvcEmperor(Game& game);
 void addCvcSalary(Game& game);
 void addCvcMemberView(Game& game);
 void addCvcRegicide(Game& game);
+void addCvcHuns(Game& game);
+void addGetRewards(Game& game);
 void addCvcFlock(Game& game);
 void addCvcUpon(Game& game);
 
@@ -33,6 +35,8 @@ inline void installCountry(Game& game) {
     addCvcSalary(game);
     addCvcMemberView(game);
     addCvcRegicide(game);
+    addCvcHuns(game);
+    addGetRewards(game);
     addCvcFlock(game);
     addCvcUpon(game);
 }

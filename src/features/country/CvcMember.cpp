@@ -5,6 +5,7 @@
 #include "features/country/Country.h"
 #include "features/country/Court.h"
 #include "features/country/Emblems.h"
+#include "features/country/HunCommands.h"
 #include "features/country/KnockoutCommands.h"
 #include "features/country/Record.h"
 #include "ui/Toolkit.h"
@@ -27,11 +28,14 @@ class CvcMemberPage final : public Screen<route::CvcMember> {
         onClick("btn_king", [this] {
             game.dialogs.showDialog(route::CvcThrone{UICommon::countryName(countryId(record().cid))});
         });
+        onClickAsk("btn_huns", command::GetHuninfo{}, [this](const command::EventInfo& raid) {
+            game.dialogs.showDialog(route::CvcHuns{raid.payload});
+        });
         onClickAsk("btn_flock", command::WvwStartTime{},
                    [this](const KnockoutSignUp& signUp) { openKnockout(signUp); });
         onClickAsk("btn_upon", command::GetYvyinfo{},
                    [this](const CentralPlainsInfo& info) { game.dialogs.showDialog(route::CvcUpon{info}); });
-        for (const char* event : {"btn_huns", "btn_steal"})
+        for (const char* event : {"btn_steal"})
             onClick(event, [this] { toast(_TEXT("功能暂未开放")); });
         onClick("btn_help", [this] { game.contract<GuideContract>().showHelp(HelpTopic::helpCvcMember); });
     }
