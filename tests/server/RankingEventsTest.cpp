@@ -1,3 +1,4 @@
+#include "model/PlayerRecords.h"
 #include "tests/server/TestRealm.h"
 
 namespace kestrel::server {
