@@ -5,6 +5,11 @@ namespace kestrel {
 void installEvents(Game& game) {
     provideEventContract(game);
     addActivityList(game);
+    addDrawEvent(game);
+    addWheelEvent(game);
+    addBossEvent(game);
+    addDateEvent(game);
+    addCollectCard(game);
 }
 
 } // namespace kestrel
