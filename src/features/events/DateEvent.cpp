@@ -47,8 +47,11 @@ class DateEvent final : public EventDialog<route::Activity17> {
     std::string_view layout() const override { return "res/ui/Activity_Singles_Day.json"; }
 
     void build() override {
-        for (int choice = 1; choice <= festival::suitors; ++choice)
+        for (int choice = 1; choice <= festival::suitors; ++choice) {
             onClick(fmt::format("btn_guanggun{}", choice), [this, choice] { choose(choice); });
+            ui.setText(fmt::format("lbl_cost_{}", choice),
+                       _TEXT("{1}软妹币", festival::suitorsByChoice[choice - 1].coins));
+        }
         onClick("btn_dongqing", [this] { uncover(); });
         onClick("btn_close", [this] {
             creditVeiled();

@@ -39,6 +39,11 @@ class DrawEvent final : public EventDialog<route::Activity10> {
 
     void build() override {
         closeOnClick("btn_close2");
+        for (const auto& [pool, single, ten] : {std::tuple{draws::pools[0], "lbl_once_1", "lbl_ten_1_1"},
+                                                std::tuple{draws::pools[1], "lbl_once_2", "lbl_ten_2"}}) {
+            ui.setText(single, pool.singlePrice);
+            ui.setText(ten, pool.tenPrice);
+        }
         onDraw<command::GetAct10One>("btn_extractOnce_1", "消耗80钻石抽取一次赤霄神兵库,是否继续?", "-80钻石");
         onDraw<command::GetAct10Ten>("btn_extractTen_1", "消耗680钻石抽取十次赤霄神兵库,是否继续?", "-680钻石");
         onDraw<command::GetAct10OneH>("btn_extractOnce_2", "消耗180钻石抽取一次轩辕神兵库,是否继续?",
