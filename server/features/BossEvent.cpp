@@ -21,7 +21,8 @@ Whole hoursLeft(const Call& call) {
 
 Json fiendInfo(Call& call) {
     const Fiend& fiend = fiendOf(call);
-    const Json record = list(fiendEvent, festival::bossLife, fiend.summons, fiend.candies, festival::leastPrestige);
+    const Json record =
+        list(fiendEvent, festival::bossLife, fiend.summons, fiend.candies, festival::leastPrestige);
     return done(record, call.text("距离活动结束还有{1}小时", hoursLeft(call)));
 }
 

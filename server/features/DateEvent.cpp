@@ -31,7 +31,8 @@ Json date(Call& call, int choice) {
     // A veiled gift begins the affection anew.
     if (dates.affection >= festival::fullAffection)
         dates.affection = 0;
-    const Whole rise = call.random.between(static_cast<int>(suitor.leastRise), static_cast<int>(suitor.mostRise));
+    const Whole rise =
+        call.random.between(static_cast<int>(suitor.leastRise), static_cast<int>(suitor.mostRise));
     dates.affection = std::min(dates.affection + rise, festival::fullAffection);
     grant(call, ItemId::gold, suitor.gold);
     const Json rewards = Json::Array{rewardEntry(ItemId::gold, suitor.gold)};

@@ -62,7 +62,8 @@ Json wheelInfo(Call& call) {
     }
     const Wheel& wheel = wheelOf(call);
     const WheelTokens due = tokensDue(call, wheel);
-    return done(due.ready, due.periodSeconds, wheel.owned, wheel.diamondSpins, secondsUntilClosed(call, *row));
+    return done(due.ready, due.periodSeconds, wheel.owned, wheel.diamondSpins,
+                secondsUntilClosed(call, *row));
 }
 
 Json collectTokens(Call& call) {

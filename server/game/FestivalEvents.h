@@ -21,8 +21,8 @@ void describe(Archive& field, FreeDraw& draw);
 // The wheel's tokens fall due one a period from the opening of the event's run.
 struct Wheel {
     static constexpr auto kind = "wheel";
-    Whole run = 0;          // the moment the run opened
-    Whole countedFrom = 0;  // tokens before this moment are collected
+    Whole run = 0;         // the moment the run opened
+    Whole countedFrom = 0; // tokens before this moment are collected
     Whole owned = 0;
     int diamondSpins = 0;
 };

@@ -29,10 +29,20 @@ struct DrawPool {
 };
 
 inline constexpr std::array<DrawPool, 2> pools{{
-    {.number = 1, .name = "赤霄神兵库", .singlePrice = 80, .tenPrice = 680, .levelsAbove = 0,
-     .orangeChance = 0.15, .higherLevelChance = 0.3},
-    {.number = 2, .name = "轩辕神兵库", .singlePrice = 180, .tenPrice = 1688, .levelsAbove = levelStep,
-     .orangeChance = 0.3, .higherLevelChance = 0.4},
+    {.number = 1,
+     .name = "赤霄神兵库",
+     .singlePrice = 80,
+     .tenPrice = 680,
+     .levelsAbove = 0,
+     .orangeChance = 0.15,
+     .higherLevelChance = 0.3},
+    {.number = 2,
+     .name = "轩辕神兵库",
+     .singlePrice = 180,
+     .tenPrice = 1688,
+     .levelsAbove = levelStep,
+     .orangeChance = 0.3,
+     .higherLevelChance = 0.4},
 }};
 
 // Pool 1's single draw is free once.
@@ -59,10 +69,9 @@ inline constexpr int promisedPiece = piecesInTen - 1;
 // The wheel: eight sectors of one item each, clockwise from the pointer, with their weights.
 inline constexpr int sectors = 8;
 inline constexpr int sectorDegrees = 360 / sectors;
-inline constexpr std::array<int, sectors> wheelItems{ItemId::blessingOil,    ItemId::medalToken,
-                                                     ItemId::mountStone,     ItemId::medalFragment,
-                                                     ItemId::artifactFragment, ItemId::skillBook,
-                                                     ItemId::luckyCharm,     ItemId::copperHammer};
+inline constexpr std::array<int, sectors> wheelItems{
+    ItemId::blessingOil,      ItemId::medalToken, ItemId::mountStone, ItemId::medalFragment,
+    ItemId::artifactFragment, ItemId::skillBook,  ItemId::luckyCharm, ItemId::copperHammer};
 inline constexpr std::array<int, sectors> wheelWeights{22, 10, 15, 10, 4, 20, 14, 5};
 inline constexpr Whole itemsEachSpin = 1;
 

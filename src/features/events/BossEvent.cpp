@@ -62,14 +62,13 @@ class BossEvent final : public EventDialog<route::Activity16> {
 
     void summon() {
         ui.button("btn_call").setEnabled(false);
-        ask(
-            command::Act15BossReward{},
+        ask(command::Act15BossReward{},
             [this](const command::Act15BossReward::Reply& won) {
                 fight_ = BossFight{.first = won.first, .second = won.second};
                 fetchRecord();
                 // Whatever becomes of the blows, the fight ends and credits what was won.
-                ask(
-                    command::BossBlows{}, [this](const command::BossBlows::Reply& reply) { begin(reply.blows); },
+                ask(command::BossBlows{},
+                    [this](const command::BossBlows::Reply& reply) { begin(reply.blows); },
                     {.onFailure = [this] { finish(); }});
             },
             {.onFailure = [this] { ui.button("btn_call").setEnabled(true); }});

@@ -26,12 +26,27 @@ struct CardLook {
 };
 
 constexpr std::array<CardLook, 3> looks{{
-    {CardEvent::snacks, {"金刚酥", "环饼", "翡翠珑", "青团", "罗汉斋"}, "res/ui/img_activity/images_08_0{}.png",
-     "吃货详情", "吃了{1}，你将获得{2}的奖励", "btn_close1", "btn_one"},
-    {CardEvent::letters, {"国", "庆", "节", "快", "乐"}, "res/ui/img_activity/images_09_0{}.png", "国庆集字详情",
-     "收集到{1}，你将获得{2}的奖励", "btn_close1_1", "btn_one_1"},
-    {CardEvent::pumpkins, {"南瓜喽喽", "南瓜头领"}, "res/ui/img_activity/images_17_0{}.png", "万圣侠悬赏南瓜怪",
-     "您成功缉拿到{1}，将从万圣侠处获得{2}的奖赏", "btn_close1_1", "btn_one_1"},
+    {CardEvent::snacks,
+     {"金刚酥", "环饼", "翡翠珑", "青团", "罗汉斋"},
+     "res/ui/img_activity/images_08_0{}.png",
+     "吃货详情",
+     "吃了{1}，你将获得{2}的奖励",
+     "btn_close1",
+     "btn_one"},
+    {CardEvent::letters,
+     {"国", "庆", "节", "快", "乐"},
+     "res/ui/img_activity/images_09_0{}.png",
+     "国庆集字详情",
+     "收集到{1}，你将获得{2}的奖励",
+     "btn_close1_1",
+     "btn_one_1"},
+    {CardEvent::pumpkins,
+     {"南瓜喽喽", "南瓜头领"},
+     "res/ui/img_activity/images_17_0{}.png",
+     "万圣侠悬赏南瓜怪",
+     "您成功缉拿到{1}，将从万圣侠处获得{2}的奖赏",
+     "btn_close1_1",
+     "btn_one_1"},
 }};
 
 constexpr int kindsOfSnack = 5;
@@ -74,7 +89,8 @@ class CollectCard final : public Dialog<route::Chihuoitem> {
         kind_ = kindOf(look.event, route.collectable);
         const std::string name = _TEXT(look.names.at(kind_ - 1));
         ui.setText("lbl_title", _TEXT(look.title));
-        UICommon::loadExternalTexture(ui.image("img_item"), fmt::format(fmt::runtime(look.picture), kind_ + 1));
+        UICommon::loadExternalTexture(ui.image("img_item"),
+                                      fmt::format(fmt::runtime(look.picture), kind_ + 1));
         ReportText info{.size = infoSize};
         info.add(_TEXT(look.text, name, rewardText(look.event, kind_)));
         ui.richText("txt_info").setRuns(std::move(info.runs));
@@ -90,9 +106,8 @@ class CollectCard final : public Dialog<route::Chihuoitem> {
             close();
             return redrawEvent();
         case CardEvent::letters:
-            return ask(
-                command::GetGuoqingReward{{.kind = kind_}}, [this](const auto&) { redrawEvent(); },
-                {.onRefused = [this](const Value&) { close(); }});
+            return ask(command::GetGuoqingReward{{.kind = kind_}}, [this](const auto&) { redrawEvent(); },
+                       {.onRefused = [this](const Value&) { close(); }});
         case CardEvent::pumpkins:
             return ask(command::Act15ChangeNanGua{{.kind = 6 - kind_}});
         }

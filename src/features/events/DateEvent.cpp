@@ -8,8 +8,8 @@
 #include "features/events/FestivalCommands.h"
 #include "model/Appearance.h"
 #include "model/ConfigData.h"
-#include "model/EquipRules.h"
 #include "model/Model.h"
+#include "ui/Rewards.h"
 
 namespace kestrel {
 namespace {
@@ -35,7 +35,7 @@ std::string reaction(int choice, Whole rise) {
 // A piece's level rounded down here, as the festival names its gifts.
 std::string giftName(const ConfigData& cfg, const RewardEntry& gift) {
     if (!gift.equip)
-        return cfg.getItemName(gift.itemid) + std::to_string(gift.count);
+        return UICommon::countedName(UICommon::itemName(cfg, gift.itemid), gift.count);
     const EquipRecord& piece = *gift.equip;
     return fmt::format("{}{}{}", piece.lv / 5 * 5, qualityLook(piece.star, piece.advp).name,
                        ConfigData::cfg_equip_slot[piece.etype]);
@@ -89,11 +89,9 @@ class DateEvent final : public EventDialog<route::Activity17> {
         if (!veiled_.empty())
             return toast(_TEXT("有神秘人找你幽会请先掀开面纱"));
         enableChoices(false);
-        ask(
-            command::Act17Reward{.choice = choice},
+        ask(command::Act17Reward{.choice = choice},
             [this, choice](const command::Act17Reward::Reply& reply) { dated(choice, reply); },
-            {.onFailure = [this] { enableChoices(true); },
-             .onRefused = [this](const Value&) { veil(); }});
+            {.onFailure = [this] { enableChoices(true); }, .onRefused = [this](const Value&) { veil(); }});
     }
 
     void dated(int choice, const command::Act17Reward::Reply& reply) {
@@ -122,7 +120,8 @@ class DateEvent final : public EventDialog<route::Activity17> {
         Node& card = ui["btn_dongqing"];
         card.setTouchable(false);
         card.run(act::parallel(
-            act::sequence(act::scaleTo(halfTurnSeconds, Point{edgeOn, 1}), act::call(guard([this] { reveal(); }))),
+            act::sequence(act::scaleTo(halfTurnSeconds, Point{edgeOn, 1}),
+                          act::call(guard([this] { reveal(); }))),
             act::sequence(act::delay(halfTurnSeconds), act::scaleTo(halfTurnSeconds, Point{1, 1}))));
     }
 

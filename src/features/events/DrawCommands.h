@@ -32,7 +32,8 @@ struct LuckyDraw {
             return {reply[2].whole(), reply[3].listOf(pieceOf)};
     }
     Ledger ledger(const Reply& reply) const {
-        Ledger moved{.spends = {{.itemid = ItemId::diamonds, .count = reply.charged}}, .announceGrants = false};
+        Ledger moved{.spends = {{.itemid = ItemId::diamonds, .count = reply.charged}},
+                     .announceGrants = false};
         for (const EquipRecord& piece : reply.pieces)
             moved.grants.push_back({.itemid = ItemId::equipment, .count = 1, .equip = piece});
         return moved;

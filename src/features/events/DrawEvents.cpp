@@ -44,8 +44,10 @@ class DrawEvent final : public EventDialog<route::Activity10> {
             ui.setText(single, pool.singlePrice);
             ui.setText(ten, pool.tenPrice);
         }
-        onDraw<command::GetAct10One>("btn_extractOnce_1", "消耗80钻石抽取一次赤霄神兵库,是否继续?", "-80钻石");
-        onDraw<command::GetAct10Ten>("btn_extractTen_1", "消耗680钻石抽取十次赤霄神兵库,是否继续?", "-680钻石");
+        onDraw<command::GetAct10One>("btn_extractOnce_1", "消耗80钻石抽取一次赤霄神兵库,是否继续?",
+                                     "-80钻石");
+        onDraw<command::GetAct10Ten>("btn_extractTen_1", "消耗680钻石抽取十次赤霄神兵库,是否继续?",
+                                     "-680钻石");
         onDraw<command::GetAct10OneH>("btn_extractOnce_2", "消耗180钻石抽取一次轩辕神兵库,是否继续?",
                                       "-180钻石");
         onDraw<command::GetAct10TenH>("btn_extractTen_2", "消耗1688钻石抽取十次轩辕神兵库,是否继续?",
@@ -78,7 +80,8 @@ class DrawEvent final : public EventDialog<route::Activity10> {
                     if (free)
                         setFree(false);
                     else
-                        game.messages.showMessageNode(ui[button], _TEXT(price), UICommon::Gold, floatingPriceSize);
+                        game.messages.showMessageNode(ui[button], _TEXT(price), UICommon::Gold,
+                                                      floatingPriceSize);
                     announce(drawn);
                 });
             };

@@ -50,7 +50,9 @@ struct Act15BossReward {
         std::vector<RewardEntry> first;
         std::vector<RewardEntry> second;
     };
-    static Reply read(const ReplyReader& reply) { return {festival_detail::rewardsOf(reply[2]), festival_detail::rewardsOf(reply[3])}; }
+    static Reply read(const ReplyReader& reply) {
+        return {festival_detail::rewardsOf(reply[2]), festival_detail::rewardsOf(reply[3])};
+    }
 };
 
 // The blows that bring the summoned fiend down, in life points. The reply has no status: every element is a

@@ -104,9 +104,10 @@ class WheelEvent final : public EventDialog<route::Activity12> {
         const bool forDiamonds = state_.owned <= 0;
         Button& lever = ui.button("btn_lot");
         lever.setEnabled(false);
-        ask(
-            command::Act12Rand{.forDiamonds = forDiamonds},
-            [this, forDiamonds](const command::Act12Rand::Reply& reply) { turn({forDiamonds, reply.itemid}); },
+        ask(command::Act12Rand{.forDiamonds = forDiamonds},
+            [this, forDiamonds](const command::Act12Rand::Reply& reply) {
+                turn({forDiamonds, reply.itemid});
+            },
             {.onFailure = [&lever] { lever.setEnabled(true); }});
     }
 

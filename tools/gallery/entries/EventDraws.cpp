@@ -56,11 +56,11 @@ void addWheelEntries(Gallery& gallery) {
     });
     // No token and every diamond spin used.
     gallery.add("Activity12-spent", [](Driver& player) {
-        player.server().answerNext("Act12Info", "[1, 0, 7150, 0, 30, 3600]");
+        player.server().answerNext("Act12Info", "[1, [1, 0, 7150, 0, 30, 3600]]");
         openEvent(player, 12);
     });
     gallery.add("Activity12-closed", [](Driver& player) {
-        player.server().answerNext("Act12Info", "[1, -1, -1, 0, 0, -1]");
+        player.server().answerNext("Act12Info", "[1, [1, -1, -1, 0, 0, -1]]");
         openEvent(player, 12);
     });
 }
@@ -74,23 +74,23 @@ void addFestivalEntries(Gallery& gallery) {
         player.wait(2.2);
     });
     gallery.add("Activity16-fallen", [](Driver& player) {
-        player.server().answerNext("Act15fuckboss", "[4000, 3000, 3000]");
+        player.server().answerNext("Act15fuckboss", "[1, [4000, 3000, 3000]]");
         openEvent(player, 16);
         player.tap("btn_call");
         player.settle();
-        player.wait(4.2);
+        player.wait(4 + toastsFade);
     });
     gallery.add("Activity17", [](Driver& player) { openEvent(player, 17); });
     gallery.add("Activity17-veiled", [](Driver& player) {
-        player.server().answerNext("Act17Reward", R"([1, [{"itemid": 1, "count": 40000}], 10000, 40,
-            [{"itemid": 2, "count": 100}], 1])");
+        player.server().answerNext("Act17Reward", R"([1, [1, [{"itemid": 1, "count": 40000}], 10000, 40,
+            [{"itemid": 2, "count": 100}], 1]])");
         openEvent(player, 17);
         player.tap("btn_guanggun3");
         player.wait(0.5);
     });
     gallery.add("Activity17-uncovered", [](Driver& player) {
-        player.server().answerNext("Act17Reward", R"([1, [{"itemid": 1, "count": 40000}], 10000, 40,
-            [{"itemid": 4, "count": 3}], 2])");
+        player.server().answerNext("Act17Reward", R"([1, [1, [{"itemid": 1, "count": 40000}], 10000, 40,
+            [{"itemid": 4, "count": 3}], 2]])");
         openEvent(player, 17);
         player.tap("btn_guanggun3");
         player.settle();
