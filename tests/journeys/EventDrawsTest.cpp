@@ -28,7 +28,9 @@ struct EventDraws : Journey {
         player.settle();
     }
 
-    Whole count(int itemid) { return game().model.inventory.getItemCount(itemid); }
+    Whole count(int itemid) {
+        return itemid == ItemId::gold ? user().ucoin : game().model.inventory.getItemCount(itemid);
+    }
     std::vector<Whole> wheelItemCounts() {
         std::vector<Whole> counts;
         for (const int item : draws::wheelItems)
@@ -145,6 +147,16 @@ TEST_F(EventDraws, TheFreeDrawAsksNothingAndTheNextSingleDrawAsksItsPrice) {
     player.settle();
     EXPECT_EQ(user().ug, diamondsAtStart - draws::pools[0].singlePrice);
     expectInStepWithServer(player);
+
+    // The other two draws ask their prices too.
+    for (const std::string button : {"btn_extractTen_1", "btn_extractOnce_2"}) {
+        player.tap(button);
+        player.tap("btn_yes");
+        player.settle();
+    }
+    EXPECT_EQ(user().ug,
+              diamondsAtStart - draws::pools[0].singlePrice - draws::pools[0].tenPrice - draws::pools[1].singlePrice);
+    expectInStepWithServer(player);
 }
 
 struct Fiend : EventDraws {
@@ -230,6 +242,29 @@ TEST_F(EventDraws, ADateRaisesTheAffectionAndPaysItsReward) {
         EXPECT_EQ(user().ucoin, gold + festival::suitorsByChoice[1].gold);
         EXPECT_TRUE(player.canTap("btn_guanggun1"));
     });
+}
+
+TEST_F(EventDraws, EachEventsCardExchangesItsCollectableForWhatItSays) {
+    struct Case {
+        int collectable;
+        int event;
+        std::string says;
+        int itemid;
+        Whole count;
+    };
+    for (const Case& card : {Case{3, 6, "Eat a Jade Dumpling and earn 200 prestige", ItemId::prestige, 200},
+                             Case{1, 15, "Catch a Pumpkin Minion and the hunter pays you 20000 gold", ItemId::gold,
+                                  20000}}) {
+        game().dialogs.showDialog(route::Chihuoitem{.collectable = card.collectable, .eventNumber = card.event});
+        player.settle();
+        EXPECT_TRUE(player.sees(card.says));
+        const Whole before = count(card.itemid);
+        player.tap(card.event == 6 ? "btn_one" : "btn_one_1");
+        player.settle();
+        EXPECT_EQ(count(card.itemid), before + card.count) << card.event;
+        expectInStepWithServer(player);
+        game().dialogs.closeDialog(route::Chihuoitem::name);
+    }
 }
 
 TEST_F(EventDraws, TheCollectablesCardExchangesOnceADay) {
