@@ -154,8 +154,8 @@ TEST_F(EventDraws, TheFreeDrawAsksNothingAndTheNextSingleDrawAsksItsPrice) {
         player.tap("btn_yes");
         player.settle();
     }
-    EXPECT_EQ(user().ug,
-              diamondsAtStart - draws::pools[0].singlePrice - draws::pools[0].tenPrice - draws::pools[1].singlePrice);
+    EXPECT_EQ(user().ug, diamondsAtStart - draws::pools[0].singlePrice - draws::pools[0].tenPrice -
+                             draws::pools[1].singlePrice);
     expectInStepWithServer(player);
 }
 
@@ -252,10 +252,11 @@ TEST_F(EventDraws, EachEventsCardExchangesItsCollectableForWhatItSays) {
         int itemid;
         Whole count;
     };
-    for (const Case& card : {Case{3, 6, "Eat a Jade Dumpling and earn 200 prestige", ItemId::prestige, 200},
-                             Case{1, 15, "Catch a Pumpkin Minion and the hunter pays you 20000 gold", ItemId::gold,
-                                  20000}}) {
-        game().dialogs.showDialog(route::Chihuoitem{.collectable = card.collectable, .eventNumber = card.event});
+    for (const Case& card :
+         {Case{3, 6, "Eat a Jade Dumpling and earn 200 prestige", ItemId::prestige, 200},
+          Case{1, 15, "Catch a Pumpkin Minion and the hunter pays you 20000 gold", ItemId::gold, 20000}}) {
+        game().dialogs.showDialog(
+            route::Chihuoitem{.collectable = card.collectable, .eventNumber = card.event});
         player.settle();
         EXPECT_TRUE(player.sees(card.says));
         const Whole before = count(card.itemid);
