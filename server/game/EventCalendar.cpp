@@ -20,6 +20,14 @@ bool isOpenOn(const ActivityRow& row, Whole day) {
     return row.from <= row.to ? today >= row.from && today <= row.to : today >= row.from || today <= row.to;
 }
 
+// How many days from the first on, a step apart, are open (or closed) in a row, short of a week.
+Whole daysInARow(const ActivityRow& row, Whole first, Whole step, bool open) {
+    Whole days = 0;
+    while (days < daysInWeek - 1 && isOpenOn(row, first + days * step) == open)
+        ++days;
+    return days;
+}
+
 Whole dayBreakOf(Whole day) {
     return day * secondsPerDay + dayBreak;
 }
@@ -34,10 +42,7 @@ Whole secondsUntilOpen(const Visit& visit, const ActivityRow& row) {
     const Whole today = visit.day();
     if (isOpenOn(row, today))
         return 0;
-    Whole days = 1;
-    while (days < daysInWeek && !isOpenOn(row, today + days))
-        ++days;
-    return dayBreakOf(today + days) - visit.now;
+    return dayBreakOf(today + 1 + daysInARow(row, today + 1, 1, false)) - visit.now;
 }
 
 Whole secondsUntilClosed(const Visit& visit, const ActivityRow& row) {
@@ -45,20 +50,14 @@ Whole secondsUntilClosed(const Visit& visit, const ActivityRow& row) {
     if (!isOpenOn(row, today))
         return -1;
     // An event of every day closes at the end of the week.
-    Whole days = 1;
-    while (days < daysInWeek && isOpenOn(row, today + days))
-        ++days;
-    return dayBreakOf(today + days) - visit.now;
+    return dayBreakOf(today + 1 + daysInARow(row, today + 1, 1, true)) - visit.now;
 }
 
 Whole secondsSinceOpened(const Visit& visit, const ActivityRow& row) {
     const Whole today = visit.day();
     if (!isOpenOn(row, today))
         return -1;
-    Whole days = 0;
-    while (days < daysInWeek - 1 && isOpenOn(row, today - days - 1))
-        ++days;
-    return visit.now - dayBreakOf(today - days);
+    return visit.now - dayBreakOf(today - daysInARow(row, today - 1, -1, true));
 }
 
 const ActivityRow& openEvent(const Visit& visit, int number) {

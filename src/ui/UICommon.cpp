@@ -28,8 +28,7 @@ namespace {
 
 // A relative name that climbs out of no folder, so that data can only name pictures of the package.
 bool staysInPackage(std::string_view file) {
-    if (file.empty() || file.front() == '/' || file.front() == '\\' ||
-        file.find(':') != std::string_view::npos)
+    if (file.starts_with('/') || file.starts_with('\\') || file.find(':') != std::string_view::npos)
         return false;
     for (std::size_t start = 0; start <= file.size();) {
         const std::size_t end = std::min(file.find_first_of("/\\", start), file.size());

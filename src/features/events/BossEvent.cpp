@@ -87,12 +87,16 @@ class BossEvent final : public EventDialog<route::Activity16> {
         if (!fight_ || !fight_->started)
             return;
         BossFight& fight = *fight_;
-        if (fight.life <= 0 || fight.next >= fight.blows.size() || !fight.blows[fight.next].isNumeric()) {
-            if (fight.life > 0 && fight.next < fight.blows.size() && fight.blows[fight.next].isText())
-                toast(fight.blows[fight.next].text());
+        const Value* next =
+            fight.life > 0 && fight.next < fight.blows.size() ? &fight.blows[fight.next] : nullptr;
+        if (!next || !next->isNumeric()) {
+            // A refusal's words, where the blows should be.
+            if (next && next->isText())
+                toast(next->text());
             return finish();
         }
-        const Whole blow = fight.blows[fight.next++].whole();
+        ++fight.next;
+        const Whole blow = next->whole();
         fight.life = saturatingSubtract(fight.life, blow);
         if (blow > festival::criticalDamage)
             game.messages.showMessageNode(ui["lbl_hp"], _TEXT("致命一击(*.*)3"), criticalColor, criticalSize);

@@ -19,6 +19,7 @@ constexpr int spinTag = 12;
 constexpr std::uint64_t angleSeed = 12;
 constexpr auto tokenPicture = "res/ui/img_activity/images_19_05.png";
 constexpr auto diamondPicture = "res/ui/icon/icon_02.png";
+constexpr auto noTime = "--";
 
 // What "Act12Info" says of the wheel, kept in step with each spin and collection.
 struct WheelState {
@@ -70,14 +71,16 @@ class WheelEvent final : public EventDialog<route::Activity12> {
         ui.setText("lbl_time", state_.secondsLeft >= 0
                                    ? _TEXT("活动结束倒计时:{1}", UICommon::timeFormatMin(state_.secondsLeft))
                                    : _TEXT("活动未开启"));
-        ui.setText("lbl_getzongziTime",
-                   UICommon::timeFormatMin(draws::tokenPeriodSeconds - state_.periodSeconds));
+        // No token falls due while the wheel is closed.
+        ui.setText("lbl_getzongziTime", state_.closed() ? std::string(noTime)
+                                                        : UICommon::timeFormatMin(draws::tokenPeriodSeconds -
+                                                                                  state_.periodSeconds));
         paint();
     }
 
     void paint() {
         ui.setText("lbl_myzongzi", state_.owned);
-        ui.setText("lbl_getzongzi", state_.ready);
+        ui.setText("lbl_getzongzi", std::max<Whole>(state_.ready, 0));
         ui.label("lbl_myGoldNum")
             .setText(fmt::format("{}/{}", state_.diamondSpins, draws::mostDiamondSpins))
             .setColor(state_.diamondSpins >= draws::mostDiamondSpins ? UICommon::Red : UICommon::White);
