@@ -56,8 +56,7 @@ class BossEvent final : public EventDialog<route::Activity16> {
 
     void hideFiend() {
         ui.setText("lbl_hp", _TEXT("魔灵隐藏在茫茫鬼海中"));
-        ui.setVisible("lbl_hp", true);
-        ui.setVisible("Img_pbr", false);
+        showFiend(false);
     }
 
     void summon() {
@@ -77,9 +76,15 @@ class BossEvent final : public EventDialog<route::Activity16> {
     void begin(const Value& blows) {
         fight_->blows = blows.isTable() ? blows.list() : std::vector<Value>{};
         fight_->started = true;
-        ui.setVisible("lbl_hp", false);
-        ui.setVisible("Img_pbr", true);
+        showFiend(true);
         showLife();
+    }
+
+    // The fiend and its life while it is fought; else the words that it hides.
+    void showFiend(bool fought) {
+        ui.setVisible("lbl_hp", !fought);
+        ui.setVisible("Img_pbr", fought);
+        ui.setVisible("img_fiend", fought);
     }
 
     // Every second while shown: the next blow, or the end once the fiend has fallen or the blows run out.
