@@ -1,6 +1,6 @@
 // The reward records of the events and shortcut banners, on the weekly schedule of their table, and the
 // record of each event for its dialog.
-#include "server/game/EventSchedule.h"
+#include "server/game/EventCalendar.h"
 #include "server/game/GrowthTasks.h"
 #include "server/game/Wallet.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 constexpr int eventCount = 17;
 // Answered by the files of their own events.
-constexpr std::array ownRecords{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 13, 14, 15};
+constexpr std::array ownRecords{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
 
 // The rewards of the first tier, as a preview.
 Json firstTierRewards(const Visit& visit, int gid) {
@@ -40,7 +40,7 @@ Json getGiftInfoNew(Call& call) {
 
 // The event's status and its record; refused while it is closed or not held.
 Json eventInfo(Call& call, int number) {
-    return done(giftRecord(call, requireOpenEvent(call, number)));
+    return done(giftRecord(call, openEvent(call, number)));
 }
 
 template <int number>

@@ -1,7 +1,7 @@
 // The store offer's limited items, a few a day for diamonds, and the limited offer's two packs, a number a
 // week, the first pack once for nothing.
 #include "model/RechargeRules.h"
-#include "server/game/EventSchedule.h"
+#include "server/game/EventCalendar.h"
 #include "server/game/TopUps.h"
 #include "server/game/Wallet.h"
 
@@ -68,7 +68,7 @@ Json storeOfferGifts(const Visit& visit) {
 }
 
 Json act8Info(Call& call, int /*appStore*/) {
-    requireOpenEvent(call, storeOffer);
+    openEvent(call, storeOffer);
     Json::Array offers;
     for (const LimitedItem& item : limitedItems)
         offers.push_back(Record{{"itemid", item.itemid}, {"count", item.count}, {"ug", item.diamonds}});
@@ -78,7 +78,7 @@ Json act8Info(Call& call, int /*appStore*/) {
 }
 
 Json buyAct8Item(Call& call, int position) {
-    requireOpenEvent(call, storeOffer);
+    openEvent(call, storeOffer);
     if (position < 1 || position > static_cast<int>(limitedItems.size()))
         call.refuse("没有这件物品");
     int& bought = call.ownToday<StoreOfferDay>().bought[position];
@@ -92,7 +92,7 @@ Json buyAct8Item(Call& call, int position) {
 }
 
 Json act15Info(Call& call) {
-    requireOpenEvent(call, packOffer);
+    openEvent(call, packOffer);
     PackWeek& week = packWeek(call);
     const int freeOpen = call.own<FreePack>().taken ? 1 : 0;
     return done(Record{{"time", eventWeekEnd(call) - call.now},
@@ -102,7 +102,7 @@ Json act15Info(Call& call) {
 }
 
 Json buyAct15Item(Call& call, int pack) {
-    requireOpenEvent(call, packOffer);
+    openEvent(call, packOffer);
     if (pack < 1 || pack > static_cast<int>(recharge::packs.size()))
         call.refuse("没有这个礼包");
     int& bought = packWeek(call).bought[pack];

@@ -2,7 +2,7 @@
 // festival (14), whose three stages the whole realm reaches by the magpies that it releases in a day.
 #include "server/game/ProgressEvents.h"
 #include "model/MagpieRules.h"
-#include "server/game/EventSchedule.h"
+#include "server/game/EventCalendar.h"
 #include "server/game/Population.h"
 #include "server/game/RankingEvents.h"
 #include "server/game/Wallet.h"
@@ -47,7 +47,7 @@ Json stageRewards(const Visit& visit, int stage) {
 }
 
 Json act4Info(Call& call) {
-    requireOpenEvent(call, ProgressEvent::prayers);
+    openEvent(call, ProgressEvent::prayers);
     const PrayerStages& stages = prayerStagesOf(call);
     Json::Array rewards;
     for (int stage = 1; stage <= prayerStageCount; ++stage)
@@ -57,7 +57,7 @@ Json act4Info(Call& call) {
 }
 
 Json getAct4Reward(Call& call) {
-    requireOpenEvent(call, ProgressEvent::prayers);
+    openEvent(call, ProgressEvent::prayers);
     PrayerStages& stages = prayerStagesOf(call);
     if (stages.claimed >= stagesReached(call, stages.prayers))
         call.refuse("当前没有奖励可以领取");
@@ -146,7 +146,7 @@ Json releaserRecord(Call& call, Whole uid, Whole count) {
 }
 
 Json act14Info(Call& call) {
-    requireOpenEvent(call, ProgressEvent::magpies);
+    openEvent(call, ProgressEvent::magpies);
     const OwnMagpies& own = call.ownToday<OwnMagpies>();
     const Whole all = allReleases(call);
     auto top = releasers(call);
@@ -164,7 +164,7 @@ Json act14Info(Call& call) {
 }
 
 Json act14Fly(Call& call) {
-    requireOpenEvent(call, ProgressEvent::magpies);
+    openEvent(call, ProgressEvent::magpies);
     call.requireLevel(magpie::releaseLevel);
     if (magpiesOwned(call) <= 0)
         call.refuse("喜鹊数量不足");
@@ -175,7 +175,7 @@ Json act14Fly(Call& call) {
 }
 
 Json getAct14award(Call& call) {
-    requireOpenEvent(call, ProgressEvent::magpies);
+    openEvent(call, ProgressEvent::magpies);
     OwnMagpies& own = call.ownToday<OwnMagpies>();
     if (own.step >= magpie::stagesReachedBy(allReleases(call)))
         call.refuse("当前没有奖励可以领取");

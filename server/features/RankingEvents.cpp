@@ -1,7 +1,7 @@
 // The ranking events of mounts (5), mercenary power (7) and equipment scores (11): their top lists, and the
 // worship of the leaders once a day while a round runs.
 #include "server/game/RankingEvents.h"
-#include "server/game/EventSchedule.h"
+#include "server/game/EventCalendar.h"
 #include "server/game/Population.h"
 #include "server/game/Wallet.h"
 
@@ -56,7 +56,7 @@ Json mountPlace(Call& call, const MountPlace& place) {
 }
 
 Json act5Info(Call& call) {
-    requireOpenEvent(call, RankingEvent::mounts);
+    openEvent(call, RankingEvent::mounts);
     const auto places = firstOf(rankingsNow(call).mounts, mountPlaces);
     return done(listOf(places, [&](const MountPlace& place) { return mountPlace(call, place); }),
                 secondsLeft(call), call.ownToday<RankingWorships>().mounts ? 1 : 0);
@@ -64,7 +64,7 @@ Json act5Info(Call& call) {
 
 // While the round runs both powers are the present one.
 Json act7Info(Call& call) {
-    requireOpenEvent(call, RankingEvent::powers);
+    openEvent(call, RankingEvent::powers);
     const auto places = firstOf(rankingsNow(call).powers, powerPlaces);
     return done(listOf(places,
                        [&](const PowerPlace& place) {
@@ -101,7 +101,7 @@ Json equipPrizeLists() {
 }
 
 Json act11Info(Call& call) {
-    requireOpenEvent(call, RankingEvent::equips);
+    openEvent(call, RankingEvent::equips);
     const auto places = firstOf(rankingsNow(call).equips, equipPlaces);
     return done(listOf(places, [&](const EquipPlace& place) { return equipPlace(call, place); }),
                 std::max<Whole>(0, secondsLeft(call)), call.ownToday<RankingWorships>().equips ? 1 : 0,
@@ -110,7 +110,7 @@ Json act11Info(Call& call) {
 
 // Refused after the round's end, and a second time in a day.
 void requireWorship(Call& call, int event, bool& worshipped, std::string_view already) {
-    requireOpenEvent(call, event);
+    openEvent(call, event);
     if (rankingRoundAt(call.now).isOver(call.now))
         call.refuse("活动已结束");
     if (worshipped)

@@ -2,7 +2,7 @@
 // bonus diamonds and festival tokens of seven tiers. What counts is what the store's payments bought this
 // week.
 #include "model/RechargeRules.h"
-#include "server/game/EventSchedule.h"
+#include "server/game/EventCalendar.h"
 #include "server/game/TopUps.h"
 #include "server/game/Wallet.h"
 
@@ -87,12 +87,12 @@ Json dayRewardsRecord(Call& call) {
 }
 
 Json act1Info(Call& call) {
-    requireOpenEvent(call, dayRewards);
+    openEvent(call, dayRewards);
     return dayRewardsRecord(call);
 }
 
 Json getStartChargeActReward(Call& call, int /*row*/) {
-    requireOpenEvent(call, dayRewards);
+    openEvent(call, dayRewards);
     const auto tiers = tiersOf(call, dayRewards);
     int& claimed = weekClaims(call).dayRows;
     if (claimed >= static_cast<int>(tiers.size()))
@@ -116,7 +116,7 @@ std::vector<const ActivityTierRow*> firstGiftRows(const Visit& visit) {
 }
 
 Json act2Info(Call& call) {
-    requireOpenEvent(call, firstGift);
+    openEvent(call, firstGift);
     constexpr int unread = 0;
     return done(call.now, rewardList(firstGiftRows(call)), unread);
 }
@@ -132,7 +132,7 @@ Json isGetFirstGift(Call& call) {
 }
 
 Json getFirstGift(Call& call) {
-    requireOpenEvent(call, firstGift);
+    openEvent(call, firstGift);
     if (firstGiftState(call) == FirstGiftState::notToppedUp)
         call.refuse("您还没有充值");
     if (std::exchange(call.own<Keepsakes>().firstGiftClaimed, true))
@@ -141,7 +141,7 @@ Json getFirstGift(Call& call) {
 }
 
 Json act3Info(Call& call) {
-    requireOpenEvent(call, doubleRebate);
+    openEvent(call, doubleRebate);
     Json::Array toppers;
     for (const std::string& name : weeksTopToppers(call, namedToppers))
         toppers.push_back(Record{{"name", name}});
@@ -150,7 +150,7 @@ Json act3Info(Call& call) {
 }
 
 Json act6Info(Call& call) {
-    requireOpenEvent(call, bonusTiers);
+    openEvent(call, bonusTiers);
     Record info{{"chargevalue", toppedUpThisWeek(call)}};
     const std::set<int>& claimed = weekClaims(call).bonusTiers;
     for (int tier = 1; tier <= recharge::tierCount; ++tier)
@@ -159,7 +159,7 @@ Json act6Info(Call& call) {
 }
 
 Json getAct6Reward(Call& call, int tier) {
-    requireOpenEvent(call, bonusTiers);
+    openEvent(call, bonusTiers);
     if (tier < 1 || tier > recharge::tierCount)
         call.refuse("没有这一档奖励");
     if (recharge::tiersReached(recharge::bonusThresholds, toppedUpThisWeek(call)) < tier)
@@ -172,13 +172,13 @@ Json getAct6Reward(Call& call, int tier) {
 }
 
 Json act13Info(Call& call) {
-    requireOpenEvent(call, tokenTiers);
+    openEvent(call, tokenTiers);
     return done(weekClaims(call).tokenTiers, toppedUpThisWeek(call), eventWeekEnd(call) - call.now);
 }
 
 // Only the tier after the last one claimed.
 Json getAct13Award(Call& call, int tier) {
-    requireOpenEvent(call, tokenTiers);
+    openEvent(call, tokenTiers);
     int& claimed = weekClaims(call).tokenTiers;
     if (tier != claimed + 1 || tier > recharge::tierCount)
         call.refuse("没有这一档奖励");

@@ -2,7 +2,7 @@
 
 #include "model/RechargeRules.h"
 #include "server/frame/Archive.h"
-#include "server/game/EventSchedule.h"
+#include "server/game/EventCalendar.h"
 #include "server/game/Mailbox.h"
 
 namespace kestrel::server {

@@ -217,6 +217,17 @@ struct Bookup {
     static constexpr auto name = "Bookup";
 };
 
+// The reward card of one collectable of a collect-items event.
+struct Chihuoitem {
+    static constexpr auto name = "Chihuoitem";
+    // From 1, as its event numbers its collectables.
+    int collectable = 1;
+    // The event whose collectable it is: 6, 8 or 15.
+    int eventNumber = 6;
+    // Redraws the event's dialog after an exchange.
+    std::function<void()> redrawEvent;
+};
+
 } // namespace route
 
 // What a control outside the event list changes in opening its event.

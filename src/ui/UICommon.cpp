@@ -24,8 +24,27 @@ RichText& showRichText(Node& parent, Point topLeft, int tag, RichTextElement run
     return text;
 }
 
+namespace {
+
+// A relative name that climbs out of no folder, so that data can only name pictures of the package.
+bool staysInPackage(std::string_view file) {
+    if (file.starts_with('/') || file.starts_with('\\') || file.find(':') != std::string_view::npos)
+        return false;
+    for (std::size_t start = 0; start <= file.size();) {
+        const std::size_t end = std::min(file.find_first_of("/\\", start), file.size());
+        if (file.substr(start, end - start) == "..")
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+} // namespace
+
 void loadExternalTexture(Image& image, const std::string& file) {
-    if (image.picture() == file || image.assets().exists(file))
+    if (!staysInPackage(file))
+        debugLog("Texture file {} is outside the package", file);
+    else if (image.picture() == file || image.assets().exists(file))
         image.setPicture(file);
     else
         debugLog("Texture file {} does not exist", file);

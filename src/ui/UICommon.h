@@ -20,7 +20,8 @@ RichText& createRichText(Node& panel, Runs runs, std::optional<Point> topLeft = 
 RichText& showRichText(Node& parent, Point topLeft, int tag, RichTextElement run,
                        std::optional<double> seconds = std::nullopt);
 
-// For a picture whose name comes from data: when it is missing, that is logged and the image stays as it was.
+// For a picture whose name comes from data: when it is missing, absolute or climbs out of a folder (".."),
+// that is logged and the image stays as it was.
 void loadExternalTexture(Image& image, const std::string& file);
 
 struct AnimationSheet {

@@ -17,8 +17,14 @@ struct MonthCards {
     static constexpr auto name = "getMcardInfo";
 };
 
+// A dialog of event 17 beside the event's own, opened as the event contract opens it.
+struct Activity17Probe {
+    static constexpr auto name = "Activity17Probe";
+    Value reply;
+};
+
 // An event dialog as the events build them, over a layout that has a close button.
-class FestivalProbe final : public EventDialog<route::Activity17> {
+class FestivalProbe final : public EventDialog<Activity17Probe> {
     using EventDialog::EventDialog;
     std::string_view layout() const override { return "res/ui/vip_monthcard.json"; }
     void build() override {
@@ -170,7 +176,10 @@ TEST_F(Events, TheMainPagesBenefitsTakeTheEventsRoadAskingByTheDevice) {
 TEST_F(Events, ABuiltDialogGetsTheWholeRecordAndAsksAgainAfterItsCommand) {
     shownRecords.clear();
     player.game().dialogs.add<FestivalProbe>();
-    player.game().contract<EventContract>().openEvent(17);
+    player.forgetCommands();
+    ask(player.game(), command::ActInfo<17>{}, [&](const command::ActInfo<17>::Reply& reply) {
+        player.game().dialogs.showDialog(Activity17Probe{reply.payload});
+    });
     player.settle();
     player.tap("btn_buy_1");
     player.settle();

@@ -40,6 +40,19 @@ protected:
     EquipRecord piece;
 };
 
+// Whatever a reply or a table names, a picture comes from the package, and only from it.
+TEST_F(Painters, APictureNamedByDataStaysInsideThePackage) {
+    Image& image = slot->get<Image>("item");
+    const std::string shown(image.picture());
+    for (const std::string name : {"res/item/../item/16.png", "../package/res/item/16.png", "res/item/..",
+                                   "/res/item/16.png", "\\res\\item\\16.png", "C:res/item/16.png"}) {
+        loadExternalTexture(image, name);
+        EXPECT_EQ(image.picture(), shown) << name;
+    }
+    loadExternalTexture(image, "res/item/16.png");
+    EXPECT_EQ(image.picture(), "res/item/16.png");
+}
+
 TEST_F(Painters, APlayersRowShowsOnlyItsLastPlayerAndMedalsOnlyTheFirstThree) {
     Node& row = panel->add<Node>();
     for (const char* image : {"img_icon", "icon_job", "img_rank_back", "img_rank"})

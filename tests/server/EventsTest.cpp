@@ -29,8 +29,8 @@ TEST(EventSchedule, EachRecordOpensOnItsDaysOfTheWeekFromTheDayBreak) {
     waits = secondsUntilOpen(realm);
     EXPECT_EQ(waits[80010], 0);
     EXPECT_EQ(waits[100006], 1 * day + 1 * 3600);
-    const Value info = realm.ask("Act10Info");
-    EXPECT_EQ(info[2]["gid"].whole(), 80010);
+    EXPECT_EQ(realm.ask("Act10Info").status(), 1);
+    EXPECT_EQ(realm.ask("Act16Info")[2]["gid"].whole(), 80016);
     EXPECT_EQ(realm.ask("getGiftInfoNew")[2].list().front()["gift"].list().size(), 2U);
 }
 

@@ -22,6 +22,7 @@ void addArenaEntries(Gallery& gallery);
 void addSocialEntries(Gallery& gallery);
 void addScoreArenaEntries(Gallery& gallery);
 void addEventsEntries(Gallery& gallery);
+void addEventDrawEntries(Gallery& gallery);
 void addMercenaryEntries(Gallery& gallery);
 void addClubEntries(Gallery& gallery);
 void addClubLifeEntries(Gallery& gallery);
@@ -61,6 +62,7 @@ inline void addAllEntries(Gallery& gallery) {
     addSocialEntries(gallery);
     addScoreArenaEntries(gallery);
     addEventsEntries(gallery);
+    addEventDrawEntries(gallery);
     addMercenaryEntries(gallery);
     addClubEntries(gallery);
     addClubLifeEntries(gallery);

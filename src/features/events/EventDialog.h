@@ -14,13 +14,16 @@ public:
     using Route = RouteType;
     using Dialog<RouteType>::Dialog;
 
-    // N of the route "Activity{N}".
+    // N of the route "Activity{N}", whose name may go on after the number.
     static constexpr int eventNumber() {
         constexpr std::string_view prefix = "Activity";
         const std::string_view name = Route::name;
         int number = 0;
-        for (const char digit : name.substr(prefix.size()))
+        for (const char digit : name.substr(prefix.size())) {
+            if (digit < '0' || digit > '9')
+                break;
             number = number * 10 + (digit - '0');
+        }
         return number;
     }
 

@@ -12,6 +12,11 @@ void installEvents(Game& game) {
     addDormantGift(game);
     addRankingEvents(game);
     addProgressEvents(game);
+    addDrawEvent(game);
+    addWheelEvent(game);
+    addBossEvent(game);
+    addDateEvent(game);
+    addCollectCard(game);
 }
 
 } // namespace kestrel

@@ -15,5 +15,10 @@ void addDormantDialogs(Game& game);
 void addDormantGift(Game& game);
 void addRankingEvents(Game& game);
 void addProgressEvents(Game& game);
+void addDrawEvent(Game& game);
+void addWheelEvent(Game& game);
+void addBossEvent(Game& game);
+void addDateEvent(Game& game);
+void addCollectCard(Game& game);
 
 } // namespace kestrel
