@@ -68,6 +68,7 @@ protected:
 };
 
 TEST_F(Events, EachOpenEventAsksForItsRecordAndAnUnbuiltDialogToastsAndSendsNothingMore) {
+    constexpr int levelGiftsEvent = 9;
     EXPECT_TRUE(player.isShown("img_new_activety"));
     openList();
     EXPECT_FALSE(player.game().model.eventMarkers.eventDot());
@@ -83,7 +84,12 @@ TEST_F(Events, EachOpenEventAsksForItsRecordAndAnUnbuiltDialogToastsAndSendsNoth
         const bool open = records[index]["tsleft"].whole() <= 0;
         const std::string command = fmt::format("Act{}Info", gid % 10000);
         EXPECT_EQ(player.commandNames(), open ? std::vector{command} : std::vector<std::string>{}) << gid;
-        EXPECT_EQ(player.toasted("Not available yet"), open) << gid;
+        // The level gifts have their dialog.
+        const bool built = gid % 10000 == levelGiftsEvent;
+        EXPECT_EQ(player.toasted("Not available yet"), open && !built) << gid;
+        EXPECT_EQ(player.game().dialogs.isShowing(route::Activity9::name), open && built) << gid;
+        player.game().dialogs.closeDialog(route::Activity9::name);
+        player.settle();
     }
     list().scrollToStart();
     EXPECT_EQ(caption(0), "Top-up Rewards");

@@ -44,7 +44,7 @@ TEST_F(Growth, AClaimedTaskAndLevelGiftAreInTheBagAndTheMainPageStopsCallingForT
     EXPECT_EQ(player.text("lbl_taskNum"), "Done: 0/3");
     player.tap(task("Defeat the bosses of 2 maps").get("btn_get"));
     EXPECT_TRUE(player.toasted("Claimed!"));
-    EXPECT_TRUE(player.toasted("Got Whetstone ×5"));
+    EXPECT_TRUE(player.toasted("Received Whetstone ×5"));
     EXPECT_EQ(count(ItemId::strengtheningStone), 5);
     EXPECT_EQ(player.text("lbl_taskNum"), "Done: 1/3");
     EXPECT_NO_THROW(task("Defeat the bosses of 5 maps")) << "the chain's next step";
@@ -60,7 +60,7 @@ TEST_F(Growth, AClaimedTaskAndLevelGiftAreInTheBagAndTheMainPageStopsCallingForT
     player.tap("btn_go"); // past the club, to the gift of level 12
     EXPECT_EQ(player.text("lbl_lv"), "Lv.12");
     player.tap("btn_go");
-    EXPECT_EQ(player.text("btn_go"), "Not Yet") << "the gift of level 13";
+    EXPECT_EQ(player.text("btn_go"), "Not yet") << "the gift of level 13";
     player.tap("btn_close");
     player.settle();
     EXPECT_FALSE(reminderPlays());
@@ -128,7 +128,7 @@ TEST_F(Growth, ARewardWithAnIdNoTableKnowsIsCreditedWholeAndNamedByNothing) {
     player.tap(task("Maps").get("btn_get"));
     EXPECT_EQ(user().ucoin, gold + 40);
     EXPECT_EQ(count(98765), 3);
-    EXPECT_TRUE(player.toasted("Got  ×3")) << "no name, and no id in its place";
+    EXPECT_TRUE(player.toasted("Received  ×3")) << "no name, and no id in its place";
     EXPECT_TRUE(player.errors().empty());
 }
 
@@ -136,7 +136,7 @@ TEST_F(Growth, TheBonusWaitsForItsTasksAndThenPaysAPieceAndDiamonds) {
     enter(12);
     openTasks();
     player.tap("btn_get");
-    EXPECT_TRUE(player.toasted("Not Yet"));
+    EXPECT_TRUE(player.toasted("Not yet"));
     EXPECT_THAT(player.sent("getGiftNew"), IsEmpty());
 }
 

@@ -1,15 +1,20 @@
 #include "tests/server/TestRealm.h"
 
+#include <algorithm>
+
 namespace kestrel::server {
 namespace {
 
 constexpr double day = 24 * 3600;
 
-// Seconds until it opens, by gid; 0 for open.
+constexpr Whole firstEventGid = 80000;
+
+// Seconds until each event and banner opens, by gid; 0 for open.
 std::map<Whole, Whole> secondsUntilOpen(TestRealm& realm) {
     std::map<Whole, Whole> waits;
     for (const Value& record : realm.ask("getGiftInfoNew")[2].list())
-        waits[record["gid"].whole()] = record["tsleft"].whole();
+        if (record["gid"].whole() >= firstEventGid)
+            waits[record["gid"].whole()] = record["tsleft"].whole();
     return waits;
 }
 
@@ -31,7 +36,11 @@ TEST(EventSchedule, EachRecordOpensOnItsDaysOfTheWeekFromTheDayBreak) {
     EXPECT_EQ(waits[100006], 1 * day + 1 * 3600);
     const Value info = realm.ask("Act10Info");
     EXPECT_EQ(info[2]["gid"].whole(), 80010);
-    EXPECT_EQ(realm.ask("getGiftInfoNew")[2].list().front()["gift"].list().size(), 2U);
+    const std::vector<Value> records = realm.ask("getGiftInfoNew")[2].list();
+    const auto firstEvent = std::ranges::find_if(
+        records, [](const Value& record) { return record["gid"].whole() >= firstEventGid; });
+    ASSERT_NE(firstEvent, records.end());
+    EXPECT_EQ((*firstEvent)["gift"].list().size(), 2U);
 }
 
 } // namespace
