@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/Command.h"
+#include "core/Lang.h"
 #include "core/ReplyReader.h"
 #include "core/Value.h"
 #include "model/Gifts.h"
+#include "model/Ledger.h"
 
 #include <functional>
 #include <optional>
@@ -25,6 +27,28 @@ struct GetGiftInfoNew {
     static Reply read(const ReplyReader& reply) {
         return {GiftRecord::listOf(reply.lenient()), reply[3].lenient().integer(),
                 reply[6].lenient().integer(), GrowthTaskCounts::from(reply[5].lenient())};
+    }
+};
+
+// Claims a growth task or gift of the reward records; the reply brings the whole list anew. The bag announces
+// the grants under "领取成功", unless the view words them itself.
+struct GetGiftNew {
+    static constexpr auto name = "getGiftNew";
+    int gid = 0;
+    bool announced = true;
+    Params params() const { return {gid}; }
+    struct Reply {
+        std::vector<RewardEntry> rewards;
+        Value list; // laid out as the reply of "getGiftInfoNew"
+    };
+    static Reply read(const ReplyReader& reply) {
+        return {reply[2].listOf([](const ReplyReader& entry) { return RewardEntry::from(entry.lenient()); }),
+                reply[3].lenient()};
+    }
+    Ledger ledger(const Reply& reply) const {
+        if (!announced)
+            return {.grants = reply.rewards, .announceGrants = false};
+        return {.grants = reply.rewards, .grantsHeading = _TEXT("领取成功")};
     }
 };
 
@@ -64,14 +88,14 @@ struct Activity8 {
     Value reply;
 };
 
-// The running total of top-ups.
+// Rewards for the days with a top-up.
 struct Activity1 {
     static constexpr auto name = "Activity1";
     // Of "Act1Info".
     Value reply;
 };
 
-// A reward for one top-up of a size.
+// A double rebate of the top-ups between two dates.
 struct Activity3 {
     static constexpr auto name = "Activity3";
     // Of "Act3Info".
@@ -85,7 +109,7 @@ struct Activity4 {
     Value reply;
 };
 
-// The top-ups of the day.
+// Bonus diamonds for seven tiers of top-ups.
 struct Activity6 {
     static constexpr auto name = "Activity6";
     // Of "Act6Info".
@@ -120,7 +144,7 @@ struct Activity12 {
     Value reply;
 };
 
-// A streak of days with a top-up.
+// Festival tokens for seven tiers of top-ups.
 struct Activity13 {
     static constexpr auto name = "Activity13";
     // Of "Act13Info".
@@ -153,6 +177,42 @@ struct Activity17 {
     static constexpr auto name = "Activity17";
     // Of "Act17Info".
     Value reply;
+};
+
+// The older event list in a dialog, with a news tab.
+struct EventListDialog {
+    static constexpr auto name = "EventListDialog";
+    enum class Tab { none, events, news };
+    Tab tab = Tab::events;
+    // Of "getGiftInfoNew"; absent, the dialog asks for it.
+    Value reply;
+};
+
+// The older list of growth tasks and gifts.
+struct Gift {
+    static constexpr auto name = "Gift";
+    // Of "getGiftInfoNew".
+    Value reply;
+};
+
+// The day's login gift.
+struct LoginGift {
+    static constexpr auto name = "LoginGift";
+    // Called after it closes.
+    std::function<void()> onClose;
+};
+
+struct Bookup {
+    static constexpr auto name = "Bookup";
+};
+
+// Gift codes: ordinary ones, or of a kind.
+struct CDkey {
+    static constexpr auto name = "CDkey";
+    static constexpr int giftCodes = 1;
+    // The codes of a closed test, for diamonds and a VIP level; any other kind is the ordinary codes'.
+    static constexpr int closedTest = 2;
+    int kind = 0;
 };
 
 } // namespace route

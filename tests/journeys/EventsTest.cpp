@@ -67,8 +67,7 @@ protected:
     static constexpr float rowPitch = 180;
 };
 
-TEST_F(Events, EachOpenEventAsksForItsRecordAndAnUnbuiltDialogToastsAndSendsNothingMore) {
-    constexpr int levelGiftsEvent = 9;
+TEST_F(Events, EachOpenEventAsksForItsRecordAndOpensItsDialogOrToastsThatItHasNone) {
     EXPECT_TRUE(player.isShown("img_new_activety"));
     openList();
     EXPECT_FALSE(player.game().model.eventMarkers.eventDot());
@@ -83,12 +82,19 @@ TEST_F(Events, EachOpenEventAsksForItsRecordAndAnUnbuiltDialogToastsAndSendsNoth
         tapRow(index);
         const bool open = records[index]["tsleft"].whole() <= 0;
         const std::string command = fmt::format("Act{}Info", gid % 10000);
-        EXPECT_EQ(player.commandNames(), open ? std::vector{command} : std::vector<std::string>{}) << gid;
-        // The level gifts have their dialog.
-        const bool built = gid % 10000 == levelGiftsEvent;
-        EXPECT_EQ(player.toasted("Not available yet"), open && !built) << gid;
-        EXPECT_EQ(player.game().dialogs.isShowing(route::Activity9::name), open && built) << gid;
-        player.game().dialogs.closeDialog(route::Activity9::name);
+        const std::string dialog = fmt::format("Activity{}", gid % 10000);
+        if (!open) {
+            EXPECT_THAT(player.commandNames(), IsEmpty()) << gid;
+            continue;
+        }
+        ASSERT_THAT(player.commandNames(), Not(IsEmpty())) << gid;
+        EXPECT_EQ(player.commandNames().front(), command) << gid;
+        const bool shown = player.game().dialogs.isShowing(dialog);
+        EXPECT_NE(shown, player.toasted("Not available yet")) << gid;
+        if (!shown) {
+            EXPECT_EQ(player.commandNames(), std::vector{command}) << gid;
+        }
+        player.game().dialogs.closeDialog(dialog);
         player.settle();
     }
     list().scrollToStart();
@@ -152,7 +158,8 @@ TEST_F(Events, ANumberWithoutADialogOrARefusalOpensNothing) {
 TEST_F(Events, TheMainPagesBenefitsTakeTheEventsRoadAskingByTheDevice) {
     player.tap("btn_benefits");
     EXPECT_THAT(player.sent("Act8Info"), ElementsAre("[0]"));
-    EXPECT_TRUE(player.toasted("Not available yet"));
+    EXPECT_TRUE(player.game().dialogs.isShowing(route::Activity8::name));
+    player.tap("btn_close");
 
     player.toasts().clear();
     refuseNext(player, "Act8Info");

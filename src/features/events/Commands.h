@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/events.h"
 #include "model/Gifts.h"
 #include "ui/Ask.h"
 
