@@ -30,25 +30,36 @@ struct GetGiftInfoNew {
     }
 };
 
-// Claims a growth task or gift of the reward records; the reply brings the whole list anew. The bag announces
-// the grants under "领取成功", unless the view words them itself.
+// A growth task's reward, or the bonus for the tasks done; the reply holds the refreshed list.
 struct GetGiftNew {
     static constexpr auto name = "getGiftNew";
     int gid = 0;
-    bool announced = true;
     Params params() const { return {gid}; }
     struct Reply {
-        std::vector<RewardEntry> rewards;
-        Value list; // laid out as the reply of "getGiftInfoNew"
+        std::vector<RewardEntry> granted;
+        // Absent where the list could not be had; then its text.
+        std::optional<GetGiftInfoNew::Reply> list;
+        std::string listRefusal;
+        Value listPayload; // the refreshed list as it came
     };
     static Reply read(const ReplyReader& reply) {
-        return {reply[2].listOf([](const ReplyReader& entry) { return RewardEntry::from(entry.lenient()); }),
-                reply[3].lenient()};
+        Reply read{.granted = reply[2].table().listOf(RewardEntry::from)};
+        const ReplyReader list = reply[3];
+        read.listPayload = list.lenient();
+        if (list[1].integer() == 1)
+            read.list = GetGiftInfoNew::read(list);
+        else
+            read.listRefusal = list[2].lenient().text();
+        return read;
     }
+    // The view words each grant itself.
+    Ledger ledger(const Reply& reply) const { return {.grants = reply.granted, .announceGrants = false}; }
+};
+
+// As the older reward list claims it: the grants are announced under "领取成功".
+struct GetGiftNewAnnounced : GetGiftNew {
     Ledger ledger(const Reply& reply) const {
-        if (!announced)
-            return {.grants = reply.rewards, .announceGrants = false};
-        return {.grants = reply.rewards, .grantsHeading = _TEXT("领取成功")};
+        return {.grants = reply.granted, .grantsHeading = _TEXT("领取成功")};
     }
 };
 
@@ -204,15 +215,6 @@ struct LoginGift {
 
 struct Bookup {
     static constexpr auto name = "Bookup";
-};
-
-// Gift codes: ordinary ones, or of a kind.
-struct CDkey {
-    static constexpr auto name = "CDkey";
-    static constexpr int giftCodes = 1;
-    // The codes of a closed test, for diamonds and a VIP level; any other kind is the ordinary codes'.
-    static constexpr int closedTest = 2;
-    int kind = 0;
 };
 
 } // namespace route

@@ -50,6 +50,13 @@ struct NewFeatures {
     std::optional<LevelGiftState> gifts;
 };
 
+// A gift code typed or pasted.
+struct CDkey {
+    static constexpr auto name = "CDkey";
+    enum class Kind { giftCode = 1, closedTest = 2 };
+    Kind kind = Kind::giftCode;
+};
+
 // Honour for goods, from an offer that the server draws.
 struct HonorShop {
     static constexpr auto name = "HonorShop";

@@ -1,5 +1,4 @@
 #include "contracts/TextDialogs.h"
-#include "contracts/events.h"
 #include "contracts/growth.h"
 #include "model/Model.h"
 #include "tests/journeys/Journey.h"
@@ -108,7 +107,7 @@ TEST_F(GiftCodes, NoLogNamesTheCode) {
 }
 
 TEST_F(GiftCodes, AClosedTestCodeGrantsDiamondsAndAVipLevelAndTheBoxStaysOpen) {
-    game().dialogs.showDialog(route::CDkey{route::CDkey::closedTest});
+    game().dialogs.showDialog(route::CDkey{route::CDkey::Kind::closedTest});
     player.settle();
     EXPECT_EQ(player.text("lbl_title"), "Closed Test Code");
     const Whole diamonds = user().ug;

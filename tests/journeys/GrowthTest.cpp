@@ -43,7 +43,7 @@ TEST_F(Growth, AClaimedTaskAndLevelGiftAreInTheBagAndTheMainPageStopsCallingForT
     openTasks();
     EXPECT_EQ(player.text("lbl_taskNum"), "Done: 0/3");
     player.tap(task("Defeat the bosses of 2 maps").get("btn_get"));
-    EXPECT_TRUE(player.toasted("Claimed"));
+    EXPECT_TRUE(player.toasted("Claimed!"));
     EXPECT_TRUE(player.toasted("Received Whetstone ×5"));
     EXPECT_EQ(count(ItemId::strengtheningStone), 5);
     EXPECT_EQ(player.text("lbl_taskNum"), "Done: 1/3");
@@ -86,7 +86,7 @@ TEST_F(Growth, EachTasksGoButtonLandsOnItsScreen) {
         {"Buy 1 time in the gear shop", screen("shopUI"), false},
         {"Join 1 club", screen("clubUI"), false},
         {"Make your first top-up", dialog("Charge"), true},
-        {"Top up 1000 diamonds", dialog("Charge"), true},
+        {"Buy 1000 diamonds in all", dialog("Charge"), true},
         {"Advance your mount to stage 2", dialog("PetUpgrade"), true},
         {"Own 3 medals", dialog("PartnerGetPet"), true},
         {"Dig up 10 ore", screen("MiningUI"), false},

@@ -1,20 +1,15 @@
 #include "tests/server/TestRealm.h"
 
-#include <algorithm>
-
 namespace kestrel::server {
 namespace {
 
 constexpr double day = 24 * 3600;
 
-constexpr Whole firstEventGid = 80000;
-
-// Seconds until each event and banner opens, by gid; 0 for open.
+// Seconds until it opens, by gid; 0 for open.
 std::map<Whole, Whole> secondsUntilOpen(TestRealm& realm) {
     std::map<Whole, Whole> waits;
     for (const Value& record : realm.ask("getGiftInfoNew")[2].list())
-        if (record["gid"].whole() >= firstEventGid)
-            waits[record["gid"].whole()] = record["tsleft"].whole();
+        waits[record["gid"].whole()] = record["tsleft"].whole();
     return waits;
 }
 
@@ -22,7 +17,7 @@ TEST(EventSchedule, EachRecordOpensOnItsDaysOfTheWeekFromTheDayBreak) {
     TestRealm realm;
     // Monday at noon.
     std::map<Whole, Whole> waits = secondsUntilOpen(realm);
-    EXPECT_EQ(waits.size(), 23U);
+    EXPECT_EQ(waits.size(), 32U);
     EXPECT_EQ(waits[80001], 0);
     EXPECT_EQ(waits[80010], 3 * day + 18 * 3600); // Friday to Sunday
     EXPECT_EQ(waits[80012], 4 * day + 18 * 3600); // the weekend
@@ -36,11 +31,7 @@ TEST(EventSchedule, EachRecordOpensOnItsDaysOfTheWeekFromTheDayBreak) {
     EXPECT_EQ(waits[100006], 1 * day + 1 * 3600);
     const Value info = realm.ask("Act10Info");
     EXPECT_EQ(info[2]["gid"].whole(), 80010);
-    const std::vector<Value> records = realm.ask("getGiftInfoNew")[2].list();
-    const auto firstEvent = std::ranges::find_if(
-        records, [](const Value& record) { return record["gid"].whole() >= firstEventGid; });
-    ASSERT_NE(firstEvent, records.end());
-    EXPECT_EQ((*firstEvent)["gift"].list().size(), 2U);
+    EXPECT_EQ(realm.ask("getGiftInfoNew")[2].list().front()["gift"].list().size(), 2U);
 }
 
 } // namespace

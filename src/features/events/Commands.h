@@ -1,6 +1,5 @@
 #pragma once
 
-#include "contracts/events.h"
 #include "model/Gifts.h"
 #include "ui/Ask.h"
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "contracts/events.h"
-
 #include "core/Lang.h"
 #include "features/events/Commands.h"
 #include "model/RechargeRules.h"

@@ -1,5 +1,5 @@
 // A gift code, typed or pasted, redeemed for what the server grants; or a code of the closed test.
-#include "contracts/events.h"
+#include "contracts/growth.h"
 #include "core/ErrorReporter.h"
 #include "engine/base/Strings.h"
 #include "engine/widgets/TextInput.h"
@@ -71,7 +71,7 @@ class CDkey final : public Dialog<route::CDkey> {
     }
 
     void onShow(const Route& opening) override {
-        closedTest_ = opening.kind == route::CDkey::closedTest;
+        closedTest_ = opening.kind == route::CDkey::Kind::closedTest;
         ui.setText("lbl_title", closedTest_ ? _TEXT("删档测试CDKEY兑换") : _TEXT("CDKEY兑换"));
     }
 

@@ -135,19 +135,17 @@ class TaskGrow final : public Dialog<route::TaskGrow> {
     }
 
     void claim(int gid) {
-        ask(command::GetGiftNew{.gid = gid, .announced = false},
-            [this](const command::GetGiftNew::Reply& reply) {
-                toast(_TEXT("领取成功"));
-                const Value& list = reply.list;
-                if (list.succeeded()) {
-                    counts_ = GrowthTaskCounts::from(list[5]);
-                    showTasks(GiftRecord::listOf(list));
-                } else {
-                    toast(list.message());
-                }
-                for (const RewardEntry& reward : reply.rewards)
-                    announce(reward);
-            });
+        ask(command::GetGiftNew{gid}, [this](const command::GetGiftNew::Reply& reply) {
+            toast(_TEXT("领取成功"));
+            if (reply.list) {
+                counts_ = reply.list->taskCounts;
+                showTasks(reply.list->records);
+            } else {
+                toast(reply.listRefusal);
+            }
+            for (const RewardEntry& reward : reply.granted)
+                announce(reward);
+        });
     }
 
     // Already credited: only the words remain.

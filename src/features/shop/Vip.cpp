@@ -111,8 +111,7 @@ void addReplaySpeed(Runs& runs, int level) {
 Runs pageOf(const VipRow* row) {
     if (!row)
         return {};
-    // The space sets this label apart from the top-up events' heading of the same words.
-    Runs runs{RTE(_TEXT("累计充值 "), pageTextSize, plain),
+    Runs runs{RTE(_TEXT("累计充值"), pageTextSize, plain),
               RTE(std::to_string(row->pay) + _TEXT("钻石"), pageTextSize, UICommon::Gold),
               RTE(_TEXT("即可成享受该特权\n"), pageTextSize, plain)};
     for (const Privilege& privilege : privileges)

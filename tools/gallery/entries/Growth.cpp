@@ -64,7 +64,7 @@ void addGrowthEntries(Gallery& gallery) {
     gallery.add("Vip-highest", [](Driver& player) { openVip(player, 15, 250'000); });
     gallery.add("CDkey", [](Driver& player) { player.game().dialogs.showDialog(route::CDkey{}); });
     gallery.add("CDkey-closedTest", [](Driver& player) {
-        player.game().dialogs.showDialog(route::CDkey{route::CDkey::closedTest});
+        player.game().dialogs.showDialog(route::CDkey{route::CDkey::Kind::closedTest});
         player.fillIn("edt_code", "BETAHERO");
     });
     gallery.add("HonorShop", [](Driver& player) {
