@@ -19,15 +19,12 @@ namespace command {
 GetCdKeyGift::Reply GetCdKeyGift::read(const ReplyReader& reply) {
     const Value& gift = reply[2].table();
     Reply read{gift["coin"].whole(), gift["ug"].whole(), gift["s1"].whole(), {}};
-    std::string_view items = gift["items"].text();
-    while (!items.empty()) {
-        const std::size_t comma = items.find(',');
-        const std::string_view part = items.substr(0, comma);
-        items = comma == std::string_view::npos ? "" : items.substr(comma + 1);
-        const std::size_t bar = part.find('|');
-        const std::optional<Whole> id = parseDigits(part.substr(0, bar));
-        const std::optional<Whole> count =
-            bar == std::string_view::npos ? std::nullopt : parseDigits(part.substr(bar + 1));
+    for (const std::string& part : split(gift["items"].text(), ',')) {
+        const std::vector<std::string> idAndCount = split(part, '|');
+        if (idAndCount.size() != 2)
+            continue;
+        const std::optional<Whole> id = parseDigits(idAndCount[0]);
+        const std::optional<Whole> count = parseDigits(idAndCount[1]);
         if (id && count && *id > 0)
             read.items.push_back({.itemid = toInt(*id), .count = *count});
     }

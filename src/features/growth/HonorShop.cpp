@@ -2,6 +2,7 @@
 #include "contracts/arena.h"
 #include "contracts/bag.h"
 #include "contracts/growth.h"
+#include "engine/base/Strings.h"
 #include "features/growth/Growth.h"
 #include "features/growth/GrowthCommands.h"
 #include "features/growth/RewardWords.h"
@@ -20,12 +21,9 @@ namespace {
 // Ids joined by ","; a part that is no id, or 0, is left out.
 std::vector<Whole> idsOf(std::string_view text) {
     std::vector<Whole> ids;
-    while (!text.empty()) {
-        const std::size_t comma = text.find(',');
-        if (const std::optional<Whole> id = parseDigits(text.substr(0, comma)); id && *id != 0)
+    for (const std::string& part : split(text, ','))
+        if (const std::optional<Whole> id = parseDigits(part); id && *id != 0)
             ids.push_back(*id);
-        text = comma == std::string_view::npos ? "" : text.substr(comma + 1);
-    }
     return ids;
 }
 
