@@ -75,9 +75,9 @@ Json joinVsKing(Call& call, int) {
 } // namespace
 
 void addCountryActions(DeferredActions& actions) {
-    actions.add(namingGeneralsAction, [](Visit& visit, Whole, const Json&) {
+    actions.add(regicideAction, [](Visit& visit, Whole, const Json&) {
         regicideOf(visit, countriesOf(visit));
-        scheduleNamingOfGenerals(visit);
+        scheduleRegicide(visit);
     });
 }
 

@@ -38,7 +38,7 @@ void foundCountries(Visit& visit, Countries& countries) {
         if (crowned)
             country.kings.push_back({rival.uid, firstReign + country.index});
     }
-    scheduleNamingOfGenerals(visit);
+    scheduleRegicide(visit);
     scheduleHunRaid(visit);
     countries.emperor = countries.byIndex[1].king;
     countries.emperors.push_back({countries.emperor, firstReign});

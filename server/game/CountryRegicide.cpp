@@ -11,8 +11,12 @@
 namespace kestrel::server {
 namespace {
 
-Whole generalsNamedAt(Whole now) {
-    return momentOf(weekOf(now), Weekday::friday, 21);
+Whole generalsNamedIn(Whole week) {
+    return momentOf(week, Weekday::friday, 21);
+}
+
+Whole challengeStartOf(Whole week) {
+    return momentOf(week, Weekday::saturday, 20);
 }
 
 Whole arenaPlace(const ArenaLadder& ladder, Whole uid) {
@@ -78,6 +82,22 @@ void fightDueChallenges(Visit& visit, Countries& countries, Country& country, st
     }
 }
 
+void fightDueQueues(Visit& visit, Countries& countries, RegicideWeek& regicide) {
+    const Whole start = challengeStartOf(regicide.week);
+    if (visit.now < start)
+        return;
+    for (auto& [index, queue] : regicide.queues)
+        fightDueChallenges(visit, countries, countries.byIndex.at(index), queue, start);
+}
+
+// The moments of a week when the challenge moves on: the naming of the generals, and each place of a queue.
+std::vector<Whole> movesOn(Whole week) {
+    std::vector<Whole> moments{generalsNamedIn(week)};
+    for (Whole place = 0; place < generalsPerCountry; ++place)
+        moments.push_back(challengeStartOf(week) + place * challengeInterval);
+    return moments;
+}
+
 } // namespace
 
 void describe(Archive& field, Challenge& challenge) {
@@ -94,15 +114,15 @@ void describe(Archive& field, RegicideWeek& week) {
     field("lastQueues", week.lastQueues);
 }
 
-void scheduleNamingOfGenerals(Visit& visit) {
-    Whole due = generalsNamedAt(visit.now);
-    if (due <= visit.now)
-        due = momentOf(weekOf(visit.now) + 1, Weekday::friday, 21);
-    doLater(visit, due - visit.now, namingGeneralsAction, 0);
+void scheduleRegicide(Visit& visit) {
+    for (Whole week = weekOf(visit.now);; ++week)
+        for (const Whole moment : movesOn(week))
+            if (moment > visit.now)
+                return doLater(visit, moment - visit.now, regicideAction, 0);
 }
 
 Whole regicideStart(Whole now) {
-    return momentOf(weekOf(now), Weekday::saturday, 20);
+    return challengeStartOf(weekOf(now));
 }
 
 void sortByArenaRank(Visit& visit, std::vector<Challenge>& queue) {
@@ -118,18 +138,18 @@ Whole regicideSignUpOpens(Whole now) {
 RegicideWeek& regicideOf(Visit& visit, Countries& countries) {
     RegicideWeek& regicide = visit.store.open<RegicideWeek>();
     if (regicide.week != weekOf(visit.now)) {
-        if (regicide.generalsNamed)
+        // A week that nobody saw to its end is fought to it first.
+        if (regicide.generalsNamed) {
+            fightDueQueues(visit, countries, regicide);
             regicide.lastQueues = regicide.queues;
+        }
         regicide.queues.clear();
         regicide.generalsNamed = false;
         regicide.week = weekOf(visit.now);
     }
-    if (!regicide.generalsNamed && visit.now >= generalsNamedAt(visit.now))
+    if (!regicide.generalsNamed && visit.now >= generalsNamedIn(weekOf(visit.now)))
         nameGenerals(visit, countries, regicide);
-    if (visit.now >= regicideStart(visit.now))
-        for (auto& [index, queue] : regicide.queues)
-            fightDueChallenges(visit, countries, countries.byIndex.at(index), queue,
-                               regicideStart(visit.now));
+    fightDueQueues(visit, countries, regicide);
     return regicide;
 }
 

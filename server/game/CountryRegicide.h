@@ -25,9 +25,10 @@ struct RegicideWeek {
 void describe(Archive& field, Challenge& challenge);
 void describe(Archive& field, RegicideWeek& week);
 
-// Brings the week up to date when the generals are to be named, and again a week later.
-inline constexpr auto namingGeneralsAction = "nameGenerals";
-void scheduleNamingOfGenerals(Visit& visit);
+// Brings the week up to date when the generals are to be named and when each challenge is due, so that the
+// crown passes at its hour whether anyone asks or not.
+inline constexpr auto regicideAction = "nameGenerals";
+void scheduleRegicide(Visit& visit);
 
 // Names the generals, signs up the computer ones and fights what the clock has reached.
 RegicideWeek& regicideOf(Visit& visit, Countries& countries);

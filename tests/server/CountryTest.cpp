@@ -96,5 +96,21 @@ TEST(ServerCountries, TheGeneralsAreNamedOnFridayAndTheStrongestTakesTheCrownOnS
     EXPECT_EQ(realm.ask("kingInfo")[2].list().back()["name"].text(), realm.player().uname);
 }
 
+// Nobody asks after the challenger signs up: his challenge is fought at its hour all the same, though the
+// server first hears of anyone on Sunday, or only in the next week.
+TEST(ServerCountries, TheChallengeIsFoughtAtItsHourWhetherAnyoneAsksOrNot) {
+    for (const double silence : {16.0 * 3600, 2.0 * secondsPerDay}) {
+        SCOPED_TRACE(silence);
+        TestRealm realm;
+        commonerAtTheTop(realm);
+        jumpTo(realm, Weekday::saturday, 10);
+        ASSERT_EQ(realm.ask("joinVsKing", 1).status(), 1);
+        jumpTo(realm, Weekday::saturday, 20, 1);
+        realm.clock.jumpWall(silence);
+        EXPECT_EQ(realm.ask("getMyCountry")[4]["state"].integer(), CountryPost::king);
+        EXPECT_EQ(realm.ask("kingInfo")[2].list().back()["name"].text(), realm.player().uname);
+    }
+}
+
 } // namespace
 } // namespace kestrel::server
