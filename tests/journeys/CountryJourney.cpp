@@ -17,4 +17,14 @@ void enterCountry(Driver& player, int index, int post) {
     });
 }
 
+void leadArena(Driver& player) {
+    constexpr Whole leadersScore = 5000;
+    player.server().act(player.account(), [](server::Call& call) {
+        server::ArenaLadder& ladder = server::arenaLadder(call);
+        std::erase_if(ladder.places,
+                      [&](const server::LadderPlace& place) { return place.uid == call.player.uid; });
+        ladder.places.insert(ladder.places.begin(), {call.player.uid, leadersScore});
+    });
+}
+
 } // namespace kestrel::countries

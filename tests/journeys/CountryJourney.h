@@ -11,5 +11,7 @@ DriverOptions startingAfter(double seconds);
 // After the login: the player is put into the country of that index with that post, and on the arena's
 // ladder.
 void enterCountry(Driver& player, int index, int post);
+// After enterCountry(): the player leads the arena's ladder, and so is named a general on Friday night.
+void leadArena(Driver& player);
 
 } // namespace kestrel::countries

@@ -6,7 +6,7 @@
 #include "server/game/Countries.h"
 #include "server/game/Mailbox.h"
 #include "tests/journeys/ChatJourney.h"
-#include "tests/journeys/Journey.h"
+#include "tests/journeys/CountryJourney.h"
 #include "tools/drive/BossFights.h"
 
 namespace kestrel {
@@ -125,16 +125,8 @@ struct Regicide : Journey {
         player.set("vip", 3);
         pauseIdleLoop(player);
         player.login();
-        player.server().act(player.account(), [](server::Call& call) {
-            server::Countries& countries = server::countriesOf(call);
-            server::enterCountry(call, countries, countries.byIndex.at(qin), call.player.uid,
-                                 CountryPost::commoner);
-            server::ArenaLadder& ladder = server::arenaLadder(call);
-            server::joinLadder(ladder, call.player.uid);
-            std::erase_if(ladder.places,
-                          [&](const server::LadderPlace& place) { return place.uid == call.player.uid; });
-            ladder.places.insert(ladder.places.begin(), {call.player.uid, 5000});
-        });
+        countries::enterCountry(player, qin, CountryPost::commoner);
+        countries::leadArena(player);
         player.clock().jumpWall(untilSaturdayMorning);
     }
 

@@ -1,7 +1,6 @@
 #include "contracts/country.h"
 #include "model/CountryRules.h"
 #include "model/User.h"
-#include "server/game/ArenaLadder.h"
 #include "tests/journeys/CountryJourney.h"
 #include "tools/drive/BossFights.h"
 
@@ -17,32 +16,30 @@ constexpr double weekBegan = VirtualClock::defaultStart - 12 * 3600;
 
 enum WeekDay { monday, tuesday, wednesday, thursday, friday, saturday, sunday, nextMonday };
 
-// A strong commoner of Chu at the top of the arena, who will be named a general on Friday night. He plays
-// the week on the virtual clock, and the server runs its events by itself.
+// A strong commoner of Chu who leads the arena, and so will be named a general on Friday night. He plays the
+// week on the virtual clock, from Monday afternoon to the next Monday; the server runs its events by itself.
 struct CountryWeek : Journey {
     CountryWeek() {
         setUpChampion(player, weeksLevel);
         pauseIdleLoop(player);
         player.login();
         countries::enterCountry(player, weeksCountry, CountryPost::commoner);
-        player.server().act(player.account(), [](server::Call& call) {
-            server::ArenaLadder& ladder = server::arenaLadder(call);
-            std::erase_if(ladder.places,
-                          [&](const server::LadderPlace& place) { return place.uid == call.player.uid; });
-            ladder.places.insert(ladder.places.begin(), {call.player.uid, 5000});
-        });
+        countries::leadArena(player);
     }
 
-    void waitUntil(WeekDay day, int hour, int minute = 0) {
+    void waitUntil(WeekDay day, int hour, int minute) {
         const double moment = weekBegan + static_cast<double>(day) * dayLength + hour * 3600 + minute * 60;
         ASSERT_GT(moment, player.clock().wall()) << "the week's moments come in order";
         player.wait(moment - player.clock().wall());
     }
 
-    // One of the event buttons of the own country page.
-    void openEvent(std::string_view button) {
+    void openCountry() {
         game().contract<CountryContract>().openCountryScreen();
         player.settle();
+    }
+    // One of the event buttons of the own country page.
+    void openEvent(std::string_view button) {
+        openCountry();
         player.tap(button);
     }
 
@@ -51,7 +48,17 @@ struct CountryWeek : Journey {
         player.tap("btn_main");
         player.tap("btn_mail");
     }
-    // Every reward of the mailbox.
+    // The generals' challenge, from its mail.
+    void openChallenge() {
+        openMailbox();
+        player.tap("btn_view");
+        ASSERT_TRUE(game().dialogs.isShowing(route::CvcRegicide::name));
+    }
+    void closeChallenge() {
+        player.tap("btn_close");
+        player.tap("btn_close");
+    }
+    // Every reward that the mailbox holds.
     void claimMail() {
         openMailbox();
         while (player.isShown("btn_getreward"))
@@ -59,6 +66,11 @@ struct CountryWeek : Journey {
         player.tap("btn_close");
     }
 
+    // What the country page names as the king.
+    std::string shownKing() {
+        openCountry();
+        return player.text("lbl_king");
+    }
 };
 
 struct WeekMoment {
@@ -69,6 +81,11 @@ struct WeekMoment {
 };
 
 TEST_F(CountryWeek, EachEventOpensRunsAndPaysInItsTurn) {
+    const auto gainsGold = [this](const std::function<void()>& claim) {
+        const Whole before = user().ucoin;
+        claim();
+        EXPECT_GT(user().ucoin, before);
+    };
     const std::vector<WeekMoment> week{
         {monday, 13, 0, "the knockout's sign-up",
          [this] {
@@ -76,25 +93,24 @@ TEST_F(CountryWeek, EachEventOpensRunsAndPaysInItsTurn) {
              EXPECT_EQ(player.text("lbl_stast"), "Sign-up is open, from 9 pm until 6 pm the next day");
              player.tap("btn_join");
              EXPECT_EQ(player.text("lbl_stast"), "You have signed up");
+             EXPECT_TRUE(player.isShown("btn_urge"));
              player.tap("btn_close");
          }},
-        {monday, 19, 5, "the knockout's first round",
+        {monday, 19, 5, "the knockout's rounds",
          [this] {
              openEvent("btn_flock");
              EXPECT_EQ(player.text("lbl_stast"), "Today's bracket");
              EXPECT_THAT(player.text("pnl_ing"), HasSubstr("My Country"));
              player.tap("btn_close");
          }},
-        {monday, 19, 30, "the knockout's reward",
-         [this] {
+        {monday, 19, 30, "the knockout's reward by mail",
+         [&] {
              openMailbox();
              EXPECT_TRUE(player.sees("The knockout is over"));
              player.tap("btn_close");
-             const Whole before = user().ucoin;
-             claimMail();
-             EXPECT_GT(user().ucoin, before);
+             gainsGold([this] { claimMail(); });
          }},
-        {friday, 22, 0, "the Central Plains sign-up",
+        {friday, 22, 0, "the Central Plains sign-up, and the new general's mail",
          [this] {
              openEvent("btn_upon");
              EXPECT_EQ(player.text("btn_encourage"), "Join the war");
@@ -102,32 +118,48 @@ TEST_F(CountryWeek, EachEventOpensRunsAndPaysInItsTurn) {
              EXPECT_TRUE(player.toasted("You have joined the war"));
              EXPECT_EQ(player.text("btn_encourage"), "Cheer");
              player.tap("btn_close");
+             openMailbox();
+             EXPECT_TRUE(player.sees("You are a general now"));
+             player.tap("btn_close");
          }},
         {saturday, 10, 0, "the generals' sign-up",
          [this] {
-             openMailbox();
-             player.tap("btn_view");
+             openChallenge();
              EXPECT_EQ(player.text("lbl_state"), "This week's queue");
+             EXPECT_THAT(player.text("list_threat"), Not(HasSubstr(user().uname)));
              player.tap("btn_join");
-             EXPECT_THAT(player.text("list_threat"), HasSubstr(user().uname));
-             player.tap("btn_close");
-             player.tap("btn_close");
+             EXPECT_THAT(player.text("list_threat"), HasSubstr(user().uname + " Sat 8:00 pm"))
+                 << "he leads his country's arena";
+             closeChallenge();
          }},
-        {saturday, 19, 45, "the Central Plains result",
+        {saturday, 19, 10, "the Central Plains war",
          [this] {
              openEvent("btn_upon");
-             EXPECT_EQ(player.text("Label_115"), "The war is over");
-             player.tap("btn_get");
+             EXPECT_EQ(player.text("lbl_readyState"), "The war is being fought...");
              player.tap("btn_close");
+         }},
+        {saturday, 19, 45, "the Central Plains spoils",
+         [&] {
+             openEvent("btn_upon");
+             EXPECT_EQ(player.text("Label_115"), "The war is over");
+             EXPECT_TRUE(player.sees("The alliance of seven has swept Qin!"));
+             gainsGold([this] { player.tap("btn_get"); });
+             player.tap("btn_close");
+         }},
+        {saturday, 20, 7, "the generals' challenge",
+         [this] {
+             openChallenge();
+             EXPECT_EQ(player.text("lbl_state"), "Under way");
+             EXPECT_THAT(player.text("list_threat"), HasSubstr(user().uname + " Over"));
+             closeChallenge();
          }},
         {saturday, 20, 30, "the generals' result",
          [this] {
-             openMailbox();
-             player.tap("btn_view");
+             const std::string king = shownKing();
+             openChallenge();
              EXPECT_EQ(player.text("lbl_state"), "Over");
-             EXPECT_THAT(player.text("lbl_king"), HasSubstr("The crown went to"));
-             player.tap("btn_close");
-             player.tap("btn_close");
+             EXPECT_EQ(player.text("lbl_king"), fmt::format("The crown went to {}!", king));
+             closeChallenge();
          }},
         {saturday, 22, 0, "the Hun raid's sign-up",
          [this] {
@@ -144,15 +176,19 @@ TEST_F(CountryWeek, EachEventOpensRunsAndPaysInItsTurn) {
              player.tap("btn_close");
          }},
         {sunday, 19, 40, "the Hun raid's reward",
-         [this] {
+         [&] {
              openEvent("btn_huns");
              EXPECT_EQ(player.text("lbl_state"), "The war is over");
              player.tap("btn_join");
-             const Whole before = user().ucoin;
-             player.tap("btn_get");
-             EXPECT_GT(user().ucoin, before);
+             EXPECT_THAT(player.text("pnl_giftinfo"), HasSubstr("points"));
+             gainsGold([this] { player.tap("btn_get"); });
          }},
-        {nextMonday, 12, 0, "the next week", [] {}},
+        {nextMonday, 13, 0, "the next week's knockout",
+         [this] {
+             openEvent("btn_flock");
+             EXPECT_EQ(player.text("lbl_stast"), "Sign-up is open, from 9 pm until 6 pm the next day");
+             player.tap("btn_close");
+         }},
     };
     for (const WeekMoment& moment : week) {
         SCOPED_TRACE(moment.what);
