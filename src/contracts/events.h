@@ -173,10 +173,11 @@ struct Bookup {
     static constexpr auto name = "Bookup";
 };
 
-// Gift codes: ordinary ones, or of a kind.
+// A gift code typed or pasted.
 struct CDkey {
     static constexpr auto name = "CDkey";
-    int kind = 0;
+    enum class Kind { giftCode = 1, closedTest = 2 };
+    Kind kind = Kind::giftCode;
 };
 
 } // namespace route

@@ -34,7 +34,7 @@ class EventListDialog final : public Dialog<route::EventListDialog> {
         tabs_.wire(game, ui["tabs_list"], {&ui["pnl_events"], &ui["pnl_news"]},
                    [this](int tab) { tab == events ? fetchList() : fetchNews(); });
         onClick("btn_pvm", [this] { openWorldBoss(); });
-        onClick("btn_cdkey", [this] { game.dialogs.showSubDialog(this, route::CDkey{1}); });
+        onClick("btn_cdkey", [this] { game.dialogs.showSubDialog(this, route::CDkey{}); });
         onClick("btn_close", [this] {
             close();
             report();
