@@ -27,6 +27,7 @@ void addClubEntries(Gallery& gallery);
 void addClubLifeEntries(Gallery& gallery);
 void addClubContestEntries(Gallery& gallery);
 void addCountryEntries(Gallery& gallery);
+void addCountryWarEntries(Gallery& gallery);
 void addArtifactEntries(Gallery& gallery);
 void addSuitEntries(Gallery& gallery);
 void addFriendsEntries(Gallery& gallery);
@@ -37,6 +38,7 @@ void addDarkTowerEntries(Gallery& gallery);
 void addMercenaryGrowthEntries(Gallery& gallery);
 void addRechargeEventEntries(Gallery& gallery);
 void addDormantDialogEntries(Gallery& gallery);
+void addGrowthEntries(Gallery& gallery);
 
 inline void addAllEntries(Gallery& gallery) {
     addShellEntries(gallery);
@@ -61,6 +63,7 @@ inline void addAllEntries(Gallery& gallery) {
     addClubLifeEntries(gallery);
     addClubContestEntries(gallery);
     addCountryEntries(gallery);
+    addCountryWarEntries(gallery);
     addArtifactEntries(gallery);
     addSuitEntries(gallery);
     addFriendsEntries(gallery);
@@ -71,6 +74,7 @@ inline void addAllEntries(Gallery& gallery) {
     addMercenaryGrowthEntries(gallery);
     addRechargeEventEntries(gallery);
     addDormantDialogEntries(gallery);
+    addGrowthEntries(gallery);
 }
 
 } // namespace kestrel
