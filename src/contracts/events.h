@@ -1,30 +1,39 @@
 #pragma once
 
 #include "core/Command.h"
+#include "core/ReplyReader.h"
 #include "core/Value.h"
+#include "model/Gifts.h"
 
 #include <functional>
 #include <optional>
 
 namespace kestrel {
+namespace command {
+
+// The reward records, of which the list shows the events and banners, and the two top-up gifts' states.
+struct GetGiftInfoNew {
+    static constexpr auto name = "getGiftInfoNew";
+    static constexpr auto loading = Loading::afterTwoSeconds;
+    struct Reply {
+        std::vector<GiftRecord> records;
+        int paygift = 0;
+        int paygift1 = 0;
+        GrowthTaskCounts taskCounts;
+    };
+    // The gifts' states may be left out, and are then 0.
+    static Reply read(const ReplyReader& reply) {
+        return {GiftRecord::listOf(reply.lenient()), reply[3].lenient().integer(),
+                reply[6].lenient().integer(), GrowthTaskCounts::from(reply[5].lenient())};
+    }
+};
+
+} // namespace command
+
 namespace route {
 
 struct ActivityList {
     static constexpr auto name = "ActivityList";
-};
-
-// The growth tasks.
-struct TaskGrow {
-    static constexpr auto name = "TaskGrow";
-    // Of "getGiftInfoNew".
-    Value reply;
-};
-
-// The level milestones.
-struct NewFeatures {
-    static constexpr auto name = "NewFeatures";
-    // Of "Act9Info"; absent, only the next feature to unlock is shown.
-    Value reply;
 };
 
 // The first top-up gift.

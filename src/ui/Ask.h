@@ -26,9 +26,6 @@ struct Ledger {
 // has words of its own, in `AskOptions::onRefused`.
 enum class RefusalShownAs { toast, alert, nothing };
 
-// When the loading box opens: at once, so that the player cannot press twice; after two seconds; or never.
-enum class Loading { atOnce, afterTwoSeconds, never };
-
 // The reply of a command that only says it was done.
 struct Done {};
 
