@@ -3,7 +3,7 @@
 #include "contracts/battle.h"
 #include "features/guide/GuideCommands.h"
 #include "features/guide/PointingHand.h"
-#include "features/guide/Shortcuts.h"
+#include "features/guide/Ways.h"
 #include "model/User.h"
 #include "ui/Toolkit.h"
 
@@ -35,10 +35,10 @@ Action pulse() {
 // By the index that the server keeps, from 1.
 const NewActivityGuide::Prompt* NewActivityGuide::promptAt(int index) {
     static constexpr Prompt prompts[] = {
-        {unlocks.horse, "坐骑", "已开放！骑上坐骑，威风出战吧！", shortcut::mountView},
-        {unlocks.club, "公会", "已开放！和伙伴们一起建个热闹的据点吧！", shortcut::club},
-        {unlocks.partner, "佣兵", "已开放！带上佣兵，并肩作战吧！", shortcut::mercenaries},
-        {unlocks.sky, "精英副本", "已开放！召集各路勇者，前去扫荡吧！", shortcut::eliteDungeon},
+        {unlocks.horse, "坐骑", "已开放！骑上坐骑，威风出战吧！", way::mountView},
+        {unlocks.club, "公会", "已开放！和伙伴们一起建个热闹的据点吧！", way::shortcutTo<Shortcut::club>},
+        {unlocks.partner, "佣兵", "已开放！带上佣兵，并肩作战吧！", way::mercenaries},
+        {unlocks.sky, "精英副本", "已开放！召集各路勇者，前去扫荡吧！", way::eliteDungeon},
     };
     return index >= 1 && index <= std::ssize(prompts) ? &prompts[index - 1] : nullptr;
 }

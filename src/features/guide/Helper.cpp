@@ -1,11 +1,12 @@
 // The daily checklist: what the player has left today, fewest first, each with its way there, and the time
 // to the daily reset on the phone's clock.
+#include "contracts/growth.h"
 #include "contracts/guide.h"
 #include "contracts/login.h"
 #include "core/TimeText.h"
 #include "features/guide/Guide.h"
 #include "features/guide/GuideCommands.h"
-#include "features/guide/Shortcuts.h"
+#include "features/guide/Ways.h"
 #include "model/DailyChecklist.h"
 #include "model/FixedTables.h"
 #include "ui/Countdown.h"
@@ -28,14 +29,14 @@ struct ChecklistRow {
 };
 
 constexpr ChecklistRow listedRows[] = {
-    {quickBattles, "剩余快速升级次数", shortcut::battle},
-    {bossSweeps, "剩余扫荡BOSS次数", shortcut::mapList},
-    {coinPurchases, "剩余购买金币次数", shortcut::coinPurchase},
-    {clubWorships, "剩余公会膜拜次数", shortcut::clubWorship, true},
-    {caravanEscorts, "剩余公会商队护送次数", shortcut::caravanEscort, true},
-    {caravanInterceptions, "剩余公会商队拦截次数", shortcut::caravanInterception, true},
-    {eliteSweeps, "剩余精英副本扫荡次数", shortcut::eliteDungeon},
-    {sweepPurchases, "剩余购买BOSS扫荡次数", shortcut::sweepPurchase},
+    {quickBattles, "剩余快速升级次数", way::battle},
+    {bossSweeps, "剩余扫荡BOSS次数", way::shortcutTo<Shortcut::mapList>},
+    {coinPurchases, "剩余购买金币次数", way::shortcutTo<Shortcut::coinPurchase>},
+    {clubWorships, "剩余公会膜拜次数", way::clubWorship, true},
+    {caravanEscorts, "剩余公会商队护送次数", way::caravanEscort, true},
+    {caravanInterceptions, "剩余公会商队拦截次数", way::caravanInterception, true},
+    {eliteSweeps, "剩余精英副本扫荡次数", way::eliteDungeon},
+    {sweepPurchases, "剩余购买BOSS扫荡次数", way::sweepPurchase},
 };
 
 const ChecklistRow* listed(int key) {
@@ -86,7 +87,7 @@ class Helper final : public Dialog<route::Helper> {
         closeOnClick("btn_close2");
         if (game.contract<LoginContract>().noOpenCDK())
             ui.setVisible("btn_cdkey", false);
-        onClick("btn_cdkey", [this] { openGiftCode(); });
+        onClick("btn_cdkey", [this] { game.dialogs.showSubDialog(this, route::CDkey{}); });
     }
 
     void onShow(const Route&) override {
@@ -121,8 +122,6 @@ class Helper final : public Dialog<route::Helper> {
         close();
         row.goTo(game);
     }
-
-    void openGiftCode() {}
 
     Countdown countdown_{game};
 };

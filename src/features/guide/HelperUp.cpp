@@ -7,13 +7,11 @@
 #include "contracts/guide.h"
 #include "contracts/medals.h"
 #include "contracts/mercenary.h"
-#include "contracts/mining.h"
-#include "contracts/mount.h"
 #include "contracts/shell.h"
-#include "contracts/shop.h"
 #include "features/guide/Guide.h"
 #include "features/guide/StrengthAdvice.h"
 #include "model/Model.h"
+#include "ui/Shortcuts.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -53,13 +51,7 @@ public:
     void openSmelting() { openFurnace(false); }
 
     void openMedalPrayer() {
-        if (!isUnlocked(unlocks.soul, "人物等级{1}级开启勋章"))
-            return;
-        if (!game.model.partners.curPartner())
-            return toast(_TEXT("先查看佣兵是否已经开启"));
-        ask(command::GetPetHTime{}, [this](const command::GetPetHTime::Reply& wait) {
-            game.dialogs.showDialog(route::PartnerGetPet{wait.secondsToFree});
-        });
+        openShortcut(game, Shortcut::medalPrayer, {.whileLoading = _TEXT("先查看佣兵是否已经开启")});
     }
 
     void openEquipment() {
@@ -71,12 +63,7 @@ public:
             bar->removeGuideIcon("role");
     }
 
-    void openMountAdvancement() {
-        if (game.cfg.cfg_horse.find(game.user.userHorse.key()))
-            game.dialogs.showDialog(route::PetUpgrade{});
-        else
-            toast(_TEXT("人物等级5级开启坐骑"));
-    }
+    void openMountAdvancement() { openShortcut(game, Shortcut::mountAdvancement); }
 
     void openAuraSynthesis() {
         if (game.user.userItems.get(ItemId::medalFragment) < fragmentsPerAura)
@@ -97,22 +84,12 @@ public:
     void openGems() {
         if (game.user.userItems.get(ItemId::ore) < oreWorthDigging)
             return openEquipment();
-        if (isUnlocked(unlocks.mining, "人物等级{1}级开启挖矿"))
-            request("getMineInfo", {}, opensScreen<route::MiningUI>(game));
+        openShortcut(game, Shortcut::mining);
     }
 
     void openGemUpgrade() { game.dialogs.showDialog(route::GemUp{}); }
 
-    void openShop() {
-        sendCommandAlert("getShopnew", {}, [this](const Value& reply) {
-            if (reply.succeeded())
-                game.screens.switchTo(route::ShopUI{reply});
-            else
-                toast(reply.message());
-            if (MainUI* page = game.screens.find<MainUI>(); page && page->checkGuideIcon("shop"))
-                page->removeGuideIcon("shop");
-        });
-    }
+    void openShop() { openShortcut(game, Shortcut::shop); }
 
     void openSuitForging() {
         if (isUnlocked(unlocks.suit, "人物等级{1}级开启套装打造"))

@@ -1,4 +1,4 @@
-#include "features/guide/Shortcuts.h"
+#include "features/guide/Ways.h"
 
 #include "contracts/GameUI.h"
 #include "contracts/battle.h"
@@ -6,12 +6,10 @@
 #include "contracts/equipment.h"
 #include "contracts/mercenary.h"
 #include "contracts/pve.h"
-#include "contracts/shell.h"
-#include "contracts/shop.h"
 #include "model/User.h"
 #include "ui/Toolkit.h"
 
-namespace kestrel::shortcut {
+namespace kestrel::way {
 namespace {
 
 constexpr auto& unlocks = FixedTables::cfg_playlv;
@@ -46,10 +44,6 @@ void mountView(Game& game) {
     game.contract<GameUI>().setGuideIcon("riding");
 }
 
-void club(Game& game) {
-    game.contract<ClubContract>().openClubScreen();
-}
-
 void mercenaries(Game& game) {
     game.screens.switchTo(route::PartnerUI{.showEquipment = true});
 }
@@ -63,17 +57,6 @@ void eliteDungeon(Game& game) {
 
 void battle(Game& game) {
     game.screens.switchTo(route::BattleUI{});
-}
-
-void mapList(Game& game) {
-    game.screens.switchTo(route::BattleUI{.openMapList = true});
-    MainBtn* bar = game.contract<GameUI>().mainBtn();
-    if (bar && bar->checkGuideIcon("battle"))
-        bar->removeGuideIcon("battle");
-}
-
-void coinPurchase(Game& game) {
-    game.dialogs.showDialog(route::ShopBuyCoin{});
 }
 
 void sweepPurchase(Game& game) {
@@ -106,4 +89,4 @@ void caravanInterception(Game& game) {
     });
 }
 
-} // namespace kestrel::shortcut
+} // namespace kestrel::way
