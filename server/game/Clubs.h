@@ -17,7 +17,7 @@ inline constexpr Whole firstFoundedClub = 1001;
 inline constexpr auto computerApplicantAction = "clubApplicant";
 
 // Weeks begin on Mondays; day 0 was a Thursday.
-constexpr Whole weekOf(Whole day) {
+constexpr Whole weekOfDay(Whole day) {
     return (day + 3) / 7;
 }
 // 0 on Monday, 6 on Sunday.
@@ -97,6 +97,9 @@ void beginClubDay(const Visit& visit, Club& club);
 ClubDues& duesOf(Call& call);
 // Counts toward the total as well.
 void grantContribution(Call& call, Whole amount);
+// The statue's bonus to experience from monsters, in 1/100 percent; 0 without a club.
+Whole statueExpBonus(const Club& club);
+Whole statueExpBonusOf(Visit& visit, Whole uid);
 // The learned skill of that slot; 0 without a club.
 int clubSkillOf(Visit& visit, Whole uid, int slot);
 // Its bonus in 1/10000.
