@@ -24,12 +24,6 @@ constexpr Rgb featureRed{255, 0, 0};
 
 constexpr auto& unlocks = FixedTables::cfg_playlv;
 
-Action pulse() {
-    constexpr double seconds = 1;
-    constexpr float largest = 1.2F;
-    return act::forever(act::sequence(act::scaleTo(seconds, largest), act::scaleTo(seconds, 1)));
-}
-
 } // namespace
 
 // By the index that the server keeps, from 1.
