@@ -28,6 +28,10 @@ void addCountryCommands(Commands& commands);
 void addCountryCourtCommands(Commands& commands);
 void addCountryRegicideCommands(Commands& commands);
 void addCountryActions(DeferredActions& actions);
+void addCountryKnockoutCommands(Commands& commands);
+void addCountryKnockoutActions(DeferredActions& actions);
+void addCentralPlainsCommands(Commands& commands);
+void addCentralPlainsActions(DeferredActions& actions);
 void addCrossServerArenaCommands(Commands& commands);
 void addDarkTowerCommands(Commands& commands);
 void addEliteDungeonCommands(Commands& commands);
@@ -60,6 +64,13 @@ void addProfileCommands(Commands& commands);
 void addMercenaryWarCommands(Commands& commands);
 void addTrialCommands(Commands& commands);
 void addMercenaryTrainingCommands(Commands& commands);
+void addRechargeEventCommands(Commands& commands);
+void addPackEventCommands(Commands& commands);
+void addDormantGiftCommands(Commands& commands);
+void addGrowthTaskCommands(Commands& commands);
+void addLevelGiftCommands(Commands& commands);
+void addGiftCodeCommands(Commands& commands);
+void addHonourCommands(Commands& commands);
 
 void addAllCommands(Commands& commands) {
     addArenaCommands(commands);
@@ -81,6 +92,8 @@ void addAllCommands(Commands& commands) {
     addCountryCommands(commands);
     addCountryCourtCommands(commands);
     addCountryRegicideCommands(commands);
+    addCountryKnockoutCommands(commands);
+    addCentralPlainsCommands(commands);
     addCrossServerArenaCommands(commands);
     addDarkTowerCommands(commands);
     addEliteDungeonCommands(commands);
@@ -113,6 +126,13 @@ void addAllCommands(Commands& commands) {
     addMercenaryWarCommands(commands);
     addTrialCommands(commands);
     addMercenaryTrainingCommands(commands);
+    addRechargeEventCommands(commands);
+    addPackEventCommands(commands);
+    addDormantGiftCommands(commands);
+    addGrowthTaskCommands(commands);
+    addLevelGiftCommands(commands);
+    addGiftCodeCommands(commands);
+    addHonourCommands(commands);
 }
 
 void addForgingActions(DeferredActions& actions);
@@ -126,6 +146,8 @@ void addAllDeferredActions(DeferredActions& actions) {
     addClubMemberActions(actions);
     addTeamBattleActions(actions);
     addCountryActions(actions);
+    addCountryKnockoutActions(actions);
+    addCentralPlainsActions(actions);
     addFriendActions(actions);
     addMailActions(actions);
 }

@@ -1,6 +1,8 @@
 #include "server/game/Countries.h"
 
 #include "server/chat/Standing.h"
+#include "server/game/CentralPlains.h"
+#include "server/game/CountryKnockout.h"
 #include "server/game/CountryRegicide.h"
 #include "server/game/Population.h"
 
@@ -38,6 +40,8 @@ void foundCountries(Visit& visit, Countries& countries) {
     scheduleNamingOfGenerals(visit);
     countries.emperor = countries.byIndex[1].king;
     countries.emperors.push_back({countries.emperor, firstReign});
+    knockoutOf(visit);
+    centralPlainsOf(visit);
 }
 
 } // namespace

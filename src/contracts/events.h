@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/Command.h"
+#include "core/Lang.h"
 #include "core/ReplyReader.h"
 #include "core/Value.h"
 #include "model/Gifts.h"
+#include "model/Ledger.h"
 
 #include <functional>
 #include <optional>
@@ -25,6 +27,39 @@ struct GetGiftInfoNew {
     static Reply read(const ReplyReader& reply) {
         return {GiftRecord::listOf(reply.lenient()), reply[3].lenient().integer(),
                 reply[6].lenient().integer(), GrowthTaskCounts::from(reply[5].lenient())};
+    }
+};
+
+// A growth task's reward, or the bonus for the tasks done; the reply holds the refreshed list.
+struct GetGiftNew {
+    static constexpr auto name = "getGiftNew";
+    int gid = 0;
+    Params params() const { return {gid}; }
+    struct Reply {
+        std::vector<RewardEntry> granted;
+        // Absent where the list could not be had; then its text.
+        std::optional<GetGiftInfoNew::Reply> list;
+        std::string listRefusal;
+        Value listPayload; // the refreshed list as it came
+    };
+    static Reply read(const ReplyReader& reply) {
+        Reply read{.granted = reply[2].table().listOf(RewardEntry::from)};
+        const ReplyReader list = reply[3];
+        read.listPayload = list.lenient();
+        if (list[1].integer() == 1)
+            read.list = GetGiftInfoNew::read(list);
+        else
+            read.listRefusal = list[2].lenient().text();
+        return read;
+    }
+    // The view words each grant itself.
+    Ledger ledger(const Reply& reply) const { return {.grants = reply.granted, .announceGrants = false}; }
+};
+
+// As the older reward list claims it: the grants are announced under "领取成功".
+struct GetGiftNewAnnounced : GetGiftNew {
+    Ledger ledger(const Reply& reply) const {
+        return {.grants = reply.granted, .grantsHeading = _TEXT("领取成功")};
     }
 };
 
@@ -64,14 +99,14 @@ struct Activity8 {
     Value reply;
 };
 
-// The running total of top-ups.
+// Rewards for the days with a top-up.
 struct Activity1 {
     static constexpr auto name = "Activity1";
     // Of "Act1Info".
     Value reply;
 };
 
-// A reward for one top-up of a size.
+// A double rebate of the top-ups between two dates.
 struct Activity3 {
     static constexpr auto name = "Activity3";
     // Of "Act3Info".
@@ -85,7 +120,7 @@ struct Activity4 {
     Value reply;
 };
 
-// The top-ups of the day.
+// Bonus diamonds for seven tiers of top-ups.
 struct Activity6 {
     static constexpr auto name = "Activity6";
     // Of "Act6Info".
@@ -120,7 +155,7 @@ struct Activity12 {
     Value reply;
 };
 
-// A streak of days with a top-up.
+// Festival tokens for seven tiers of top-ups.
 struct Activity13 {
     static constexpr auto name = "Activity13";
     // Of "Act13Info".
@@ -153,6 +188,33 @@ struct Activity17 {
     static constexpr auto name = "Activity17";
     // Of "Act17Info".
     Value reply;
+};
+
+// The older event list in a dialog, with a news tab.
+struct EventListDialog {
+    static constexpr auto name = "EventListDialog";
+    enum class Tab { none, events, news };
+    Tab tab = Tab::events;
+    // Of "getGiftInfoNew"; absent, the dialog asks for it.
+    Value reply;
+};
+
+// The older list of growth tasks and gifts.
+struct Gift {
+    static constexpr auto name = "Gift";
+    // Of "getGiftInfoNew".
+    Value reply;
+};
+
+// The day's login gift.
+struct LoginGift {
+    static constexpr auto name = "LoginGift";
+    // Called after it closes.
+    std::function<void()> onClose;
+};
+
+struct Bookup {
+    static constexpr auto name = "Bookup";
 };
 
 } // namespace route

@@ -1,6 +1,7 @@
 #include "contracts/GameUI.h"
 #include "contracts/battle.h"
 #include "contracts/club.h"
+#include "contracts/growth.h"
 #include "contracts/guide.h"
 #include "contracts/shell.h"
 #include "contracts/shop.h"
@@ -84,8 +85,17 @@ struct Checklist : Journey {
     Whole coinPurchasesAllowed() { return game().cfg.cfg_vip.at(user().vip).buycoin; }
 };
 
-TEST_F(Checklist, TheCoinRowLeadsToTheCoinDialogAndItsCountResetsWithTheServersDay) {
+TEST_F(Checklist, AGiftCodeThenTheCoinRowToTheCoinDialogAndItsCountResetsWithTheServersDay) {
     open();
+    const Whole diamonds = user().ug;
+    player.tap("btn_cdkey");
+    player.fillIn("edt_code", "KESTREL2026");
+    player.tap("btn_yes");
+    EXPECT_FALSE(game().dialogs.isShowing(route::CDkey::name));
+    EXPECT_TRUE(showing()) << "the gift code's box opens above the checklist";
+    EXPECT_EQ(user().ug, diamonds + 100);
+    expectInStepWithServer(player);
+
     const Whole allowed = coinPurchasesAllowed();
     EXPECT_EQ(countIn(coinRow), fmt::format("×{}", allowed));
     goFrom(coinRow);

@@ -27,6 +27,7 @@ void addClubEntries(Gallery& gallery);
 void addClubLifeEntries(Gallery& gallery);
 void addClubContestEntries(Gallery& gallery);
 void addCountryEntries(Gallery& gallery);
+void addCountryWarEntries(Gallery& gallery);
 void addArtifactEntries(Gallery& gallery);
 void addSuitEntries(Gallery& gallery);
 void addFriendsEntries(Gallery& gallery);
@@ -35,6 +36,9 @@ void addProfileEntries(Gallery& gallery);
 void addMercenaryContestEntries(Gallery& gallery);
 void addDarkTowerEntries(Gallery& gallery);
 void addMercenaryGrowthEntries(Gallery& gallery);
+void addRechargeEventEntries(Gallery& gallery);
+void addDormantDialogEntries(Gallery& gallery);
+void addGrowthEntries(Gallery& gallery);
 
 inline void addAllEntries(Gallery& gallery) {
     addShellEntries(gallery);
@@ -59,6 +63,7 @@ inline void addAllEntries(Gallery& gallery) {
     addClubLifeEntries(gallery);
     addClubContestEntries(gallery);
     addCountryEntries(gallery);
+    addCountryWarEntries(gallery);
     addArtifactEntries(gallery);
     addSuitEntries(gallery);
     addFriendsEntries(gallery);
@@ -67,6 +72,9 @@ inline void addAllEntries(Gallery& gallery) {
     addMercenaryContestEntries(gallery);
     addDarkTowerEntries(gallery);
     addMercenaryGrowthEntries(gallery);
+    addRechargeEventEntries(gallery);
+    addDormantDialogEntries(gallery);
+    addGrowthEntries(gallery);
 }
 
 } // namespace kestrel

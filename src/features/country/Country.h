@@ -18,6 +18,8 @@ void addCvcEmperor(Game& game);
 void addCvcSalary(Game& game);
 void addCvcMemberView(Game& game);
 void addCvcRegicide(Game& game);
+void addCvcFlock(Game& game);
+void addCvcUpon(Game& game);
 
 inline void installCountry(Game& game) {
     provideCountryRecord(game);
@@ -31,6 +33,8 @@ inline void installCountry(Game& game) {
     addCvcSalary(game);
     addCvcMemberView(game);
     addCvcRegicide(game);
+    addCvcFlock(game);
+    addCvcUpon(game);
 }
 
 } // namespace kestrel

@@ -5,6 +5,7 @@
 #include "features/country/Country.h"
 #include "features/country/Court.h"
 #include "features/country/Emblems.h"
+#include "features/country/KnockoutCommands.h"
 #include "features/country/Record.h"
 #include "ui/Toolkit.h"
 
@@ -26,7 +27,11 @@ class CvcMemberPage final : public Screen<route::CvcMember> {
         onClick("btn_king", [this] {
             game.dialogs.showDialog(route::CvcThrone{UICommon::countryName(countryId(record().cid))});
         });
-        for (const char* event : {"btn_flock", "btn_upon", "btn_huns", "btn_steal"})
+        onClickAsk("btn_flock", command::WvwStartTime{},
+                   [this](const KnockoutSignUp& signUp) { openKnockout(signUp); });
+        onClickAsk("btn_upon", command::GetYvyinfo{},
+                   [this](const CentralPlainsInfo& info) { game.dialogs.showDialog(route::CvcUpon{info}); });
+        for (const char* event : {"btn_huns", "btn_steal"})
             onClick(event, [this] { toast(_TEXT("功能暂未开放")); });
         onClick("btn_help", [this] { game.contract<GuideContract>().showHelp(HelpTopic::helpCvcMember); });
     }
@@ -39,6 +44,15 @@ class CvcMemberPage final : public Screen<route::CvcMember> {
         ui.setText("lbl_gold", membership.gold);
         ui.setText("lbl_mark", membership.mark);
         ui.image("img_country").setPicture(country::pageEmblem(record().cid));
+    }
+
+    // Before the day's fights the sign-up; once they have begun, today's bracket.
+    void openKnockout(const KnockoutSignUp& signUp) {
+        if (signUp.secondsToStart > 0)
+            return game.dialogs.showDialog(route::CvcFlock{.signUp = signUp});
+        ask(command::GetWvwInfo{}, [this](const std::vector<KnockoutEntry>& bracket) {
+            game.dialogs.showDialog(route::CvcFlock{.bracket = bracket});
+        });
     }
 
     CountryRecord& record() const { return countryRecordOf(game); }

@@ -4,6 +4,10 @@ namespace kestrel {
 
 void installGrowth(Game& game) {
     addTaskGrow(game);
+    addNewFeatures(game);
+    addActivity9(game);
+    addCDkey(game);
+    addHonorShop(game);
 }
 
 } // namespace kestrel

@@ -27,6 +27,10 @@ std::optional<PieceWords> pieceWords(const ConfigData& cfg, const EquipRecord& p
     };
 }
 
+std::string pieceName(const PieceWords& words) {
+    return _TEXT("{1}级{2}{3}{4}", words.level, words.sockets, words.quality, words.slot);
+}
+
 std::string knownItemName(const ConfigData& cfg, int itemid) {
     const ItemRow* row = cfg.cfg_item.find(itemid);
     return row ? row->name : "";

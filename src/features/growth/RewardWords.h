@@ -26,6 +26,8 @@ struct PieceWords {
 // None for a template that no table knows.
 std::optional<PieceWords> pieceWords(const ConfigData& cfg, const EquipRecord& piece,
                                      std::optional<int> levelCap);
+// "40级带2孔神器武器".
+std::string pieceName(const PieceWords& words);
 // The item's name, or nothing.
 std::string knownItemName(const ConfigData& cfg, int itemid);
 

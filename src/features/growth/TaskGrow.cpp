@@ -56,9 +56,7 @@ Runs rewardLine(const ConfigData& cfg, const std::vector<RewardEntry>& rewards) 
             continue;
         if (reward.equip) {
             if (const auto words = pieceWords(cfg, *reward.equip, cappedRewardLevel))
-                runs.push_back(
-                    RTE(_TEXT("{1}级", words->level) + words->sockets + words->quality + words->slot + " ",
-                        rewardTextSize, words->color));
+                runs.push_back(RTE(pieceName(*words) + " ", rewardTextSize, words->color));
             continue;
         }
         const Rgb nameColor = reward.itemid == ItemId::diamonds ? diamondNameColor : itemNameColor;
@@ -126,18 +124,18 @@ class TaskGrow final : public Dialog<route::TaskGrow> {
         row.setVisible("lbl_state", task.stat == GiftStat::notDone);
         row.setVisible("btn_go", task.stat == GiftStat::goTo);
         row.setVisible("btn_get", task.stat == GiftStat::claimable);
-        onClick(row["btn_get"], [this, gid = task.gid] { claim(gid, false); });
+        onClick(row["btn_get"], [this, gid = task.gid] { claim(gid); });
         onClick(row["btn_go"], [this, kind = task.taskKind()] { goTo(kind); });
     }
 
     void claimBonus() {
         if (!bonusClaimable_)
             return toast(_TEXT("未达成"));
-        claim(bonusGid_, true);
+        claim(bonusGid_);
     }
 
-    void claim(int gid, bool isBonus) {
-        ask(command::GetGiftNew{gid}, [this, isBonus](const command::GetGiftNew::Reply& reply) {
+    void claim(int gid) {
+        ask(command::GetGiftNew{gid}, [this](const command::GetGiftNew::Reply& reply) {
             toast(_TEXT("领取成功"));
             if (reply.list) {
                 counts_ = reply.list->taskCounts;
@@ -146,22 +144,20 @@ class TaskGrow final : public Dialog<route::TaskGrow> {
                 toast(reply.listRefusal);
             }
             for (const RewardEntry& reward : reply.granted)
-                announce(reward, isBonus);
+                announce(reward);
         });
     }
 
     // Already credited: only the words remain.
-    void announce(const RewardEntry& reward, bool isBonus) {
+    void announce(const RewardEntry& reward) {
         if (reward.itemid <= 0)
             return;
         if (!reward.equip) {
             const std::string name = knownItemName(game.cfg, reward.itemid);
-            return toast(isBonus ? _TEXT("获得{1}*{2}", name, reward.count)
-                                 : _TEXT("获得") + UICommon::countedName(name, reward.count));
+            return toast(_TEXT("获得{1}*{2}", name, reward.count));
         }
         if (const auto words = pieceWords(game.cfg, *reward.equip, cappedRewardLevel))
-            toast(_TEXT("获得") + _TEXT("{1}级", words->level) + words->sockets + words->quality +
-                      words->slot,
+            toast(_TEXT("获得{1}级{2}{3}{4}", words->level, words->sockets, words->quality, words->slot),
                   words->color);
     }
 

@@ -83,11 +83,6 @@ void addChecklistEntries(Gallery& gallery) {
     });
 }
 
-// The growth tasks, as the main page opens them, until their feature brings entries of its own.
-void addTaskEntries(Gallery& gallery) {
-    gallery.add("TaskGrow", [](Driver& player) { player.tap("btn_task"); });
-}
-
 void addAdvisorEntries(Gallery& gallery) {
     gallery.add("HelperUp", [](Driver& player) { player.game().dialogs.showDialog(route::HelperUp{}); });
     gallery.add("HelperUp-many", [](Driver& player) {
@@ -106,7 +101,6 @@ void addGuideEntries(Gallery& gallery) {
     addPromptEntries(gallery);
     addChecklistEntries(gallery);
     addAdvisorEntries(gallery);
-    addTaskEntries(gallery);
     addTutorialEntries(gallery);
     addTipEntries(gallery);
     addIntroductionEntries(gallery);
