@@ -3,6 +3,7 @@
 #include "model/ClubRules.h"
 #include "server/fight/BattleRecord.h"
 #include "server/game/Caravans.h"
+#include "server/game/DailyAllowances.h"
 #include "server/game/Fighters.h"
 #include "server/game/Hero.h"
 #include "server/game/Wallet.h"
@@ -196,6 +197,10 @@ Json delRobcarReplay(Call& call, Whole logid) {
 }
 
 } // namespace
+
+int interceptionsLeft(Call& call) {
+    return std::max(0, interceptionsLeft(call.ownToday<RaidDay>()));
+}
 
 void addCaravanRaidCommands(Commands& commands) {
     commands.add("getRobcarList", getRobcarList);

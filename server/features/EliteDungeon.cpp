@@ -1,5 +1,6 @@
 // Three ladders of floor bosses. A floor's id is its difficulty * 1000 + its number.
 #include "model/battle/BossPrices.h"
+#include "server/game/DailyAllowances.h"
 #include "server/game/Fighters.h"
 #include "server/game/Loot.h"
 #include "server/game/Population.h"
@@ -181,6 +182,12 @@ Json refreshpvt(Call& call) {
 }
 
 } // namespace
+
+// A sweep a day, and one more for each reset bought.
+int eliteSweepsLeft(Call& call) {
+    const auto& today = call.ownToday<DungeonDay>();
+    return std::max(0, today.resets + 1 - today.sweeps);
+}
 
 void addEliteDungeonCommands(Commands& commands) {
     commands.add("getSysPvtOpen", getSysPvtOpen);

@@ -1,5 +1,7 @@
 // How far the player has come through the tutorial, the feature prompts and the one-shot tips.
-#include "server/frame/Call.h"
+#include "model/DailyChecklist.h"
+#include "server/game/Caravans.h"
+#include "server/game/DailyAllowances.h"
 
 namespace kestrel::server {
 namespace {
@@ -35,6 +37,32 @@ Json viewGuide(Call& call, const std::string& type) {
     return done();
 }
 
+int allowanceLeft(int allowance, int used) {
+    return std::max(0, allowance - used);
+}
+
+// [1, {row: {count}}]: what the player's day has left of each row that the checklist lists.
+Json dailyHelper(Call& call) {
+    using namespace checklist;
+    const Player& player = call.player;
+    const VipRow& vip = call.vip();
+    const bool escorted = caravanOf(call, player.uid).startts != 0;
+    const std::pair<Row, int> counts[] = {
+        {quickBattles, allowanceLeft(vip.quickpve, player.today.pvequick)},
+        {bossSweeps, std::max(0, player.pvb)},
+        {coinPurchases, allowanceLeft(vip.buycoin, player.today.buycoin)},
+        {clubWorships, worshipsLeft(call)},
+        {caravanEscorts, escorted ? 0 : caravansADay},
+        {caravanInterceptions, interceptionsLeft(call)},
+        {eliteSweeps, eliteSweepsLeft(call)},
+        {sweepPurchases, allowanceLeft(vip.buypvb, player.today.pvbbuy)},
+    };
+    Record rows;
+    for (const auto& [row, count] : counts)
+        rows.emplace_back(std::to_string(row), Record{{"count", count}});
+    return done(rows);
+}
+
 } // namespace
 
 void addGuideCommands(Commands& commands) {
@@ -45,6 +73,7 @@ void addGuideCommands(Commands& commands) {
     commands.add("updateGuideIndex3", advancePrompt<&Player::guideIndex3>);
     commands.add("getGuideInfo", getGuideInfo);
     commands.add("viewGuide", viewGuide);
+    commands.add("dailyHelper", dailyHelper);
 }
 
 } // namespace kestrel::server

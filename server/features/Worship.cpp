@@ -2,6 +2,7 @@
 // that a critical worship doubles or quintuples. Every worship raises the club and the statue.
 #include "model/ClubRules.h"
 #include "server/game/Clubs.h"
+#include "server/game/DailyAllowances.h"
 #include "server/game/Wallet.h"
 
 namespace kestrel::server {
@@ -79,6 +80,10 @@ Json prayGod(Call& call) {
 }
 
 } // namespace
+
+int worshipsLeft(Call& call) {
+    return std::max(0, worshipCap(call.player.vip).worships - call.ownToday<WorshipDay>().prayTimes);
+}
 
 void addWorshipCommands(Commands& commands) {
     commands.add("prayInfo", prayInfo);

@@ -25,6 +25,38 @@ struct GetClubMember {
     }
 };
 
+// The club statue's worship, for its dialog: the club's own page opens it, and so does the daily checklist.
+struct PrayInfo {
+    static constexpr auto name = "prayInfo";
+    struct Reply {
+        WorshipInfo info;
+    };
+    static Reply read(const ReplyReader& reply) { return {WorshipInfo::from(reply[2].table())}; }
+};
+
+// The day's caravan, for the escort dialog.
+struct GetCarInfo {
+    static constexpr auto name = "getCarInfo";
+    struct Reply {
+        CaravanInfo info;
+    };
+    static Reply read(const ReplyReader& reply) { return {CaravanInfo::from(reply[2].table())}; }
+};
+
+// Other players' caravans to intercept, and the interceptions left today and bought.
+struct GetRobcarList {
+    static constexpr auto name = "getRobcarList";
+    struct Reply {
+        std::vector<CaravanTarget> targets;
+        int left = 0;
+        int bought = 0;
+    };
+    static Reply read(const ReplyReader& reply) {
+        return {reply[2].listOf([](const ReplyReader& entry) { return CaravanTarget::from(entry.table()); }),
+                reply[3].integer(), reply[4].integer()};
+    }
+};
+
 } // namespace command
 
 namespace route {

@@ -27,6 +27,11 @@ struct Helper {
     static constexpr auto name = "Helper";
 };
 
+// The strength advisor: the ways to grow stronger that are open now.
+struct HelperUp {
+    static constexpr auto name = "HelperUp";
+};
+
 } // namespace route
 
 class Node;

@@ -7,8 +7,10 @@ namespace kestrel::milestones {
 
 inline constexpr std::array giftLevels{8, 12, 13, 14, 16, 17, 19, 21, 22, 24, 26, 28, 31, 33};
 inline constexpr int giftCount = static_cast<int>(giftLevels.size());
-// The level of gift n, from 1.
+// The level of gift n, from 1; 0 for a number outside the fourteen, which a reply may name.
 constexpr int giftLevel(int gift) {
+    if (gift < 1 || gift > giftCount)
+        return 0;
     return giftLevels[static_cast<std::size_t>(gift - 1)];
 }
 // The gifts that a player of that level may have claimed.

@@ -198,9 +198,12 @@ Json Driver::ask(const std::string& command, const Json::Array& parameters) {
 
 void Driver::login(const std::string& name) {
     constexpr int finishedTutorial = 4;
+    constexpr int pastTheLastPrompt = 7;
     account_ = name;
-    if (world_->server && options_.skipsTutorial)
+    if (world_->server && options_.skipsTutorial) {
         server().set(name, "guide", finishedTutorial);
+        server().set(name, "guideIndex", pastTheLastPrompt);
+    }
     if (world_->server && options_.skipsTutorial && !options_.showsTips)
         markTipsAsSeen(server(), name);
     for (const auto& [key, value] : std::exchange(pendingSettings_, {}))

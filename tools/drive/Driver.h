@@ -23,7 +23,7 @@ struct DriverOptions {
     std::string language = "en";
     Size size{640, 960};
     std::uint64_t seed = 1;
-    // login() marks the tutorial and the one-shot tips as done first.
+    // login() marks the tutorial, the feature prompts and the one-shot tips as done first.
     bool skipsTutorial = true;
     // Leaves the tips to be seen, even though the tutorial is skipped.
     bool showsTips = false;

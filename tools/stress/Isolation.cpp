@@ -15,7 +15,15 @@
 namespace kestrel {
 namespace {
 
-#ifdef __SANITIZE_ADDRESS__
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define KESTREL_THREAD_CHECKED 1
+#endif
+#endif
+#if defined(__SANITIZE_THREAD__) || defined(KESTREL_THREAD_CHECKED)
+// The thread checker keeps a shadow of every byte, several times over.
+constexpr long mostMebibytes = 4000;
+#elif defined(__SANITIZE_ADDRESS__)
 constexpr long mostMebibytes = 2000;
 #else
 constexpr long mostMebibytes = 600;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/club.h"
 #include "core/Lang.h"
 #include "model/ClubLife.h"
 #include "model/ClubRules.h"
@@ -7,14 +8,6 @@
 
 // The commands of the caravans, declared once.
 namespace kestrel::command {
-
-struct GetCarInfo {
-    static constexpr auto name = "getCarInfo";
-    struct Reply {
-        CaravanInfo info;
-    };
-    static Reply read(const ReplyReader& reply) { return {CaravanInfo::from(reply[2].table())}; }
-};
 
 struct ClubCar {
     using Reply = Done;
@@ -37,19 +30,6 @@ struct GetCarReward {
         return {.grants = {{.itemid = ItemId::gold, .count = reply.gold},
                            {.itemid = reply.itemid, .count = reply.count},
                            {.itemid = ItemId::contribution, .count = reply.clubexp}}};
-    }
-};
-
-struct GetRobcarList {
-    static constexpr auto name = "getRobcarList";
-    struct Reply {
-        std::vector<CaravanTarget> targets;
-        int left = 0;
-        int bought = 0;
-    };
-    static Reply read(const ReplyReader& reply) {
-        return {reply[2].listOf([](const ReplyReader& entry) { return CaravanTarget::from(entry.table()); }),
-                reply[3].integer(), reply[4].integer()};
     }
 };
 

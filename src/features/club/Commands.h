@@ -127,14 +127,6 @@ struct GetClubRank {
     }
 };
 
-struct PrayInfo {
-    static constexpr auto name = "prayInfo";
-    struct Reply {
-        WorshipInfo info;
-    };
-    static Reply read(const ReplyReader& reply) { return {WorshipInfo::from(reply[2].table())}; }
-};
-
 // A worship: the experience gained, its multiplier and the diamonds spent.
 struct PrayGod {
     static constexpr auto name = "prayGod";

@@ -2,6 +2,7 @@
 
 #include "contracts/TextDialogs.h"
 #include "contracts/guide.h"
+#include "features/guide/FeaturePrompts.h"
 #include "features/guide/NewPlayerGuide.h"
 #include "features/guide/help/HelpText.h"
 #include "platform/Platform.h"
@@ -13,7 +14,10 @@ namespace {
 class GuideService final : public GuideContract {
 public:
     explicit GuideService(Game& game) : game_(game) {
-        game.events.loggedOut.connect(lifetime_, [this] { tutorial_.reset(); });
+        game.events.loggedOut.connect(lifetime_, [this] {
+            tutorial_.reset();
+            prompts_.reset();
+        });
     }
 
     void startTutorial(Node& layer) override {
@@ -27,13 +31,22 @@ public:
         game_.dialogs.showSubDialog(parent, route::HelpDialog{help.page(topic)});
     }
 
-    // There are no feature prompts yet.
-    void createPrompts(Node&) override {}
-    void showDuePrompt() override {}
+    void createPrompts(Node& layer) override {
+        prompts_ = std::make_unique<NewActivityGuide>(game_, layer, [this] { return tutorialRunning(); });
+        prompts_->create();
+    }
+
+    void showDuePrompt() override {
+        if (prompts_)
+            prompts_->show();
+    }
 
 private:
+    bool tutorialRunning() const { return tutorial_ && !tutorial_->hasFinish(); }
+
     Game& game_;
     std::unique_ptr<NewPlayerGuide> tutorial_;
+    std::unique_ptr<NewActivityGuide> prompts_;
     Lifetime lifetime_;
 };
 
@@ -43,6 +56,8 @@ void installGuide(Game& game) {
     game.contracts.provide<GuideContract, GuideService>(game);
     addTipDialog(game);
     addNewGuide(game);
+    addHelper(game);
+    addHelperUp(game);
 }
 
 } // namespace kestrel

@@ -10,6 +10,8 @@ void installGuide(Game& game);
 
 void addTipDialog(Game& game);
 void addNewGuide(Game& game);
+void addHelper(Game& game);
+void addHelperUp(Game& game);
 
 namespace NewGuide {
 

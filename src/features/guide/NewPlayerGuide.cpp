@@ -1,6 +1,7 @@
 #include "features/guide/NewPlayerGuide.h"
 
 #include "contracts/battle.h"
+#include "features/guide/PointingHand.h"
 #include "model/Model.h"
 #include "platform/Platform.h"
 #include "ui/Toolkit.h"
@@ -14,12 +15,6 @@ constexpr int endedStage = -1;
 constexpr double pollSeconds = 1;
 constexpr double everyFrame = 0;
 constexpr int lifted = 1;
-
-Action pulse() {
-    constexpr double seconds = 1;
-    constexpr float largest = 1.2F;
-    return act::forever(act::sequence(act::scaleTo(seconds, largest), act::scaleTo(seconds, 1)));
-}
 
 } // namespace
 

@@ -78,4 +78,10 @@ void removePointingHand(Node& target) {
     target.removeChildByTag(waveTag);
 }
 
+Action pulse() {
+    constexpr double seconds = 1;
+    constexpr float largest = 1.2F;
+    return act::forever(act::sequence(act::scaleTo(seconds, largest), act::scaleTo(seconds, 1)));
+}
+
 } // namespace kestrel

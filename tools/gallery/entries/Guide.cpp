@@ -1,4 +1,5 @@
 #include "contracts/guide.h"
+#include "contracts/GameUI.h"
 #include "features/guide/Guide.h"
 #include "model/HintGuides.h"
 #include "model/User.h"
@@ -57,9 +58,49 @@ void addHelpEntries(Gallery& gallery) {
         });
 }
 
+void addPromptEntries(Gallery& gallery) {
+    for (const auto& [name, index] : {std::pair{"mount", 1}, {"club", 2}, {"mercenaries", 3}, {"elite", 4}})
+        gallery.add(fmt::format("NewActivityGuide-{}", name), [index](Driver& player) {
+            player.set("ulv", 36);
+            player.set("guideIndex", index);
+            player.game().contract<GameUI>().loadUinfo();
+            player.settle();
+        });
+}
+
+void addChecklistEntries(Gallery& gallery) {
+    gallery.add("Helper", [](Driver& player) { player.game().dialogs.showDialog(route::Helper{}); });
+    gallery.add("Helper-used", [](Driver& player) {
+        player.server().answerNext("dailyHelper",
+                                   R"([1, [1, {"1": {"count": 0}, "2": {"count": 3}, "3": {"count": 0},
+            "4": {"count": 1}, "5": {"count": 0}, "6": {"count": 5}, "11": {"count": 1}, "12": {"count": 2},
+            "13": {"count": 4}}]])");
+        player.game().dialogs.showDialog(route::Helper{});
+    });
+    gallery.add("Helper-allDone", [](Driver& player) {
+        player.server().answerNext("dailyHelper", R"([1, [1, {}]])");
+        player.game().dialogs.showDialog(route::Helper{});
+    });
+}
+
+void addAdvisorEntries(Gallery& gallery) {
+    gallery.add("HelperUp", [](Driver& player) { player.game().dialogs.showDialog(route::HelperUp{}); });
+    gallery.add("HelperUp-many", [](Driver& player) {
+        for (const auto& [item, count] : {std::pair{4, 12}, {54, 3}, {55, 25}, {56, 80}, {101, 3}, {14, 20}})
+            player.set(fmt::format("item:{}", item), count);
+        player.set("forgepoint", 12000);
+        player.game().contract<GameUI>().loadUinfo();
+        player.settle();
+        player.game().dialogs.showDialog(route::HelperUp{});
+    });
+}
+
 } // namespace
 
 void addGuideEntries(Gallery& gallery) {
+    addPromptEntries(gallery);
+    addChecklistEntries(gallery);
+    addAdvisorEntries(gallery);
     addTutorialEntries(gallery);
     addTipEntries(gallery);
     addIntroductionEntries(gallery);
