@@ -1,6 +1,7 @@
 #include "contracts/events.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/RichText.h"
+#include "model/User.h"
 #include "tests/journeys/Journey.h"
 
 namespace kestrel {
