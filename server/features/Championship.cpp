@@ -163,7 +163,7 @@ std::vector<std::size_t> remaining(const Championship& contest) {
 }
 
 void enterWeek(Visit& visit, Championship& contest) {
-    contest.week = weekOf(visit.day());
+    contest.week = weekOfDay(visit.day());
     contest.entrants.clear();
     contest.stages.clear();
     contest.reports.clear();
@@ -187,7 +187,7 @@ void enterWeek(Visit& visit, Championship& contest) {
 
 Championship& championshipOf(Visit& visit) {
     Championship& contest = visit.store.open<Championship>();
-    if (contest.week != weekOf(visit.day()))
+    if (contest.week != weekOfDay(visit.day()))
         enterWeek(visit, contest);
     while (static_cast<int>(contest.stages.size()) < stagesDue(visit)) {
         const std::vector<std::size_t> left = remaining(contest);
@@ -210,7 +210,7 @@ Json joinCvc(Call& call, Whole cid) {
         call.refuse("公会等级3级以上才可以报名");
     if (club.posts.at(call.player.uid) < ClubPost::viceLeader)
         call.refuse("只有会长或者副会长可以报名");
-    if (!contest.signedUp[weekOf(call.day()) + 1].insert(cid).second)
+    if (!contest.signedUp[weekOfDay(call.day()) + 1].insert(cid).second)
         call.refuse("你的公会已经报名了");
     return done();
 }

@@ -28,6 +28,9 @@ void addCountryCommands(Commands& commands);
 void addCountryCourtCommands(Commands& commands);
 void addCountryRegicideCommands(Commands& commands);
 void addCountryActions(DeferredActions& actions);
+void addThroneContestCommands(Commands& commands);
+void addThroneContestActions(DeferredActions& actions);
+void addPalaceTheftCommands(Commands& commands);
 void addCrossServerArenaCommands(Commands& commands);
 void addDarkTowerCommands(Commands& commands);
 void addEliteDungeonCommands(Commands& commands);
@@ -113,6 +116,8 @@ void addAllCommands(Commands& commands) {
     addMercenaryWarCommands(commands);
     addTrialCommands(commands);
     addMercenaryTrainingCommands(commands);
+    addThroneContestCommands(commands);
+    addPalaceTheftCommands(commands);
 }
 
 void addForgingActions(DeferredActions& actions);
@@ -128,6 +133,7 @@ void addAllDeferredActions(DeferredActions& actions) {
     addCountryActions(actions);
     addFriendActions(actions);
     addMailActions(actions);
+    addThroneContestActions(actions);
 }
 
 } // namespace kestrel::server

@@ -191,8 +191,8 @@ Record clubRecord(const Visit& visit, const Club& club) {
 
 ClubDues& duesOf(Call& call) {
     ClubDues& dues = call.own<ClubDues>();
-    if (dues.week != weekOf(call.day()))
-        dues = {.totalscore = dues.totalscore, .skills = dues.skills, .week = weekOf(call.day())};
+    if (dues.week != weekOfDay(call.day()))
+        dues = {.totalscore = dues.totalscore, .skills = dues.skills, .week = weekOfDay(call.day())};
     return dues;
 }
 

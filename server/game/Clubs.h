@@ -17,7 +17,7 @@ inline constexpr Whole firstFoundedClub = 1001;
 inline constexpr auto computerApplicantAction = "clubApplicant";
 
 // Weeks begin on Mondays; day 0 was a Thursday.
-constexpr Whole weekOf(Whole day) {
+constexpr Whole weekOfDay(Whole day) {
     return (day + 3) / 7;
 }
 // 0 on Monday, 6 on Sunday.

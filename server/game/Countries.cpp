@@ -3,6 +3,7 @@
 #include "server/chat/Standing.h"
 #include "server/game/CountryRegicide.h"
 #include "server/game/Population.h"
+#include "server/game/ThroneContest.h"
 
 #include <array>
 
@@ -36,6 +37,7 @@ void foundCountries(Visit& visit, Countries& countries) {
             country.kings.push_back({rival.uid, firstReign + country.index});
     }
     scheduleNamingOfGenerals(visit);
+    scheduleThroneContest(visit);
     countries.emperor = countries.byIndex[1].king;
     countries.emperors.push_back({countries.emperor, firstReign});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/chat.h"
 #include "core/ReplyReader.h"
 #include "core/Value.h"
 
@@ -99,6 +100,13 @@ struct CvcRegicide {
 struct CvcCourse {
     static constexpr auto name = "CvcCourse";
     Value reply;
+};
+
+// The palace theft, with the whole reply of "getStealInfo" and the attacks on the player not seen yet.
+struct CvcSteal {
+    static constexpr auto name = "CvcSteal";
+    Value reply;
+    std::vector<QueuedAttack> attacks;
 };
 
 } // namespace route

@@ -18,6 +18,8 @@ void addCvcEmperor(Game& game);
 void addCvcSalary(Game& game);
 void addCvcMemberView(Game& game);
 void addCvcRegicide(Game& game);
+void addCvcCourse(Game& game);
+void addCvcSteal(Game& game);
 
 inline void installCountry(Game& game) {
     provideCountryRecord(game);
@@ -31,6 +33,8 @@ inline void installCountry(Game& game) {
     addCvcSalary(game);
     addCvcMemberView(game);
     addCvcRegicide(game);
+    addCvcCourse(game);
+    addCvcSteal(game);
 }
 
 } // namespace kestrel

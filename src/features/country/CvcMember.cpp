@@ -6,6 +6,7 @@
 #include "features/country/Court.h"
 #include "features/country/Emblems.h"
 #include "features/country/Record.h"
+#include "features/country/StealCommands.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -26,8 +27,10 @@ class CvcMemberPage final : public Screen<route::CvcMember> {
         onClick("btn_king", [this] {
             game.dialogs.showDialog(route::CvcThrone{UICommon::countryName(countryId(record().cid))});
         });
-        for (const char* event : {"btn_flock", "btn_upon", "btn_huns", "btn_steal"})
+        for (const char* event : {"btn_flock", "btn_upon", "btn_huns"})
             onClick(event, [this] { toast(_TEXT("功能暂未开放")); });
+        onClickAsk("btn_steal", command::GetStealInfo{},
+                   [this](const StealState& state) { openTheft(state); });
         onClick("btn_help", [this] { game.contract<GuideContract>().showHelp(HelpTopic::helpCvcMember); });
     }
 
@@ -39,6 +42,14 @@ class CvcMemberPage final : public Screen<route::CvcMember> {
         ui.setText("lbl_gold", membership.gold);
         ui.setText("lbl_mark", membership.mark);
         ui.image("img_country").setPicture(country::pageEmblem(record().cid));
+    }
+
+    // With the attacks on the player that he has not seen, or none when they cannot be had.
+    void openTheft(const StealState& state) {
+        const auto open = [this, state](std::vector<QueuedAttack> attacks) {
+            game.dialogs.showDialog(route::CvcSteal{state.reply, std::move(attacks)});
+        };
+        ask(command::GetStealLogId{}, open, {.onRefused = [open](const Value&) { open({}); }});
     }
 
     CountryRecord& record() const { return countryRecordOf(game); }
