@@ -109,22 +109,28 @@ Json randBox30(Call& call) {
     return done(theft::searchSeconds);
 }
 
-// A guard of the main country comes upon the thief once in each run, and his client hears of it.
+// The night watch of the main country, its least seasoned computer-run member, comes upon the thief once in
+// each run, and the thief's client hears of it.
 void meetComputerGuard(Call& call, Theft& theft) {
     if (theft.guarded)
         return;
-    Countries& countries = countriesOf(call);
-    const Country& main = mainCountry(countries);
+    const Country& main = mainCountry(countriesOf(call));
+    Whole watch = 0;
+    int watchLevel = 0;
     for (const auto& [uid, post] : main.posts)
-        if (isComputerPlayer(uid)) {
-            theft.guarded = true;
-            attackThief(call, uid, call.player.uid);
-            const Json told = Record{{"method", "steal"},
-                                     {"muid", call.player.uid},
-                                     {"content", Json::Array{Record{{"logid", stealToldLogId}}}}};
-            call.tellInChat({.to = call.player.uid, .from = uid, .body = told.dump()});
-            return;
+        if (const int level = call.store.open<Player>(uid).ulv;
+            isComputerPlayer(uid) && (watch == 0 || level < watchLevel)) {
+            watch = uid;
+            watchLevel = level;
         }
+    if (watch == 0)
+        return;
+    theft.guarded = true;
+    attackThief(call, watch, call.player.uid);
+    const Json told = Record{{"method", "steal"},
+                             {"muid", call.player.uid},
+                             {"content", Json::Array{Record{{"logid", stealToldLogId}}}}};
+    call.tellInChat({.to = call.player.uid, .from = watch, .body = told.dump()});
 }
 
 Json randBox(Call& call) {

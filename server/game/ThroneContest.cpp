@@ -116,8 +116,8 @@ void crownChampion(Visit& visit, Countries& countries, ThroneWeek& week) {
                 vassal.treasury -= tribute;
                 main->treasury += tribute;
             }
-    mailThroneResult(visit, countries, nameOf(visit, week.champion));
     payThronePrestige(visit, week);
+    mailThroneResult(visit, countries, nameOf(visit, week.champion));
 }
 
 } // namespace

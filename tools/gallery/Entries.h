@@ -27,6 +27,8 @@ void addClubEntries(Gallery& gallery);
 void addClubLifeEntries(Gallery& gallery);
 void addClubContestEntries(Gallery& gallery);
 void addCountryEntries(Gallery& gallery);
+void addThroneEntries(Gallery& gallery);
+void addTheftEntries(Gallery& gallery);
 void addArtifactEntries(Gallery& gallery);
 void addSuitEntries(Gallery& gallery);
 void addFriendsEntries(Gallery& gallery);
@@ -59,6 +61,8 @@ inline void addAllEntries(Gallery& gallery) {
     addClubLifeEntries(gallery);
     addClubContestEntries(gallery);
     addCountryEntries(gallery);
+    addThroneEntries(gallery);
+    addTheftEntries(gallery);
     addArtifactEntries(gallery);
     addSuitEntries(gallery);
     addFriendsEntries(gallery);

@@ -32,10 +32,10 @@ constexpr Rgb ownColor = UICommon::ZrBlue2;
 constexpr auto wonMark = "res/ui/images2/img_163.png";
 constexpr auto lostMark = "res/ui/images2/img_164.png";
 
-constexpr float cardPitchAcross = 270;
-constexpr float cardPitchDown = 210;
-constexpr float cardsWidth = 540;
-constexpr float cardsLeastHeight = 440;
+constexpr float cardPitchAcross = 264;
+constexpr float cardPitchDown = 246;
+constexpr float cardsWidth = 520;
+constexpr float cardsLeastHeight = 2 * cardPitchDown;
 
 int minutesOfRound(int round) {
     return static_cast<int>(throne::roundInterval / 60) * std::max(round - 1, 0);
@@ -105,7 +105,7 @@ class CvcCourse final : public Dialog<route::CvcCourse> {
         for (std::size_t pair = 0; pair < pairs.size(); ++pair) {
             Node& card = cards.addChild(loadPart("res/ui/cvc_courseF_item.json"));
             card.setPosition({cardPitchAcross * static_cast<float>(pair % 2),
-                              cardsLeastHeight - cardPitchDown * static_cast<float>(pair / 2 + 1)});
+                              cards.innerSize().height - cardPitchDown * static_cast<float>(pair / 2 + 1)});
             paintPairCard(card, pairs[pair], static_cast<int>(pair) + 1);
         }
     }
@@ -212,7 +212,7 @@ class CvcCourse final : public Dialog<route::CvcCourse> {
 
     void winnerOf(ReportText& text, const ThroneKing& king) const {
         const bool ours = king.countryIndex() == countryRecordOf(game).cid;
-        text.add(kingTitle(king.countryIndex()) + king.uname, ours ? ownColor : overColor);
+        text.add(kingTitle(king.countryIndex()) + " " + king.uname, ours ? ownColor : overColor);
     }
 
     void showFinal(const ThroneState& state) {
@@ -236,7 +236,7 @@ class CvcCourse final : public Dialog<route::CvcCourse> {
     ScrollView& emptiedCards(float height) {
         ScrollView& cards = ui.scroll("svc_king");
         cards.removeAllChildren();
-        cards.setInnerSize({cardsWidth, height}).scrollToStart();
+        cards.setInnerSize({cardsWidth, std::max(height, cards.height())}).scrollToStart();
         return cards;
     }
 

@@ -16,6 +16,9 @@ constexpr int guardView = 1;
 // The pictures of the boxes are the gifts after the first four.
 constexpr int boxPictureBase = 4;
 
+// The diamond box's purple, lightened to read on the dark panels.
+constexpr Rgb diamondColor{186, 110, 240};
+
 struct BoxLook {
     const char* name;
     Rgb color;
@@ -25,7 +28,7 @@ struct BoxLook {
 constexpr std::array boxLooks{
     BoxLook{"白银", {124, 252, 0}, {"坐骑进阶石*1", "技能书*1", "勋章牌*1"}},
     BoxLook{"黄金", {0, 191, 255}, {"神器碎片*1 坐骑进阶石*1", "神器碎片*1 勋章牌*1", "神器碎片*1 技能书*1"}},
-    BoxLook{"钻石", {153, 50, 204}, {"神器碎片*1 坐骑进阶石*1 勋章牌*1 技能书*1", "", ""}},
+    BoxLook{"钻石", diamondColor, {"神器碎片*1 坐骑进阶石*1 勋章牌*1 技能书*1", "", ""}},
 };
 
 const BoxLook* lookOf(int kind) {
