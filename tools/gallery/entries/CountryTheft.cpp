@@ -52,11 +52,22 @@ void addTheftEntries(Gallery& gallery) {
             player,
             ownTheftView(R"("type": 1, "type2": 2, "boxleft": 0, "homeleft": 41, "isdie": 1, "isget": 0)"));
     });
+    // The night watch's attack, replayed above the view once its news has passed.
     gallery.add("CvcSteal-attacked", [](Driver& player) {
+        QueuedAttack attack;
+        player.server().act(player.account(), [&](server::Call& call) {
+            server::Countries& countries = server::countriesOf(call);
+            const server::Country& main = server::mainCountry(countries);
+            const Whole guard = main.king;
+            server::enterCountry(call, countries, countries.byIndex.at(main.index % countryCount + 1),
+                                 call.player.uid, CountryPost::commoner);
+            attack = {server::attackThief(call, guard, call.player.uid).logid, server::nameOf(call, guard)};
+        });
         showPalaceTheft(
             player,
             ownTheftView(R"("type": 2, "type2": 3, "boxleft": 0, "homeleft": 0, "isdie": 1, "isget": 0)"),
-            {{.logId = 404, .attacker = "Halvard"}});
+            {attack});
+        player.wait(3);
     });
     gallery.add("CvcSteal-guard", [](Driver& player) {
         showPalaceTheft(player, fmt::format(R"([1, 1, {}, 1001, {{"times": 5}}])", palaceThieves(9)));
