@@ -9,7 +9,6 @@ namespace {
 
 constexpr int worshipSkillSlot = 6;
 constexpr Whole statueExpPerLevel = 1000;
-constexpr Whole expBonusPerStatueLevel = 100; // in 1/100 percent
 constexpr Whole expPerPlayerLevel = 20;
 
 struct WorshipDay {
@@ -33,7 +32,7 @@ Whole worshipExp(Call& call, const Club& club) {
 Json prayInfo(Call& call) {
     const Club& club = ownClub(call);
     return done(Record{{"godlv", club.godlv},
-                       {"expadd", expBonusPerStatueLevel * club.godlv},
+                       {"expadd", statueExpBonus(club)},
                        {"gexp", club.gexp},
                        {"maxexp", statueNeed(club)},
                        {"godlimit", club.prayed},

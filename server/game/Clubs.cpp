@@ -113,6 +113,16 @@ Club* clubOf(Clubs& clubs, Whole uid) {
     return nullptr;
 }
 
+Whole statueExpBonus(const Club& club) {
+    constexpr Whole bonusPerStatueLevel = 100;
+    return bonusPerStatueLevel * club.godlv;
+}
+
+Whole statueExpBonusOf(Visit& visit, Whole uid) {
+    const Club* club = clubOf(clubsOf(visit), uid);
+    return club ? statueExpBonus(*club) : 0;
+}
+
 Whole leaderOf(const Club& club) {
     for (const auto& [uid, post] : club.posts)
         if (post == ClubPost::leader)

@@ -97,6 +97,9 @@ void beginClubDay(const Visit& visit, Club& club);
 ClubDues& duesOf(Call& call);
 // Counts toward the total as well.
 void grantContribution(Call& call, Whole amount);
+// The statue's bonus to experience from monsters, in 1/100 percent; 0 without a club.
+Whole statueExpBonus(const Club& club);
+Whole statueExpBonusOf(Visit& visit, Whole uid);
 // The learned skill of that slot; 0 without a club.
 int clubSkillOf(Visit& visit, Whole uid, int slot);
 // Its bonus in 1/10000.

@@ -1,5 +1,6 @@
 #include "server/game/Loot.h"
 
+#include "server/game/Clubs.h"
 #include "server/game/Equipment.h"
 #include "server/game/Fighters.h"
 #include "server/game/Hero.h"
@@ -90,7 +91,10 @@ Loot idleLoot(Call& call, const MapRow& map, int wins) {
     const auto raisedBy = [&panel](int attribute) { return 1 + panel.get(attribute) / rateUnit; };
     const double rewardedWins = welfareSecondsLeft(call) > 0 ? 2 * wins : wins;
 
-    Loot loot{.exp = toWhole(rewardedWins * static_cast<double>(map.exp) * raisedBy(Props::EXP_INC_RATE)),
+    // The statue's bonus, in 1/100 percent, adds to the hero's own.
+    const double statue = static_cast<double>(statueExpBonusOf(call, call.player.uid)) / 10'000;
+    Loot loot{.exp = toWhole(rewardedWins * static_cast<double>(map.exp) *
+                             (raisedBy(Props::EXP_INC_RATE) + statue)),
               .gold = toWhole(rewardedWins * static_cast<double>(map.coin) * raisedBy(Props::GOLD_INC_RATE)),
               .stones = roundAtRandom(call.random, wins * (map.mid + 4) * stonesPerWinAndLevel),
               .proficiency = wins,

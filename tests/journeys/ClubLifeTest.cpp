@@ -2,6 +2,7 @@
 #include "contracts/chat.h"
 #include "contracts/club.h"
 #include "contracts/shell.h"
+#include "features/club/Membership.h"
 #include "model/ClubPosts.h"
 #include "model/ClubRules.h"
 #include "tests/journeys/ChatJourney.h"
@@ -222,6 +223,45 @@ TEST_F(ClubLife, TheStrengtheningSkillLowersThePriceOnBothSides) {
     player.settle();
     EXPECT_EQ(club().membership()->cskill.at(6), 701);
     EXPECT_EQ(user().offsetByClubSkill(7), 400);
+    expectInStepWithServer(player);
+}
+
+// The page's operations that no control calls: the leader opens the boss from the club's funds, attacks it
+// once a day, reads the damage ranking and opens the shop with the records read again.
+TEST_F(ClubLife, TheLeaderOpensTheClubBossAttacksItOnceADayAndReadsTheRanking) {
+    player.tap("img_no");
+    player.tap("btn_create");
+    player.fillIn("txt_input", "Ashen Oath");
+    player.tap("pnl_create/btn_create");
+    constexpr int donationsForTheBoss = 10;
+    game().dialogs.showDialog(route::ClubDonate{});
+    player.settle();
+    for (int donation = 0; donation < donationsForTheBoss; ++donation) {
+        player.tap("btn_select_1");
+        player.tap("btn_yes");
+    }
+    player.tap("btn_close");
+    auto& page = *game().screens.find<ClubPageView>();
+
+    page.openBoss();
+    player.settle();
+    ASSERT_GT(club().club()->bosshp, 0);
+    const Whole contribution = club().membership()->score;
+    page.joinBoss();
+    player.settle();
+    EXPECT_GT(club().membership()->score, contribution);
+    page.joinBoss();
+    player.settle();
+    EXPECT_TRUE(player.toasted("You have attacked the club boss today already"));
+
+    page.viewBoss();
+    player.settle();
+    EXPECT_EQ(player.text("lbl_myrank"), "My rank: 1");
+    EXPECT_NE(player.text("lbl_score"), "");
+    player.tap("btn_close2");
+    page.clubShop();
+    player.settle();
+    EXPECT_TRUE(player.isShown("pnl_buy_1"));
     expectInStepWithServer(player);
 }
 

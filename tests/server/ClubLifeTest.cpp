@@ -229,5 +229,21 @@ TEST(Championship, TheComputerClubsMatchesOfTheStageLeaveReportsAndSigningUpWait
     EXPECT_EQ(realm.ask("getNextCvcList", ironOath)[2].size(), 1) << "the champion";
 }
 
+TEST(ClubStatue, ItsBonusRaisesTheExperienceOfEveryIdleWin) {
+    ClubRealm realm;
+    realm.set("umid", 1);
+    const auto winningExp = [&realm] {
+        const FightingData fight = realm.fight("pve", 1);
+        realm.clock.advance(fight.maxFightingTime);
+        return fight.resultData.prize.exp;
+    };
+    const Whole alone = winningExp();
+    ASSERT_GT(alone, 0);
+    realm.joinIronOath();
+    const Whole bonus = realm.ask("prayInfo")[2]["expadd"].whole();
+    ASSERT_GT(bonus, 0);
+    EXPECT_NEAR(static_cast<double>(winningExp()), static_cast<double>(alone) * (1 + bonus / 10'000.0), 1.0);
+}
+
 } // namespace
 } // namespace kestrel::server

@@ -1,7 +1,9 @@
 // The own club page: the club's name, id, members, notice, level and the double-worship line, and the doors
 // to the club's facilities.
+#include "contracts/GameUI.h"
 #include "contracts/guide.h"
 #include "core/TimeText.h"
+#include "engine/widgets/BitmapLabel.h"
 #include "features/club/CaravanCommands.h"
 #include "features/club/Club.h"
 #include "features/club/Commands.h"
@@ -13,6 +15,7 @@ namespace kestrel {
 namespace {
 
 constexpr double fullBar = 100;
+constexpr float damageRise = 50;
 
 class ClubPage final : public Screen<route::ClubMember>, public ClubPageView {
     using Screen::Screen;
@@ -77,6 +80,49 @@ class ClubPage final : public Screen<route::ClubMember>, public ClubPageView {
         ui.bar("expbar").setPercent(progress.isTop() ? fullBar
                                                      : fullBar * static_cast<double>(progress.current) /
                                                            static_cast<double>(progress.needed));
+    }
+
+    void viewBoss() override {
+        ask(command::GetClubMember{clubId()}, [this](const command::GetClubMember::Reply& reply) {
+            game.dialogs.showDialog(route::ClubBoss{reply.members});
+        });
+    }
+
+    void manageClub() override { game.dialogs.showDialog(route::ClubManage{}); }
+
+    void clubShop() override {
+        ask(command::GetMyClub{game.user.zhanli}, [this](const command::GetMyClub::Reply& reply) {
+            membership().keep(reply.myclub, reply.sysclub);
+            game.dialogs.showDialog(route::ClubShop{});
+        });
+    }
+
+    void getClubInfo() override {
+        ask(command::GetMyClubQuietly{{game.user.zhanli}}, [this](const command::GetMyClub::Reply& reply) {
+            membership().keep(reply.myclub, reply.sysclub);
+        });
+    }
+
+    void openBoss() override {
+        ask(command::OpenBoss{clubId()}, [this](const command::OpenBoss::Reply& reply) {
+            membership().keepClub(reply.club);
+            game.contract<GameUI>().loadUinfo();
+            refreshUI();
+        });
+    }
+
+    void joinBoss() override {
+        ask(command::JoinBoss{clubId()}, [this](const command::JoinBoss::Reply& reply) {
+            membership().keepMembership(reply.membership);
+            membership().reloadInfo(guard([this] { refreshUI(); }));
+        });
+    }
+
+    void showDamageTips(Node& bar, Whole damage) override {
+        Node& text = bar.add<BitmapLabel>("res/ui/bmtfont.proj/battlered.fnt", fmt::format("-{}", damage));
+        text.setPosition(bar.size().center());
+        text.run(act::sequence(act::moveBy(1, {0, damageRise}), act::delay(0.5), act::fadeOut(0.5),
+                               act::removeSelf()));
     }
 
     void markStatue() {

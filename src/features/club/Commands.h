@@ -15,6 +15,47 @@ struct GetClubMemberFromPage : GetClubMember {
     static constexpr auto loading = Loading::afterTwoSeconds;
 };
 
+// The two records of the player's club, for the page's operations that re-read them.
+struct GetMyClub {
+    static constexpr auto name = "getMyClub";
+    Whole zhanli = 0;
+    Params params() const { return {zhanli}; }
+    struct Reply {
+        Value myclub;
+        Value sysclub;
+    };
+    static Reply read(const ReplyReader& reply) { return {reply[2].lenient(), reply[3].lenient()}; }
+};
+
+// As the page's quiet re-read sends it: any other answer is ignored.
+struct GetMyClubQuietly : GetMyClub {
+    static constexpr auto refusal = RefusalShownAs::nothing;
+};
+
+// Starts the club boss, from the club's funds.
+struct OpenBoss {
+    static constexpr auto name = "openBoss";
+    static constexpr auto loading = Loading::afterTwoSeconds;
+    Whole cid = 0;
+    Params params() const { return {cid}; }
+    struct Reply {
+        ClubRecord club;
+    };
+    static Reply read(const ReplyReader& reply) { return {ClubRecord::from(reply[2].lenient())}; }
+};
+
+// An attack on the club boss.
+struct JoinBoss {
+    static constexpr auto name = "joinBoss";
+    static constexpr auto loading = Loading::afterTwoSeconds;
+    Whole cid = 0;
+    Params params() const { return {cid}; }
+    struct Reply {
+        ClubMembership membership;
+    };
+    static Reply read(const ReplyReader& reply) { return {ClubMembership::from(reply[2].lenient())}; }
+};
+
 struct ExitClub {
     using Reply = Done;
     static constexpr auto name = "exitClub";

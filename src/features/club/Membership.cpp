@@ -3,6 +3,7 @@
 #include "contracts/chat.h"
 #include "contracts/shell.h"
 #include "features/club/Club.h"
+#include "model/Model.h"
 #include "model/User.h"
 #include "ui/Toolkit.h"
 
@@ -67,8 +68,18 @@ void Membership::hasClub() {
 }
 
 void Membership::keep(const Value& membership, const Value& club) {
-    myclub_ = ClubMembership::from(membership);
-    sysclub_ = ClubRecord::from(club);
+    keepMembership(ClubMembership::from(membership));
+    keepClub(ClubRecord::from(club));
+}
+
+void Membership::keepClub(const ClubRecord& club) {
+    sysclub_ = club;
+}
+
+// The membership's available contribution is the server's count of the contribution item.
+void Membership::keepMembership(const ClubMembership& membership) {
+    myclub_ = membership;
+    game_.model.inventory.setItemCount(ItemId::contribution, membership.score);
     game_.user.clubSkills.clear();
     for (int slot = 1; slot <= clubSkillSlots; ++slot)
         if (const int skill = myclub_->cskill.at(slot - 1); skill != 0)

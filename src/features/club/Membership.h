@@ -8,6 +8,7 @@
 namespace kestrel {
 
 struct Game;
+class Node;
 
 // The two records of the player's club and the finder's list, which every club view reads. They are forgotten
 // on leaving and at logout, so that nothing of one character's club counts for the next.
@@ -29,6 +30,8 @@ public:
 
     // [2] and [3] of a membership reply.
     void keep(const Value& membership, const Value& club);
+    void keepClub(const ClubRecord& club);
+    void keepMembership(const ClubMembership& membership);
     // After joining, quick joining or founding: the page, and the chat's club channel.
     void joined(const Value& reply);
     // The player has no club: `list` is what the finder offers.
@@ -54,6 +57,17 @@ public:
     virtual ~ClubPageView() = default;
     // Redraws the club's data from the record, also while the page is hidden.
     virtual void refreshUI() = 0;
+
+    // Operations that no control of the page calls; the gallery and the tests reach them.
+    virtual void viewBoss() = 0;
+    virtual void manageClub() = 0;
+    virtual void clubShop() = 0;
+    // Re-reads the records quietly: any refusal is ignored.
+    virtual void getClubInfo() = 0;
+    virtual void openBoss() = 0;
+    virtual void joinBoss() = 0;
+    // Floats "-damage" up over the bar, and lets it fade.
+    virtual void showDamageTips(Node& bar, Whole damage) = 0;
 };
 
 // The membership service of the game; the club's views are built only where it is.
