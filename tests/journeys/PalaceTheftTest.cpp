@@ -21,17 +21,18 @@ DriverOptions duringTheTheft() {
     return {.clock = std::make_shared<VirtualClock>(sundayEvening)};
 }
 
-// A strong commoner of a vassal country, at the palace's gate.
+// A strong commoner of a vassal country, at the palace's gate; or of the main country, who guards it.
 struct PalaceTheft : Journey {
-    PalaceTheft() : Journey(duringTheTheft()) {
+    explicit PalaceTheft(bool guards = false) : Journey(duringTheTheft()) {
         setUpChampion(player, 60);
         pauseIdleLoop(player);
         player.login();
-        player.server().act(player.account(), [](server::Call& call) {
+        player.server().act(player.account(), [guards](server::Call& call) {
             server::Countries& countries = server::countriesOf(call);
-            const int vassal = server::mainCountry(countries).index % countryCount + 1;
-            server::enterCountry(call, countries, countries.byIndex.at(vassal), call.player.uid,
-                                 CountryPost::commoner);
+            const int main = server::mainCountry(countries).index;
+            server::enterCountry(call, countries,
+                                 countries.byIndex.at(guards ? main : main % countryCount + 1),
+                                 call.player.uid, CountryPost::commoner);
         });
         game().contract<CountryContract>().openCountryScreen();
         player.settle();
@@ -86,6 +87,24 @@ TEST_F(PalaceTheft, AThiefSearchesSeesTheGuardsAttackReplayedEscapesAndFindsTheB
     ASSERT_THAT(player.sent("getItemByType"), SizeIs(1));
     EXPECT_EQ(player.text("lbl_stealtime"), "No box yet");
     EXPECT_NE(boxItemsOwned(), before);
+    expectInStepWithServer(player);
+}
+
+struct PalaceGuard : PalaceTheft {
+    PalaceGuard() : PalaceTheft(true) {}
+};
+
+TEST_F(PalaceGuard, AGuardAttacksAThiefAndIsInStepWithTheServerAfterTheFight) {
+    player.tap("btn_steal");
+    ASSERT_TRUE(game().dialogs.isShowing(route::CvcSteal::name));
+    EXPECT_EQ(player.text("lbl_title"), "Guard the Palace");
+    const std::string attacks = std::to_string(theft::chances);
+    EXPECT_EQ(player.text("lbl_stealNum"), attacks);
+    player.tap("img_play1/img_icon");
+    player.tap("btn_yes");
+    watchFight(player);
+    ASSERT_THAT(player.sent("pvsteal"), SizeIs(1));
+    EXPECT_EQ(player.text("lbl_stealNum"), std::to_string(theft::chances - 1));
     expectInStepWithServer(player);
 }
 
