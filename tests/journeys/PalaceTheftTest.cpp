@@ -1,4 +1,5 @@
 #include "server/game/PalaceTheft.h"
+#include "contracts/chat.h"
 #include "contracts/country.h"
 #include "model/CountryRules.h"
 #include "model/Inventory.h"
@@ -88,6 +89,28 @@ TEST_F(PalaceTheft, AThiefSearchesSeesTheGuardsAttackReplayedEscapesAndFindsTheB
     EXPECT_EQ(player.text("lbl_stealtime"), "No box yet");
     EXPECT_NE(boxItemsOwned(), before);
     expectInStepWithServer(player);
+}
+
+TEST_F(PalaceTheft, AnotherPlayersGameMethodOnlySendsTheThiefToAskTheServerAndLogoutForgetsTheQueue) {
+    Driver bree{player, {}};
+    enterAtLevel(bree, 20, "Bree");
+    player.tap("btn_steal");
+    const std::size_t asked = player.sent("getStealLogId").size();
+    bree.game().contract<ChatContract>().sendSteal(user().uid);
+    bree.settle();
+    player.waitUntil([&] { return player.sent("getStealLogId").size() > asked; },
+                     "the question the hint raises");
+    player.settle();
+    EXPECT_THAT(player.sent("getLogByID"), IsEmpty()) << "the server knows of no attack";
+    EXPECT_TRUE(game().dialogs.isShowing(route::CvcSteal::name));
+
+    ChatContract& chat = game().contract<ChatContract>();
+    chat.gameMethod[stealMethod].push_back({.logId = 1, .attacker = "Bree"});
+    game().dialogs.closeDialog(route::CvcSteal::name);
+    player.back();
+    player.tap("btn_yes");
+    player.waitFor("pnl_login");
+    EXPECT_THAT(chat.gameMethod, IsEmpty());
 }
 
 struct PalaceGuard : PalaceTheft {

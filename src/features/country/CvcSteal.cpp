@@ -26,7 +26,6 @@ constexpr auto stealReady = "res/ui/button/btn_110.png";
 constexpr auto leaveReady = "res/ui/button/btn_101.png";
 constexpr auto greyed = "res/ui/button/btn_102_01.png";
 constexpr auto noBox = "res/equip/0.png";
-constexpr auto attackMethod = "steal";
 constexpr std::size_t portraits = 8;
 // The attacker's name in the game's red, lightened to read on the toast.
 constexpr Rgb attackerColor = Tone::paleRed;
@@ -320,7 +319,7 @@ class CvcStealDialog final : public Fights<Dialog<route::CvcSteal>>, public CvcS
             });
     }
 
-    std::vector<QueuedAttack>& queue() { return game.contract<ChatContract>().gameMethod[attackMethod]; }
+    std::vector<QueuedAttack>& queue() { return game.contract<ChatContract>().gameMethod[stealMethod]; }
 
     // Fetches the attacks that a game-method message announced.
     void revealRealTimeList() override {
