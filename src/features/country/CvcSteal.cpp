@@ -4,54 +4,26 @@
 #include "contracts/country.h"
 #include "contracts/guide.h"
 #include "contracts/social.h"
-#include "core/TimeText.h"
 #include "features/country/Country.h"
-#include "features/country/Emblems.h"
 #include "features/country/StealCommands.h"
-#include "model/CountryRules.h"
+#include "features/country/StealPanels.h"
 #include "model/PlayerRecords.h"
 #include "model/TheftRules.h"
 #include "model/User.h"
 #include "ui/Countdown.h"
 #include "ui/Fight.h"
-#include "ui/PlayerRows.h"
 #include "ui/Toolkit.h"
-
-#include <ctime>
 
 namespace kestrel {
 namespace {
 
-constexpr auto stealReady = "res/ui/button/btn_110.png";
-constexpr auto leaveReady = "res/ui/button/btn_101.png";
-constexpr auto greyed = "res/ui/button/btn_102_01.png";
-constexpr auto noBox = "res/equip/0.png";
-constexpr std::size_t portraits = 8;
 // The attacker's name in the game's red, lightened to read on the toast.
 constexpr Rgb attackerColor = Tone::paleRed;
 // Between the news of an attack and its replay.
 constexpr double replayDelay = 1;
 // A refused claim is tried again after this.
 constexpr double claimRetry = 2;
-// Of the event clock: the time shown once the theft has begun.
-constexpr Whole eventLength = theft::closesAt - theft::opensAt;
-
 enum class SearchKind { first = 1, change = 2 };
-
-Whole secondsToClose(Whole now) {
-    const auto time = static_cast<std::time_t>(now);
-    std::tm local{};
-    localtime_r(&time, &local);
-    return theft::closesAt - (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
-}
-
-std::string eventClockText(double seconds) {
-    if (seconds > static_cast<double>(eventLength))
-        return _TEXT("活动20点30分开始");
-    if (seconds > 0)
-        return UICommon::timeFormat(seconds);
-    return _TEXT("活动已结束");
-}
 
 class CvcStealDialog final : public Fights<Dialog<route::CvcSteal>>, public CvcSteal {
     using Fights::Fights;
@@ -62,7 +34,7 @@ class CvcStealDialog final : public Fights<Dialog<route::CvcSteal>>, public CvcS
         onClick("btn_steal", [this] { steal(); });
         onClick("btn_leave", [this] { leave(); });
         onClick("btn_refresh", [this] { reload(); });
-        for (std::size_t place = 1; place <= portraits; ++place)
+        for (std::size_t place = 1; place <= stealPortraits; ++place)
             onClick(ui[fmt::format("img_play{}", place)].get("img_icon"), [this, place] { tapThief(place); });
     }
 
@@ -77,64 +49,34 @@ class CvcStealDialog final : public Fights<Dialog<route::CvcSteal>>, public CvcS
         search_.stop();
         escape_.stop();
         ui.setText("lbl_boxtime", "");
-        ui.setVisible("pnl_guard", state.guarding);
-        ui.setVisible("pnl_thief", !state.guarding);
-        ui.setVisible("img_protect", state.guarding);
-        ui.setVisible("img_steal", !state.guarding);
-        showCommon(state);
+        paintHeader(ui, state);
+        eventClock_.start(ui.label("lbl_time"), secondsToTheftsEnd(game.getSystemTime()), eventClockText);
+        actNum_ = state.times;
         if (state.guarding)
             showThieves(state.thieves);
         else
             showOwnTheft(state.own);
     }
 
-    void showCommon(const StealState& state) {
-        ui.setText("lbl_title", state.guarding ? _TEXT("守卫皇宫") : _TEXT("皇宫窃宝"));
-        ui.setText("lbl_info", state.guarding ? _TEXT("剩余攻击次数") : _TEXT("剩余窃宝次数"));
-        eventClock_.start(ui.label("lbl_time"),
-                          static_cast<double>(secondsToClose(static_cast<Whole>(game.getSystemTime()))),
-                          eventClockText);
-        actNum_ = state.times;
-        ui.setText("lbl_stealNum", actNum_);
-        ui.image("img_country").setPicture(country::pageEmblem(countryIndex(state.cid) % 10));
-    }
-
     void showThieves(const std::vector<ThiefEntry>& thieves) {
         isGet_ = false;
-        battleList_.clear();
         if (thieves.empty())
             toast(_TEXT("暂时未有人偷窃宝"));
-        for (std::size_t place = 1; place <= portraits; ++place) {
-            const WidgetDelegate portrait = ui[fmt::format("img_play{}", place)];
-            portrait.nativeUI().setVisible(place <= thieves.size());
-            if (place > thieves.size())
-                continue;
-            const ThiefEntry& thief = thieves[place - 1];
-            portrait.setText("lbl_name", thief.uname);
-            portrait.setText("lbl_lv", fmt::format("Lv.{}", thief.ulv));
-            paintPlayerHead(portrait, thief.ujob, thief.sex, std::nullopt);
-            const StealBox box{thief.type};
-            if (box.present())
-                portrait.setText("lbl_chests", _TEXT("{1}宝箱", box.name())).setColor(box.color());
-            else
-                portrait.setText("lbl_chests", _TEXT("暂无宝箱")).setColor(UICommon::White);
-            battleList_.push_back(thief.uid);
-        }
+        battleList_ = paintThieves(ui, thieves);
     }
 
     void showOwnTheft(const ThiefRecord& record) {
         searchKind_ = SearchKind::change;
-        showProgress(record.boxleft, theft::searchSeconds);
+        showProgress(ui, record.boxleft, theft::searchSeconds);
         isGet_ = false;
         if (!record.box.present()) {
             searchKind_ = SearchKind::first;
-            showNoBox();
+            showNoBox(ui);
         } else {
-            showBox(record.box);
+            showBox(ui, record.box);
             if (record.homeleft > 0) {
                 isGet_ = true;
-                ui.setText("btn_steal", _TEXT("更换宝箱"));
-                setButtonsReady(false);
+                setButtonsReady(ui, false);
                 startEscape(static_cast<double>(record.homeleft));
             } else {
                 ui.setText("lbl_stealtime", _TEXT("得到{1}宝箱", record.box.name()));
@@ -142,40 +84,16 @@ class CvcStealDialog final : public Fights<Dialog<route::CvcSteal>>, public CvcS
         }
         if (record.boxleft > 0) {
             startSearch(static_cast<double>(record.boxleft));
-            setButtonsReady(false);
+            setButtonsReady(ui, false);
         } else {
-            setButtonsReady(true);
+            setButtonsReady(ui, true);
         }
         isFirst_ = record.isdie == 0;
         ui.setText("btn_steal", isFirst_ ? _TEXT("窃取宝箱") : _TEXT("更换宝箱"));
         if (isFirst_)
-            ui.button("btn_leave").setFace(greyed);
+            greyLeaving(ui);
         if (record.isget == 1)
             claim();
-    }
-
-    void showNoBox() {
-        ui.image("img_treasure").setPicture(noBox);
-        ui.setText("lbl_stealtime", _TEXT("尚未取得宝箱"));
-        ui.setText("lbl_treasure", "");
-        ui.setText("lbl_giftListText", "");
-    }
-
-    void showBox(const StealBox& box) {
-        UICommon::loadExternalTexture(ui.image("img_treasure"), box.picture());
-        ui.setText("lbl_treasure", _TEXT("{1}宝箱", box.name())).setColor(box.color());
-        ui.setText("lbl_giftListText", box.contents()).setColor(box.color());
-    }
-
-    void setButtonsReady(bool ready) {
-        ui.button("btn_steal").setFace(ready ? stealReady : greyed);
-        ui.button("btn_leave").setFace(ready ? leaveReady : greyed);
-    }
-
-    void showProgress(Whole secondsLeft, Whole length) {
-        const int percent = progressOf(secondsLeft, length);
-        ui.bar("prgrs_bar").setPercent(percent);
-        ui.setText("lbl_rate", fmt::format("{}%", percent));
     }
 
     std::string searchWord() const {
@@ -188,7 +106,7 @@ class CvcStealDialog final : public Fights<Dialog<route::CvcSteal>>, public CvcS
             ui.label("lbl_boxtime"), seconds,
             [this](double left) {
                 const auto whole = static_cast<Whole>(std::ceil(left));
-                showProgress(whole, theft::searchSeconds);
+                showProgress(ui, whole, theft::searchSeconds);
                 return _TEXT("{1}还需{2}秒", searchWord(), whole);
             },
             [this] {
@@ -203,7 +121,7 @@ class CvcStealDialog final : public Fights<Dialog<route::CvcSteal>>, public CvcS
             ui.label("lbl_stealtime"), seconds,
             [this](double left) {
                 const auto whole = static_cast<Whole>(std::ceil(left));
-                showProgress(whole, theft::escapeSeconds);
+                showProgress(ui, whole, theft::escapeSeconds);
                 return _TEXT("携带宝箱离开还需要{1}秒", whole);
             },
             [this] {
@@ -234,7 +152,7 @@ class CvcStealDialog final : public Fights<Dialog<route::CvcSteal>>, public CvcS
         ask(command::RandBox30{}, [this](const Done&) {
             startSearch(static_cast<double>(theft::searchSeconds));
             ui.setText("btn_steal", _TEXT("更换宝箱"));
-            setButtonsReady(false);
+            setButtonsReady(ui, false);
         });
     }
 
@@ -255,8 +173,8 @@ class CvcStealDialog final : public Fights<Dialog<route::CvcSteal>>, public CvcS
         isGet_ = false;
         searchKind_ = SearchKind::change;
         ui.setText("btn_steal", _TEXT("更换宝箱"));
-        setButtonsReady(true);
-        showBox(*reply.box);
+        setButtonsReady(ui, true);
+        showBox(ui, *reply.box);
         ui.setText("lbl_stealtime", _TEXT("得到{1}宝箱", reply.box->name()));
         toast(_TEXT("发现{1}宝箱", reply.box->name()));
     }
@@ -269,7 +187,7 @@ class CvcStealDialog final : public Fights<Dialog<route::CvcSteal>>, public CvcS
         ask(command::GoHome{}, [this](const Done&) {
             isGet_ = true;
             ui.setText("btn_steal", _TEXT("更换宝箱"));
-            setButtonsReady(false);
+            setButtonsReady(ui, false);
             startEscape(static_cast<double>(theft::escapeSeconds));
         });
     }
@@ -279,7 +197,7 @@ class CvcStealDialog final : public Fights<Dialog<route::CvcSteal>>, public CvcS
         ask(command::GetItemByType{},
             [this](const std::vector<RewardEntry>&) {
                 isGet_ = false;
-                showNoBox();
+                showNoBox(ui);
                 reload();
             },
             {.onRefused = [this](const Value&) { startEscape(claimRetry); }});
@@ -293,7 +211,7 @@ class CvcStealDialog final : public Fights<Dialog<route::CvcSteal>>, public CvcS
         if (place > battleList_.size())
             return;
         const Whole thief = battleList_[place - 1];
-        const auto attack = guard([this, place] { attackThief(place); });
+        const auto attack = guard([this, thief] { attackThief(thief); });
         if (isComputerPlayer(thief))
             return confirm(_TEXT("攻击"), _TEXT("是否攻击该窃贼?"), attack);
         game.dialogs.showSubDialog(
@@ -301,8 +219,7 @@ class CvcStealDialog final : public Fights<Dialog<route::CvcSteal>>, public CvcS
             route::PvpDetail{.uid = thief, .mode = route::PvpDetail::Mode::cvcSteal, .onAttack = attack});
     }
 
-    void attackThief(std::size_t place) {
-        const Whole thief = battleList_.at(place - 1);
+    void attackThief(Whole thief) {
         fight(
             {.type = BattleType::PVSTEAL, .mapId = game.user.mapid, .enemyUid = thief},
             [this](const std::optional<ResultData>& result) {
@@ -342,9 +259,8 @@ class CvcStealDialog final : public Fights<Dialog<route::CvcSteal>>, public CvcS
     }
 
     void replayFirstAttack() {
-        const Whole logId = queue().front().logId;
         fight(
-            {.type = BattleType::PVSTEALREPLAY, .mapId = game.user.mapid, .index = logId},
+            {.type = BattleType::PVSTEALREPLAY, .mapId = game.user.mapid, .index = queue().front().logId},
             [this](const std::optional<ResultData>& result) { afterReplay(result); },
             [this] {
                 playing_ = true;
