@@ -19,7 +19,7 @@ void describe(Archive& field, CourtDay& day) {
 }
 
 // A computer player was last seen a while ago that his id tells; a real player, now.
-constexpr Whole longestAbsence = 12 * 86'400;
+constexpr Whole longestMemberAbsence = 12 * 86'400;
 
 Country& ownCountry(Call& call, Countries& countries) {
     Country* country = countryOf(countries, call.player.uid);
@@ -102,7 +102,7 @@ Json getCountryListNew(Call& call, Whole) {
     Json::Array members;
     for (const auto& [uid, post] : country.posts) {
         const Portrait portrait = portraitOf(call.tables, call.store.open<Player>(uid));
-        const Whole absence = isComputerPlayer(uid) ? uid * 7'919 % longestAbsence : 0;
+        const Whole absence = isComputerPlayer(uid) ? uid * 7'919 % longestMemberAbsence : 0;
         members.push_back(Record{{"uid", uid},
                                  {"uname", portrait.uname},
                                  {"ulv", portrait.ulv},

@@ -1,43 +1,17 @@
 // The reward records of the events and shortcut banners, on the weekly schedule of their table, and the
 // record of each event for its dialog.
+#include "server/game/EventSchedule.h"
 #include "server/game/Wallet.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace kestrel::server {
 namespace {
 
-constexpr int firstEventGid = 80000;
 constexpr int eventCount = 17;
-constexpr int milestonesEvent = 9; // answered by the level milestones
-constexpr int storeOfferEvent = 8; // names the store it is asked from
-constexpr Whole daysInWeek = 7;
-constexpr Whole firstDayOfWeek = 1; // Monday
-// Day 0 began on a Thursday.
-constexpr Whole weekdayOfDayZero = 4;
-
-Whole weekday(Whole day) {
-    return (day + weekdayOfDayZero - firstDayOfWeek) % daysInWeek + firstDayOfWeek;
-}
-
-bool isOpenOn(const ActivityRow& row, Whole day) {
-    if (row.from == 0 && row.to == 0)
-        return true;
-    const Whole today = weekday(day);
-    return row.from <= row.to ? today >= row.from && today <= row.to : today >= row.from || today <= row.to;
-}
-
-// 0 while open; else until the day break of its next day open.
-Whole secondsUntilOpen(const Visit& visit, const ActivityRow& row) {
-    const Whole today = visit.day();
-    if (isOpenOn(row, today))
-        return 0;
-    Whole days = 1;
-    while (days < daysInWeek && !isOpenOn(row, today + days))
-        ++days;
-    const Whole dayBreak = 6 * secondsPerHour;
-    return (today + days) * secondsPerDay + dayBreak - visit.now;
-}
+// Answered by the files of their own events.
+constexpr std::array ownRecords{1, 2, 3, 6, 8, 9, 13, 15};
 
 // The rewards of the first tier, as a preview.
 Json firstTierRewards(const Visit& visit, int gid) {
@@ -69,10 +43,7 @@ Json getGiftInfoNew(Call& call) {
 
 // The event's status and its record; refused while it is closed or not held.
 Json eventInfo(Call& call, int number) {
-    const ActivityRow* row = call.tables.cfg_activity.find(firstEventGid + number);
-    if (!row || secondsUntilOpen(call, *row) > 0)
-        call.refuse("活动尚未开启");
-    return done(giftRecord(call, *row));
+    return done(giftRecord(call, requireOpenEvent(call, number)));
 }
 
 template <int number>
@@ -80,14 +51,10 @@ Json eventInfoOf(Call& call) {
     return eventInfo(call, number);
 }
 
-Json storeOfferInfo(Call& call, int /*appStore*/) {
-    return eventInfo(call, storeOfferEvent);
-}
-
 template <int... numbers>
 void addEventInfo(Commands& commands, std::integer_sequence<int, numbers...>) {
     const auto add = [&commands](int number, auto handler) {
-        if (number != milestonesEvent && number != storeOfferEvent)
+        if (std::ranges::find(ownRecords, number) == ownRecords.end())
             commands.add(fmt::format("Act{}Info", number), handler);
     };
     (add(numbers + 1, eventInfoOf<numbers + 1>), ...);
@@ -98,7 +65,6 @@ void addEventInfo(Commands& commands, std::integer_sequence<int, numbers...>) {
 void addEventCommands(Commands& commands) {
     commands.add("getGiftInfoNew", getGiftInfoNew);
     addEventInfo(commands, std::make_integer_sequence<int, eventCount>());
-    commands.add("Act8Info", storeOfferInfo);
 }
 
 } // namespace kestrel::server

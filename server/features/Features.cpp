@@ -31,6 +31,10 @@ void addCountryActions(DeferredActions& actions);
 void addThroneContestCommands(Commands& commands);
 void addThroneContestActions(DeferredActions& actions);
 void addPalaceTheftCommands(Commands& commands);
+void addCountryKnockoutCommands(Commands& commands);
+void addCountryKnockoutActions(DeferredActions& actions);
+void addCentralPlainsCommands(Commands& commands);
+void addCentralPlainsActions(DeferredActions& actions);
 void addCrossServerArenaCommands(Commands& commands);
 void addDarkTowerCommands(Commands& commands);
 void addEliteDungeonCommands(Commands& commands);
@@ -63,6 +67,9 @@ void addProfileCommands(Commands& commands);
 void addMercenaryWarCommands(Commands& commands);
 void addTrialCommands(Commands& commands);
 void addMercenaryTrainingCommands(Commands& commands);
+void addRechargeEventCommands(Commands& commands);
+void addPackEventCommands(Commands& commands);
+void addDormantGiftCommands(Commands& commands);
 
 void addAllCommands(Commands& commands) {
     addArenaCommands(commands);
@@ -84,6 +91,8 @@ void addAllCommands(Commands& commands) {
     addCountryCommands(commands);
     addCountryCourtCommands(commands);
     addCountryRegicideCommands(commands);
+    addCountryKnockoutCommands(commands);
+    addCentralPlainsCommands(commands);
     addCrossServerArenaCommands(commands);
     addDarkTowerCommands(commands);
     addEliteDungeonCommands(commands);
@@ -118,6 +127,9 @@ void addAllCommands(Commands& commands) {
     addMercenaryTrainingCommands(commands);
     addThroneContestCommands(commands);
     addPalaceTheftCommands(commands);
+    addRechargeEventCommands(commands);
+    addPackEventCommands(commands);
+    addDormantGiftCommands(commands);
 }
 
 void addForgingActions(DeferredActions& actions);
@@ -131,6 +143,8 @@ void addAllDeferredActions(DeferredActions& actions) {
     addClubMemberActions(actions);
     addTeamBattleActions(actions);
     addCountryActions(actions);
+    addCountryKnockoutActions(actions);
+    addCentralPlainsActions(actions);
     addFriendActions(actions);
     addMailActions(actions);
     addThroneContestActions(actions);

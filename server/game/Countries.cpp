@@ -1,6 +1,8 @@
 #include "server/game/Countries.h"
 
 #include "server/chat/Standing.h"
+#include "server/game/CentralPlains.h"
+#include "server/game/CountryKnockout.h"
 #include "server/game/CountryRegicide.h"
 #include "server/game/Population.h"
 #include "server/game/ThroneContest.h"
@@ -40,6 +42,8 @@ void foundCountries(Visit& visit, Countries& countries) {
     scheduleThroneContest(visit);
     countries.emperor = countries.byIndex[1].king;
     countries.emperors.push_back({countries.emperor, firstReign});
+    knockoutOf(visit);
+    centralPlainsOf(visit);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "server/game/Orders.h"
 
 #include "server/game/Mailbox.h"
+#include "server/game/TopUps.h"
 #include "server/game/Wallet.h"
 
 namespace kestrel::server {
@@ -20,12 +21,14 @@ struct Order {
     Whole uid = 0;
     Whole diamonds = 0;
     bool paid = false;
+    double price = 0; // dollars
 };
 
 void describe(Archive& field, Order& order) {
     field("uid", order.uid);
     field("diamonds", order.diamonds);
     field("paid", order.paid);
+    field("price", order.price);
 }
 
 // For each card, the first day on which it is no longer held, and the first whose reward is still to come.
@@ -78,7 +81,7 @@ Whole placeOrder(Call& call, double price) {
     const Whole code = call.store.nextNumber("order");
     const Whole diamonds =
         price == largestPackPrice ? largestPackDiamonds : toWhole(price) * diamondsPerDollar;
-    call.store.open<Order>(code) = {.uid = call.player.uid, .diamonds = diamonds};
+    call.store.open<Order>(code) = {.uid = call.player.uid, .diamonds = diamonds, .price = price};
     return code;
 }
 
@@ -94,6 +97,7 @@ void fulfilOrder(Visit& visit, Whole code, int productId) {
     else
         grant(buyer, ItemId::diamonds, order.diamonds);
     addVipPoints(buyer, order.diamonds);
+    recordTopUp(buyer, order.diamonds, order.price);
     mailMonthCardRewards(buyer);
 }
 

@@ -3,7 +3,9 @@
 #include "contracts/chat.h"
 #include "core/ReplyReader.h"
 #include "core/Value.h"
+#include "model/CountryWar.h"
 
+#include <optional>
 #include <vector>
 
 namespace kestrel {
@@ -88,6 +90,7 @@ struct CvcReplay {
     static constexpr auto name = "CvcReplay";
     Value list;
     EventReplayKind kind = EventReplayKind::worldBossKills;
+    int mainCountry = 0; // of the Central Plains war: the index of the emperor's country
 };
 
 // The generals' challenge, with the whole reply of "getVsKingInfo".
@@ -107,6 +110,19 @@ struct CvcSteal {
     static constexpr auto name = "CvcSteal";
     Value reply;
     std::vector<QueuedAttack> attacks;
+};
+
+// The countries' knockout: its sign-up, or today's bracket once the day's fights have begun.
+struct CvcFlock {
+    static constexpr auto name = "CvcFlock";
+    std::optional<KnockoutSignUp> signUp;
+    std::vector<KnockoutEntry> bracket;
+};
+
+// The Central Plains war: its sign-up, the war, or its result.
+struct CvcUpon {
+    static constexpr auto name = "CvcUpon";
+    CentralPlainsInfo info;
 };
 
 } // namespace route

@@ -55,14 +55,14 @@ struct Activity8 {
     Value reply;
 };
 
-// The running total of top-ups.
+// Rewards for the days with a top-up.
 struct Activity1 {
     static constexpr auto name = "Activity1";
     // Of "Act1Info".
     Value reply;
 };
 
-// A reward for one top-up of a size.
+// A double rebate of the top-ups between two dates.
 struct Activity3 {
     static constexpr auto name = "Activity3";
     // Of "Act3Info".
@@ -76,7 +76,7 @@ struct Activity4 {
     Value reply;
 };
 
-// The top-ups of the day.
+// Bonus diamonds for seven tiers of top-ups.
 struct Activity6 {
     static constexpr auto name = "Activity6";
     // Of "Act6Info".
@@ -111,7 +111,7 @@ struct Activity12 {
     Value reply;
 };
 
-// A streak of days with a top-up.
+// Festival tokens for seven tiers of top-ups.
 struct Activity13 {
     static constexpr auto name = "Activity13";
     // Of "Act13Info".
@@ -144,6 +144,39 @@ struct Activity17 {
     static constexpr auto name = "Activity17";
     // Of "Act17Info".
     Value reply;
+};
+
+// The older event list in a dialog, with a news tab.
+struct EventListDialog {
+    static constexpr auto name = "EventListDialog";
+    enum class Tab { none, events, news };
+    Tab tab = Tab::events;
+    // Of "getGiftInfoNew"; absent, the dialog asks for it.
+    Value reply;
+};
+
+// The older list of growth tasks and gifts.
+struct Gift {
+    static constexpr auto name = "Gift";
+    // Of "getGiftInfoNew".
+    Value reply;
+};
+
+// The day's login gift.
+struct LoginGift {
+    static constexpr auto name = "LoginGift";
+    // Called after it closes.
+    std::function<void()> onClose;
+};
+
+struct Bookup {
+    static constexpr auto name = "Bookup";
+};
+
+// Gift codes: ordinary ones, or of a kind.
+struct CDkey {
+    static constexpr auto name = "CDkey";
+    int kind = 0;
 };
 
 } // namespace route

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/NoticeText.h"
 #include "core/Value.h"
 #include "engine/base/Lifetime.h"
 
@@ -37,6 +38,9 @@ public:
     virtual void doExitGame(const Value& account) = 0;
     // Whether the server information hides the gift-code buttons.
     virtual bool noOpenCDK() const = 0;
+    // Asks the server-list endpoint for the chosen server's news, read as data; an unreadable or empty news
+    // is never handed over.
+    virtual void fetchNews(std::function<void(const std::vector<NoticeRun>&)> onNews) = 0;
 
     // For the platform. Each does nothing while there is no login screen.
 

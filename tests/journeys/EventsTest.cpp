@@ -67,7 +67,7 @@ protected:
     static constexpr float rowPitch = 180;
 };
 
-TEST_F(Events, EachOpenEventAsksForItsRecordAndAnUnbuiltDialogToastsAndSendsNothingMore) {
+TEST_F(Events, EachOpenEventAsksForItsRecordAndOpensItsDialogOrToastsThatItHasNone) {
     EXPECT_TRUE(player.isShown("img_new_activety"));
     openList();
     EXPECT_FALSE(player.game().model.eventMarkers.eventDot());
@@ -82,8 +82,20 @@ TEST_F(Events, EachOpenEventAsksForItsRecordAndAnUnbuiltDialogToastsAndSendsNoth
         tapRow(index);
         const bool open = records[index]["tsleft"].whole() <= 0;
         const std::string command = fmt::format("Act{}Info", gid % 10000);
-        EXPECT_EQ(player.commandNames(), open ? std::vector{command} : std::vector<std::string>{}) << gid;
-        EXPECT_EQ(player.toasted("Not available yet"), open) << gid;
+        const std::string dialog = fmt::format("Activity{}", gid % 10000);
+        if (!open) {
+            EXPECT_THAT(player.commandNames(), IsEmpty()) << gid;
+            continue;
+        }
+        ASSERT_THAT(player.commandNames(), Not(IsEmpty())) << gid;
+        EXPECT_EQ(player.commandNames().front(), command) << gid;
+        const bool shown = player.game().dialogs.isShowing(dialog);
+        EXPECT_NE(shown, player.toasted("Not available yet")) << gid;
+        if (!shown) {
+            EXPECT_EQ(player.commandNames(), std::vector{command}) << gid;
+        }
+        player.game().dialogs.closeDialog(dialog);
+        player.settle();
     }
     list().scrollToStart();
     EXPECT_EQ(caption(0), "Top-up Rewards");
@@ -146,7 +158,8 @@ TEST_F(Events, ANumberWithoutADialogOrARefusalOpensNothing) {
 TEST_F(Events, TheMainPagesBenefitsTakeTheEventsRoadAskingByTheDevice) {
     player.tap("btn_benefits");
     EXPECT_THAT(player.sent("Act8Info"), ElementsAre("[0]"));
-    EXPECT_TRUE(player.toasted("Not available yet"));
+    EXPECT_TRUE(player.game().dialogs.isShowing(route::Activity8::name));
+    player.tap("btn_close");
 
     player.toasts().clear();
     refuseNext(player, "Act8Info");

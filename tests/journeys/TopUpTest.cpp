@@ -1,6 +1,8 @@
 #include "contracts/TextDialogs.h"
 #include "contracts/events.h"
 #include "contracts/shop.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ListView.h"
 #include "engine/widgets/TextInput.h"
 #include "model/User.h"
 #include "tests/journeys/Journey.h"
@@ -111,6 +113,44 @@ TEST_F(TopUp, APackAndAMonthCardAreCreditedByTheServerAndFollowedFiveSecondsLate
     EXPECT_EQ(player.text("lbl_lefttime1"), "15 days");
     EXPECT_TRUE(player.isShown("img_hasbuy1"));
     EXPECT_FALSE(player.isShown("lbl_left2"));
+    expectInStepWithServer(player);
+}
+
+TEST_F(TopUp, APaymentReachesTheFirstDayOfTheTopUpRewardsWhichIsClaimedOnce) {
+    const auto firstRow = [this] {
+        return WidgetDelegate(dynamic_cast<ListView&>(player.widget("list_reward")).row(0));
+    };
+    const auto openDayRewards = [this] {
+        player.game().contract<EventContract>().openEvent(1);
+        player.settle();
+    };
+    pauseIdleLoop(player);
+    openDayRewards();
+    EXPECT_FALSE(firstRow()["btn_getreward"].isShown());
+    EXPECT_EQ(firstRow().label("lbl_noreward").text(), "Not yet");
+    player.tap("btn_close");
+
+    player.tap("btn_charge");
+    player.tap("pnl_buy_2/btn_buy");
+    pay();
+    player.wait(5.5);
+    player.tap("btn_close");
+    openDayRewards();
+    const Whole diamonds = user().ug;
+    const Whole gold = user().ucoin;
+    expectRefusedThenLostChangeNothing(
+        {.command = "getStartChargeActReward", .press = [&] { player.tap(firstRow()["btn_getreward"]); }},
+        [&] {
+            EXPECT_EQ(user().ug, diamonds);
+            EXPECT_TRUE(firstRow()["btn_getreward"].isShown());
+        });
+
+    player.tap(firstRow()["btn_getreward"]);
+    EXPECT_TRUE(player.toasted("Claimed!"));
+    EXPECT_EQ(user().ug, diamonds + 50);
+    EXPECT_EQ(user().ucoin, gold + 20000);
+    EXPECT_EQ(firstRow().label("lbl_day").text(), "Top up on 2 days to receive:");
+    EXPECT_FALSE(firstRow()["btn_getreward"].isShown());
     expectInStepWithServer(player);
 }
 

@@ -29,6 +29,7 @@ void addClubContestEntries(Gallery& gallery);
 void addCountryEntries(Gallery& gallery);
 void addThroneEntries(Gallery& gallery);
 void addTheftEntries(Gallery& gallery);
+void addCountryWarEntries(Gallery& gallery);
 void addArtifactEntries(Gallery& gallery);
 void addSuitEntries(Gallery& gallery);
 void addFriendsEntries(Gallery& gallery);
@@ -37,6 +38,8 @@ void addProfileEntries(Gallery& gallery);
 void addMercenaryContestEntries(Gallery& gallery);
 void addDarkTowerEntries(Gallery& gallery);
 void addMercenaryGrowthEntries(Gallery& gallery);
+void addRechargeEventEntries(Gallery& gallery);
+void addDormantDialogEntries(Gallery& gallery);
 
 inline void addAllEntries(Gallery& gallery) {
     addShellEntries(gallery);
@@ -63,6 +66,7 @@ inline void addAllEntries(Gallery& gallery) {
     addCountryEntries(gallery);
     addThroneEntries(gallery);
     addTheftEntries(gallery);
+    addCountryWarEntries(gallery);
     addArtifactEntries(gallery);
     addSuitEntries(gallery);
     addFriendsEntries(gallery);
@@ -71,6 +75,8 @@ inline void addAllEntries(Gallery& gallery) {
     addMercenaryContestEntries(gallery);
     addDarkTowerEntries(gallery);
     addMercenaryGrowthEntries(gallery);
+    addRechargeEventEntries(gallery);
+    addDormantDialogEntries(gallery);
 }
 
 } // namespace kestrel

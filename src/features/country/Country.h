@@ -20,6 +20,8 @@ void addCvcMemberView(Game& game);
 void addCvcRegicide(Game& game);
 void addCvcCourse(Game& game);
 void addCvcSteal(Game& game);
+void addCvcFlock(Game& game);
+void addCvcUpon(Game& game);
 
 inline void installCountry(Game& game) {
     provideCountryRecord(game);
@@ -35,6 +37,8 @@ inline void installCountry(Game& game) {
     addCvcRegicide(game);
     addCvcCourse(game);
     addCvcSteal(game);
+    addCvcFlock(game);
+    addCvcUpon(game);
 }
 
 } // namespace kestrel

@@ -5,6 +5,7 @@
 #include "features/country/Country.h"
 #include "features/country/Court.h"
 #include "features/country/Emblems.h"
+#include "features/country/KnockoutCommands.h"
 #include "features/country/Record.h"
 #include "features/country/StealCommands.h"
 #include "ui/Toolkit.h"
@@ -27,8 +28,11 @@ class CvcMemberPage final : public Screen<route::CvcMember> {
         onClick("btn_king", [this] {
             game.dialogs.showDialog(route::CvcThrone{UICommon::countryName(countryId(record().cid))});
         });
-        for (const char* event : {"btn_flock", "btn_upon", "btn_huns"})
-            onClick(event, [this] { toast(_TEXT("功能暂未开放")); });
+        onClickAsk("btn_flock", command::WvwStartTime{},
+                   [this](const KnockoutSignUp& signUp) { openKnockout(signUp); });
+        onClickAsk("btn_upon", command::GetYvyinfo{},
+                   [this](const CentralPlainsInfo& info) { game.dialogs.showDialog(route::CvcUpon{info}); });
+        onClick("btn_huns", [this] { toast(_TEXT("功能暂未开放")); });
         onClickAsk("btn_steal", command::GetStealInfo{},
                    [this](const StealState& state) { openTheft(state); });
         onClick("btn_help", [this] { game.contract<GuideContract>().showHelp(HelpTopic::helpCvcMember); });
@@ -50,6 +54,15 @@ class CvcMemberPage final : public Screen<route::CvcMember> {
             game.dialogs.showDialog(route::CvcSteal{state.reply, std::move(attacks)});
         };
         ask(command::GetStealLogId{}, open, {.onRefused = [open](const Value&) { open({}); }});
+    }
+
+    // Before the day's fights the sign-up; once they have begun, today's bracket.
+    void openKnockout(const KnockoutSignUp& signUp) {
+        if (signUp.secondsToStart > 0)
+            return game.dialogs.showDialog(route::CvcFlock{.signUp = signUp});
+        ask(command::GetWvwInfo{}, [this](const std::vector<KnockoutEntry>& bracket) {
+            game.dialogs.showDialog(route::CvcFlock{.bracket = bracket});
+        });
     }
 
     CountryRecord& record() const { return countryRecordOf(game); }

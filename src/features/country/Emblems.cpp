@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::array pageEmblems{146, 147, 152, 148, 150, 151, 149, 153};
 constexpr std::array rowEmblems{129, 130, 135, 131, 133, 134, 132, 136};
+constexpr std::array mainCountryEmblems{170, 171, 176, 172, 174, 175, 173, 177};
 constexpr std::array pickerButtons{44, 45, 50, 46, 48, 49, 47, 51};
 
 // Of a country that no table knows, the first one's picture, so that the row keeps its shape.
@@ -26,6 +27,14 @@ std::string pageEmblem(int index) {
 
 std::string rowEmblem(int index) {
     return fmt::format("res/ui/images2/img_{}.png", numberOf(rowEmblems, index));
+}
+
+std::string knockedOutEmblem(int index) {
+    return fmt::format("res/ui/images2/img_{}_1.png", numberOf(rowEmblems, index));
+}
+
+std::string mainCountryEmblem(int index) {
+    return fmt::format("res/ui/images2/img_{}.png", numberOf(mainCountryEmblems, index));
 }
 
 std::string pickerButton(int index, bool crowned) {

@@ -38,6 +38,14 @@ protected:
 
     void onShow(const Route& route) final { show(route.reply); }
 
+    // Whether the reply is the event's record; one that is not is toasted, and the dialog stays as it was.
+    bool isRecord(const Value& reply) {
+        if (reply.succeeded())
+            return true;
+        this->toast(reply.message());
+        return false;
+    }
+
     // Once an opening: event dialogs do not count down unless they say so.
     void showTimeLeft(std::string_view label, double seconds) {
         this->ui.setText(label, UICommon::timeFormatMin(seconds));

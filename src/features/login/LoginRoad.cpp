@@ -3,7 +3,9 @@
 #include "contracts/GameUI.h"
 #include "core/ErrorReporter.h"
 #include "engine/Engine.h"
+#include "engine/base/Log.h"
 #include "features/login/GameData.h"
+#include "features/login/ServerInfo.h"
 #include "model/Model.h"
 #include "platform/Platform.h"
 #include "ui/Toolkit.h"
@@ -62,6 +64,26 @@ void LoginRoad::doExitGame(const Value& account) {
         doLogin(account);
     else
         game_.scheduler.performWithDelayGlobal([this] { doStartAutoUpdate(); }, 0);
+}
+
+void LoginRoad::fetchNews(std::function<void(const std::vector<NoticeRun>&)> onNews) {
+    if (!game_.user.server)
+        return;
+    const auto onReply = [onNews = std::move(onNews)](const std::string& text) {
+        const std::optional<ServerInfo> info = ServerInfo::parse(text);
+        if (!info || info->news.empty())
+            return;
+        std::vector<NoticeRun> runs;
+        try {
+            runs = parseNoticeText(info->news);
+        } catch (const std::exception& error) {
+            debugLog("The server's news is unreadable: {}", error.what());
+            return;
+        }
+        if (!runs.empty())
+            onNews(runs);
+    };
+    game_.commands.doSend(servernewsQuery(game_, game_.user.server->index), {}, onReply);
 }
 
 void LoginRoad::hideButtons() {

@@ -17,6 +17,7 @@ public:
     void doStartAutoUpdate() override;
     void doExitGame(const Value& account) override;
     bool noOpenCDK() const override { return serverInfo_.noOpenCDK; }
+    void fetchNews(std::function<void(const std::vector<NoticeRun>&)> onNews) override;
 
     void doLogin() override { doLogin({}); }
     void hideButtons() override;

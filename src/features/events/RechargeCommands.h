@@ -1,0 +1,170 @@
+#pragma once
+
+#include "core/Lang.h"
+#include "features/events/Commands.h"
+#include "model/RechargeRules.h"
+
+// The commands of the top-up events, the pack offers and the older reward dialogs, declared once.
+namespace kestrel::command {
+
+// The reward of the first day row not yet claimed; the reply names it, and the event's record anew.
+struct GetStartChargeActReward {
+    static constexpr auto name = "getStartChargeActReward";
+    Params params() const { return {0}; }
+    struct Reply {
+        std::vector<RewardEntry> rewards;
+        Value record; // laid out as the reply of "Act1Info"
+    };
+    static Reply read(const ReplyReader& reply) {
+        return {reply[2].listOf([](const ReplyReader& entry) { return RewardEntry::from(entry.lenient()); }),
+                reply[3].lenient()};
+    }
+    Ledger ledger(const Reply& reply) const {
+        return {.grants = reply.rewards, .grantsHeading = _TEXT("领取成功!")};
+    }
+};
+
+// Whether the first top-up gift waits. Every status is an answer: a refusal's words read as "not yet".
+struct IsGetFirstGift {
+    static constexpr auto name = "isGetFirstGift";
+    static bool answers(int /*status*/) { return true; }
+    enum class State { notToppedUp, claimable, claimed };
+    struct Reply {
+        State state = State::notToppedUp;
+    };
+    static Reply read(const ReplyReader& reply) {
+        const Value& state = reply[2].lenient();
+        if (state.isText() || state.whole() == 0)
+            return {State::notToppedUp};
+        return {state.whole() == 1 ? State::claimable : State::claimed};
+    }
+};
+
+struct GetFirstGift {
+    static constexpr auto name = "getFirstGift";
+    struct Reply {
+        std::vector<RewardEntry> rewards;
+    };
+    static Reply read(const ReplyReader& reply) {
+        return {reply[2].listOf([](const ReplyReader& entry) { return RewardEntry::from(entry.lenient()); })};
+    }
+    Ledger ledger(const Reply& reply) const { return {.grants = reply.rewards}; }
+};
+
+// The bonus diamonds of a reached tier.
+struct GetAct6Reward {
+    static constexpr auto name = "getAct6Reward";
+    static constexpr auto loading = Loading::afterTwoSeconds;
+    int tier = 0;
+    Params params() const { return {tier}; }
+    struct Reply {
+        Whole diamonds = 0;
+    };
+    static Reply read(const ReplyReader& reply) { return {reply[2].whole()}; }
+    Ledger ledger(const Reply& reply) const {
+        return {.grants = {{.itemid = ItemId::diamonds, .count = reply.diamonds}}};
+    }
+};
+
+// The festival tokens of the next tier, which the server keeps. A refusal says nothing.
+struct GetAct13Award {
+    static constexpr auto name = "getAct13Award";
+    static constexpr auto loading = Loading::afterTwoSeconds;
+    static constexpr auto refusal = RefusalShownAs::nothing;
+    int tier = 0;
+    Params params() const { return {tier}; }
+    struct Reply {
+        Whole tokens = 0;
+    };
+    static Reply read(const ReplyReader& reply) { return {reply[2].whole()}; }
+};
+
+// One of the store offer's limited items, for its diamonds.
+struct BuyAct8Item {
+    static constexpr auto name = "buyAct8Item";
+    static constexpr auto title = "限购物品";
+    int position = 0; // 1 or 2
+    Whole diamonds = 0;
+    std::string itemName;
+    Params params() const { return {position}; }
+    Price price() const { return {ItemId::diamonds, diamonds}; }
+    std::string question() const { return _TEXT("确定消耗{1}钻石购买限购物品{2}", diamonds, itemName); }
+    struct Reply {
+        RewardEntry item;
+    };
+    static Reply read(const ReplyReader& reply) { return {{reply[2].integer(), reply[3].whole()}}; }
+    Ledger ledger(const Reply& reply) const { return {.grants = {reply.item}}; }
+};
+
+// A pack of the limited offer; the reply does not name the diamonds it took.
+struct BuyAct15Item {
+    static constexpr auto name = "buyAct15Item";
+    int pack = 0; // 1 or 2
+    Params params() const { return {pack}; }
+    struct Reply {
+        RewardEntry reward;
+    };
+    static Reply read(const ReplyReader& reply) { return {RewardEntry::from(reply[2].table())}; }
+    Ledger ledger(const Reply& reply) const { return {.grants = {reply.reward}}; }
+};
+
+// The day's login gift: gold, diamonds and sometimes a piece.
+struct GetGift {
+    static constexpr auto name = "getGift";
+    struct Reply {
+        Whole gold = 0;
+        Whole diamonds = 0;
+        std::optional<EquipRecord> piece;
+    };
+    static Reply read(const ReplyReader& reply) {
+        const ReplyReader info = reply[2];
+        Reply read{info["coin"].whole(), info["g"].whole(), std::nullopt};
+        if (info["equip"][1].integer() != 0)
+            read.piece = EquipRecord::from(info["equip"][2].table());
+        return read;
+    }
+    Ledger ledger(const Reply& reply) const {
+        Ledger ledger{.grants = {{ItemId::gold, reply.gold}, {ItemId::diamonds, reply.diamonds}},
+                      .announceGrants = false};
+        if (reply.piece)
+            ledger.grants.push_back({ItemId::equipment, 1, reply.piece});
+        return ledger;
+    }
+};
+
+// How often the event list was shown and the mount ranking opened since the last report.
+struct LogTimes {
+    static constexpr auto name = "logTimes";
+    int listShown = 0;
+    int rankingOpened = 0;
+    Params params() const { return {listShown, rankingOpened}; }
+};
+
+// Claims a growth task or gift of the reward records; the reply brings the whole list anew.
+struct GetGiftNew {
+    static constexpr auto name = "getGiftNew";
+    int gid = 0;
+    Params params() const { return {gid}; }
+    struct Reply {
+        std::vector<RewardEntry> rewards;
+        Value list; // laid out as the reply of "getGiftInfoNew"
+    };
+    static Reply read(const ReplyReader& reply) {
+        return {reply[2].listOf([](const ReplyReader& entry) { return RewardEntry::from(entry.lenient()); }),
+                reply[3].lenient()};
+    }
+    Ledger ledger(const Reply& reply) const {
+        return {.grants = reply.rewards, .grantsHeading = _TEXT("领取成功")};
+    }
+};
+
+// The world boss's standing, which its screen opens with.
+struct GetMyBossInfo {
+    static constexpr auto name = "getMyBossInfo";
+    struct Reply {
+        Value payload;
+    };
+    static Reply read(const ReplyReader& reply) { return {reply.lenient()}; }
+};
+
+} // namespace kestrel::command
