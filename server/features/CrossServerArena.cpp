@@ -1,9 +1,11 @@
 // The cross-server arena: a second score ladder, whose computer-run players stand for other servers, five
 // challenges a day, and honour from the rank held and from each fight, to spend on goods.
 #include "model/ArenaRules.h"
+#include "model/HonourExchange.h"
 #include "server/fight/BattleRecord.h"
 #include "server/game/ArenaLadder.h"
 #include "server/game/Fighters.h"
+#include "server/game/Honour.h"
 #include "server/game/LadderDay.h"
 #include "server/game/Loot.h"
 #include "server/game/Wallet.h"
@@ -82,7 +84,10 @@ Json getCbRand(Call& call) {
     return done(top);
 }
 
+// An item of the arena's exchange, or by its goods id one of the honour exchange's offer.
 Json buyHonorShop(Call& call, int item) {
+    if (item >= honour::goodsIdsPerItem)
+        return buyHonourGoods(call, item);
     call.requireLevel(crossServerLevel);
     const arena::Goods* goods = arena::findHonourGoods(item);
     const Whole count = exchange(call, ItemId::honour, goods);

@@ -1,6 +1,7 @@
 // The reward records of the events and shortcut banners, on the weekly schedule of their table, and the
 // record of each event for its dialog.
 #include "server/game/EventSchedule.h"
+#include "server/game/GrowthTasks.h"
 #include "server/game/Wallet.h"
 
 #include <algorithm>
@@ -33,12 +34,7 @@ Json giftRecord(const Visit& visit, const ActivityRow& row) {
 }
 
 Json getGiftInfoNew(Call& call) {
-    Json::Array records;
-    for (const ActivityRow& row : call.tables.cfg_activity)
-        records.push_back(giftRecord(call, row));
-    const bool hasPaid = call.player.vippay > 0;
-    const Record growthTasks{{"all", 0}, {"now", 0}};
-    return done(records, hasPaid, 0, growthTasks, hasPaid);
+    return giftInfoPayload(call);
 }
 
 // The event's status and its record; refused while it is closed or not held.
@@ -61,6 +57,14 @@ void addEventInfo(Commands& commands, std::integer_sequence<int, numbers...>) {
 }
 
 } // namespace
+
+Json giftInfoPayload(Call& call) {
+    Json::Array records = growthTaskRecords(call);
+    for (const ActivityRow& row : call.tables.cfg_activity)
+        records.push_back(giftRecord(call, row));
+    const bool hasPaid = call.player.vippay > 0;
+    return done(records, hasPaid, 0, growthTaskCounts(call), hasPaid);
+}
 
 void addEventCommands(Commands& commands) {
     commands.add("getGiftInfoNew", getGiftInfoNew);

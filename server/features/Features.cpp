@@ -70,6 +70,10 @@ void addMercenaryTrainingCommands(Commands& commands);
 void addRechargeEventCommands(Commands& commands);
 void addPackEventCommands(Commands& commands);
 void addDormantGiftCommands(Commands& commands);
+void addGrowthTaskCommands(Commands& commands);
+void addLevelGiftCommands(Commands& commands);
+void addGiftCodeCommands(Commands& commands);
+void addHonourCommands(Commands& commands);
 
 void addAllCommands(Commands& commands) {
     addArenaCommands(commands);
@@ -130,6 +134,10 @@ void addAllCommands(Commands& commands) {
     addRechargeEventCommands(commands);
     addPackEventCommands(commands);
     addDormantGiftCommands(commands);
+    addGrowthTaskCommands(commands);
+    addLevelGiftCommands(commands);
+    addGiftCodeCommands(commands);
+    addHonourCommands(commands);
 }
 
 void addForgingActions(DeferredActions& actions);

@@ -46,11 +46,6 @@ Json getMcardInfo(Call& call) {
     return done(monthCardDaysLeft(call, 1), monthCardDaysLeft(call, 2));
 }
 
-Json act9Info(Call&) {
-    const int claimed = 0, earned = 0;
-    return done(claimed, earned, list());
-}
-
 } // namespace
 
 void addShellCommands(Commands& commands) {
@@ -60,7 +55,6 @@ void addShellCommands(Commands& commands) {
     commands.add("lvrefresh", acknowledge);
     commands.add("getTradeCodeNew", getTradeCodeNew);
     commands.add("getMcardInfo", getMcardInfo);
-    commands.add("Act9Info", act9Info);
 }
 
 } // namespace kestrel::server

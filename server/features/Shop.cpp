@@ -2,6 +2,7 @@
 #include "model/ShopGoods.h"
 #include "server/game/Clubs.h"
 #include "server/game/Equipment.h"
+#include "server/game/GrowthTasks.h"
 #include "server/game/Hero.h"
 #include "server/game/Wallet.h"
 
@@ -173,6 +174,10 @@ Json buyCoinAll(Call& call) {
 }
 
 } // namespace
+
+Whole shopPurchases(Call& call) {
+    return call.own<Custom>().spending > 0 ? 1 : 0;
+}
 
 void addShopCommands(Commands& commands) {
     commands.add("getShopnew", getShopnew);

@@ -10,6 +10,7 @@
 #include "features/equipment/Equipment.h"
 #include "features/events/Events.h"
 #include "features/forge/Forge.h"
+#include "features/growth/Growth.h"
 #include "features/guide/Guide.h"
 #include "features/login/Login.h"
 #include "features/medals/Medals.h"
@@ -50,6 +51,7 @@ void installFeatures(Game& game) {
     installWar(game);
     installSocial(game);
     installClub(game);
+    installGrowth(game);
 }
 
 } // namespace kestrel

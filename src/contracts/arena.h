@@ -1,8 +1,37 @@
 #pragma once
 
+#include "core/Command.h"
+#include "core/ReplyReader.h"
 #include "core/Value.h"
+#include "model/Ledger.h"
 
-namespace kestrel::route {
+namespace kestrel {
+namespace command {
+
+// Goods for honour: an item of the cross-server arena's exchange, or goods of the honour exchange's offer by
+// their id. The reply names the honour spent, and the goods id bought.
+struct BuyHonorShop {
+    static constexpr auto name = "buyHonorShop";
+    Whole pic = 0;
+    Params params() const { return {pic}; }
+    struct Reply {
+        std::vector<RewardEntry> goods;
+        Whole spent = 0;
+        Whole boughtId = 0;
+    };
+    static Reply read(const ReplyReader& reply) {
+        return {
+            {RewardEntry::from(reply[2].table())}, reply[3].whole(), reply[2]["buyeid"].lenient().whole()};
+    }
+    // Honour is also an item, which the bag's honour shop spends.
+    Ledger ledger(const Reply& reply) const {
+        return {.spends = {{.itemid = ItemId::honour, .count = reply.spent}}, .grants = reply.goods};
+    }
+};
+
+} // namespace command
+
+namespace route {
 
 struct PvpUI {
     static constexpr auto name = "pvpUI";
@@ -40,4 +69,5 @@ struct CrossServerWar {
     Value reply;
 };
 
-} // namespace kestrel::route
+} // namespace route
+} // namespace kestrel

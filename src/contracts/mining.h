@@ -1,8 +1,23 @@
 #pragma once
 
+#include "core/ReplyReader.h"
 #include "core/Value.h"
 
-namespace kestrel::route {
+namespace kestrel {
+namespace command {
+
+// The field as it stands, which the screen reads whole from its route.
+struct GetMineInfo {
+    static constexpr auto name = "getMineInfo";
+    struct Reply {
+        Value payload;
+    };
+    static Reply read(const ReplyReader& reply) { return {reply.lenient()}; }
+};
+
+} // namespace command
+
+namespace route {
 
 struct MiningUI {
     static constexpr auto name = "MiningUI";
@@ -10,4 +25,5 @@ struct MiningUI {
     Value reply;
 };
 
-} // namespace kestrel::route
+} // namespace route
+} // namespace kestrel

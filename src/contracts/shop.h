@@ -1,8 +1,23 @@
 #pragma once
 
+#include "core/ReplyReader.h"
 #include "core/Value.h"
 
-namespace kestrel::route {
+namespace kestrel {
+namespace command {
+
+// The equipment shop's goods, which the shop's screen reads whole from its route.
+struct GetShopnew {
+    static constexpr auto name = "getShopnew";
+    struct Reply {
+        Value payload;
+    };
+    static Reply read(const ReplyReader& reply) { return {reply.lenient()}; }
+};
+
+} // namespace command
+
+namespace route {
 
 struct ShopUI {
     static constexpr auto name = "shopUI";
@@ -35,4 +50,5 @@ struct VipMonthcard {
     Value reply;
 };
 
-} // namespace kestrel::route
+} // namespace route
+} // namespace kestrel

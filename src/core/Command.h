@@ -16,6 +16,10 @@ using ReplyHandler = std::function<void(const Value& payload)>;
 
 enum class CommandError { onNetError, onDataError };
 
+// When a declared command's loading box opens: at once, so that the player cannot press twice; after two
+// seconds; or never.
+enum class Loading { atOnce, afterTwoSeconds, never };
+
 struct CommandOptions {
     // No loading box after two seconds.
     bool noShowLoading = false;

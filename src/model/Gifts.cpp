@@ -34,6 +34,10 @@ std::vector<GiftRecord> GiftRecord::listOf(const Value& reply) {
     return reply[2].listOf(GiftRecord::from);
 }
 
+GrowthTaskCounts GrowthTaskCounts::from(const Value& counts) {
+    return {counts["all"].integer(), counts["now"].integer()};
+}
+
 GiftKind GiftRecord::kind() const {
     if (gid < firstEventGid)
         return GiftKind::growthTask;

@@ -42,4 +42,11 @@ struct GiftRecord {
     std::optional<int> marker() const;
 };
 
+// The growth tasks that earn the bonus, and those done: position 5 of the list reply.
+struct GrowthTaskCounts {
+    int all = 0;
+    int now = 0;
+    static GrowthTaskCounts from(const Value& counts);
+};
+
 } // namespace kestrel

@@ -23,6 +23,8 @@ inline constexpr int skillBook = 15;
 inline constexpr int blessingOil = 16;
 // With as much blessing oil, a high blessing.
 inline constexpr int luckyCharm = 17;
+// Counted towards the VIP level, not kept in the bag.
+inline constexpr int vipPoints = 18;
 // Opens a gem socket, or gives an empty one another colour.
 inline constexpr int copperHammer = 41;
 inline constexpr int redSuitStone = 51;

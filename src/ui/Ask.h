@@ -3,6 +3,7 @@
 #include "core/Command.h"
 #include "core/Lang.h"
 #include "core/ReplyReader.h"
+#include "model/Ledger.h"
 #include "model/Records.h"
 #include "ui/Charge.h"
 
@@ -11,23 +12,9 @@
 
 namespace kestrel {
 
-// What a reply moves between the player and the server. Counts are positive: a spending is taken from the
-// counters and the bag, a grant added to them, each once, through the inventory.
-struct Ledger {
-    std::vector<RewardEntry> spends;
-    std::vector<RewardEntry> grants;
-    // Grants are toasted one by one, as the bag announces what it receives.
-    bool announceGrants = true;
-    // Toasted before the grants, where the view heads them with words of its own.
-    std::string grantsHeading;
-};
-
 // How a refusal (a payload whose status is not 1) reaches the player; `nothing` for a command whose caller
 // has words of its own, in `AskOptions::onRefused`.
 enum class RefusalShownAs { toast, alert, nothing };
-
-// When the loading box opens: at once, so that the player cannot press twice; after two seconds; or never.
-enum class Loading { atOnce, afterTwoSeconds, never };
 
 // The reply of a command that only says it was done.
 struct Done {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/chat.h"
+#include "model/User.h"
 #include "server/chat/ChatServer.h"
 #include "server/chat/Wire.h"
 #include "tests/journeys/Journey.h"

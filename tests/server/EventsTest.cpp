@@ -17,7 +17,7 @@ TEST(EventSchedule, EachRecordOpensOnItsDaysOfTheWeekFromTheDayBreak) {
     TestRealm realm;
     // Monday at noon.
     std::map<Whole, Whole> waits = secondsUntilOpen(realm);
-    EXPECT_EQ(waits.size(), 23U);
+    EXPECT_EQ(waits.size(), 32U);
     EXPECT_EQ(waits[80001], 0);
     EXPECT_EQ(waits[80010], 3 * day + 18 * 3600); // Friday to Sunday
     EXPECT_EQ(waits[80012], 4 * day + 18 * 3600); // the weekend

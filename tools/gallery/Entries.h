@@ -40,6 +40,7 @@ void addDarkTowerEntries(Gallery& gallery);
 void addMercenaryGrowthEntries(Gallery& gallery);
 void addRechargeEventEntries(Gallery& gallery);
 void addDormantDialogEntries(Gallery& gallery);
+void addGrowthEntries(Gallery& gallery);
 
 inline void addAllEntries(Gallery& gallery) {
     addShellEntries(gallery);
@@ -77,6 +78,7 @@ inline void addAllEntries(Gallery& gallery) {
     addMercenaryGrowthEntries(gallery);
     addRechargeEventEntries(gallery);
     addDormantDialogEntries(gallery);
+    addGrowthEntries(gallery);
 }
 
 } // namespace kestrel

@@ -110,19 +110,4 @@ struct ItemChange {
     }
 };
 
-// Goods of the cross-server arena's exchange, for the honour that the reply names.
-struct BuyHonorShop {
-    static constexpr auto name = "buyHonorShop";
-    int pic = 0;
-    Params params() const { return {pic}; }
-    using Reply = ItemChange::Reply;
-    static Reply read(const ReplyReader& reply) {
-        return {{RewardEntry::from(reply[2].table())}, reply[3].whole()};
-    }
-    // Honour is also an item, which the bag's honour shop spends.
-    Ledger ledger(const Reply& reply) const {
-        return {.spends = {{.itemid = ItemId::honour, .count = reply.spent}}, .grants = reply.goods};
-    }
-};
-
 } // namespace kestrel::command

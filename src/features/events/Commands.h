@@ -8,22 +8,6 @@
 // The commands of the event list and the event dialogs, declared once.
 namespace kestrel::command {
 
-// The reward records, of which the list shows the events and banners, and the two top-up gifts' states.
-struct GetGiftInfoNew {
-    static constexpr auto name = "getGiftInfoNew";
-    static constexpr auto loading = Loading::afterTwoSeconds;
-    struct Reply {
-        std::vector<GiftRecord> records;
-        int paygift = 0;
-        int paygift1 = 0;
-    };
-    // The gifts' states may be left out, and are then 0.
-    static Reply read(const ReplyReader& reply) {
-        return {GiftRecord::listOf(reply.lenient()), reply[3].lenient().integer(),
-                reply[6].lenient().integer()};
-    }
-};
-
 namespace event_detail {
 
 // "Act{N}Info", built while compiling.

@@ -1,6 +1,7 @@
 // The older event list in a dialog, with its news and the world boss; the day's login gift; and an empty
 // page.
 #include "contracts/events.h"
+#include "contracts/growth.h"
 #include "contracts/login.h"
 #include "contracts/pve.h"
 #include "engine/widgets/ListView.h"
@@ -34,7 +35,8 @@ class EventListDialog final : public Dialog<route::EventListDialog> {
         tabs_.wire(game, ui["tabs_list"], {&ui["pnl_events"], &ui["pnl_news"]},
                    [this](int tab) { tab == events ? fetchList() : fetchNews(); });
         onClick("btn_pvm", [this] { openWorldBoss(); });
-        onClick("btn_cdkey", [this] { game.dialogs.showSubDialog(this, route::CDkey{1}); });
+        onClick("btn_cdkey",
+                [this] { game.dialogs.showSubDialog(this, route::CDkey{route::CDkey::Kind::giftCode}); });
         onClick("btn_close", [this] {
             close();
             report();

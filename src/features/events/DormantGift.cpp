@@ -1,5 +1,6 @@
 // The older list of growth tasks and gifts, each claimed by itself.
 #include "contracts/events.h"
+#include "contracts/growth.h"
 #include "contracts/login.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/RichText.h"
@@ -116,8 +117,9 @@ class Gift final : public Dialog<route::Gift> {
     }
 
     void claim(int gid) {
-        ask(command::GetGiftNew{gid},
-            [this](const command::GetGiftNew::Reply& reply) { show(reply.list, Listing::afterClaim); });
+        ask(command::GetGiftNewAnnounced{{gid}}, [this](const command::GetGiftNew::Reply& reply) {
+            show(reply.listPayload, Listing::afterClaim);
+        });
     }
 };
 

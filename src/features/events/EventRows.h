@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/events.h"
 #include "features/events/Commands.h"
 #include "ui/WidgetDelegate.h"
 

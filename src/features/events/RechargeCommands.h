@@ -140,24 +140,6 @@ struct LogTimes {
     Params params() const { return {listShown, rankingOpened}; }
 };
 
-// Claims a growth task or gift of the reward records; the reply brings the whole list anew.
-struct GetGiftNew {
-    static constexpr auto name = "getGiftNew";
-    int gid = 0;
-    Params params() const { return {gid}; }
-    struct Reply {
-        std::vector<RewardEntry> rewards;
-        Value list; // laid out as the reply of "getGiftInfoNew"
-    };
-    static Reply read(const ReplyReader& reply) {
-        return {reply[2].listOf([](const ReplyReader& entry) { return RewardEntry::from(entry.lenient()); }),
-                reply[3].lenient()};
-    }
-    Ledger ledger(const Reply& reply) const {
-        return {.grants = reply.rewards, .grantsHeading = _TEXT("领取成功")};
-    }
-};
-
 // The world boss's standing, which its screen opens with.
 struct GetMyBossInfo {
     static constexpr auto name = "getMyBossInfo";

@@ -7,9 +7,8 @@
 // The commands of the mining field, declared once.
 namespace kestrel::command {
 
-// The field as it stands, which the screen's route carries from its opener.
-struct GetMineInfo {
-    static constexpr auto name = "getMineInfo";
+// The field as it stands, as "getMineInfo" tells it to the screen's opener.
+struct MineFieldInfo {
     struct Reply {
         mining::Field field{};
         double secondsLeft = 0;
@@ -18,14 +17,6 @@ struct GetMineInfo {
         int poor = 0;
         int gems = 0;
     };
-    static Reply read(const ReplyReader& reply) {
-        return {mining::fieldOf(reply[2].table()),
-                reply[3].number(),
-                reply[4].integer(),
-                reply[5].integer(),
-                reply[6].integer(),
-                reply[7].integer()};
-    }
     // The opener's payload, read as the wire's loose conventions allow.
     static Reply fromPayload(const Value& payload) {
         return {mining::fieldOf(payload[2]), payload[3].number(),  payload[4].integer(),

@@ -53,10 +53,10 @@ class MiningUI final : public Screen<route::MiningUI> {
         const Value& payload = opening.reply;
         if (!payload.succeeded())
             return toast(payload.message());
-        showField(command::GetMineInfo::fromPayload(payload));
+        showField(command::MineFieldInfo::fromPayload(payload));
     }
 
-    void showField(const command::GetMineInfo::Reply& state) {
+    void showField(const command::MineFieldInfo::Reply& state) {
         field_ = state.field;
         freeNum = state.freeDigs;
         rich = state.rich;

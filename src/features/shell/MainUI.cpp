@@ -5,6 +5,7 @@
 #include "contracts/battle.h"
 #include "contracts/chat.h"
 #include "contracts/events.h"
+#include "contracts/growth.h"
 #include "contracts/guide.h"
 #include "contracts/shop.h"
 #include "contracts/social.h"
@@ -70,8 +71,8 @@ void MainPage::wireSideControls() {
     onClick("img_chatback", [this] { game.contract<ChatContract>().switchWindow(); });
     onClickRequest("btn_rank", "TopTop", {}, opensScreen<route::RankingUI>(game));
     onClickRequest("btn_gift", "friendList", {}, opensDialog<route::Friend>(game));
-    onClickRequest("btn_task", "getGiftInfoNew", {}, [this](const Value& reply) {
-        game.dialogs.showDialog(route::TaskGrow{reply});
+    onClickAsk("btn_task", command::GetGiftInfoNew{}, [this](const command::GetGiftInfoNew::Reply& reply) {
+        game.dialogs.showDialog(route::TaskGrow{reply.records, reply.taskCounts});
         game.model.eventMarkers.hideGrowthTaskDot();
     });
     onClickRequest("btn_mail", "getMail", {}, [this](const Value& reply) {
@@ -99,8 +100,8 @@ void MainPage::wireOffers() {
         const int sign = game.contract<Platform>().native.target() == TargetPlatform::ios ? 1 : 0;
         game.contract<EventContract>().openEvent(storeOfferEvent, {.params = Params{sign}});
     });
-    onClick("btn_free",
-            [this] { request("Act9Info", {}, [this](const Value& reply) { openMilestones(reply); }); });
+    onClickAsk("btn_free", command::LevelGiftsInfo{},
+               [this](const LevelGiftState& gifts) { openMilestones(gifts); });
     onClick("btn_first", [this] { game.contract<EventContract>().openEvent(firstTopUpEvent); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/growth.h"
 #include "contracts/shell.h"
 #include "ui/Toolkit.h"
 
@@ -52,7 +53,7 @@ private:
     void showNoticeDots();
     void DelectImg();
     void activityEffect();
-    void openMilestones(const Value& reply);
+    void openMilestones(const LevelGiftState& gifts);
 
     bool shownBefore_ = false;
     // The level at which the milestone button was last asked about.

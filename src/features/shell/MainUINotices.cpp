@@ -1,5 +1,5 @@
 // What the main page asks the server in order to light its red dots and its milestone button.
-#include "contracts/events.h"
+#include "contracts/growth.h"
 #include "features/shell/GameShell.h"
 #include "features/shell/MainUI.h"
 #include "model/Gifts.h"
@@ -108,12 +108,14 @@ void MainPage::freeEffect(bool giftWaits) {
     }
 }
 
-void MainPage::openMilestones(const Value& reply) {
-    const LevelGifts gifts = LevelGifts::from(reply);
+void MainPage::openMilestones(const LevelGiftState& state) {
+    const LevelGifts gifts{state.claimed, state.reachable};
     if (gifts.leavesNothingToShow(game.user.ulv))
         toast(_TEXT("没有新的开启功能了"));
+    else if (gifts.allClaimed())
+        game.dialogs.showDialog(route::NewFeatures{});
     else
-        game.dialogs.showDialog(route::NewFeatures{gifts.allClaimed() ? Value() : reply});
+        game.dialogs.showDialog(route::NewFeatures{state});
 }
 
 } // namespace kestrel

@@ -3,6 +3,7 @@
 
 #include "engine/widgets/TextInput.h"
 #include "features/shop/Shop.h"
+#include "features/shop/VipProgress.h"
 #include "model/User.h"
 #include "platform/Platform.h"
 #include "ui/Toolkit.h"
@@ -12,17 +13,9 @@ namespace kestrel {
 namespace {
 
 constexpr int packPanels = 7;
-constexpr float progressTextSize = 22;
 
 std::string packPanel(int position) {
     return "pnl_buy_" + std::to_string(position);
-}
-
-Runs vipProgress(const User& user, const VipRow& next) {
-    return {RTE(_TEXT("再充值"), progressTextSize, UICommon::White),
-            RTE(_TEXT("{1}钻石", next.pay - user.vippay), progressTextSize, UICommon::Gold),
-            RTE(_TEXT("即可成为"), progressTextSize, UICommon::White),
-            RTE("VIP" + std::to_string(user.vip + 1), progressTextSize, UICommon::Gold)};
 }
 
 class Charge final : public Dialog<route::Charge> {
@@ -55,29 +48,9 @@ class Charge final : public Dialog<route::Charge> {
     void onShow(const Route&) override { paint(); }
 
     void paint() {
-        paintProgress();
+        paintVipProgress(game, ui, MissingDiamonds::inOneText);
         for (int position = 1; position <= packPanels; ++position)
             ui[packPanel(position)].get("Image_25").setVisible(game.user.paygift == 0 && position != 1);
-    }
-
-    void paintProgress() {
-        const User& user = game.user;
-        RichText& line = ui.richText("pnl_info1");
-        line.setAlign(Align::center, Align::center);
-        const VipRow* next = user.vip < game.cfg.cfg_vip_max ? game.cfg.cfg_vip.find(user.vip + 1) : nullptr;
-        if (!next) {
-            line.setRuns({RTE(_TEXT("您已经是最高等级VIP了"), progressTextSize, UICommon::Gold)});
-            ui.bar("expbar").setPercent(100);
-            ui.setText("bmf_vip_now", "V" + std::to_string(user.vip));
-            ui.setText("bmf_vip_next", "V" + std::to_string(user.vip));
-            return;
-        }
-        const Whole reached = game.cfg.cfg_vip.orBlank(user.vip).pay;
-        const Whole span = next->pay - reached;
-        line.setRuns(vipProgress(user, *next));
-        ui.bar("expbar").setPercent(span > 0 ? static_cast<double>(user.vippay - reached) * 100 / span : 100);
-        ui.setText("bmf_vip_now", "V" + std::to_string(user.vip));
-        ui.setText("bmf_vip_next", "V" + std::to_string(user.vip + 1));
     }
 };
 

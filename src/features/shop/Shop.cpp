@@ -7,6 +7,7 @@ void installShop(Game& game) {
     addShopBuyCoin(game);
     addCharge(game);
     addVipMonthcard(game);
+    addVip(game);
 }
 
 } // namespace kestrel

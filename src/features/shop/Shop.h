@@ -10,5 +10,6 @@ void addShopUI(Game& game);
 void addShopBuyCoin(Game& game);
 void addCharge(Game& game);
 void addVipMonthcard(Game& game);
+void addVip(Game& game);
 
 } // namespace kestrel

@@ -1,0 +1,120 @@
+// A gift code, typed or pasted, redeemed for what the server grants; or a code of the closed test.
+#include "contracts/growth.h"
+#include "core/ErrorReporter.h"
+#include "engine/base/Strings.h"
+#include "engine/widgets/TextInput.h"
+#include "features/growth/Growth.h"
+#include "features/growth/GrowthCommands.h"
+#include "features/growth/RewardWords.h"
+#include "model/User.h"
+#include "platform/Platform.h"
+#include "ui/Rewards.h"
+#include "ui/Toolkit.h"
+
+namespace kestrel {
+
+namespace command {
+
+// A part that does not read as an id and a count is left out.
+GetCdKeyGift::Reply GetCdKeyGift::read(const ReplyReader& reply) {
+    const Value& gift = reply[2].table();
+    Reply read{gift["coin"].whole(), gift["ug"].whole(), gift["s1"].whole(), {}};
+    std::string_view items = gift["items"].text();
+    while (!items.empty()) {
+        const std::size_t comma = items.find(',');
+        const std::string_view part = items.substr(0, comma);
+        items = comma == std::string_view::npos ? "" : items.substr(comma + 1);
+        const std::size_t bar = part.find('|');
+        const std::optional<Whole> id = parseDigits(part.substr(0, bar));
+        const std::optional<Whole> count =
+            bar == std::string_view::npos ? std::nullopt : parseDigits(part.substr(bar + 1));
+        if (id && count && *id > 0)
+            read.items.push_back({.itemid = toInt(*id), .count = *count});
+    }
+    return read;
+}
+
+Ledger GetCdKeyGift::ledger(const Reply& reply) const {
+    Ledger ledger{.announceGrants = false};
+    for (const RewardEntry& amount : {RewardEntry{.itemid = ItemId::gold, .count = reply.coin},
+                                      RewardEntry{.itemid = ItemId::diamonds, .count = reply.ug},
+                                      RewardEntry{.itemid = ItemId::strengtheningStone, .count = reply.s1}})
+        if (amount.count > 0)
+            ledger.grants.push_back(amount);
+    ledger.grants.insert(ledger.grants.end(), reply.items.begin(), reply.items.end());
+    return ledger;
+}
+
+} // namespace command
+
+namespace {
+
+constexpr int longestCode = 20;
+
+// "获得金币+100 钻石+50": the amounts that the gift holds, on one line.
+std::string amountsLine(const command::GetCdKeyGift::Reply& gift) {
+    std::string amounts;
+    if (gift.coin != 0)
+        amounts = _TEXT("{1}金币+{2}", amounts, gift.coin);
+    if (gift.ug != 0)
+        amounts = _TEXT("{1} 钻石+{2}", amounts, gift.ug);
+    if (gift.s1 != 0)
+        amounts = _TEXT("{1} 强化石+{2}", amounts, gift.s1);
+    return _TEXT("获得{1}", amounts);
+}
+
+class CDkey final : public Dialog<route::CDkey> {
+    using Dialog::Dialog;
+
+    void create() override {
+        loadLayout("res/ui/cdkey.json");
+        ui.input("edt_code").setMaxLength(longestCode);
+        onClick("btn_paste", [this] { paste(); });
+        onClick("btn_yes", [this] { redeem(); });
+    }
+
+    void onShow(const Route& opening) override {
+        closedTest_ = opening.kind == route::CDkey::Kind::closedTest;
+        ui.setText("lbl_title", closedTest_ ? _TEXT("删档测试CDKEY兑换") : _TEXT("CDKEY兑换"));
+    }
+
+    // The box keeps the first characters of a longer text, and its own where there is none, as on a desktop.
+    void paste() {
+        const std::u32string clip = decodeUtf8(game.contract<Platform>().getClipText());
+        if (!clip.empty())
+            ui.input("edt_code").setText(encodeUtf8(std::u32string_view(clip).substr(0, longestCode)));
+    }
+
+    void redeem() {
+        const std::string code = ui.input("edt_code").text();
+        // So that no error report repeats it.
+        game.errors.addSecret(code);
+        if (closedTest_)
+            return ask(command::ChangeCDKEY{code}, [this](const command::ChangeCDKEY::Reply& reply) {
+                toast(_TEXT("获得钻石*{1}", reply.diamonds));
+                toast(_TEXT("VIP等级提升到VIP{1}", reply.vip));
+                game.user.vip = reply.vip;
+            });
+        ask(command::GetCdKeyGift{game.contract<Platform>().platformName, code},
+            [this](const command::GetCdKeyGift::Reply& gift) { announce(gift); });
+    }
+
+    // Already credited: only the words remain.
+    void announce(const command::GetCdKeyGift::Reply& gift) {
+        close();
+        if (gift.coin != 0 || gift.ug != 0 || gift.s1 != 0)
+            toast(amountsLine(gift));
+        for (const RewardEntry& item : gift.items)
+            toast(UICommon::countedName(knownItemName(game.cfg, item.itemid), item.count));
+    }
+
+    bool closedTest_ = false;
+};
+
+} // namespace
+
+void addCDkey(Game& game) {
+    game.dialogs.add<CDkey>();
+}
+
+} // namespace kestrel
