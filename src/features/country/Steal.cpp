@@ -25,10 +25,12 @@ struct BoxLook {
     std::array<const char*, 3> contents;
 };
 
+// The diamond box's name has a key of its own, which reads as the bare word does, since other texts join that
+// word to a count.
 constexpr std::array boxLooks{
     BoxLook{"白银", {124, 252, 0}, {"坐骑进阶石*1", "技能书*1", "勋章牌*1"}},
     BoxLook{"黄金", {0, 191, 255}, {"神器碎片*1 坐骑进阶石*1", "神器碎片*1 勋章牌*1", "神器碎片*1 技能书*1"}},
-    BoxLook{"钻石", diamondColor, {"神器碎片*1 坐骑进阶石*1 勋章牌*1 技能书*1", "", ""}},
+    BoxLook{"钻石级", diamondColor, {"神器碎片*1 坐骑进阶石*1 勋章牌*1 技能书*1", "", ""}},
 };
 
 const BoxLook* lookOf(int kind) {
