@@ -88,6 +88,9 @@ TEST_F(PalaceTheft, AThiefSearchesSeesTheGuardsAttackReplayedEscapesAndFindsTheB
     ASSERT_THAT(player.sent("getItemByType"), SizeIs(1));
     EXPECT_EQ(player.text("lbl_stealtime"), "No box yet");
     EXPECT_NE(boxItemsOwned(), before);
+    EXPECT_TRUE(player.sees("The palace theft brought you:")) << "in the reward summary";
+    player.tap("btn_get");
+    EXPECT_FALSE(player.game().dialogs.isShowing("GetRewards"));
     expectInStepWithServer(player);
 }
 

@@ -82,12 +82,10 @@ class CvcStealDialog final : public Fights<Dialog<route::CvcSteal>>, public CvcS
                 ui.setText("lbl_stealtime", _TEXT("得到{1}宝箱", record.box.name()));
             }
         }
-        if (record.boxleft > 0) {
+        const bool searching = record.boxleft > 0;
+        if (searching)
             startSearch(static_cast<double>(record.boxleft));
-            setButtonsReady(ui, false);
-        } else {
-            setButtonsReady(ui, true);
-        }
+        setButtonsReady(ui, !searching);
         isFirst_ = record.isdie == 0;
         ui.setText("btn_steal", isFirst_ ? _TEXT("窃取宝箱") : _TEXT("更换宝箱"));
         if (isFirst_)
@@ -195,10 +193,11 @@ class CvcStealDialog final : public Fights<Dialog<route::CvcSteal>>, public CvcS
     // A refused claim is tried again a little later, for as long as the dialog stays open.
     void claim() {
         ask(command::GetItemByType{},
-            [this](const std::vector<RewardEntry>&) {
+            [this](const std::vector<RewardEntry>& contents) {
                 isGet_ = false;
                 showNoBox(ui);
                 reload();
+                game.dialogs.showDialog(theftSummary(contents));
             },
             {.onRefused = [this](const Value&) { startEscape(claimRetry); }});
     }

@@ -55,9 +55,8 @@ struct GetItemByType {
     static constexpr auto name = "getItemByType";
     using Reply = std::vector<RewardEntry>;
     static Reply read(const ReplyReader& reply) { return reply.lenient()[2].listOf(RewardEntry::from); }
-    Ledger ledger(const Reply& contents) const {
-        return {.grants = contents, .grantsHeading = _TEXT("您参加皇宫窃宝，获得")};
-    }
+    // Shown by the reward summary instead.
+    Ledger ledger(const Reply& contents) const { return {.grants = contents, .announceGrants = false}; }
 };
 
 } // namespace kestrel::command

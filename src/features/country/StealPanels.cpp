@@ -102,4 +102,11 @@ std::string eventClockText(double secondsToEnd) {
     return _TEXT("活动已结束");
 }
 
+route::GetRewards theftSummary(const std::vector<RewardEntry>& contents) {
+    constexpr float headlineSize = 25;
+    return {.runs = {RTE(_TEXT("您参加皇宫窃宝，获得"), headlineSize, UICommon::White)},
+            .gifts = contents,
+            .kind = RewardsType::cvcSteal};
+}
+
 } // namespace kestrel

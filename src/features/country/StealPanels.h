@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/country.h"
 #include "features/country/Steal.h"
 #include "ui/WidgetDelegate.h"
 
@@ -21,6 +22,9 @@ void setButtonsReady(const WidgetDelegate& ui, bool ready);
 void greyLeaving(const WidgetDelegate& ui);
 // The bar of a search or of an escape with that long left.
 void showProgress(const WidgetDelegate& ui, Whole secondsLeft, Whole length);
+
+// The reward summary of a box brought home.
+route::GetRewards theftSummary(const std::vector<RewardEntry>& contents);
 
 // Until 22:00 by the phone's clock, whatever the day.
 double secondsToTheftsEnd(double now);
