@@ -35,7 +35,15 @@ struct PracticeServer::Parts {
                 HttpResponse{"Not found", "text/plain", HttpResponse::notFound});
         if (const auto staged = gate.takeStagedReply(request.body["func"]))
             return {*staged};
-        return {realm.answer(request.body, request.peer).dump()};
+        HttpResponse response{realm.answer(request.body, request.peer).dump()};
+        tellChat();
+        return response;
+    }
+
+    // Before the reply goes, so that the chat's message is on its way when the client reads the reply.
+    void tellChat() {
+        for (const ChatNotice& notice : realm.takeChatNotices())
+            chat.tellGameMethod(notice.to, notice.from, notice.body);
     }
 
     void log(const HttpRequest& request) {
@@ -52,6 +60,7 @@ struct PracticeServer::Parts {
         } catch (const Refusal& refusal) {
             throw Error("Refused: {}", refusal.payload.dump());
         }
+        tellChat();
     }
 
     const bool logging;
@@ -120,7 +129,9 @@ Json PracticeServer::ask(const std::string& account, const std::string& command,
                          const Json::Array& parameters, std::string_view language) {
     Whole uid = 0;
     parts_->transact([&](Visit& visit) { uid = accountNamed(visit, account).characters.front(); });
-    return parts_->realm.answerAs(uid, command, parameters, language);
+    Json payload = parts_->realm.answerAs(uid, command, parameters, language);
+    parts_->tellChat();
+    return payload;
 }
 
 Whole PracticeServer::addCharacter(const std::string& account, int job, int sex) {

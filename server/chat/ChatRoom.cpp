@@ -205,6 +205,14 @@ void ChatRoom::wearTitle(Json& body, Whole uid) const {
         body.set("chid", worn);
 }
 
+void ChatRoom::tellGameMethod(Whole to, Whole from, std::string_view body) const {
+    const std::optional<Member> sender = lookUp(from);
+    if (!sender)
+        return;
+    const std::string frame = spokenFrame(Told::gameMethod, sender->speaker, body);
+    tell(frame, [to](const Member& member) { return member.speaker.uid == to; });
+}
+
 void ChatRoom::relay(Told id, const Member& sender, FieldReader fields) {
     if (fields.integer() != sender.speaker.uid)
         throw Error("A chat message bears another player's id");

@@ -43,6 +43,8 @@ public:
     void greetAll() const;
     // One of the computer-run players says something to everyone signed in, now.
     void chatterOnce();
+    // A game-method message from one player, which only the other's connections hear.
+    void tellGameMethod(Whole to, Whole from, std::string_view body) const;
 
 private:
     struct Member {

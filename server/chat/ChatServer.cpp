@@ -313,6 +313,10 @@ void ChatServer::sendToAll(const std::string& bytes) {
     listener_->perform([&] { listener_->room.tellAll(bytes); });
 }
 
+void ChatServer::tellGameMethod(Whole to, Whole from, const std::string& body) {
+    listener_->perform([&] { listener_->room.tellGameMethod(to, from, body); });
+}
+
 void ChatServer::greetAll() {
     listener_->perform([this] { listener_->room.greetAll(); });
 }

@@ -44,6 +44,8 @@ public:
     void broadcast(const std::string& runs);
     // The same for any bytes; Wire.h makes frames.
     void sendToAll(const std::string& bytes);
+    // A game-method message that the game sends from one player to another, such as a guard's attack.
+    void tellGameMethod(Whole to, Whole from, const std::string& body);
     // What greetsInChat gives at a sign-in, now, to all who are signed in.
     void greetAll();
     // What greetsInChat has a computer-run player say every little while, now.

@@ -30,6 +30,9 @@ void addCountryRegicideCommands(Commands& commands);
 void addCountryActions(DeferredActions& actions);
 void addHunRaidCommands(Commands& commands);
 void addHunRaidActions(DeferredActions& actions);
+void addThroneContestCommands(Commands& commands);
+void addThroneContestActions(DeferredActions& actions);
+void addPalaceTheftCommands(Commands& commands);
 void addCountryKnockoutCommands(Commands& commands);
 void addCountryKnockoutActions(DeferredActions& actions);
 void addCentralPlainsCommands(Commands& commands);
@@ -137,6 +140,8 @@ void addAllCommands(Commands& commands) {
     addMercenaryWarCommands(commands);
     addTrialCommands(commands);
     addMercenaryTrainingCommands(commands);
+    addThroneContestCommands(commands);
+    addPalaceTheftCommands(commands);
     addRechargeEventCommands(commands);
     addPackEventCommands(commands);
     addDormantGiftCommands(commands);
@@ -164,6 +169,7 @@ void addAllDeferredActions(DeferredActions& actions) {
     addCentralPlainsActions(actions);
     addFriendActions(actions);
     addMailActions(actions);
+    addThroneContestActions(actions);
 }
 
 } // namespace kestrel::server

@@ -10,6 +10,13 @@
 
 namespace kestrel::server {
 
+// A game-method message of the chat, which the chat server passes to a player once the transaction is kept.
+struct ChatNotice {
+    Whole to = 0;
+    Whole from = 0;
+    std::string body; // JSON
+};
+
 // All that a command may use, for the length of its transaction.
 class Visit {
 public:
@@ -21,6 +28,13 @@ public:
     // Unix time in seconds.
     const Whole now;
     Passwords& passwords;
+    // Told once the transaction is kept; dropped with it.
+    std::vector<ChatNotice>* chatNotices = nullptr;
+
+    void tellInChat(ChatNotice notice) const {
+        if (chatNotices)
+            chatNotices->push_back(std::move(notice));
+    }
 
     // The days are numbered; each begins at six in the morning, UTC.
     Whole day() const;

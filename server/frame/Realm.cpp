@@ -99,9 +99,17 @@ void Realm::transact(const std::function<void(Visit&)>& work, std::string_view l
 void Realm::runTransaction(const Content& content, Random& random, Passwords& passwords,
                            const std::function<void(Visit&)>& work) {
     Store store(database_);
-    Visit visit{store, random, content, content.tables(), static_cast<Whole>(clock_.wall()), passwords};
+    std::vector<ChatNotice> told;
+    Visit visit{store,     random, content, content.tables(), static_cast<Whole>(clock_.wall()),
+                passwords, &told};
     work(visit);
     store.commit();
+    std::ranges::move(told, std::back_inserter(chatNotices_));
+}
+
+std::vector<ChatNotice> Realm::takeChatNotices() {
+    const std::scoped_lock lock(mutex_);
+    return std::exchange(chatNotices_, {});
 }
 
 void Realm::runDueActions(const Content& content, Passwords& passwords) {

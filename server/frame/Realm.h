@@ -30,6 +30,8 @@ public:
     std::optional<std::uint64_t> sessionOf(Whole uid);
     // The language of the player's last command with a valid key; English before any.
     std::string languageOf(Whole uid);
+    // The chat's messages that kept transactions have told since the last call, oldest first.
+    std::vector<ChatNotice> takeChatNotices();
 
 private:
     using Identify = std::function<Whole(Visit&)>;
@@ -61,6 +63,7 @@ private:
     std::map<Whole, Session> sessions_;
     std::uint64_t sessionsBegun_ = 0;
     std::map<Whole, std::string> lastLanguage_;
+    std::vector<ChatNotice> chatNotices_;
 };
 
 } // namespace kestrel::server

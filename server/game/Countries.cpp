@@ -6,6 +6,7 @@
 #include "server/game/CountryRegicide.h"
 #include "server/game/HunRaid.h"
 #include "server/game/Population.h"
+#include "server/game/ThroneContest.h"
 
 #include <array>
 
@@ -40,6 +41,7 @@ void foundCountries(Visit& visit, Countries& countries) {
     }
     scheduleRegicide(visit);
     scheduleHunRaid(visit);
+    scheduleThroneContest(visit);
     countries.emperor = countries.byIndex[1].king;
     countries.emperors.push_back({countries.emperor, firstReign});
     knockoutOf(visit);

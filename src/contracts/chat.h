@@ -63,6 +63,9 @@ public:
     virtual void stopPlay() = 0;
 };
 
+// The game method of the palace theft: a guard's attack, and the queue of attacks to replay.
+inline constexpr auto stealMethod = "steal";
+
 struct QueuedAttack {
     Whole logId = 0;
     std::string attacker;

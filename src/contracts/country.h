@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/chat.h"
 #include "core/ReplyReader.h"
 #include "core/Value.h"
 #include "engine/widgets/RichTextElement.h"
@@ -123,6 +124,13 @@ struct CvcRegicide {
 struct CvcCourse {
     static constexpr auto name = "CvcCourse";
     Value reply;
+};
+
+// The palace theft, with the whole reply of "getStealInfo" and the attacks on the player not seen yet.
+struct CvcSteal {
+    static constexpr auto name = "CvcSteal";
+    Value reply;
+    std::vector<QueuedAttack> attacks;
 };
 
 // The countries' knockout: its sign-up, or today's bracket once the day's fights have begun.

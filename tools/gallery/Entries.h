@@ -29,6 +29,8 @@ void addClubLifeEntries(Gallery& gallery);
 void addClubContestEntries(Gallery& gallery);
 void addCountryEntries(Gallery& gallery);
 void addCountryHunEntries(Gallery& gallery);
+void addThroneEntries(Gallery& gallery);
+void addTheftEntries(Gallery& gallery);
 void addCountryWarEntries(Gallery& gallery);
 void addArtifactEntries(Gallery& gallery);
 void addSuitEntries(Gallery& gallery);
@@ -69,6 +71,8 @@ inline void addAllEntries(Gallery& gallery) {
     addClubContestEntries(gallery);
     addCountryEntries(gallery);
     addCountryHunEntries(gallery);
+    addThroneEntries(gallery);
+    addTheftEntries(gallery);
     addCountryWarEntries(gallery);
     addArtifactEntries(gallery);
     addSuitEntries(gallery);

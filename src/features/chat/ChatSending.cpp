@@ -84,8 +84,9 @@ void ChatUI::sendPrivateMsg(Whole touid, const std::string& text) {
 }
 
 void ChatUI::sendSteal(Whole muid) {
-    sendBody(ChatRequest::gameMethod,
-             Json::Object{{"method", "steal"}, {"muid", muid}, {"content", contentOf("logid", stealLogId)}});
+    sendBody(
+        ChatRequest::gameMethod,
+        Json::Object{{"method", stealMethod}, {"muid", muid}, {"content", contentOf("logid", stealLogId)}});
 }
 
 bool ChatUI::takeTurn() {

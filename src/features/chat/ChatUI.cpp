@@ -50,6 +50,7 @@ void ChatUI::onLoginOut() {
     privateMessages_.emplace(game_);
     ignorelist_.clear();
     standing_ = {};
+    gameMethod.clear();
 }
 
 bool ChatUI::storedSwitch(const char* key) const {
@@ -131,10 +132,10 @@ void ChatUI::handle(const ChatBroadcast& broadcast) {
     game_.messages.showSystemBroadcast(runs);
 }
 
-void ChatUI::handle(const GameMethod& message) {
-    if (message.method != "steal")
-        return;
-    gameMethod.try_emplace(message.method);
+// Whatever its body says, and whoever sent it, a game-method message is only a hint that the palace theft has
+// attacks to fetch from the game server.
+void ChatUI::handle(const GameMethod&) {
+    gameMethod.try_emplace(stealMethod);
     if (auto* theft = game_.dialogs.find<CvcSteal>(); theft && game_.dialogs.isShowing(CvcSteal::dialogName))
         theft->revealRealTimeList();
 }

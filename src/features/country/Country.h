@@ -20,6 +20,8 @@ void addCvcMemberView(Game& game);
 void addCvcRegicide(Game& game);
 void addCvcHuns(Game& game);
 void addGetRewards(Game& game);
+void addCvcCourse(Game& game);
+void addCvcSteal(Game& game);
 void addCvcFlock(Game& game);
 void addCvcUpon(Game& game);
 
@@ -37,6 +39,8 @@ inline void installCountry(Game& game) {
     addCvcRegicide(game);
     addCvcHuns(game);
     addGetRewards(game);
+    addCvcCourse(game);
+    addCvcSteal(game);
     addCvcFlock(game);
     addCvcUpon(game);
 }

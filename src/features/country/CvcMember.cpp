@@ -8,6 +8,7 @@
 #include "features/country/HunCommands.h"
 #include "features/country/KnockoutCommands.h"
 #include "features/country/Record.h"
+#include "features/country/StealCommands.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -35,8 +36,8 @@ class CvcMemberPage final : public Screen<route::CvcMember> {
                    [this](const KnockoutSignUp& signUp) { openKnockout(signUp); });
         onClickAsk("btn_upon", command::GetYvyinfo{},
                    [this](const CentralPlainsInfo& info) { game.dialogs.showDialog(route::CvcUpon{info}); });
-        for (const char* event : {"btn_steal"})
-            onClick(event, [this] { toast(_TEXT("功能暂未开放")); });
+        onClickAsk("btn_steal", command::GetStealInfo{},
+                   [this](const StealState& state) { openTheft(state); });
         onClick("btn_help", [this] { game.contract<GuideContract>().showHelp(HelpTopic::helpCvcMember); });
     }
 
@@ -48,6 +49,14 @@ class CvcMemberPage final : public Screen<route::CvcMember> {
         ui.setText("lbl_gold", membership.gold);
         ui.setText("lbl_mark", membership.mark);
         ui.image("img_country").setPicture(country::pageEmblem(record().cid));
+    }
+
+    // With the attacks on the player that he has not seen, or none when they cannot be had.
+    void openTheft(const StealState& state) {
+        const auto open = [this, state](std::vector<QueuedAttack> attacks) {
+            game.dialogs.showDialog(route::CvcSteal{state.reply, std::move(attacks)});
+        };
+        ask(command::GetStealLogId{}, open, {.onRefused = [open](const Value&) { open({}); }});
     }
 
     // Before the day's fights the sign-up; once they have begun, today's bracket.

@@ -64,17 +64,7 @@ class CvcRegicide final : public Dialog<route::CvcRegicide> {
     // Opened from mail before any membership reply came, the record is filled first; without a country the
     // dialog closes.
     void fetchMembershipOnce() {
-        CountryRecord& record = countryRecordOf(game);
-        if (record.cid != 0)
-            return;
-        ask(command::GetMyCountry{},
-            [this](const command::GetMyCountry::Reply& reply) {
-                if (reply.membership)
-                    countryRecordOf(game).keep(*reply.membership);
-                else
-                    close();
-            },
-            {.onFailure = [this] { close(); }});
+        countryRecordOf(game).fillOnce(guard([this] { close(); }));
     }
 
     int showFinished(const RegicideState& state) {

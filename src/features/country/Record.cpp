@@ -35,6 +35,19 @@ void CountryRecord::keep(const CountryMembership& membership) {
     kingName = membership.kingName;
 }
 
+void CountryRecord::fillOnce(Callback onNoCountry) {
+    if (cid != 0)
+        return;
+    ask(game_, command::GetMyCountry{},
+        [this, onNoCountry](const command::GetMyCountry::Reply& reply) {
+            if (reply.membership)
+                keep(*reply.membership);
+            else if (onNoCountry)
+                onNoCountry();
+        },
+        {.onFailure = onNoCountry});
+}
+
 void CountryRecord::entered(const CountryMembership& membership, int post) {
     game_.screens.switchTo(route::CvcMember{membership});
     game_.contract<ChatContract>().updateCvc(static_cast<int>(membership.cid), post);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/country.h"
+#include "core/Scheduler.h"
 #include "engine/base/Lifetime.h"
 
 namespace kestrel {
@@ -20,6 +21,9 @@ public:
     std::string kingName;
 
     void keep(const CountryMembership& membership);
+    // For a view that mail opens before any membership reply came: asks the server once and keeps the reply.
+    // `onNoCountry`, where given, is called for a player without a country, or when no reply can be read.
+    void fillOnce(Callback onNoCountry);
     // The page of the country, after a membership changed, and the chat's report of it with that post.
     void entered(const CountryMembership& membership, int post);
 

@@ -47,7 +47,7 @@ protected:
     void drawTiers(const std::vector<TierState>& states) {
         std::vector<int> tiers(states.size());
         std::iota(tiers.begin(), tiers.end(), 1);
-        ui.list("lst_tiers").showRows(tiers, [this, &states](Node& node, int tier) {
+        ui.list("lst_tiers").showRows(tiers, [this, states](Node& node, int tier) {
             drawTier(WidgetDelegate(node), tier, states.at(tier - 1));
         });
     }
