@@ -1,5 +1,8 @@
 #include "contracts/country.h"
 #include "model/CountryRules.h"
+#include "model/Inventory.h"
+#include "model/Model.h"
+#include "model/TheftRules.h"
 #include "model/User.h"
 #include "tests/journeys/CountryJourney.h"
 #include "tools/drive/BossFights.h"
@@ -9,15 +12,16 @@ namespace {
 
 // Chu, one of the seven against the emperor's Qin.
 constexpr int weeksCountry = 2;
-constexpr int weeksLevel = 40;
+constexpr int weeksLevel = 100;
 constexpr double dayLength = 86'400;
 // The virtual clock starts on a Monday at noon UTC.
 constexpr double weekBegan = VirtualClock::defaultStart - 12 * 3600;
 
 enum WeekDay { monday, tuesday, wednesday, thursday, friday, saturday, sunday, nextMonday };
 
-// A strong commoner of Chu who leads the arena, and so will be named a general on Friday night. He plays the
-// week on the virtual clock, from Monday afternoon to the next Monday; the server runs its events by itself.
+// A commoner of Chu who leads the arena and outmatches every king: named a general on Friday night, he takes
+// Chu's crown on Saturday and the throne on Sunday. He plays the week on the virtual clock, from Monday
+// afternoon to the next Monday, and the server runs its events by itself.
 struct CountryWeek : Journey {
     CountryWeek() {
         setUpChampion(player, weeksLevel);
@@ -64,6 +68,24 @@ struct CountryWeek : Journey {
         while (player.isShown("btn_getreward"))
             player.tap("btn_getreward");
         player.tap("btn_close");
+    }
+
+    // The throne contest, as a king opens it before its mail comes.
+    void openContest() {
+        openCountry();
+        player.tap("btn_emperor");
+        player.tap("btn_found");
+    }
+    void closeContest() {
+        player.tap("btn_close1");
+        player.tap("btn_close");
+    }
+
+    Whole owned(int item) { return game().model.inventory.getItemCount(item); }
+    // Of what the palace's boxes hold.
+    Whole boxItemsOwned() {
+        using namespace ItemId;
+        return owned(artifactFragment) + owned(mountStone) + owned(medalToken) + owned(skillBook);
     }
 
     // What the country page names as the king.
@@ -146,19 +168,13 @@ TEST_F(CountryWeek, EachEventOpensRunsAndPaysInItsTurn) {
              gainsGold([this] { player.tap("btn_get"); });
              player.tap("btn_close");
          }},
-        {saturday, 20, 7, "the generals' challenge",
+        {saturday, 20, 30, "the generals' challenge: he takes the crown",
          [this] {
-             openChallenge();
-             EXPECT_EQ(player.text("lbl_state"), "Under way");
-             EXPECT_THAT(player.text("list_threat"), HasSubstr(user().uname + " Over"));
-             closeChallenge();
-         }},
-        {saturday, 20, 30, "the generals' result",
-         [this] {
-             const std::string king = shownKing();
+             EXPECT_EQ(shownKing(), user().uname);
+             EXPECT_EQ(player.text("lbl_class"), "King");
              openChallenge();
              EXPECT_EQ(player.text("lbl_state"), "Over");
-             EXPECT_EQ(player.text("lbl_king"), fmt::format("The crown went to {}!", king));
+             EXPECT_EQ(player.text("lbl_king"), fmt::format("The crown went to {}!", user().uname));
              closeChallenge();
          }},
         {saturday, 22, 0, "the Hun raid's sign-up",
@@ -168,6 +184,15 @@ TEST_F(CountryWeek, EachEventOpensRunsAndPaysInItsTurn) {
              player.tap("btn_join");
              EXPECT_EQ(player.text("btn_join"), "Signed up");
              player.tap("btn_close");
+         }},
+        {sunday, 10, 0, "the kings' sign-up for the throne",
+         [this] {
+             openContest();
+             EXPECT_EQ(player.text("lbl_state"), "Sign-up open");
+             player.tap("btn_join");
+             EXPECT_TRUE(player.toasted("Signed up: the pairings can be seen from 7 pm"));
+             EXPECT_EQ(player.text("btn_join"), "Signed up");
+             closeContest();
          }},
         {sunday, 19, 15, "the Hun raid",
          [this] {
@@ -183,10 +208,43 @@ TEST_F(CountryWeek, EachEventOpensRunsAndPaysInItsTurn) {
              EXPECT_THAT(player.text("pnl_giftinfo"), HasSubstr("points"));
              gainsGold([this] { player.tap("btn_get"); });
          }},
-        {nextMonday, 13, 0, "the next week's knockout",
+        {sunday, 20, 5, "the throne contest",
+         [this] {
+             openContest();
+             EXPECT_EQ(player.text("lbl_state"), "Round 1 over");
+             EXPECT_THAT(player.text("svc_report"), HasSubstr("Round 1:"));
+             closeContest();
+         }},
+        {sunday, 20, 25, "the throne's result by mail: he is the emperor",
+         [this] {
+             openMailbox();
+             player.tap("btn_view");
+             ASSERT_TRUE(game().dialogs.isShowing(route::CvcCourse::name));
+             EXPECT_EQ(player.text("lbl_state"), "Over");
+             EXPECT_EQ(player.text("lbl_king"), fmt::format("The throne goes to {}!", user().uname));
+             player.tap("btn_close1");
+             player.tap("btn_close");
+             const Whole prestige = owned(ItemId::prestige);
+             claimMail();
+             EXPECT_GT(owned(ItemId::prestige), prestige);
+         }},
+        {sunday, 20, 35, "the palace theft: the emperor's country guards",
+         [this] {
+             openEvent("btn_steal");
+             EXPECT_EQ(player.text("lbl_title"), "Guard the Palace");
+             EXPECT_EQ(player.text("lbl_stealNum"), std::to_string(theft::chances));
+             const Whole loot = boxItemsOwned();
+             player.tap("img_play1/img_icon");
+             player.tap("btn_yes");
+             watchFight(player);
+             EXPECT_EQ(player.text("lbl_stealNum"), std::to_string(theft::chances - 1));
+             EXPECT_GT(boxItemsOwned(), loot) << "the thief's box is his";
+             player.tap("btn_close");
+         }},
+        {nextMonday, 13, 0, "the next week's knockout, which a king joins without signing up",
          [this] {
              openEvent("btn_flock");
-             EXPECT_EQ(player.text("lbl_stast"), "Sign-up is open, from 9 pm until 6 pm the next day");
+             EXPECT_EQ(player.text("lbl_stast"), "You have joined the knockout");
              player.tap("btn_close");
          }},
     };
