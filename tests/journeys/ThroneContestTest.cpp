@@ -1,5 +1,6 @@
 #include "server/game/ThroneContest.h"
 #include "contracts/country.h"
+#include "engine/widgets/ListView.h"
 #include "model/CountryRules.h"
 #include "model/Inventory.h"
 #include "model/Model.h"
@@ -58,6 +59,15 @@ TEST_F(ThroneContest, AKingOpensTheMailAfterTheFinalAndFindsTheResultAndItsRecor
     player.tap("btn_back");
     ASSERT_TRUE(game().dialogs.isShowing(route::CvcReplay::name));
     EXPECT_THAT(player.sent("getkvkList"), SizeIs(1));
+    // A round's replay plays above the dialogs and hands back the list as it was, with no prize.
+    const std::string rows = player.text("list");
+    const Whole gold = user().ucoin;
+    player.tap(dynamic_cast<ListView&>(player.widget("list")).row(0).get("btn_replay"));
+    EXPECT_FALSE(game().dialogs.find(route::CvcReplay::name)->isShown());
+    watchFight(player);
+    EXPECT_TRUE(game().dialogs.find(route::CvcReplay::name)->isShown());
+    EXPECT_EQ(player.text("list"), rows);
+    EXPECT_EQ(user().ucoin, gold);
     EXPECT_EQ(game().model.inventory.getItemCount(ItemId::prestige), prestige);
     expectInStepWithServer(player);
 }
