@@ -14,8 +14,11 @@ constexpr std::string_view chatMutationMark = "  CHAT FRAME MUTATED: ";
 constexpr std::string_view chatDropMark = "  CHAT DROPPED";
 
 // Processor time, unlike the wall clock's, does not run out sooner on a busy machine. Either sanitizer makes
-// a step several times slower.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// a step several times slower; the thread checker, which also counts every thread's time, twenty times and
+// more, so that a journey's fights played as one step take minutes.
+#if defined(__SANITIZE_THREAD__)
+constexpr int secondsForAStep = 600;
+#elif defined(__SANITIZE_ADDRESS__)
 constexpr int secondsForAStep = 120;
 #else
 constexpr int secondsForAStep = 20;
