@@ -1,7 +1,7 @@
 #include "contracts/GameUI.h"
 #include "contracts/chat.h"
 #include "contracts/club.h"
-#include "contracts/shell.h"
+#include "core/Numbers.h"
 #include "features/club/Membership.h"
 #include "model/ClubPosts.h"
 #include "model/ClubRules.h"

@@ -1,6 +1,7 @@
 #include "contracts/club.h"
 #include "contracts/GameUI.h"
 #include "contracts/chat.h"
+#include "contracts/shell.h"
 #include "engine/widgets/TextInput.h"
 #include "model/User.h"
 #include "tests/journeys/ChatJourney.h"

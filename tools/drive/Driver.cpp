@@ -23,6 +23,15 @@ constexpr double settleSeconds = 0.25;
 constexpr double waitingFrame = 1.0 / 20;
 constexpr double longWaitFrame = 1.0 / 5;
 constexpr double longWait = 600;
+// Hours of game time, as a week on the virtual clock passes, in frames of a second.
+constexpr double hoursLongWaitFrame = 1;
+constexpr double hoursLongWait = 3600;
+
+double frameFor(double seconds) {
+    if (seconds > hoursLongWait)
+        return hoursLongWaitFrame;
+    return seconds > longWait ? longWaitFrame : waitingFrame;
+}
 
 } // namespace
 
@@ -158,7 +167,7 @@ void Driver::frame(double seconds) {
 }
 
 void Driver::wait(double seconds) {
-    const double step = seconds > longWait ? longWaitFrame : waitingFrame;
+    const double step = frameFor(seconds);
     for (double left = seconds; left > 1e-9; left -= step)
         frame(std::min(step, left));
 }

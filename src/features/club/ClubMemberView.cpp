@@ -2,8 +2,8 @@
 // opens the settings and the applications, and opens any member's card. Its second type arranges the
 // championship's front and back rows.
 #include "contracts/club.h"
-#include "contracts/shell.h"
 #include "contracts/social.h"
+#include "core/Numbers.h"
 #include "features/club/Club.h"
 #include "features/club/Commands.h"
 #include "features/club/Membership.h"

@@ -2,7 +2,7 @@
 // experience and the club's, doubled or quintupled by a critical one.
 #include "contracts/GameUI.h"
 #include "contracts/club.h"
-#include "contracts/shell.h"
+#include "core/Numbers.h"
 #include "features/club/Club.h"
 #include "features/club/Commands.h"
 #include "features/club/Membership.h"

@@ -2,7 +2,7 @@
 // members here for diamonds.
 #include "contracts/GameUI.h"
 #include "contracts/club.h"
-#include "contracts/shell.h"
+#include "core/Numbers.h"
 #include "features/club/Club.h"
 #include "features/club/TeamBattle.h"
 #include "features/club/TeamBattleCommands.h"

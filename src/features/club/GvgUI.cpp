@@ -1,7 +1,6 @@
 // The team-battle lobby: the player's standing in the next battle, the countdown to it, the rewards, and
 // signing up, cancelling, founding a team and opening the roster.
 #include "contracts/club.h"
-#include "contracts/shell.h"
 #include "core/TimeText.h"
 #include "features/club/Club.h"
 #include "features/club/TeamBattle.h"

@@ -1,6 +1,7 @@
 // The event list: a picture row for every event and shortcut banner of the reward records, in order of gid.
 #include "contracts/GameUI.h"
 #include "contracts/events.h"
+#include "contracts/gifts.h"
 #include "engine/widgets/ListView.h"
 #include "features/events/Commands.h"
 #include "features/events/EventRows.h"

@@ -1,6 +1,7 @@
 // The older event list in a dialog, with its news and the world boss; the day's login gift; and an empty
 // page.
 #include "contracts/events.h"
+#include "contracts/gifts.h"
 #include "contracts/growth.h"
 #include "contracts/login.h"
 #include "contracts/pve.h"

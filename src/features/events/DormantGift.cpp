@@ -1,5 +1,6 @@
 // The older list of growth tasks and gifts, each claimed by itself.
 #include "contracts/events.h"
+#include "contracts/gifts.h"
 #include "contracts/growth.h"
 #include "contracts/login.h"
 #include "engine/widgets/ListView.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/events.h"
+#include "contracts/gifts.h"
 #include "features/events/Commands.h"
 #include "ui/WidgetDelegate.h"
 

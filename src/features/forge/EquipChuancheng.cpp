@@ -4,7 +4,7 @@
 #include "contracts/club.h"
 #include "contracts/forge.h"
 #include "contracts/guide.h"
-#include "contracts/shell.h"
+#include "core/Numbers.h"
 #include "features/forge/Commands.h"
 #include "features/forge/Forge.h"
 #include "model/Descriptions.h"

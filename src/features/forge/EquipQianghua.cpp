@@ -2,7 +2,7 @@
 #include "contracts/GameUI.h"
 #include "contracts/forge.h"
 #include "contracts/guide.h"
-#include "contracts/shell.h"
+#include "core/Numbers.h"
 #include "features/forge/Commands.h"
 #include "features/forge/Forge.h"
 #include "model/ForgeRules.h"

@@ -1,5 +1,6 @@
 // The growth tasks: each with its reward, claimed when done or led to the place where it is done, and a bonus
 // at the top for the number of tasks done.
+#include "contracts/gifts.h"
 #include "contracts/growth.h"
 #include "contracts/shell.h"
 #include "features/growth/Growth.h"

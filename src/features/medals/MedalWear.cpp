@@ -3,7 +3,6 @@
 #include "contracts/GameUI.h"
 #include "contracts/medals.h"
 #include "contracts/mercenary.h"
-#include "contracts/shell.h"
 #include "features/medals/Commands.h"
 #include "model/Model.h"
 #include "ui/Toolkit.h"

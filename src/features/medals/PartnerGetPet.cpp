@@ -3,7 +3,7 @@
 #include "contracts/bag.h"
 #include "contracts/guide.h"
 #include "contracts/medals.h"
-#include "contracts/shell.h"
+#include "core/Numbers.h"
 #include "core/TimeText.h"
 #include "features/medals/Commands.h"
 #include "features/medals/Medals.h"

@@ -5,6 +5,7 @@
 #include "contracts/battle.h"
 #include "contracts/chat.h"
 #include "contracts/events.h"
+#include "contracts/gifts.h"
 #include "contracts/growth.h"
 #include "contracts/guide.h"
 #include "contracts/shop.h"

@@ -1,7 +1,6 @@
 // The mercenary trials: one for each mercenary, open on its weekdays and on Sundays, with its attempts left.
 #include "contracts/TextDialogs.h"
 #include "contracts/bag.h"
-#include "contracts/shell.h"
 #include "contracts/social.h"
 #include "contracts/trials.h"
 #include "features/trials/Commands.h"

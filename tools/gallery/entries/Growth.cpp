@@ -1,6 +1,7 @@
 #include "contracts/growth.h"
 #include "contracts/bag.h"
 #include "contracts/events.h"
+#include "contracts/gifts.h"
 #include "contracts/shop.h"
 #include "model/User.h"
 #include "tools/gallery/Entries.h"
