@@ -18,6 +18,9 @@ namespace kestrel {
 namespace {
 
 constexpr double longestReplySeconds = 40;
+// One client asks a few things at once. The listener's own 64 answering threads would make every lock cost the
+// thread checker 64 times more, for they all share each lock's clock.
+constexpr std::size_t serversAnsweringThreads = 8;
 // Lets a pressed button's dialog open and end its entrance.
 constexpr double settleSeconds = 0.25;
 constexpr double waitingFrame = 1.0 / 20;
@@ -57,7 +60,8 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)), world_(std
                                            .seed = options_.seed,
                                            .cheapPasswordHashes = true,
                                            .logCommands = options_.logsCommands,
-                                           .greetsInChat = options_.greetsInChat});
+                                           .greetsInChat = options_.greetsInChat,
+                                           .httpLimits = {.threads = serversAnsweringThreads}});
         options_.app.serverListUrl = world_->server->url();
     }
     launch();
