@@ -159,7 +159,7 @@ TEST(MainPage, TheDesktopSaysThatItHasNoSupportDesk) {
     for (const char* entry : {"btn_faq", "btn_cs"}) {
         player.toasts().clear();
         player.tap(entry);
-        EXPECT_TRUE(player.toasted("Not available")) << entry;
+        EXPECT_TRUE(player.toasted("The support desk is not available here")) << entry;
     }
 }
 
