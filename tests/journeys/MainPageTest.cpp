@@ -75,7 +75,8 @@ TEST(MainPage, EveryControlAnswersInThePlayersLanguage) {
         player.toasts().clear();
         player.tap(control);
         const bool opened = game.dialogs.isShowing() || game.screens.getCurUIName() != route::MainUI::name;
-        EXPECT_TRUE(opened || player.toasted("功能暫未開放")) << control;
+        EXPECT_TRUE(opened) << control;
+        EXPECT_FALSE(player.toasted("功能暫未開放")) << control;
         game.dialogs.doCleanup();
         player.tap("btn_main");
     }
