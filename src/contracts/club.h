@@ -57,6 +57,30 @@ struct GetRobcarList {
     }
 };
 
+// What a club's leaders do to a member from his card, the player's or the club's own: the member and the
+// club.
+struct MemberOfClub {
+    Whole uid = 0;
+    Whole cid = 0;
+    Params params() const { return {uid, cid}; }
+};
+
+struct KickMember : MemberOfClub {
+    static constexpr auto name = "delMember";
+};
+
+struct AppointViceLeader : MemberOfClub {
+    static constexpr auto name = "upMember";
+};
+
+struct DemoteViceLeader : MemberOfClub {
+    static constexpr auto name = "downMember";
+};
+
+struct HandOverClub : MemberOfClub {
+    static constexpr auto name = "changeClub";
+};
+
 } // namespace command
 
 namespace route {
@@ -92,6 +116,12 @@ struct ClubMemberView {
     enum class Type { club = 1, lineUp = 2 };
     std::vector<ClubMemberEntry> members;
     Type type = Type::club;
+};
+
+// A member's smaller card, with the leaders' four actions; opened by name only.
+struct ClubMemberViewDetail {
+    static constexpr auto name = "ClubMemberViewDetail";
+    ClubMemberEntry member;
 };
 
 struct ClubApply {

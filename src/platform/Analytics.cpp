@@ -53,6 +53,26 @@ void TalkingData::onMissComplete(const std::string& missionId) {
     doLogger("onMissionComplete", {missionId}, defaultTypeString);
 }
 
+void TalkingData::onChargeSuccess(const std::string& orderId) {
+    doLogger("onChargeSuccess", {orderId}, defaultTypeString);
+}
+
+void TalkingData::onReward(Whole amount, const std::string& reason) {
+    doLogger("onReward", {amount, reason}, "(IS)V");
+}
+
+void TalkingData::onPurchase(const std::string& item, Whole count, Whole price) {
+    doLogger("onPurchase", {item, count, price}, "(SII)V");
+}
+
+void TalkingData::onUse(const std::string& item, Whole count) {
+    doLogger("onUse", {item, count}, "(SI)V");
+}
+
+void TalkingData::onMissFailed(const std::string& missionId, const std::string& cause) {
+    doLogger("onMissionFailed", {missionId, cause}, defaultType2String);
+}
+
 DataEye::DataEye(Native& native, ErrorReporter& errors)
     : AnalyticsService(native, errors, "DataEye", "DataEyeLog") {}
 
@@ -62,6 +82,30 @@ void DataEye::login(const std::string& accountId, const std::string& gameServer)
 
 void DataEye::setLevel(int level) {
     doLogger("setLevel", {level}, defaultTypeInt);
+}
+
+void DataEye::logout() {
+    doLogger("logout", {}, "()V");
+}
+
+void DataEye::setGender(int gender) {
+    doLogger("setGender", {gender}, defaultTypeInt);
+}
+
+void DataEye::reportError(const std::string& title, const std::string& error) {
+    doLogger("reportError", {title, error}, defaultType2String);
+}
+
+void DataEye::setVersion(const std::string& appVersion) {
+    doLogger("setVersion", {appVersion}, defaultTypeString);
+}
+
+void DataEye::onEvent(const std::string& eventId) {
+    doLogger("onEvent", {eventId}, defaultTypeString);
+}
+
+void DataEye::onEventLabel(const std::string& eventId, const std::string& label) {
+    doLogger("onEvent", {eventId, label}, defaultType2String);
 }
 
 } // namespace kestrel

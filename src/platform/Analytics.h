@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Numbers.h"
 #include "engine/base/Json.h"
 
 namespace kestrel {
@@ -32,6 +33,14 @@ public:
     // A mission is a step of the tutorial.
     void onMissBegin(const std::string& missionId);
     void onMissComplete(const std::string& missionId);
+
+    // Without a caller in this build.
+    void onChargeSuccess(const std::string& orderId);
+    // Of the virtual currency.
+    void onReward(Whole amount, const std::string& reason);
+    void onPurchase(const std::string& item, Whole count, Whole price);
+    void onUse(const std::string& item, Whole count);
+    void onMissFailed(const std::string& missionId, const std::string& cause);
 };
 
 class DataEye : AnalyticsService {
@@ -40,6 +49,15 @@ public:
 
     void login(const std::string& accountId, const std::string& gameServer);
     void setLevel(int level);
+
+    // Without a caller in this build.
+    void logout();
+    // 0 not given, 1 male, 2 female.
+    void setGender(int gender);
+    void reportError(const std::string& title, const std::string& error);
+    void setVersion(const std::string& appVersion);
+    void onEvent(const std::string& eventId);
+    void onEventLabel(const std::string& eventId, const std::string& label);
 };
 
 } // namespace kestrel

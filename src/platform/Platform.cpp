@@ -88,4 +88,22 @@ std::string Platform::getClipText() {
     return native.callNativeFunc(utilities, "getClipText", {}, "()S").text();
 }
 
+int Platform::getNetState() {
+    constexpr int wifi = 1;
+    if (native.target() == TargetPlatform::desktop)
+        return wifi;
+    return native.callNativeFunc(utilities, "getNetState", {}, "()I").integer();
+}
+
+Whole Platform::getRemoteFileSize(const std::string& url) {
+    return native.callNativeFunc(utilities, "getRemoteFileSize", {{"url", url}}, "(S)I").whole();
+}
+
+void Platform::openUrlPost(const std::string& url, const std::string& params) {
+    NativeArguments arguments{{"url", url}};
+    if (native.target() != TargetPlatform::ios)
+        arguments.push_back({"params", params});
+    native.callNativeFunc(utilities, "openUrlPost", std::move(arguments), "(SS)V");
+}
+
 } // namespace kestrel

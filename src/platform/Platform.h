@@ -64,6 +64,12 @@ public:
     void openUrl(const std::string& url);
     // "" on the desktop.
     std::string getClipText();
+    // Without a caller in this build: the network, 0 none, 1 wifi, 2 another (1 on the desktop); the size of
+    // a remote file (0 on the desktop); a form posted to a page in the browser (the url alone on iOS).
+    int getNetState();
+    Whole getRemoteFileSize(const std::string& url);
+    void openUrlPost(const std::string& url, const std::string& params);
+    static bool MoreDetail() { return false; }
     // Voice messages.
     static bool useGotye() { return false; }
 

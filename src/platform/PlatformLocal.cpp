@@ -24,7 +24,7 @@ public:
     void presentConversation() override { sayThereIsNoSupport(); }
 
 private:
-    void sayThereIsNoSupport() { game.messages.show(_TEXT("功能暂未开放")); }
+    void sayThereIsNoSupport() { game.messages.show(_TEXT("此设备无法联系客服")); }
     void onAccountLogin(const Value&) override { game_login_id = "localTester"; }
 };
 

@@ -100,6 +100,51 @@ TEST_F(ClubLife, AFoundedClubsLeaderWritesTheNoticeTakesAnApplicantHandsTheClubO
     expectInStepWithServer(player);
 }
 
+// The club's own smaller card, which only its name opens, does what the player card does to a member.
+TEST_F(ClubLife, TheMemberCardAppointsDemotesAndAfterAskingExpels) {
+    player.ask("createClub", {"Ashen Oath"});
+    player.wait(90);
+    const Whole applicant = Value(player.ask("applyList"))[2][1]["uinfo"]["uid"].whole();
+    player.ask("agreeClub", {applicant});
+    enterClub();
+    const auto openCard = [&] {
+        const Value members(player.ask("getClubMember", {club().myClubId()}));
+        for (const Value& entry : members[2].list())
+            if (entry["uid"].whole() == applicant)
+                game().dialogs.showDialog(route::ClubMemberViewDetail{ClubMemberEntry::from(entry)});
+        player.settle();
+        return player.text("lbl_post");
+    };
+    const auto postOnServer = [&] {
+        const Value members(player.ask("getClubMember", {club().myClubId()}));
+        for (const Value& entry : members[2].list())
+            if (entry["uid"].whole() == applicant)
+                return entry["state"].integer();
+        return 0;
+    };
+
+    EXPECT_EQ(openCard(), "Member");
+    EXPECT_FALSE(player.isShown("btn_down"));
+    player.tap("btn_up");
+    EXPECT_TRUE(player.toasted("Deputy appointed"));
+    EXPECT_EQ(postOnServer(), ClubPost::viceLeader);
+    EXPECT_FALSE(game().dialogs.isShowing(route::ClubMemberViewDetail::name));
+    EXPECT_TRUE(game().dialogs.isShowing(route::ClubMemberView::name)) << "it closes to the member list";
+
+    EXPECT_EQ(openCard(), "Vice Leader");
+    EXPECT_FALSE(player.isShown("btn_out"));
+    player.tap("btn_down");
+    EXPECT_TRUE(player.toasted("Deputy removed"));
+    EXPECT_EQ(postOnServer(), ClubPost::member);
+
+    openCard();
+    player.tap("btn_out");
+    EXPECT_EQ(postOnServer(), ClubPost::member) << "it asks first";
+    player.tap("btn_yes");
+    EXPECT_TRUE(player.toasted("Member expelled"));
+    EXPECT_EQ(postOnServer(), 0);
+}
+
 TEST_F(ClubLife, AtVip2TwoWorshipsAreFreeAndTheThirdCostsFiveDiamonds) {
     player.set("vip", 2);
     game().contract<GameUI>().loadUinfo();

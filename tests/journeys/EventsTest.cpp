@@ -194,7 +194,7 @@ TEST_F(Events, AListWithNothingToShowSaysSoInItsPlace) {
     player.toasts().clear();
     openList();
     EXPECT_EQ(list().rowCount(), 0);
-    EXPECT_TRUE(player.sees("New events are being prepared."));
+    EXPECT_TRUE(player.sees("No events right now. Stay tuned!"));
     EXPECT_THAT(player.toasts(), IsEmpty());
 }
 
@@ -203,7 +203,7 @@ TEST_F(Events, ARefusedOrLostListChangesNothing) {
         {.command = "getGiftInfoNew", .press = [this] { openList(); }, .after = tapping({"btn_main"})},
         [this] {
             EXPECT_EQ(list().rowCount(), 0);
-            EXPECT_FALSE(player.sees("New events are being prepared."));
+            EXPECT_FALSE(player.sees("No events right now. Stay tuned!"));
             EXPECT_EQ(user().paygift, 1);
         });
 }

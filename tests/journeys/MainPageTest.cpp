@@ -75,7 +75,8 @@ TEST(MainPage, EveryControlAnswersInThePlayersLanguage) {
         player.toasts().clear();
         player.tap(control);
         const bool opened = game.dialogs.isShowing() || game.screens.getCurUIName() != route::MainUI::name;
-        EXPECT_TRUE(opened || player.toasted("功能暫未開放")) << control;
+        EXPECT_TRUE(opened) << control;
+        EXPECT_FALSE(player.toasted("功能暫未開放")) << control;
         game.dialogs.doCleanup();
         player.tap("btn_main");
     }
@@ -159,7 +160,7 @@ TEST(MainPage, TheDesktopSaysThatItHasNoSupportDesk) {
     for (const char* entry : {"btn_faq", "btn_cs"}) {
         player.toasts().clear();
         player.tap(entry);
-        EXPECT_TRUE(player.toasted("Not available")) << entry;
+        EXPECT_TRUE(player.toasted("The support desk is not available here")) << entry;
     }
 }
 

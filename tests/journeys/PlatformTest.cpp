@@ -246,6 +246,61 @@ TEST_P(Phone, ARefusedOrderOrAFailedStoreCallReportsNoCharge) {
     EXPECT_THAT(std::exchange(player.errors(), {}), ElementsAre(HasSubstr("MyPlatform:PlatformPay:params")));
 }
 
+// What nothing calls in this build still reaches the phone by the names and the signatures its layer knows.
+TEST_P(Phone, TheCallsWithoutACallerReachThePhoneByTheirNames) {
+    Platform& phone = platform();
+    const auto talkingData = [&](const std::string& method) {
+        return "TalkingData" + either("", "Log") + method;
+    };
+    const auto dataEye = [&](const std::string& method) { return "DataEye" + either("", "Log") + method; };
+    const struct {
+        std::function<void()> call;
+        std::string method;
+        std::string onAndroid;
+        std::string onIos;
+    } calls[] = {
+        {[&] { phone.talkingData.onChargeSuccess("A7"); }, "onChargeSuccess",
+         talkingData(R"(("A7")(Ljava/lang/String;)V)"), talkingData(R"((1="A7"))")},
+        {[&] { phone.talkingData.onReward(50, "quest"); }, "onReward",
+         talkingData(R"((50, "quest")(ILjava/lang/String;)V)"), talkingData(R"((1=50, 2="quest"))")},
+        {[&] { phone.talkingData.onPurchase("key", 2, 30); }, "onPurchase",
+         talkingData(R"(("key", 2, 30)(Ljava/lang/String;II)V)"), talkingData(R"((1="key", 2=2, 3=30))")},
+        {[&] { phone.talkingData.onUse("key", 1); }, "onUse",
+         talkingData(R"(("key", 1)(Ljava/lang/String;I)V)"), talkingData(R"((1="key", 2=1))")},
+        {[&] { phone.talkingData.onMissFailed("m1", "lost"); }, "onMissionFailed",
+         talkingData(R"(("m1", "lost")(Ljava/lang/String;Ljava/lang/String;)V)"),
+         talkingData(R"((1="m1", 2="lost"))")},
+        {[&] { phone.dataEye.logout(); }, "logout", dataEye("()()V"), dataEye("()")},
+        {[&] { phone.dataEye.setGender(2); }, "setGender", dataEye("(2)(I)V"), dataEye("(1=2)")},
+        {[&] { phone.dataEye.reportError("boom", "stack"); }, "reportError",
+         dataEye(R"(("boom", "stack")(Ljava/lang/String;Ljava/lang/String;)V)"),
+         dataEye(R"((1="boom", 2="stack"))")},
+        {[&] { phone.dataEye.setVersion("1.2"); }, "setVersion", dataEye(R"(("1.2")(Ljava/lang/String;)V)"),
+         dataEye(R"((1="1.2"))")},
+        {[&] { phone.dataEye.onEventLabel("open", "shop"); }, "onEvent",
+         dataEye(R"(("open", "shop")(Ljava/lang/String;Ljava/lang/String;)V)"),
+         dataEye(R"((1="open", 2="shop"))")},
+        {[&] { phone.openUrlPost("https://example.org/p", "a=1"); }, "openUrlPost",
+         R"(AppUtils("https://example.org/p", "a=1")(Ljava/lang/String;Ljava/lang/String;)V)",
+         R"(AppUtils(url="https://example.org/p"))"},
+    };
+    for (const auto& [call, method, onAndroid, onIos] : calls) {
+        call();
+        EXPECT_THAT(bridge->callsOf(method), ElementsAre(either(onAndroid, onIos))) << method;
+        bridge->calls.clear();
+    }
+
+    bridge->results["getNetState"] = 2;
+    bridge->results["getRemoteFileSize"] = 4096;
+    EXPECT_EQ(phone.getNetState(), 2);
+    EXPECT_EQ(phone.getRemoteFileSize("https://example.org/f"), 4096);
+    EXPECT_THAT(bridge->callsOf("getNetState"), ElementsAre(either("AppUtils()()I", "AppUtils()")));
+
+    Driver desktop;
+    EXPECT_EQ(desktop.game().contract<Platform>().getNetState(), 1) << "a desktop counts as on wifi";
+    EXPECT_EQ(desktop.game().contract<Platform>().getRemoteFileSize("https://example.org/f"), 0);
+}
+
 TEST_P(Phone, FailingAnalyticsAreReportedAndStopNothing) {
     bridge->failing = {"setAccount", "login", "setLevel"};
     enterGame();

@@ -15,6 +15,7 @@ void addClubWorship(Game& game);
 void addClubRank(Game& game);
 void addClubSetGongGao(Game& game);
 void addClubMemberView(Game& game);
+void addClubMemberViewDetail(Game& game);
 void addClubApply(Game& game);
 void addClubManage(Game& game);
 void addClubEscort(Game& game);
@@ -39,6 +40,7 @@ inline void installClub(Game& game) {
     addClubRank(game);
     addClubSetGongGao(game);
     addClubMemberView(game);
+    addClubMemberViewDetail(game);
     addClubApply(game);
     addClubManage(game);
     addClubEscort(game);

@@ -3,6 +3,7 @@
 #include "features/club/Club.h"
 #include "features/club/Commands.h"
 #include "features/club/Membership.h"
+#include "model/ClubMemberActions.h"
 #include "model/User.h"
 #include "ui/Toolkit.h"
 
@@ -90,9 +91,7 @@ class ClubDonateRank final : public Dialog<route::ClubDonateRank> {
                 row[label].setColor(podium.at(static_cast<std::size_t>(place - 1)));
         if (!member)
             return;
-        row.setText("lbl_post", member->state == ClubPost::leader       ? _TEXT("会长")
-                                : member->state == ClubPost::viceLeader ? _TEXT("副会长")
-                                                                        : _TEXT("会员"));
+        row.setText("lbl_post", clubPostName(member->state));
         row.setText("lbl_donate", member->clbmoney);
         row.setText("lbl_name", fmt::format("Lv.{} {}", member->ulv, member->uname));
     }

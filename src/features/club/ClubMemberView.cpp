@@ -7,6 +7,7 @@
 #include "features/club/Club.h"
 #include "features/club/Commands.h"
 #include "features/club/Membership.h"
+#include "model/ClubMemberActions.h"
 #include "model/User.h"
 #include "ui/EmptyList.h"
 #include "ui/Toolkit.h"
@@ -38,12 +39,6 @@ Shown lastOnline(Whole seconds) {
     if (const Whole days = seconds / 86400; days < 10)
         return {_TEXT("{1}天前", days), absentColor};
     return {_TEXT("10天前"), longAbsentColor};
-}
-
-std::string postName(int post) {
-    if (post == ClubPost::leader)
-        return _TEXT("会长");
-    return post == ClubPost::viceLeader ? _TEXT("副会长") : _TEXT("会员");
 }
 
 class ClubMemberView final : public Dialog<route::ClubMemberView> {
@@ -111,7 +106,7 @@ class ClubMemberView final : public Dialog<route::ClubMemberView> {
             return paintLineUp(row, member);
         row.setVisible("btn_pos1", false);
         row.setVisible("btn_pos2", false);
-        row.setText("lbl_post", postName(member.state));
+        row.setText("lbl_post", clubPostName(member.state));
         const Shown online = lastOnline(member.tsleave);
         row.setText("lbl_state", online.text);
         row["lbl_state"].setColor(online.color);

@@ -29,10 +29,10 @@ constexpr auto& unlocks = FixedTables::cfg_playlv;
 // By the index that the server keeps, from 1.
 const NewActivityGuide::Prompt* NewActivityGuide::promptAt(int index) {
     static constexpr Prompt prompts[] = {
-        {unlocks.horse, "坐骑", "已开放！骑上坐骑，威风出战吧！", way::mountView},
-        {unlocks.club, "公会", "已开放！和伙伴们一起建个热闹的据点吧！", way::shortcutTo<Shortcut::club>},
-        {unlocks.partner, "佣兵", "已开放！带上佣兵，并肩作战吧！", way::mercenaries},
-        {unlocks.sky, "精英副本", "已开放！召集各路勇者，前去扫荡吧！", way::eliteDungeon},
+        {unlocks.horse, "坐骑", "系统开放了,骑上坐骑去战斗吧！", way::mountView},
+        {unlocks.club, "公会", "系统开放了，一起创建一个逗比的聚集地吧！", way::shortcutTo<Shortcut::club>},
+        {unlocks.partner, "佣兵", "系统开放了，与你的佣兵一起并肩作战吧！", way::mercenaries},
+        {unlocks.sky, "精英副本", "邀请各路勇者前往扫荡！", way::eliteDungeon},
     };
     return index >= 1 && index <= std::ssize(prompts) ? &prompts[index - 1] : nullptr;
 }

@@ -208,27 +208,4 @@ struct GetPvpDetail {
     static Reply read(const ReplyReader& reply) { return {PlayerDetailRecord::from(reply.lenient())}; }
 };
 
-// What a club's leaders do to a member from his card: the member and the club.
-struct MemberOfClub {
-    Whole uid = 0;
-    Whole cid = 0;
-    Params params() const { return {uid, cid}; }
-};
-
-struct KickMember : MemberOfClub {
-    static constexpr auto name = "delMember";
-};
-
-struct AppointViceLeader : MemberOfClub {
-    static constexpr auto name = "upMember";
-};
-
-struct DemoteViceLeader : MemberOfClub {
-    static constexpr auto name = "downMember";
-};
-
-struct HandOverClub : MemberOfClub {
-    static constexpr auto name = "changeClub";
-};
-
 } // namespace kestrel::command

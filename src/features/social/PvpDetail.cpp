@@ -6,13 +6,13 @@
 #include "contracts/club.h"
 #include "contracts/social.h"
 #include "features/social/CardFigure.h"
-#include "features/social/ClubMemberActions.h"
 #include "features/social/Commands.h"
 #include "features/social/Social.h"
 #include "model/Appearance.h"
 #include "model/PlayerDetail.h"
 #include "model/User.h"
 #include "ui/AttributePanel.h"
+#include "ui/ClubMemberCard.h"
 #include "ui/PlayerRows.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
@@ -30,8 +30,8 @@ constexpr int lastShownTitle = 9;
 // What the two extra buttons do.
 enum class Buttons { plain, closeOnly, kickOrAppoint, demoteOrHandOver, attack };
 
-class PvpDetail final : public Dialog<route::PvpDetail> {
-    using Dialog::Dialog;
+class PvpDetail final : public ClubMemberCard<Dialog<route::PvpDetail>> {
+    using ClubMemberCard::ClubMemberCard;
 
     void create() override {
         loadLayout("res/ui/pvp-detail.json");
@@ -117,7 +117,7 @@ class PvpDetail final : public Dialog<route::PvpDetail> {
             ui.image("img_chenghao").setPicture(look.badge);
     }
 
-    void closeCard() {
+    void closeCard() override {
         figure_.stop();
         root().setVisible(true);
         close();
@@ -183,9 +183,9 @@ class PvpDetail final : public Dialog<route::PvpDetail> {
         case Buttons::closeOnly:
             return closeCard();
         case Buttons::kickOrAppoint:
-            return act(kick());
+            return actOnMember(kick(), uid_);
         case Buttons::demoteOrHandOver:
-            return act(demote());
+            return actOnMember(demote(), uid_);
         case Buttons::attack:
             return attack();
         }
@@ -193,9 +193,9 @@ class PvpDetail final : public Dialog<route::PvpDetail> {
 
     void secondButtonClicked() {
         if (buttons_ == Buttons::kickOrAppoint)
-            act(appoint());
+            actOnMember(appoint(), uid_);
         else if (buttons_ == Buttons::demoteOrHandOver)
-            act(handOver());
+            actOnMember(handOver(), uid_);
     }
 
     void askFriend() {
@@ -223,58 +223,6 @@ class PvpDetail final : public Dialog<route::PvpDetail> {
             return;
         game.dialogs.showSubDialog(
             this, route::EquipDetail{.equip = shown_->slots.at(slot), .pvpEquipTable = shown_->slots});
-    }
-
-    // Club members
-
-    int myPost() const {
-        const ClubContract* club = game.contracts.find<ClubContract>();
-        return club ? club->myPost() : 0;
-    }
-
-    void act(const ClubAction& action) {
-        if (const std::optional<std::string> refusal = refusalOf(action, myPost()))
-            return toast(*refusal);
-        if (action.confirmTitle.empty())
-            return send(action);
-        confirm(action.confirmTitle, action.question, [this, action] { send(action); });
-    }
-
-    void send(const ClubAction& action) {
-        ClubContract* club = game.contracts.find<ClubContract>();
-        if (!club)
-            return;
-        const command::MemberOfClub member{uid_, club->myClubId()};
-        switch (action.command) {
-        case MemberCommand::kick:
-            return sendAction(command::KickMember{member}, action.success);
-        case MemberCommand::appoint:
-            return sendAction(command::AppointViceLeader{member}, action.success);
-        case MemberCommand::demote:
-            return sendAction(command::DemoteViceLeader{member}, action.success);
-        case MemberCommand::handOver:
-            return sendAction(command::HandOverClub{member}, action.success);
-        }
-    }
-
-    template <class C>
-    void sendAction(const C& command, const std::string& success) {
-        ask(command, [this, success](const Done&) {
-            toast(success);
-            if (ClubContract* membership = game.contracts.find<ClubContract>())
-                membership->reloadInfo(guard([this] { closeAfterClubAction(); }));
-        });
-    }
-
-    void closeAfterClubAction() {
-        ClubContract* club = game.contracts.find<ClubContract>();
-        if (!club)
-            return;
-        ask(command::GetClubMember{club->myClubId()}, [this](const command::GetClubMember::Reply& reply) {
-            closeCard();
-            if (ClubContract* membership = game.contracts.find<ClubContract>())
-                membership->showMembers(reply.members);
-        });
     }
 
     Image& slotWidget(int slot) const { return ui.image("equip_" + std::to_string(slot)); }

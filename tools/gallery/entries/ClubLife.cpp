@@ -115,6 +115,23 @@ GvgBattleReport reportOf(Whole ownUid) {
     return report;
 }
 
+// The card of the member taken in by foundClub(), as its leader sees him.
+void openMemberCard(Driver& player, bool appointed) {
+    foundClub(player, false);
+    const Whole cid = Value(player.ask("getMyClub", {0}))[2]["cid"].whole();
+    const Value members(player.ask("getClubMember", {cid}));
+    for (const Value& entry : members[2].list()) {
+        ClubMemberEntry member = ClubMemberEntry::from(entry);
+        if (member.state == ClubPost::leader)
+            continue;
+        if (appointed) {
+            player.ask("upMember", {member.uid, cid});
+            member.state = ClubPost::viceLeader;
+        }
+        return showDialog(player, route::ClubMemberViewDetail{member});
+    }
+}
+
 } // namespace
 
 void addClubLifeEntries(Gallery& gallery) {
@@ -130,6 +147,8 @@ void addClubLifeEntries(Gallery& gallery) {
         foundClub(player, false);
         openMembers(player);
     });
+    gallery.add("ClubMemberViewDetail", [](Driver& player) { openMemberCard(player, false); });
+    gallery.add("ClubMemberViewDetail-deputy", [](Driver& player) { openMemberCard(player, true); });
     gallery.add("ClubApply", [](Driver& player) {
         player.set("ug", 1000);
         player.ask("createClub", {"Ashen Oath"});

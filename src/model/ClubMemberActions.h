@@ -26,4 +26,7 @@ ClubAction handOver();
 // Why a viewer of the post may not do it, or nothing where he may.
 std::optional<std::string> refusalOf(const ClubAction& action, int post);
 
+// "会长", "副会长" or "会员", in the player's language.
+std::string clubPostName(int post);
+
 } // namespace kestrel

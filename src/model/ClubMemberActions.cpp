@@ -1,4 +1,4 @@
-#include "features/social/ClubMemberActions.h"
+#include "model/ClubMemberActions.h"
 
 #include "core/Lang.h"
 #include "model/ClubPosts.h"
@@ -40,6 +40,12 @@ std::optional<std::string> refusalOf(const ClubAction& action, int post) {
     if (action.exactPost ? post == action.neededPost : post >= action.neededPost)
         return std::nullopt;
     return action.exactPost ? _TEXT("只有会长可以进行此操作") : _TEXT("只有会长和副会长可以进行此操作");
+}
+
+std::string clubPostName(int post) {
+    if (post == ClubPost::leader)
+        return _TEXT("会长");
+    return post == ClubPost::viceLeader ? _TEXT("副会长") : _TEXT("会员");
 }
 
 } // namespace kestrel
