@@ -197,17 +197,6 @@ struct ChangeUname {
     Params params() const { return {uname}; }
 };
 
-// Another player's card.
-struct GetPvpDetail {
-    static constexpr auto name = "getPvpDetail";
-    Whole uid = 0;
-    Params params() const { return {uid}; }
-    struct Reply {
-        PlayerDetailRecord player;
-    };
-    static Reply read(const ReplyReader& reply) { return {PlayerDetailRecord::from(reply.lenient())}; }
-};
-
 // What a club's leaders do to a member from his card: the member and the club.
 struct MemberOfClub {
     Whole uid = 0;
