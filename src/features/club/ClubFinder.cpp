@@ -1,7 +1,7 @@
 // The club finder, shown to a player without a club: the clubs on offer, quick join, search and founding.
 #include "contracts/guide.h"
 #include "features/club/Club.h"
-#include "features/club/Commands.h"
+#include "features/club/FinderCommands.h"
 #include "features/club/Membership.h"
 #include "model/User.h"
 #include "ui/Toolkit.h"

@@ -3,7 +3,7 @@
 #include "contracts/GameUI.h"
 #include "engine/widgets/TextInput.h"
 #include "features/club/Club.h"
-#include "features/club/Commands.h"
+#include "features/club/FinderCommands.h"
 #include "features/club/Membership.h"
 #include "ui/Toolkit.h"
 

@@ -3,7 +3,7 @@
 #include "contracts/chat.h"
 #include "contracts/shell.h"
 #include "features/club/Club.h"
-#include "features/club/Commands.h"
+#include "features/club/FinderCommands.h"
 #include "model/Model.h"
 #include "model/User.h"
 #include "ui/Toolkit.h"
