@@ -28,7 +28,7 @@ public:
     ClubRecord* editableClub() { return sysclub_ ? &*sysclub_ : nullptr; }
     const std::vector<ClubListEntry>& clubs() const { return clubs_; }
 
-    // [2] and [3] of a membership reply.
+    // The two records of a membership reply.
     void keep(const Value& membership, const Value& club);
     void keepClub(const ClubRecord& club);
     void keepMembership(const ClubMembership& membership);
