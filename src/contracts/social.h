@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/Command.h"
 #include "core/ReplyReader.h"
+#include "model/PlayerDetail.h"
 
 #include <functional>
 
@@ -16,6 +18,17 @@ struct FriendList {
         reply[2].table();
         return {reply.lenient()};
     }
+};
+
+// Another player's card.
+struct GetPvpDetail {
+    static constexpr auto name = "getPvpDetail";
+    Whole uid = 0;
+    Params params() const { return {uid}; }
+    struct Reply {
+        PlayerDetailRecord player;
+    };
+    static Reply read(const ReplyReader& reply) { return {PlayerDetailRecord::from(reply.lenient())}; }
 };
 
 } // namespace kestrel::command

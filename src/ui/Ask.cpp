@@ -30,8 +30,7 @@ void lost(const Order& order) {
 }
 
 void unreadable(Game& game, const Order& order, const ReplyError& error) {
-    debugLog("{}", error.what());
-    game.alerts.ok(_TEXT("提示"), plainMessage(_TEXT("服务器的回复无法读取，请稍后再试")));
+    alertUnreadable(game, error);
     lost(order);
 }
 
@@ -72,6 +71,11 @@ void send(Game& game, Order order) {
     askThePrice(
         game, question.title, question.question, question.price, [&game, shared] { transmit(game, shared); },
         shared->options.onFailure);
+}
+
+void alertUnreadable(Game& game, const ReplyError& error) {
+    debugLog("{}", error.what());
+    game.alerts.ok(_TEXT("提示"), plainMessage(_TEXT("服务器的回复无法读取，请稍后再试")));
 }
 
 void apply(Game& game, const Ledger& ledger) {

@@ -75,6 +75,7 @@ struct Order {
 
 void send(Game& game, Order order);
 void apply(Game& game, const Ledger& ledger);
+void alertUnreadable(Game& game, const ReplyError& error);
 
 template <class C>
 auto read(const Value& payload) {
@@ -138,6 +139,19 @@ void ask(Game& game, const C& command, std::function<void(const ReplyOf<C>&)> on
         };
     };
     ask_detail::send(game, std::move(order));
+}
+
+// Reads a payload that came with a route rather than through `ask`, by a reader of a `ReplyReader`. Where an
+// element that it needs is absent or of the wrong kind, alerts as `ask` does and returns nothing.
+template <class Reader>
+auto readReply(Game& game, std::string_view command, const Value& payload, Reader read)
+    -> std::optional<std::decay_t<decltype(read(std::declval<const ReplyReader&>()))>> {
+    try {
+        return read(ReplyReader(command, payload));
+    } catch (const ReplyError& error) {
+        ask_detail::alertUnreadable(game, error);
+        return std::nullopt;
+    }
 }
 
 } // namespace kestrel

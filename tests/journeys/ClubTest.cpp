@@ -75,6 +75,19 @@ TEST_F(Club, AClubFoundByItsIdIsJoinedAndItsChatChannelOpens) {
     expectInStepWithServer(player);
 }
 
+// Morning Star admits by application: the first is sent, a second is refused in the server's words.
+TEST_F(Club, AnApplicationIsSentOnceAndLeavesThePlayerInTheFinder) {
+    openClub();
+    search("102");
+    player.tap("btn_apply");
+    EXPECT_TRUE(player.toasted("Application sent"));
+    player.toasts().clear();
+    player.tap("btn_apply");
+    EXPECT_THAT(player.toasts(), ElementsAre("You have already applied to that club"));
+    EXPECT_EQ(game().screens.getCurUIName(), route::ClubUI::name);
+    EXPECT_EQ(club().membership(), nullptr);
+}
+
 TEST_F(Club, ASearchForNoClubShowsTheEmptyFinder) {
     openClub();
     for (const std::string typed : {"999", "12ab", "99999999999999999999"}) {

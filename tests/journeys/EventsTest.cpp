@@ -173,6 +173,24 @@ TEST_F(Events, TheMainPagesBenefitsTakeTheEventsRoadAskingByTheDevice) {
     EXPECT_THAT(player.toasts(), ElementsAre(refusal));
 }
 
+// A record that lacks what its dialog shows, or holds it as another kind, is alerted, and no dialog stays
+// open half drawn.
+TEST_F(Events, AnEventRecordThatCannotBeReadIsAlertedAndItsDialogClosed) {
+    for (const int event : {1, 2, 3, 6, 8, 10, 12, 13, 15}) {
+        for (const std::string payload :
+             {R"([1])", R"([1, "soon", "soon", "soon", "soon", "soon", "soon"])"}) {
+            answerNext(player, fmt::format("Act{}Info", event), payload);
+            player.game().contract<EventContract>().openEvent(event);
+            player.settle();
+            EXPECT_TRUE(player.sees("The server's answer could not be read. Please try again later."))
+                << event << " " << payload;
+            EXPECT_FALSE(player.game().dialogs.isShowing(fmt::format("Activity{}", event))) << event;
+            player.game().alerts.closeAlert();
+            player.settle();
+        }
+    }
+}
+
 TEST_F(Events, ABuiltDialogGetsTheWholeRecordAndAsksAgainAfterItsCommand) {
     shownRecords.clear();
     player.game().dialogs.add<FestivalProbe>();

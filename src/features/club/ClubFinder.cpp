@@ -1,6 +1,7 @@
 // The club finder, shown to a player without a club: the clubs on offer, quick join, search and founding.
 #include "contracts/guide.h"
 #include "features/club/Club.h"
+#include "features/club/FinderCommands.h"
 #include "features/club/Membership.h"
 #include "model/User.h"
 #include "ui/Toolkit.h"
@@ -58,20 +59,20 @@ class ClubFinder final : public Screen<route::ClubUI>, public ClubUI {
     }
 
     void join(const Json& cid) {
-        request("joinClub", {cid}, [this](const Value& reply) {
+        ask(command::JoinClub{cid}, [this](const command::JoinClub::Reply& reply) {
             toast(_TEXT("已成功加入"));
-            membership().joined(reply);
+            membership().joined(reply.myclub, reply.sysclub);
         });
     }
 
     void apply(const Json& cid) {
-        sendCommand("applyClub", {cid}, [this](const Value& reply) {
-            toast(reply.succeeded() ? _TEXT("申请成功") : reply.message());
-        });
+        ask(command::ApplyClub{cid}, [this](const Done&) { toast(_TEXT("申请成功")); });
     }
 
     void quickJoin() {
-        request("quickJoinClub", {}, [this](const Value& reply) { membership().joined(reply); });
+        ask(command::QuickJoinClub{}, [this](const command::QuickJoinClub::Reply& reply) {
+            membership().joined(reply.myclub, reply.sysclub);
+        });
     }
 
     void createClub() {

@@ -143,11 +143,12 @@ class ClubMemberView final : public Dialog<route::ClubMemberView> {
     // The card opens whatever the server answers, for a computer-run member too: he may be managed.
     void openCard(const ClubMemberEntry& member) {
         const bool club = type_ == Type::club;
-        sendCommandAlert("getPvpDetail", {member.uid}, [this, member, club](const Value& reply) {
+        ask(command::GetMemberCard{{member.uid}}, [this, member,
+                                                   club](const command::GetMemberCard::Reply& reply) {
             game.dialogs.showSubDialog(this, route::PvpDetail{.uid = member.uid,
                                                               .mode = club ? route::PvpDetail::Mode::club
                                                                            : route::PvpDetail::Mode::plain,
-                                                              .reply = reply,
+                                                              .reply = reply.payload,
                                                               .member = club ? member.raw : Value{}});
         });
     }

@@ -3,6 +3,7 @@
 #include "contracts/GameUI.h"
 #include "engine/widgets/TextInput.h"
 #include "features/club/Club.h"
+#include "features/club/FinderCommands.h"
 #include "features/club/Membership.h"
 #include "ui/Toolkit.h"
 
@@ -54,9 +55,9 @@ class ClubSet final : public Dialog<route::ClubSet> {
         const std::string name = typed();
         if (name.empty())
             return toast(_TEXT("请输入公会名"));
-        request("createClub", {name}, [this](const Value& reply) {
+        ask(command::CreateClub{name}, [this](const command::CreateClub::Reply& reply) {
             close();
-            membership().joined(reply);
+            membership().joined(reply.myclub, reply.sysclub);
             game.contract<GameUI>().loadUinfo();
         });
     }
@@ -65,9 +66,9 @@ class ClubSet final : public Dialog<route::ClubSet> {
         const std::string cid = typed();
         if (cid.empty())
             return toast(_TEXT("请输入公会ID"));
-        request("findClub", {cid}, [this](const Value& reply) {
+        ask(command::FindClub{cid}, [this](const command::FindClub::Reply& reply) {
             close();
-            membership().showFinder(reply[2]);
+            membership().showFinder(reply.clubs);
         });
     }
 
@@ -76,12 +77,12 @@ class ClubSet final : public Dialog<route::ClubSet> {
         if (power.empty())
             return toast(_TEXT("请输入战力要求"));
         if (cid_ != 0)
-            request("setClubZhanli", {power, cid_}, [this](const Value&) { changed(_TEXT("设置成功")); });
+            ask(command::SetClubZhanli{power, cid_}, [this](const Done&) { changed(_TEXT("设置成功")); });
     }
 
     void setNotice() {
         if (cid_ != 0)
-            request("setClubNote", {typed(), cid_}, [this](const Value&) { changed(_TEXT("修改成功")); });
+            ask(command::SetClubNote{typed(), cid_}, [this](const Done&) { changed(_TEXT("修改成功")); });
     }
 
     void changed(const std::string& message) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/club.h"
+#include "contracts/social.h"
 #include "core/Lang.h"
 #include "model/ClubLife.h"
 #include "model/ClubRules.h"
@@ -30,6 +31,25 @@ struct GetMyClub {
 // As the page's quiet re-read sends it: any other answer is ignored.
 struct GetMyClubQuietly : GetMyClub {
     static constexpr auto refusal = RefusalShownAs::nothing;
+};
+
+// The power a player needs to join, as typed.
+struct SetClubZhanli {
+    using Reply = Done;
+    static constexpr auto name = "setClubZhanli";
+    std::string power;
+    Whole cid = 0;
+    Params params() const { return {power, cid}; }
+};
+
+// A member's card, which opens whatever the server answers: a computer-run member, of whom the server has no
+// card, may be managed all the same.
+struct GetMemberCard : GetPvpDetail {
+    static bool answers(int /*status*/) { return true; }
+    struct Reply {
+        Value payload;
+    };
+    static Reply read(const ReplyReader& reply) { return {reply.lenient()}; }
 };
 
 // Starts the club boss, from the club's funds.

@@ -36,8 +36,8 @@ class GvgDetail final : public Screen<route::GvgDetail> {
 
     // A member's answer is read as a leader's: both carry the team.
     void getGvgInfo() {
-        sendCommandAlert("getMygvg", {}, [this](const Value& reply) {
-            const GvgLobby read = GvgLobby::from(reply);
+        ask(command::GetMygvg{}, [this](const command::GetMygvg::Reply& reply) {
+            const GvgLobby& read = reply.lobby;
             if (read.standing == static_cast<int>(GvgStanding::underWay))
                 return toast(read.message);
             if (read.hasTeam)

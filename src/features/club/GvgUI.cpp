@@ -52,7 +52,7 @@ class GvgUI final : public Screen<route::GvgUI>, public TeamLobby {
     }
 
     void getMyTeam() {
-        sendCommandAlert("getMygvg", {}, [this](const Value& reply) { apply(GvgLobby::from(reply)); });
+        ask(command::GetMygvg{}, [this](const command::GetMygvg::Reply& reply) { apply(reply.lobby); });
     }
 
     void apply(const GvgLobby& read) {

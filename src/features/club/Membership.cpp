@@ -3,25 +3,28 @@
 #include "contracts/chat.h"
 #include "contracts/shell.h"
 #include "features/club/Club.h"
+#include "features/club/FinderCommands.h"
 #include "model/Model.h"
 #include "model/User.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
 
-namespace {
-
-// Of "getMyClub": the player is in no club, and [2] is the list of clubs on offer.
-constexpr int statusWithoutClub = 2;
-
-} // namespace
-
 Membership::Membership(Game& game) : game_(game) {
     game.events.loggedOut.connect(lifetime_, [this] { forgetAll(); });
 }
 
-void Membership::askMembership(std::function<void(const Value&)> onReply) {
-    game_.commands.sendCommandAlert("getMyClub", {game_.user.zhanli}, std::move(onReply));
+void Membership::askMembership(WithoutClub withoutClub, std::function<void()> onMember) {
+    ask(game_, command::GetMyClubOrClubs{{game_.user.zhanli}},
+        [this, withoutClub, onMember = std::move(onMember)](const command::GetMyClubOrClubs::Reply& reply) {
+            if (reply.inClub) {
+                keep(reply.myclub, reply.sysclub);
+                if (onMember)
+                    onMember();
+            } else if (withoutClub == WithoutClub::showFinder) {
+                showFinder(reply.clubs);
+            }
+        });
 }
 
 void Membership::openClubScreen() {
@@ -30,41 +33,16 @@ void Membership::openClubScreen() {
         return game_.messages.show(_TEXT("人物等级{1}级开启公会", level));
     game_.screens.initUI(route::ClubUI::name);
     game_.screens.initUI(route::ClubMember::name);
-    askMembership([this](const Value& reply) {
-        if (reply.succeeded()) {
-            keep(reply[2], reply[3]);
-            game_.screens.switchTo(route::ClubMember{});
-        } else if (reply.status() == statusWithoutClub) {
-            showFinder(reply[2]);
-        } else {
-            game_.messages.show(reply.message());
-        }
-    });
+    askMembership(WithoutClub::showFinder, [this] { game_.screens.switchTo(route::ClubMember{}); });
 }
 
 void Membership::reloadInfo(std::function<void()> onReloaded) {
-    askMembership([this, onReloaded = std::move(onReloaded)](const Value& reply) {
-        if (reply.succeeded()) {
-            keep(reply[2], reply[3]);
-            if (onReloaded)
-                onReloaded();
-        } else if (reply.status() == statusWithoutClub) {
-            showFinder(reply[2]);
-        } else {
-            game_.messages.show(reply.message());
-        }
-    });
+    askMembership(WithoutClub::showFinder, std::move(onReloaded));
 }
 
 void Membership::hasClub() {
-    if (myclub_)
-        return;
-    askMembership([this](const Value& reply) {
-        if (reply.succeeded())
-            keep(reply[2], reply[3]);
-        else if (reply.status() != statusWithoutClub)
-            game_.messages.show(reply.message());
-    });
+    if (!myclub_)
+        askMembership(WithoutClub::ignore, {});
 }
 
 void Membership::keep(const Value& membership, const Value& club) {
@@ -86,8 +64,8 @@ void Membership::keepMembership(const ClubMembership& membership) {
             game_.user.clubSkills[slot] = skill;
 }
 
-void Membership::joined(const Value& reply) {
-    keep(reply[2], reply[3]);
+void Membership::joined(const Value& membership, const Value& club) {
+    keep(membership, club);
     game_.screens.switchTo(route::ClubMember{});
     game_.contract<ChatContract>().updateClub(static_cast<int>(myclub_->cid));
 }

@@ -28,12 +28,12 @@ public:
     ClubRecord* editableClub() { return sysclub_ ? &*sysclub_ : nullptr; }
     const std::vector<ClubListEntry>& clubs() const { return clubs_; }
 
-    // [2] and [3] of a membership reply.
+    // The two records of a membership reply.
     void keep(const Value& membership, const Value& club);
     void keepClub(const ClubRecord& club);
     void keepMembership(const ClubMembership& membership);
-    // After joining, quick joining or founding: the page, and the chat's club channel.
-    void joined(const Value& reply);
+    // After joining, quick joining or founding, with the two records: the page, and the chat's club channel.
+    void joined(const Value& membership, const Value& club);
     // The player has no club: `list` is what the finder offers.
     void forget(const Value& list);
     void showFinder(const Value& list);
@@ -41,7 +41,9 @@ public:
     void hasClub();
 
 private:
-    void askMembership(std::function<void(const Value&)> onReply);
+    enum class WithoutClub { showFinder, ignore };
+    // Keeps the records of a member, then calls `onMember`.
+    void askMembership(WithoutClub withoutClub, std::function<void()> onMember);
     void forgetAll();
 
     Game& game_;

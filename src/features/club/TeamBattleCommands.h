@@ -8,6 +8,16 @@
 // The commands of team battles and the club championship, declared once.
 namespace kestrel::command {
 
+// Where the player stands in the next team battle. Every status is an answer: 0 while a battle is fought.
+struct GetMygvg {
+    static constexpr auto name = "getMygvg";
+    static bool answers(int /*status*/) { return true; }
+    struct Reply {
+        GvgLobby lobby;
+    };
+    static Reply read(const ReplyReader& reply) { return {GvgLobby::from(reply.lenient())}; }
+};
+
 // A round's report.
 struct GetGvglog {
     static constexpr auto name = "getGvglog";

@@ -55,6 +55,24 @@ struct GetAct10TenH : draw_detail::LuckyDraw<2, draws::piecesInTen> {
     static constexpr auto name = "getAct10TenH";
 };
 
+// What "Act10Info" says of the draw: whether today's free draw is used.
+struct LuckyDrawRecord {
+    bool freeUsed = false;
+    static LuckyDrawRecord read(const ReplyReader& reply) { return {reply[2].whole() != 0}; }
+};
+
+// What "Act12Info" says of the wheel.
+struct WheelRecord {
+    Whole ready = 0;         // tokens due to be collected
+    Whole periodSeconds = 0; // into the current token period
+    Whole owned = 0;
+    Whole diamondSpins = 0;
+    Whole secondsLeft = 0;
+    static WheelRecord read(const ReplyReader& reply) {
+        return {reply[2].whole(), reply[3].whole(), reply[4].whole(), reply[5].whole(), reply[6].whole()};
+    }
+};
+
 // Collects the festival tokens that have fallen due.
 struct GetAct12Award {
     static constexpr auto name = "getAct12award";

@@ -55,7 +55,10 @@ class DrawEvent final : public EventDialog<route::Activity10> {
     }
 
     void show(const Value& reply) override {
-        setFree(reply[2].whole() == 0);
+        const std::optional<command::LuckyDrawRecord> record = readRecord<command::LuckyDrawRecord>(reply);
+        if (!record)
+            return;
+        setFree(!record->freeUsed);
         for (const draws::DrawPool& pool : draws::pools) {
             const draws::DrawLevels levels = draws::levelsOf(pool, game.user.ulv);
             ui.richText(fmt::format("txt_equip_{}", pool.number)).setRuns(poolOdds(levels));

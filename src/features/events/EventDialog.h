@@ -49,6 +49,17 @@ protected:
         return false;
     }
 
+    // The record of "Act{N}Info" as `Record::read` reads it. Where it cannot, alerts, closes the dialog and
+    // gives nothing: no part of the record is shown.
+    template <class Record>
+    std::optional<Record> readRecord(const Value& reply) {
+        std::optional<Record> record =
+            readReply(this->game, command::ActInfo<eventNumber()>::name, reply, &Record::read);
+        if (!record)
+            this->close();
+        return record;
+    }
+
     // Once an opening: event dialogs do not count down unless they say so.
     void showTimeLeft(std::string_view label, double seconds) {
         this->ui.setText(label, UICommon::timeFormatMin(seconds));

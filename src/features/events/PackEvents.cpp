@@ -27,11 +27,7 @@ std::string purchasesLeft(int limit, int bought) {
 class StoreOffer final : public EventDialog<route::Activity8> {
     using EventDialog::EventDialog;
 
-    struct LimitedItem {
-        RewardEntry item;
-        Whole diamonds = 0;
-        int bought = 0;
-    };
+    using LimitedItem = command::StoreOfferRecord::LimitedItem;
 
     std::string_view layout() const override { return "res/ui/activity8.json"; }
 
@@ -45,10 +41,14 @@ class StoreOffer final : public EventDialog<route::Activity8> {
     void show(const Value& reply) override {
         if (!isRecord(reply))
             return;
-        ui.setText("lbl_time", _TEXT("本轮活动结束倒计时：{1}", UICommon::timeFormatMin(reply[7].number())));
-        price_ = reply[2].number();
-        ui.button("btn_charge").setTitle(fmt::format("￥{}", reply[2].text())); // untranslated
-        const std::vector<RewardEntry> gifts = reply[3].listOf(RewardEntry::fromPreview);
+        const std::optional<command::StoreOfferRecord> record = readRecord<command::StoreOfferRecord>(reply);
+        if (!record)
+            return;
+        ui.setText("lbl_time",
+                   _TEXT("本轮活动结束倒计时：{1}", UICommon::timeFormatMin(record->secondsLeft)));
+        price_ = record->price;
+        ui.button("btn_charge").setTitle(fmt::format("￥{}", record->priceText)); // untranslated
+        const std::vector<RewardEntry>& gifts = record->gifts;
         for (int cell = 1; cell <= giftCells; ++cell) {
             const bool present = cell <= static_cast<int>(gifts.size());
             Image& gift = ui.image(fmt::format("item_{}", cell));
@@ -56,16 +56,12 @@ class StoreOffer final : public EventDialog<route::Activity8> {
             if (present)
                 UICommon::setRewardImg(game.cfg, gift, gifts[cell - 1]);
         }
-        const std::vector<Value> limited = reply[4].list();
         for (int item = 1; item <= limitedItems; ++item) {
-            const bool present = item <= static_cast<int>(limited.size());
+            const bool present = item <= static_cast<int>(record->limited.size());
             ui.setVisible(fmt::format("item_1_{}", item), present);
             if (!present)
                 continue;
-            const Value& offer = limited[item - 1];
-            items_[item - 1] = {{offer["itemid"].integer(), offer["count"].whole()},
-                                offer["ug"].whole(),
-                                reply[4 + item].integer()};
+            items_[item - 1] = record->limited[item - 1];
             drawLimitedItem(item);
         }
     }
@@ -127,10 +123,12 @@ class PackOffer final : public EventDialog<route::Activity15> {
     void show(const Value& reply) override {
         if (!isRecord(reply))
             return;
-        const Value& info = reply[2];
-        ui.setText("lbl_time", _TEXT("本轮活动倒计时：{1}", UICommon::timeFormatMin(info["time"].number())));
-        setFree(info["act15first"].whole() == 0);
-        const std::array bought{info["one"].integer(), info["two"].integer()};
+        const std::optional<command::PackOfferRecord> record = readRecord<command::PackOfferRecord>(reply);
+        if (!record)
+            return;
+        ui.setText("lbl_time", _TEXT("本轮活动倒计时：{1}", UICommon::timeFormatMin(record->secondsLeft)));
+        setFree(record->firstFree);
+        const auto& bought = record->bought;
         for (int pack = 1; pack <= static_cast<int>(recharge::packs.size()); ++pack) {
             const recharge::Pack& rule = recharge::packs.at(pack - 1);
             WidgetDelegate(ui[fmt::format("img_item_{}", pack)])

@@ -7,6 +7,111 @@
 // The commands of the top-up events, the pack offers and the older reward dialogs, declared once.
 namespace kestrel::command {
 
+namespace recharge_detail {
+
+inline std::vector<RewardEntry> previewsOf(const ReplyReader& list) {
+    return list.listOf([](const ReplyReader& entry) { return RewardEntry::fromPreview(entry.lenient()); });
+}
+
+} // namespace recharge_detail
+
+// The records of "Act{N}Info" that the top-up events and the pack offers show, each read in one place.
+
+// Event 1: the days with a top-up, the day rows claimed, and each row's rewards.
+struct DayRewardsRecord {
+    int days = 0;
+    int claimed = 0;
+    std::vector<std::vector<RewardEntry>> rewardLists;
+    static DayRewardsRecord read(const ReplyReader& reply) {
+        return {reply[3].integer(), reply[4].integer(), reply[5].listOf(recharge_detail::previewsOf)};
+    }
+};
+
+// Event 2: the three gifts.
+struct FirstGiftRecord {
+    std::vector<RewardEntry> gifts;
+    static FirstGiftRecord read(const ReplyReader& reply) { return {recharge_detail::previewsOf(reply[3])}; }
+};
+
+// Event 3: the player's code, what he topped up, and the names of those who topped up most.
+struct DoubleRebateRecord {
+    std::string code;
+    Whole toppedUp = 0;
+    std::vector<std::string> toppers;
+    static DoubleRebateRecord read(const ReplyReader& reply) {
+        return {reply[2].text(), reply[3].whole(),
+                reply[4].listOf([](const ReplyReader& topper) { return topper["name"].text(); })};
+    }
+};
+
+// Event 6: what was topped up, each tier's flag as it came, and the seconds left.
+struct BonusTiersRecord {
+    Whole toppedUp = 0;
+    std::array<Value, recharge::tierCount> flags;
+    double secondsLeft = 0;
+    static BonusTiersRecord read(const ReplyReader& reply) {
+        const ReplyReader info = reply[2];
+        info.table();
+        BonusTiersRecord record{.toppedUp = info["chargevalue"].whole(), .secondsLeft = reply[3].number()};
+        for (int tier = 1; tier <= recharge::tierCount; ++tier)
+            record.flags.at(tier - 1) = info[fmt::format("charge{}", tier).c_str()].lenient();
+        return record;
+    }
+};
+
+// Event 13: the tiers claimed, what was topped up, and the seconds left.
+struct TokenTiersRecord {
+    int claimed = 0;
+    Whole toppedUp = 0;
+    double secondsLeft = 0;
+    static TokenTiersRecord read(const ReplyReader& reply) {
+        return {reply[2].integer(), reply[3].whole(), reply[4].number()};
+    }
+};
+
+// Event 8: the top-up's price, its gifts, the limited items with the purchases of this period, and the
+// seconds left of it. Items past the second are not offered.
+struct StoreOfferRecord {
+    struct LimitedItem {
+        RewardEntry item;
+        Whole diamonds = 0;
+        int bought = 0;
+    };
+    double price = 0;
+    std::string priceText; // as it came
+    std::vector<RewardEntry> gifts;
+    std::vector<LimitedItem> limited;
+    double secondsLeft = 0;
+    static StoreOfferRecord read(const ReplyReader& reply) {
+        StoreOfferRecord record{
+            .price = reply[2].number(),
+            .priceText = reply[2].text(),
+            .gifts = recharge_detail::previewsOf(reply[3]),
+            .limited = reply[4].listOf([](const ReplyReader& offer) {
+                return LimitedItem{{offer["itemid"].integer(), offer["count"].whole()}, offer["ug"].whole()};
+            }),
+            .secondsLeft = reply[7].number()};
+        if (record.limited.size() > recharge::limitedItemPurchases.size())
+            record.limited.resize(recharge::limitedItemPurchases.size());
+        for (std::size_t item = 0; item < record.limited.size(); ++item)
+            record.limited[item].bought = reply[5 + static_cast<int>(item)].integer();
+        return record;
+    }
+};
+
+// Event 15: the seconds left, whether the first pack is free, and each pack's purchases of the period.
+struct PackOfferRecord {
+    double secondsLeft = 0;
+    bool firstFree = false;
+    std::array<int, recharge::packs.size()> bought{};
+    static PackOfferRecord read(const ReplyReader& reply) {
+        const ReplyReader info = reply[2];
+        return {info["time"].number(),
+                info["act15first"].whole() == 0,
+                {info["one"].integer(), info["two"].integer()}};
+    }
+};
+
 // The reward of the first day row not yet claimed; the reply names it, and the event's record anew.
 struct GetStartChargeActReward {
     static constexpr auto name = "getStartChargeActReward";

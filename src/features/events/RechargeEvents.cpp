@@ -42,13 +42,14 @@ class DayRewards final : public EventDialog<route::Activity1> {
     void show(const Value& reply) override {
         if (!isRecord(reply))
             return;
-        const int days = reply[3].integer();
-        const int claimed = reply[4].integer();
-        if (!shown_ || days != days_ || claimed != claimed_) {
+        std::optional<command::DayRewardsRecord> record = readRecord<command::DayRewardsRecord>(reply);
+        if (!record)
+            return;
+        if (!shown_ || record->days != days_ || record->claimed != claimed_) {
             shown_ = true;
-            days_ = days;
-            claimed_ = claimed;
-            rewardLists_ = reply[5].list();
+            days_ = record->days;
+            claimed_ = record->claimed;
+            rewardLists_ = std::move(record->rewardLists);
             drawRows();
         }
         ui.setText("lbl_day", _TEXT("{1}天", days_));
@@ -74,8 +75,7 @@ class DayRewards final : public EventDialog<route::Activity1> {
             .setColor(reached ? UICommon::Green : UICommon::White);
         if (claimable)
             onClick(row["btn_getreward"], [this] { claim(); });
-        UICommon::showRewards(game.cfg, row.list("list_item"),
-                              rewardLists_.at(day - 1).listOf(RewardEntry::fromPreview));
+        UICommon::showRewards(game.cfg, row.list("list_item"), rewardLists_.at(day - 1));
     }
 
     void claim() {
@@ -86,7 +86,7 @@ class DayRewards final : public EventDialog<route::Activity1> {
     bool shown_ = false;
     int days_ = 0;
     int claimed_ = 0;
-    std::vector<Value> rewardLists_;
+    std::vector<std::vector<RewardEntry>> rewardLists_;
 };
 
 // Event 2: three gifts, and one button that tops up, claims or says it was claimed.
@@ -101,9 +101,11 @@ class FirstTopUpGift final : public EventDialog<route::Activity2> {
     }
 
     void show(const Value& reply) override {
-        std::vector<RewardEntry> gifts = reply[3].listOf(RewardEntry::fromPreview);
+        std::optional<command::FirstGiftRecord> record = readRecord<command::FirstGiftRecord>(reply);
+        if (!record)
+            return;
         ask(command::IsGetFirstGift{},
-            [this, gifts = std::move(gifts)](const command::IsGetFirstGift::Reply& answer) {
+            [this, gifts = std::move(record->gifts)](const command::IsGetFirstGift::Reply& answer) {
                 ui.setText("lbl_time", _TEXT("永久开放"));
                 for (int gift = 1; gift <= 3; ++gift)
                     drawGift(gift, gift <= static_cast<int>(gifts.size()) ? &gifts[gift - 1] : nullptr);
@@ -183,16 +185,18 @@ class DoubleRebate final : public EventDialog<route::Activity3> {
     void show(const Value& reply) override {
         if (!isRecord(reply))
             return;
+        const std::optional<command::DoubleRebateRecord> record =
+            readRecord<command::DoubleRebateRecord>(reply);
+        if (!record)
+            return;
         ui.setText("lbl_time", _TEXT("限时活动活动时间：3月24日11点到3月30日14点"));
-        ui.setText("lbl_cdkey", reply[2].text());
-        const Whole toppedUp = reply[3].whole();
-        ui.setText("lbl_havecharged", _TEXT("已充值：{1} 钻石", toppedUp));
-        ui.setText("lbl_reward", _TEXT("可返还：{1} 钻石", rebateFactor * toppedUp));
+        ui.setText("lbl_cdkey", record->code);
+        ui.setText("lbl_havecharged", _TEXT("已充值：{1} 钻石", record->toppedUp));
+        ui.setText("lbl_reward", _TEXT("可返还：{1} 钻石", rebateFactor * record->toppedUp));
         // A name that the reply leaves out keeps what an earlier opening wrote.
-        const std::vector<Value> toppers = reply[4].list();
+        const std::vector<std::string>& toppers = record->toppers;
         for (int place = 1; place <= std::min<int>(namedToppers, static_cast<int>(toppers.size())); ++place)
-            ui.setText(fmt::format("lbl_name_{}", place),
-                       fmt::format("{}   {}", place, toppers[place - 1]["name"].text()));
+            ui.setText(fmt::format("lbl_name_{}", place), fmt::format("{}   {}", place, toppers[place - 1]));
     }
 };
 

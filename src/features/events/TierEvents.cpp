@@ -95,9 +95,11 @@ class BonusTiers final : public TierEvent<route::Activity6> {
     void show(const Value& reply) override {
         if (!this->isRecord(reply))
             return;
-        const Value& info = reply[2];
-        const Whole toppedUp = info["chargevalue"].whole();
-        ui.setText("lbl_time", _TEXT("活动结束倒计时：{1}", UICommon::timeFormatMin(reply[3].number())));
+        const std::optional<command::BonusTiersRecord> record = readRecord<command::BonusTiersRecord>(reply);
+        if (!record)
+            return;
+        const Whole toppedUp = record->toppedUp;
+        ui.setText("lbl_time", _TEXT("活动结束倒计时：{1}", UICommon::timeFormatMin(record->secondsLeft)));
         ui.richText("pnl_lbl").setRuns({
             RTE(_TEXT("还有"), promiseSize, UICommon::White),
             RTE(_TEXT("{1}钻石", recharge::bonusStillToWin(toppedUp)), promiseSize, promiseColor),
@@ -107,7 +109,7 @@ class BonusTiers final : public TierEvent<route::Activity6> {
         const int reached = recharge::tiersReached(recharge::bonusThresholds, toppedUp);
         std::vector<TierState> states;
         for (int tier = 1; tier <= recharge::tierCount; ++tier)
-            states.push_back(stateOf(tier <= reached, info[fmt::format("charge{}", tier).c_str()]));
+            states.push_back(stateOf(tier <= reached, record->flags.at(tier - 1)));
         drawTiers(states);
     }
 
@@ -136,9 +138,12 @@ class TokenTiers final : public TierEvent<route::Activity13> {
     void show(const Value& reply) override {
         if (!isRecord(reply))
             return close();
-        const int claimed = reply[2].integer();
-        const Whole toppedUp = reply[3].whole();
-        ui.setText("lbl_time", _TEXT("活动结束倒计时:{1}", UICommon::timeFormatMin(reply[4].number())));
+        const std::optional<command::TokenTiersRecord> record = readRecord<command::TokenTiersRecord>(reply);
+        if (!record)
+            return;
+        const int claimed = record->claimed;
+        const Whole toppedUp = record->toppedUp;
+        ui.setText("lbl_time", _TEXT("活动结束倒计时:{1}", UICommon::timeFormatMin(record->secondsLeft)));
         ui.setText("lbl_gold", _TEXT("{1}钻石", toppedUp));
         const int reached = recharge::tiersReached(recharge::tokenThresholds, toppedUp);
         std::vector<TierState> states;

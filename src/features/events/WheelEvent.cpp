@@ -22,16 +22,7 @@ constexpr auto diamondPicture = "res/ui/icon/icon_02.png";
 constexpr auto noTime = "--";
 
 // What "Act12Info" says of the wheel, kept in step with each spin and collection.
-struct WheelState {
-    Whole ready = 0;         // tokens due to be collected
-    Whole periodSeconds = 0; // into the current token period
-    Whole owned = 0;
-    Whole diamondSpins = 0;
-    Whole secondsLeft = 0;
-
-    static WheelState from(const Value& reply) {
-        return {reply[2].whole(), reply[3].whole(), reply[4].whole(), reply[5].whole(), reply[6].whole()};
-    }
+struct WheelState : command::WheelRecord {
     bool closed() const { return secondsLeft < 0 || ready < 0 || periodSeconds < 0; }
     bool canSpin() const { return owned > 0 || diamondSpins < draws::mostDiamondSpins; }
 };
@@ -65,9 +56,12 @@ class WheelEvent final : public EventDialog<route::Activity12> {
     }
 
     void show(const Value& reply) override {
+        const std::optional<command::WheelRecord> record = readRecord<command::WheelRecord>(reply);
+        if (!record)
+            return;
         // A spin that the dialog was closed on without its close button.
         settleSpin();
-        state_ = WheelState::from(reply);
+        state_ = {*record};
         ui.setText("lbl_time", state_.secondsLeft >= 0
                                    ? _TEXT("活动结束倒计时:{1}", UICommon::timeFormatMin(state_.secondsLeft))
                                    : _TEXT("活动未开启"));

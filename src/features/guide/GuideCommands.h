@@ -6,8 +6,20 @@
 #include <map>
 #include <optional>
 
-// The commands of the feature prompts and the daily checklist, declared once.
+// The commands of the tutorial, the feature prompts and the daily checklist, declared once.
 namespace kestrel::command {
+
+// The tutorial's next stage is reached. Whatever the server answers, the tutorial goes on.
+struct AddGuidestep {
+    static constexpr auto name = "addGuidestep";
+    static bool answers(int /*status*/) { return true; }
+};
+
+// The tutorial gives up after a fault of its own. Whatever the server answers, it ends.
+struct ExitNewPlayerGuide {
+    static constexpr auto name = "exitNewPlayerGuide";
+    static bool answers(int /*status*/) { return true; }
+};
 
 // A level prompt was used; the next player record brings the next index.
 struct UpdateGuideIndex {

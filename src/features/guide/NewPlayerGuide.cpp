@@ -1,6 +1,7 @@
 #include "features/guide/NewPlayerGuide.h"
 
 #include "contracts/battle.h"
+#include "features/guide/GuideCommands.h"
 #include "features/guide/PointingHand.h"
 #include "model/Model.h"
 #include "platform/Platform.h"
@@ -159,16 +160,16 @@ void NewPlayerGuide::skipStage() {
 void NewPlayerGuide::nextStage() {
     ++currentStage_;
     currentStep_ = 1;
-    sendCommandAlert("addGuidestep", {}, [this](const Value&) { hasFinish() ? end() : show(); },
-                     {.onFailure = [this] { end(); }});
+    ask(command::AddGuidestep{}, [this](const Done&) { hasFinish() ? end() : show(); },
+        {.onFailure = [this] { end(); }});
 }
 
 void NewPlayerGuide::exitWithError() {
-    const auto apologise = [this](const Value&) {
+    const auto apologise = [this](const Done&) {
         toast(_TEXT("很抱歉，新手引导发生了一些错误。"), UICommon::Red);
         end();
     };
-    sendCommandAlert("exitNewPlayerGuide", {}, apologise, {.onFailure = [this] { end(); }});
+    ask(command::ExitNewPlayerGuide{}, apologise, {.onFailure = [this] { end(); }});
 }
 
 void NewPlayerGuide::end() {

@@ -197,15 +197,4 @@ struct ChangeUname {
     Params params() const { return {uname}; }
 };
 
-// Another player's card.
-struct GetPvpDetail {
-    static constexpr auto name = "getPvpDetail";
-    Whole uid = 0;
-    Params params() const { return {uid}; }
-    struct Reply {
-        PlayerDetailRecord player;
-    };
-    static Reply read(const ReplyReader& reply) { return {PlayerDetailRecord::from(reply.lenient())}; }
-};
-
 } // namespace kestrel::command
