@@ -41,13 +41,6 @@ std::vector<Whole> computerFighters(Visit& visit) {
     return uids;
 }
 
-template <class List>
-void shuffleInPlace(Random& random, List& list) {
-    for (int last = static_cast<int>(list.size()) - 1; last > 0; --last)
-        std::swap(list[static_cast<std::size_t>(last)],
-                  list[static_cast<std::size_t>(random.between(0, last))]);
-}
-
 struct HunParty {
     std::vector<Whole> uids;
     Team heroes;
@@ -120,7 +113,7 @@ void recordEncounter(Visit& visit, HunEncounter& encounter, const FightOutcome& 
 }
 
 std::vector<std::vector<Whole>> hunPartiesOf(Visit& visit, std::vector<Whole> fighters) {
-    shuffleInPlace(visit.random, fighters);
+    visit.random.shuffle(fighters);
     std::vector<std::vector<Whole>> parties;
     for (std::size_t first = 0; first < fighters.size(); first += hunPartySize)
         parties.emplace_back(
@@ -166,7 +159,7 @@ void fightRaid(Visit& visit, HunRaid& raid, Whole start) {
             fighters.push_back(uid);
     std::vector<int> leaders(hun::leaderCount);
     std::iota(leaders.begin(), leaders.end(), 1);
-    shuffleInPlace(visit.random, leaders);
+    visit.random.shuffle(leaders);
 
     raid = {.week = raid.week, .signedUp = raid.signedUp, .fought = true, .foughtAt = start};
     for (const std::vector<Whole>& uids : hunPartiesOf(visit, fighters)) {

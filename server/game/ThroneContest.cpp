@@ -34,8 +34,7 @@ std::vector<int> throneSlotOrder(std::size_t kings) {
 
 void drawBracket(Visit& visit, ThroneWeek& week) {
     std::vector<ThroneEntrant>& entrants = week.entrants;
-    for (std::size_t place = entrants.size(); place > 1; --place)
-        std::swap(entrants[place - 1], entrants[visit.random.between(0, static_cast<int>(place) - 1)]);
+    visit.random.shuffle(entrants);
     const std::vector<int> order = throneSlotOrder(entrants.size());
     for (std::size_t place = 0; place < entrants.size(); ++place)
         entrants[place].team = order.at(place);
