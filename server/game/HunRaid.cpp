@@ -2,7 +2,6 @@
 
 #include "model/HunRaidRules.h"
 #include "server/fight/BattleRecord.h"
-#include "server/frame/Deferred.h"
 #include "server/game/ArenaLadder.h"
 #include "server/game/CountryWeek.h"
 #include "server/game/Fighters.h"
@@ -32,6 +31,10 @@ constexpr Whole fallenPoints = 5;
 
 // Replays play on this map's background.
 constexpr int hunBattleMap = 1;
+
+Whole hunRaidStartOf(Whole week) {
+    return momentOf(week, Weekday::sunday, 19);
+}
 
 std::vector<Whole> computerFighters(Visit& visit) {
     std::vector<Whole> uids;
@@ -176,11 +179,6 @@ void fightRaid(Visit& visit, HunRaid& raid, Whole start) {
     payTreasuries(visit, raid);
 }
 
-Whole nextRaid(Whole now) {
-    const Whole start = hunRaidStart(now);
-    return start > now ? start : momentOf(weekOf(now) + 1, Weekday::sunday, 19);
-}
-
 } // namespace
 
 void describe(Archive& field, HunEncounter& encounter) {
@@ -217,7 +215,7 @@ Whole hunSignUpOpens(Whole now) {
 }
 
 Whole hunRaidStart(Whole now) {
-    return momentOf(weekOf(now), Weekday::sunday, 19);
+    return hunRaidStartOf(weekOf(now));
 }
 
 HunPhase hunPhaseOf(const HunRaid& raid, Whole now) {
@@ -231,7 +229,7 @@ HunRaid& hunRaidOf(Visit& visit) {
     const Whole week = weekOf(visit.now);
     if (raid.week != week) {
         // A raid whose hour passed while nobody came is fought late, at its own hour.
-        const Whole missed = momentOf(raid.week, Weekday::sunday, 19);
+        const Whole missed = hunRaidStartOf(raid.week);
         if (!raid.fought && !raid.signedUp.empty() && missed < visit.now)
             fightRaid(visit, raid, missed);
         raid.week = week;
@@ -251,7 +249,7 @@ bool mayJoinHunRaid(Visit& visit, Whole uid) {
 }
 
 void scheduleHunRaid(Visit& visit) {
-    doLater(visit, nextRaid(visit.now) - visit.now, hunRaidAction, 0);
+    doAtNextMoment(visit, hunRaidAction, [](Whole week) { return std::vector{hunRaidStartOf(week)}; });
 }
 
 } // namespace kestrel::server
