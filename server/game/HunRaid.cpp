@@ -206,10 +206,6 @@ void describe(Archive& field, HunRaid& raid) {
     field("rewardsWaiting", raid.rewardsWaiting);
 }
 
-void describe(Archive& field, HunReplay& replay) {
-    field("record", replay.record);
-}
-
 Whole hunSignUpOpens(Whole now) {
     return momentOf(weekOf(now), Weekday::saturday, 21);
 }

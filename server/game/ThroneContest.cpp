@@ -165,10 +165,6 @@ void describe(Archive& field, ThroneContest& contest) {
     field("last", contest.last);
 }
 
-void describe(Archive& field, ThroneReplay& replay) {
-    field("record", replay.record);
-}
-
 Whole throneSignUpOpens(Whole now) {
     return throneSignUpOpensIn(weekOf(now));
 }
