@@ -2,6 +2,7 @@
 // replays of its fights.
 #include "server/game/ThroneContest.h"
 #include "server/frame/Deferred.h"
+#include "server/game/Population.h"
 
 #include <fmt/format.h>
 
