@@ -63,7 +63,6 @@ struct ConfigData : FixedTables {
 
     // An unknown item has a name that says so.
     std::string getItemName(int itemid) const;
-    int getItemPicIndex(int itemid) const;
 
     const std::string& getPropName(int id) const { return cfg_equip_prop.at(id).name; }
     PropsType getPropType(int id) const { return cfg_equip_prop.at(id).type; }

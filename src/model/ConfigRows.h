@@ -119,7 +119,6 @@ struct VipRow {
     int buyrob = 0; // caravan interceptions
 };
 
-// Prices the day's gold purchases number min to max.
 // An event or a shortcut banner of the reward records, and the days of the week on which it is open.
 struct ActivityRow {
     int gid = 0;
@@ -138,6 +137,7 @@ struct ActivityTierRow {
     Whole count = 0;
 };
 
+// Prices the day's gold purchases number min to max.
 struct BuyCoinRow {
     int min = 0;
     int max = 0;

@@ -113,12 +113,6 @@ void Hero::followSkillLevel(const LearnedSkill& skill) {
             known = skill;
 }
 
-bool Hero::applySetSkill(SkillSetKind kind, const SkillSet& before, const Value& reply) {
-    const bool accepted = events_.accepted(reply);
-    skillSet(kind) = accepted ? parseSkillSet(reply[2].text()) : before;
-    return accepted;
-}
-
 void Hero::levelUpSkill(int number, int level, Whole proficiency) {
     followSkillLevel(
         {.skillid = skillIdAt(number, level), .nowsid = number, .nowexp = proficiency, .skilllv = level});

@@ -52,8 +52,6 @@ public:
     const std::optional<std::vector<LearnedSkill>>& optionSkill() const { return learned_; }
     // Brings the learned list and the three sets to a skill's new level.
     void followSkillLevel(const LearnedSkill& skill);
-    // The reply to a set's command. A set that the server refused is put back as it was before the edit.
-    bool applySetSkill(SkillSetKind kind, const SkillSet& before, const Value& reply);
     void levelUpSkill(int number, int level, Whole proficiency);
 
     std::optional<EquipChatLink> chatLink;
