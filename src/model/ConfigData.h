@@ -3,6 +3,7 @@
 #include "model/ConfigRows.h"
 #include "model/FixedTables.h"
 #include "model/Ids.h"
+#include "model/PlaceRows.h"
 #include "model/Table.h"
 
 namespace kestrel {
