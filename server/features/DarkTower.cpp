@@ -141,8 +141,7 @@ Json searchKeys(Call& call) {
     }
     Json::Array rewards;
     for (const darktower::SlotReward& reward : darktower::slotRewards(floor.place)) {
-        grant(call, reward.itemid, reward.count);
-        rewards.push_back(rewardEntry(reward.itemid, reward.count));
+        rewards.push_back(grantEntry(call, reward.itemid, reward.count));
     }
     floor.keys += keys;
     floor.keysOnBody = 0;
@@ -179,10 +178,7 @@ Json openBox(Call& call) {
                                                               {ItemId::medalToken, 2},
                                                               {ItemId::skillBook, 1}}};
     Json::Array rewards;
-    const auto give = [&](int itemid, Whole count) {
-        grant(call, itemid, count);
-        rewards.push_back(rewardEntry(itemid, count));
-    };
+    const auto give = [&](int itemid, Whole count) { rewards.push_back(grantEntry(call, itemid, count)); };
     give(ItemId::gold, chestGoldPerLevel * call.player.ulv);
     const int first = call.random.between(0, static_cast<int>(treasures.size()) - 1);
     const int second = (first + call.random.between(1, static_cast<int>(treasures.size()) - 1)) %
