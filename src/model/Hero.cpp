@@ -37,13 +37,6 @@ bool Hero::applyGetHorse(const Value& reply) {
     return true;
 }
 
-bool Hero::applySetHorse(bool rides, const Value& reply) {
-    if (!events_.accepted(reply))
-        return false;
-    ride(rides);
-    return true;
-}
-
 void Hero::ride(bool rides) {
     user_.OnHorse = rides;
     events_.say(rides ? _TEXT("已上马,下场战斗生效") : _TEXT("已下马,下场战斗生效"));

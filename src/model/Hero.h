@@ -32,7 +32,6 @@ public:
     // Each takes the whole reply of the command it is named after.
     void applyGetEquip(const Value& reply);
     bool applyGetHorse(const Value& reply);
-    bool applySetHorse(bool rides, const Value& reply);
     // Mounts or dismounts, as an accepted "setHorse" says, and tells the player.
     void ride(bool rides);
     bool applyGetZhanli(const Value& reply);
