@@ -37,8 +37,7 @@ std::vector<Whole> rollBlows(Call& call) {
 Json grantAll(Call& call, const std::vector<std::pair<int, Whole>>& rewards) {
     Json::Array entries;
     for (const auto& [item, count] : rewards) {
-        grant(call, item, count);
-        entries.push_back(rewardEntry(item, count));
+        entries.push_back(grantEntry(call, item, count));
     }
     return entries;
 }

@@ -34,6 +34,15 @@ int memberPostIn(Call& call, const Club& club, Whole uid) {
     return static_cast<int>(post);
 }
 
+// The caller's club, named as the command names it, which he leads and where the member named holds that
+// post.
+Club& ledClubWithMember(Call& call, Whole cid, Whole uid, int post, std::string_view refusal) {
+    Club& club = clubWithPost(call, cid, ClubPost::leader, "只有会长可以进行此操作");
+    if (memberPostIn(call, club, uid) != post)
+        call.refuse(refusal);
+    return club;
+}
+
 Whole absenceOf(const Visit& visit, Whole uid) {
     if (!isComputerPlayer(uid))
         return 0;
@@ -144,9 +153,7 @@ Json delMember(Call& call, Whole uid, Whole cid) {
 }
 
 Json upMember(Call& call, Whole uid, Whole cid) {
-    Club& club = clubWithPost(call, cid, ClubPost::leader, "只有会长可以进行此操作");
-    if (memberPostIn(call, club, uid) != ClubPost::member)
-        call.refuse("只能任命普通会员");
+    Club& club = ledClubWithMember(call, cid, uid, ClubPost::member, "只能任命普通会员");
     const auto vices =
         std::ranges::count(club.posts, ClubPost::viceLeader, &std::pair<const Whole, int>::second);
     if (static_cast<std::size_t>(vices) >= mostViceLeaders)
@@ -156,17 +163,13 @@ Json upMember(Call& call, Whole uid, Whole cid) {
 }
 
 Json downMember(Call& call, Whole uid, Whole cid) {
-    Club& club = clubWithPost(call, cid, ClubPost::leader, "只有会长可以进行此操作");
-    if (memberPostIn(call, club, uid) != ClubPost::viceLeader)
-        call.refuse("该玩家不是副会长");
+    Club& club = ledClubWithMember(call, cid, uid, ClubPost::viceLeader, "该玩家不是副会长");
     club.posts[uid] = ClubPost::member;
     return done();
 }
 
 Json changeClub(Call& call, Whole uid, Whole cid) {
-    Club& club = clubWithPost(call, cid, ClubPost::leader, "只有会长可以进行此操作");
-    if (memberPostIn(call, club, uid) != ClubPost::viceLeader)
-        call.refuse("只能转让给副会长");
+    Club& club = ledClubWithMember(call, cid, uid, ClubPost::viceLeader, "只能转让给副会长");
     club.posts[uid] = ClubPost::leader;
     club.posts[call.player.uid] = ClubPost::viceLeader;
     return done();

@@ -34,14 +34,12 @@ Json date(Call& call, int choice) {
     const Whole rise =
         call.random.between(static_cast<int>(suitor.leastRise), static_cast<int>(suitor.mostRise));
     dates.affection = std::min(dates.affection + rise, festival::fullAffection);
-    grant(call, ItemId::gold, suitor.gold);
-    const Json rewards = Json::Array{rewardEntry(ItemId::gold, suitor.gold)};
+    const Json rewards = Json::Array{grantEntry(call, ItemId::gold, suitor.gold)};
     if (dates.affection < festival::fullAffection)
         return done(rewards, dates.affection, dates.coins);
     const int kind = call.random.between(1, festival::veiledKinds);
     const auto [item, count] = veiledGifts[kind - 1];
-    grant(call, item, count);
-    return done(rewards, dates.affection, dates.coins, Json::Array{rewardEntry(item, count)}, kind);
+    return done(rewards, dates.affection, dates.coins, Json::Array{grantEntry(call, item, count)}, kind);
 }
 
 // Each collectable's reward once a day.
@@ -60,8 +58,7 @@ Json exchange(Call& call, int event, int kind) {
     if (!call.ownToday<CardExchanges>().taken.insert(event * 10 + kind).second)
         call.refuse("今天已经兑换过了");
     const festival::CardReward reward = festival::cardReward(event, kind);
-    grant(call, reward.itemid, reward.count);
-    return done(Json::Array{rewardEntry(reward.itemid, reward.count)});
+    return done(Json::Array{grantEntry(call, reward.itemid, reward.count)});
 }
 
 Json snackExchange(Call& call, int kind) {

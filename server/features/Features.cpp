@@ -39,6 +39,7 @@ void addCentralPlainsCommands(Commands& commands);
 void addCentralPlainsActions(DeferredActions& actions);
 void addCrossServerArenaCommands(Commands& commands);
 void addDarkTowerCommands(Commands& commands);
+void addDarkTowerRevengeCommands(Commands& commands);
 void addEliteDungeonCommands(Commands& commands);
 void addEventCommands(Commands& commands);
 void addDrawEventCommands(Commands& commands);
@@ -107,6 +108,7 @@ void addAllCommands(Commands& commands) {
     addCentralPlainsCommands(commands);
     addCrossServerArenaCommands(commands);
     addDarkTowerCommands(commands);
+    addDarkTowerRevengeCommands(commands);
     addEliteDungeonCommands(commands);
     addEventCommands(commands);
     addDrawEventCommands(commands);

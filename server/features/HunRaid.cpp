@@ -169,13 +169,6 @@ Json getHunList(Call& call) {
     return done(rows);
 }
 
-Json hunReplay(Call& call, Whole logid) {
-    const Json& record = call.store.open<HunReplay>(logid).record;
-    if (record.isNull())
-        call.refuse("没有这场战斗的记录");
-    return done(record);
-}
-
 struct HunReward {
     Whole rank = 0;
     Whole points = 0;
@@ -242,7 +235,7 @@ void addHunRaidCommands(Commands& commands) {
     commands.add("myhun", myhun);
     commands.add("getHunBossList", getHunBossList);
     commands.add("getHunList", getHunList);
-    commands.add("HunReplay", hunReplay);
+    commands.add("HunReplay", keptReplay<HunReplay>);
     commands.add("getHunAwardInfo", getHunAwardInfo);
     commands.add("getHunAward", getHunAward);
 }

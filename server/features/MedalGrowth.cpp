@@ -65,8 +65,7 @@ Json randpetTen(Call& call) {
         medals.push_back(
             Record{{"pid", medal.pid}, {"plv", medal.plv}, {"name", medal.pname}, {"job", medal.pjob}});
     }
-    grant(call, ItemId::medalFragment, fragmentsWithTen);
-    return done(diamonds, medals, list(rewardEntry(ItemId::medalFragment, fragmentsWithTen)));
+    return done(diamonds, medals, list(grantEntry(call, ItemId::medalFragment, fragmentsWithTen)));
 }
 
 // [fragments spent, fragments left, pid, name, level]

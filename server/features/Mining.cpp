@@ -51,9 +51,7 @@ void layOut(Call& call, MineField& mine) {
     std::vector<MineDeposit> deposits(mining::deposits);
     std::vector<int> places(mining::deposits);
     std::iota(places.begin(), places.end(), 0);
-    for (std::size_t shuffled = places.size() - 1; shuffled > 0; --shuffled)
-        std::swap(places[shuffled],
-                  places[static_cast<std::size_t>(call.random.between(0, static_cast<int>(shuffled)))]);
+    call.random.shuffle(places);
     deposits.at(static_cast<std::size_t>(places.front())).find = static_cast<int>(mining::Find::gem);
     for (int rich = 1; rich <= mining::richDeposits; ++rich)
         deposits.at(static_cast<std::size_t>(places.at(static_cast<std::size_t>(rich)))).find =

@@ -115,8 +115,7 @@ Json buyAct15Item(Call& call, int pack) {
     else
         charge(call, ItemId::diamonds, recharge::packs.at(pack - 1).price);
     const LimitedItem& contents = packContents.at(pack - 1);
-    grant(call, contents.itemid, contents.count);
-    return done(rewardEntry(contents.itemid, contents.count));
+    return done(grantEntry(call, contents.itemid, contents.count));
 }
 
 } // namespace

@@ -204,13 +204,6 @@ Json pvsteal(Call& call, Whole thief) {
     return done(singleStageRecord("pvsteal", fight.outcome, {.items = won}, call.player.nowmid), won);
 }
 
-Json getLogByID(Call& call, Whole logid) {
-    const Json& record = call.store.open<StealLog>(logid).record;
-    if (record.isNull())
-        call.refuse("没有这场战斗的记录");
-    return done(record);
-}
-
 } // namespace
 
 void addPalaceTheftCommands(Commands& commands) {
@@ -222,7 +215,7 @@ void addPalaceTheftCommands(Commands& commands) {
     commands.add("goHome", goHome);
     commands.add("getItemByType", getItemByType);
     commands.add("pvsteal", pvsteal);
-    commands.add("getLogByID", getLogByID);
+    commands.add("getLogByID", keptReplay<StealLog>);
 }
 
 } // namespace kestrel::server

@@ -181,8 +181,7 @@ Json getAct14award(Call& call) {
         call.refuse("当前没有奖励可以领取");
     const RewardEntry& reward = magpie::stages.at(own.step).reward;
     ++own.step;
-    grant(call, reward.itemid, reward.count);
-    return done(rewardEntry(reward.itemid, reward.count));
+    return done(grantEntry(call, reward.itemid, reward.count));
 }
 
 } // namespace

@@ -127,8 +127,7 @@ Json buyEquipZr(Call& call, Whole goodsId) {
     Json receipt;
     int pieceLevel = 0;
     if (goods.isItem) {
-        grant(call, goods.ceid, goods.num);
-        receipt = rewardEntry(goods.ceid, goods.num);
+        receipt = grantEntry(call, goods.ceid, goods.num);
     } else {
         EquipRecord bought = makeEquipment(call, goods.ceid);
         if (goods.star == ShopGoods::artifactStar)

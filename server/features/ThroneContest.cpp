@@ -2,6 +2,7 @@
 // replays of its fights.
 #include "server/game/ThroneContest.h"
 #include "server/frame/Deferred.h"
+#include "server/game/Population.h"
 
 #include <fmt/format.h>
 
@@ -97,13 +98,6 @@ Json getkvkList(Call& call) {
     }));
 }
 
-Json kvkReplay(Call& call, Whole logid) {
-    const Json& record = call.store.open<ThroneReplay>(logid).record;
-    if (record.isNull())
-        call.refuse("没有这场战斗的记录");
-    return done(record);
-}
-
 } // namespace
 
 void addThroneContestActions(DeferredActions& actions) {
@@ -118,7 +112,7 @@ void addThroneContestCommands(Commands& commands) {
     commands.add("joinkvk", joinkvk);
     commands.add("getServerTime", getServerTime);
     commands.add("getkvkList", getkvkList);
-    commands.add("kvkReplay", kvkReplay);
+    commands.add("kvkReplay", keptReplay<ThroneReplay>);
 }
 
 } // namespace kestrel::server

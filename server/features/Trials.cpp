@@ -241,8 +241,7 @@ Json dailyAct(Call& call, int stage) {
     Json::Array items;
     if (won) {
         ++call.ownToday<TrialDay>().wins[trial];
-        grant(call, row.itemid, row.gift);
-        items.push_back(rewardEntry(row.itemid, row.gift));
+        items.push_back(grantEntry(call, row.itemid, row.gift));
     }
     return done(multiStageRecord("dailyAct", stages, std::move(items), call.player.nowmid));
 }

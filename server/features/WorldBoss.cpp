@@ -1,5 +1,6 @@
 // Ten bosses that the whole realm fights, one after the other. Each must fall in a single fight.
 #include "server/game/Fighters.h"
+#include "server/game/KeptFights.h"
 #include "server/game/Loot.h"
 #include "server/game/Population.h"
 #include "server/game/Titles.h"
@@ -47,14 +48,9 @@ void describe(Archive& field, Siege& siege) {
 }
 
 // Kept under the grade that was killed.
-struct Replay {
+struct Replay : KeptFight {
     static constexpr auto kind = "worldBossReplay";
-    Json record;
 };
-
-void describe(Archive& field, Replay& replay) {
-    field("record", replay.record);
-}
 
 // As strong as the map boss of its level.
 Boss bossOfGrade(const Visit& visit, int grade) {
@@ -142,13 +138,6 @@ Json pvWb(Call& call) {
     return done(singleStageRecord("pvWb", fight, collect(call, loot).prize, call.player.nowmid));
 }
 
-Json pvwbReplay(Call& call, int logId) {
-    const Json& record = call.store.open<Replay>(logId).record;
-    if (record.isNull())
-        call.refuse("没有这场战斗的记录");
-    return done(record);
-}
-
 } // namespace
 
 void addWorldBossCommands(Commands& commands) {
@@ -156,7 +145,7 @@ void addWorldBossCommands(Commands& commands) {
     commands.add("getPvwbRand", getPvwbRand);
     commands.add("getPvwbList", getPvwbList);
     commands.add("pvWb", pvWb);
-    commands.add("pvwbReplay", pvwbReplay);
+    commands.add("pvwbReplay", keptReplay<Replay>);
 }
 
 } // namespace kestrel::server

@@ -44,9 +44,7 @@ void draw(Visit& visit, CountryKnockout& knockout, Whole start) {
     KnockoutBracket bracket{.start = start};
     for (int index = 1; index <= countryCount; ++index)
         bracket.teams.push_back(index);
-    for (std::size_t place = bracket.teams.size() - 1; place > 0; --place)
-        std::swap(bracket.teams.at(place), bracket.teams.at(static_cast<std::size_t>(
-                                               visit.random.between(0, static_cast<int>(place)))));
+    visit.random.shuffle(bracket.teams);
     for (const auto& [index, country] : countriesOf(visit).byIndex) {
         bracket.turn[index] = 1;
         bracket.isover[index] = false;

@@ -1,7 +1,6 @@
 #include "server/game/CountryRegicide.h"
 
 #include "server/chat/Standing.h"
-#include "server/frame/Deferred.h"
 #include "server/game/ArenaLadder.h"
 #include "server/game/CountryWeek.h"
 #include "server/game/Mailbox.h"
@@ -115,10 +114,7 @@ void describe(Archive& field, RegicideWeek& week) {
 }
 
 void scheduleRegicide(Visit& visit) {
-    for (Whole week = weekOf(visit.now);; ++week)
-        for (const Whole moment : movesOn(week))
-            if (moment > visit.now)
-                return doLater(visit, moment - visit.now, regicideAction, 0);
+    doAtNextMoment(visit, regicideAction, movesOn);
 }
 
 Whole regicideStart(Whole now) {

@@ -1,5 +1,7 @@
 #include "server/game/CountryWeek.h"
 
+#include "server/frame/Deferred.h"
+
 namespace kestrel::server {
 namespace {
 
@@ -16,6 +18,14 @@ Whole weekOf(Whole now) {
 Whole momentOf(Whole week, Weekday day, int hour, int minute) {
     return firstMonday + week * secondsPerWeek + static_cast<Whole>(day) * secondsPerDay + hour * 3600 +
            minute * 60;
+}
+
+void doAtNextMoment(Visit& visit, const char* action,
+                    const std::function<std::vector<Whole>(Whole week)>& momentsOf) {
+    for (Whole week = weekOf(visit.now);; ++week)
+        for (const Whole moment : momentsOf(week))
+            if (moment > visit.now)
+                return doLater(visit, moment - visit.now, action, 0);
 }
 
 } // namespace kestrel::server

@@ -1,5 +1,7 @@
 #include "server/game/Defences.h"
 
+#include "server/game/KeptFights.h"
+
 #include <fmt/format.h>
 
 namespace kestrel::server {
@@ -7,14 +9,9 @@ namespace {
 
 constexpr std::size_t entriesKept = 20;
 
-struct DefenceFight {
+struct DefenceFight : KeptFight {
     static constexpr auto kind = "defenceFight";
-    Json record;
 };
-
-void describe(Archive& field, DefenceFight& fight) {
-    field("record", fight.record);
-}
 
 std::string logKey(Ladder ladder, Whole defender) {
     return fmt::format("{}:{}", ladderName(ladder), defender);

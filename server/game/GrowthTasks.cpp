@@ -227,8 +227,7 @@ Json::Array claimGrowthTask(Call& call, int gid) {
         claims.claimed.insert(gid);
         Json::Array granted;
         for (const Reward& reward : claimed.rewards) {
-            grant(call, reward.itemid, reward.count);
-            granted.push_back(rewardEntry(reward.itemid, reward.count));
+            granted.push_back(grantEntry(call, reward.itemid, reward.count));
         }
         return granted;
     }

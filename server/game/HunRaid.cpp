@@ -2,7 +2,6 @@
 
 #include "model/HunRaidRules.h"
 #include "server/fight/BattleRecord.h"
-#include "server/frame/Deferred.h"
 #include "server/game/ArenaLadder.h"
 #include "server/game/CountryWeek.h"
 #include "server/game/Fighters.h"
@@ -33,19 +32,16 @@ constexpr Whole fallenPoints = 5;
 // Replays play on this map's background.
 constexpr int hunBattleMap = 1;
 
+Whole hunRaidStartOf(Whole week) {
+    return momentOf(week, Weekday::sunday, 19);
+}
+
 std::vector<Whole> computerFighters(Visit& visit) {
     std::vector<Whole> uids;
     for (const Portrait& rival : rivals(visit))
         if (mayJoinHunRaid(visit, rival.uid))
             uids.push_back(rival.uid);
     return uids;
-}
-
-template <class List>
-void shuffleInPlace(Random& random, List& list) {
-    for (int last = static_cast<int>(list.size()) - 1; last > 0; --last)
-        std::swap(list[static_cast<std::size_t>(last)],
-                  list[static_cast<std::size_t>(random.between(0, last))]);
 }
 
 struct HunParty {
@@ -120,7 +116,7 @@ void recordEncounter(Visit& visit, HunEncounter& encounter, const FightOutcome& 
 }
 
 std::vector<std::vector<Whole>> hunPartiesOf(Visit& visit, std::vector<Whole> fighters) {
-    shuffleInPlace(visit.random, fighters);
+    visit.random.shuffle(fighters);
     std::vector<std::vector<Whole>> parties;
     for (std::size_t first = 0; first < fighters.size(); first += hunPartySize)
         parties.emplace_back(
@@ -166,7 +162,7 @@ void fightRaid(Visit& visit, HunRaid& raid, Whole start) {
             fighters.push_back(uid);
     std::vector<int> leaders(hun::leaderCount);
     std::iota(leaders.begin(), leaders.end(), 1);
-    shuffleInPlace(visit.random, leaders);
+    visit.random.shuffle(leaders);
 
     raid = {.week = raid.week, .signedUp = raid.signedUp, .fought = true, .foughtAt = start};
     for (const std::vector<Whole>& uids : hunPartiesOf(visit, fighters)) {
@@ -181,11 +177,6 @@ void fightRaid(Visit& visit, HunRaid& raid, Whole start) {
         if (raid.scores.contains(uid))
             raid.rewardsWaiting.push_back(uid);
     payTreasuries(visit, raid);
-}
-
-Whole nextRaid(Whole now) {
-    const Whole start = hunRaidStart(now);
-    return start > now ? start : momentOf(weekOf(now) + 1, Weekday::sunday, 19);
 }
 
 } // namespace
@@ -215,16 +206,12 @@ void describe(Archive& field, HunRaid& raid) {
     field("rewardsWaiting", raid.rewardsWaiting);
 }
 
-void describe(Archive& field, HunReplay& replay) {
-    field("record", replay.record);
-}
-
 Whole hunSignUpOpens(Whole now) {
     return momentOf(weekOf(now), Weekday::saturday, 21);
 }
 
 Whole hunRaidStart(Whole now) {
-    return momentOf(weekOf(now), Weekday::sunday, 19);
+    return hunRaidStartOf(weekOf(now));
 }
 
 HunPhase hunPhaseOf(const HunRaid& raid, Whole now) {
@@ -238,7 +225,7 @@ HunRaid& hunRaidOf(Visit& visit) {
     const Whole week = weekOf(visit.now);
     if (raid.week != week) {
         // A raid whose hour passed while nobody came is fought late, at its own hour.
-        const Whole missed = momentOf(raid.week, Weekday::sunday, 19);
+        const Whole missed = hunRaidStartOf(raid.week);
         if (!raid.fought && !raid.signedUp.empty() && missed < visit.now)
             fightRaid(visit, raid, missed);
         raid.week = week;
@@ -258,7 +245,7 @@ bool mayJoinHunRaid(Visit& visit, Whole uid) {
 }
 
 void scheduleHunRaid(Visit& visit) {
-    doLater(visit, nextRaid(visit.now) - visit.now, hunRaidAction, 0);
+    doAtNextMoment(visit, hunRaidAction, [](Whole week) { return std::vector{hunRaidStartOf(week)}; });
 }
 
 } // namespace kestrel::server

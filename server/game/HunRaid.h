@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/game/Countries.h"
+#include "server/game/KeptFights.h"
 
 // The Hun raid of the week: the sign-up from Saturday 21:00 to Sunday 18:00 for each country's arena top 100,
 // the raid on Sunday at 19:00, fought by the signed-up players and the computer-run ones of the eight
@@ -36,15 +37,13 @@ struct HunRaid {
 };
 
 // The battle of a recorded encounter, by its logid.
-struct HunReplay {
+struct HunReplay : KeptFight {
     static constexpr auto kind = "hunReplay";
-    Json record;
 };
 
 void describe(Archive& field, HunEncounter& encounter);
 void describe(Archive& field, HunScore& score);
 void describe(Archive& field, HunRaid& raid);
-void describe(Archive& field, HunReplay& replay);
 
 inline constexpr Whole hunRaidLength = 30 * 60;
 

@@ -142,8 +142,7 @@ Receipt collect(Call& call, Loot loot, ShownAs shown) {
     else
         call.player.s1 += loot.stones;
     for (const auto& [itemId, count] : loot.items) {
-        grant(call, itemId, count);
-        prize.items.push_back(rewardEntry(itemId, count));
+        prize.items.push_back(grantEntry(call, itemId, count));
     }
     return receipt;
 }

@@ -46,10 +46,6 @@ void describe(Archive& field, PalaceThieves& thieves) {
     field("caught", thieves.caught);
 }
 
-void describe(Archive& field, StealLog& log) {
-    field("record", log.record);
-}
-
 void describe(Archive& field, StealLogs& logs) {
     field("last", logs.last);
 }

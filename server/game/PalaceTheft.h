@@ -3,6 +3,7 @@
 #include "model/TheftRules.h"
 #include "server/fight/Fight.h"
 #include "server/game/Countries.h"
+#include "server/game/KeptFights.h"
 
 #include <set>
 
@@ -43,9 +44,8 @@ struct PalaceThieves {
 };
 
 // A recorded attack, by its log id, and the last id given.
-struct StealLog {
+struct StealLog : KeptFight {
     static constexpr auto kind = "stealLog";
-    Json record;
 };
 
 struct StealLogs {
@@ -56,7 +56,6 @@ struct StealLogs {
 void describe(Archive& field, StealAttack& attack);
 void describe(Archive& field, Theft& theft);
 void describe(Archive& field, PalaceThieves& thieves);
-void describe(Archive& field, StealLog& log);
 void describe(Archive& field, StealLogs& logs);
 
 bool theftOpen(Whole now);

@@ -168,8 +168,7 @@ void populate(Visit& visit) {
     for (int place = 0; place < rows.size(); ++place)
         levels.push_back(levelOfPlace(visit, place, rows.size()));
     // The names are dealt to the levels at random.
-    for (std::size_t place = levels.size(); place > 1; --place)
-        std::swap(levels[place - 1], levels[visit.random.between(0, static_cast<int>(place) - 1)]);
+    visit.random.shuffle(levels);
     for (std::size_t place = 0; place < levels.size(); ++place) {
         const ComputerPlayerRow& row = rows.begin()[static_cast<std::ptrdiff_t>(place)];
         makeComputerPlayer(visit, row, levels[place], population.personas[row.id]);

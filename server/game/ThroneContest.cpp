@@ -2,7 +2,6 @@
 
 #include "model/ThroneRules.h"
 #include "server/fight/BattleRecord.h"
-#include "server/frame/Deferred.h"
 #include "server/game/CountryWeek.h"
 #include "server/game/Fighters.h"
 #include "server/game/Mailbox.h"
@@ -16,8 +15,23 @@ constexpr auto throneReplayCommand = "kvkReplay";
 // Log ids of one week stay below this, so that each week's are its own.
 constexpr Whole throneLogsPerWeek = 100;
 
+Whole throneSignUpOpensIn(Whole week) {
+    return momentOf(week, Weekday::sunday, 9);
+}
+
+Whole throneStartIn(Whole week) {
+    return momentOf(week, Weekday::sunday, 20);
+}
+
 Whole throneDrawAt(Whole now) {
     return throneStart(now) - signUpClosesBefore;
+}
+
+// The sign-up, the draw and each round.
+std::vector<Whole> throneMomentsOf(Whole week) {
+    const Whole start = throneStartIn(week);
+    return {throneSignUpOpensIn(week), start - signUpClosesBefore, start, start + throne::roundInterval,
+            start + (throne::lastRound - 1) * throne::roundInterval};
 }
 
 // Each king in turn takes a free slot that faces nobody yet, then one beside a king: only a bracket of more
@@ -34,8 +48,7 @@ std::vector<int> throneSlotOrder(std::size_t kings) {
 
 void drawBracket(Visit& visit, ThroneWeek& week) {
     std::vector<ThroneEntrant>& entrants = week.entrants;
-    for (std::size_t place = entrants.size(); place > 1; --place)
-        std::swap(entrants[place - 1], entrants[visit.random.between(0, static_cast<int>(place) - 1)]);
+    visit.random.shuffle(entrants);
     const std::vector<int> order = throneSlotOrder(entrants.size());
     for (std::size_t place = 0; place < entrants.size(); ++place)
         entrants[place].team = order.at(place);
@@ -152,16 +165,12 @@ void describe(Archive& field, ThroneContest& contest) {
     field("last", contest.last);
 }
 
-void describe(Archive& field, ThroneReplay& replay) {
-    field("record", replay.record);
-}
-
 Whole throneSignUpOpens(Whole now) {
-    return momentOf(weekOf(now), Weekday::sunday, 9);
+    return throneSignUpOpensIn(weekOf(now));
 }
 
 Whole throneStart(Whole now) {
-    return momentOf(weekOf(now), Weekday::sunday, 20);
+    return throneStartIn(weekOf(now));
 }
 
 Whole throneEnd(Whole now) {
@@ -192,12 +201,7 @@ ThroneContest& throneOf(Visit& visit, Countries& countries) {
 }
 
 void scheduleThroneContest(Visit& visit) {
-    const Whole now = visit.now;
-    for (const Whole moment : {throneSignUpOpens(now), throneDrawAt(now), throneStart(now),
-                               throneStart(now) + throne::roundInterval, throneEnd(now)})
-        if (moment > now)
-            return doLater(visit, moment - now, throneMomentAction, 0);
-    doLater(visit, throneSignUpOpens(now + secondsPerDay * 7) - now, throneMomentAction, 0);
+    doAtNextMoment(visit, throneMomentAction, throneMomentsOf);
 }
 
 } // namespace kestrel::server

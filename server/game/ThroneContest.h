@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/game/Countries.h"
+#include "server/game/KeptFights.h"
 
 // The throne contest of the week: the kings sign up on Sunday from 09:00 to 19:00, are drawn into the bracket
 // at 19:00, and from 20:00 fight three rounds ten minutes apart; the champion is emperor for the next week.
@@ -41,16 +42,14 @@ struct ThroneContest {
 };
 
 // A fight's battle record, by its log id.
-struct ThroneReplay {
+struct ThroneReplay : KeptFight {
     static constexpr auto kind = "throneReplay";
-    Json record;
 };
 
 void describe(Archive& field, ThroneEntrant& entrant);
 void describe(Archive& field, ThroneFight& fight);
 void describe(Archive& field, ThroneWeek& week);
 void describe(Archive& field, ThroneContest& contest);
-void describe(Archive& field, ThroneReplay& replay);
 
 Whole throneSignUpOpens(Whole now);
 Whole throneStart(Whole now);

@@ -83,6 +83,11 @@ Json rewardEntry(int itemId, Whole count) {
     return Record{{"itemid", itemId}, {"count", count}};
 }
 
+Json grantEntry(Call& call, int itemId, Whole amount) {
+    grant(call, itemId, amount);
+    return rewardEntry(itemId, amount);
+}
+
 Json rewardEntry(const EquipRecord& piece) {
     return Record{{"itemid", ItemId::equipment}, {"count", Archive::save(piece)}};
 }

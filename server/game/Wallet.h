@@ -16,6 +16,8 @@ void addVipPoints(Call& call, Whole points);
 // Elements of a reward list.
 Json rewardEntry(int itemId, Whole count);
 Json rewardEntry(const EquipRecord& piece);
+// Grants the amount, and gives its element of a reward list.
+Json grantEntry(Call& call, int itemId, Whole amount);
 
 // What is left of a new player's week of doubled experience, gold and drops.
 Whole welfareSecondsLeft(const Call& call);

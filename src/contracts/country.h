@@ -57,7 +57,6 @@ struct GetVsKingInfo {
     static constexpr auto name = "getVsKingInfo";
     static bool answers(int status) { return EventInfo::answers(status); }
     using Reply = EventInfo;
-    static Reply read(const ReplyReader& reply) { return EventInfo::read(reply); }
 };
 
 // The throne contest.
@@ -65,7 +64,6 @@ struct GetKvkInfo {
     static constexpr auto name = "getkvkInfo";
     static bool answers(int status) { return EventInfo::answers(status); }
     using Reply = EventInfo;
-    static Reply read(const ReplyReader& reply) { return EventInfo::read(reply); }
 };
 
 } // namespace command

@@ -9,10 +9,7 @@ namespace command {
 // The field as it stands, which the screen reads whole from its route.
 struct GetMineInfo {
     static constexpr auto name = "getMineInfo";
-    struct Reply {
-        Value payload;
-    };
-    static Reply read(const ReplyReader& reply) { return {reply.lenient()}; }
+    using Reply = WholePayload<>;
 };
 
 } // namespace command

@@ -1,10 +1,22 @@
 #pragma once
 
+#include "core/ReplyReader.h"
 #include "core/Value.h"
 #include "engine/base/Lifetime.h"
 #include "engine/widgets/RichTextElement.h"
 
 namespace kestrel {
+
+namespace command {
+
+// How many of the elite dungeon's difficulties are open, and what a closed one says; its screen reads them
+// from its route.
+struct GetSysPvtOpen {
+    static constexpr auto name = "getSysPvtOpen";
+    using Reply = WholePayload<>;
+};
+
+} // namespace command
 
 namespace route {
 

@@ -9,10 +9,7 @@ namespace command {
 // The equipment shop's goods, which the shop's screen reads whole from its route.
 struct GetShopnew {
     static constexpr auto name = "getShopnew";
-    struct Reply {
-        Value payload;
-    };
-    static Reply read(const ReplyReader& reply) { return {reply.lenient()}; }
+    using Reply = WholePayload<>;
 };
 
 } // namespace command

@@ -11,13 +11,7 @@ namespace kestrel::command {
 // The friends, for the friends dialog, which reads the whole payload.
 struct FriendList {
     static constexpr auto name = "friendList";
-    struct Reply {
-        Value payload;
-    };
-    static Reply read(const ReplyReader& reply) {
-        reply[2].table();
-        return {reply.lenient()};
-    }
+    using Reply = WholePayload<2>;
 };
 
 // Another player's card.

@@ -58,4 +58,17 @@ private:
     Value value_;
 };
 
+// The reply of a command whose payload a view reads whole, as a screen does from its route; where `Position`
+// is given, the element there must be a list or a record. A command answered so says `using Reply =
+// WholePayload<2>;` and needs no `read` of its own.
+template <int Position = 0>
+struct WholePayload {
+    Value payload;
+    static WholePayload read(const ReplyReader& reply) {
+        if constexpr (Position != 0)
+            reply[Position].table();
+        return {reply.lenient()};
+    }
+};
+
 } // namespace kestrel

@@ -51,12 +51,6 @@ std::string spellToTheMinute(double seconds, std::initializer_list<Unit> units) 
     return wholeSeconds(seconds) < minute ? _TEXT("0分钟") : std::string(trim(spell(seconds, units)));
 }
 
-double sinceMidnight(std::string_view timeOfDay) {
-    std::vector<std::string> fields = split(timeOfDay, ':');
-    fields.resize(3);
-    return toNumber(fields[0]) * hour + toNumber(fields[1]) * minute + toNumber(fields[2]);
-}
-
 } // namespace
 
 std::string timeFormatNumber(double seconds) {
@@ -87,13 +81,6 @@ std::string timeAgoStr(double seconds) {
     if (age < minute)
         return _TEXT("{1}秒前", age);
     return age < oldestAge ? _TEXT("{1}分钟前", age / minute) : _TEXT("30分钟前");
-}
-
-WaitingTime timeCompareNum(std::string_view from, std::string_view to) {
-    double wait = sinceMidnight(to) - sinceMidnight(from);
-    if (wait < 0)
-        wait += day;
-    return {timeFormatNumber(wait), toWhole(wait)};
 }
 
 } // namespace kestrel::UICommon

@@ -21,12 +21,4 @@ std::string timeFormatHour(double seconds);
 // From "1s ago" to "30m ago".
 std::string timeAgoStr(double seconds);
 
-struct WaitingTime {
-    std::string text;
-    Whole seconds = 0;
-};
-
-// From one time of day ("23:00:00") to the next time the clock shows another ("6:0:0").
-WaitingTime timeCompareNum(std::string_view from, std::string_view to);
-
 } // namespace kestrel::UICommon

@@ -18,10 +18,4 @@ std::string ConfigData::getItemName(int itemid) const {
     return row ? row->name : _TEXT("错误的道具名称");
 }
 
-int ConfigData::getItemPicIndex(int itemid) const {
-    if (const ItemRow* row = cfg_item.find(itemid))
-        return row->picindex;
-    throw Error("faild to get item picindex, itemId: {}", itemid);
-}
-
 } // namespace kestrel

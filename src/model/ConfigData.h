@@ -3,6 +3,7 @@
 #include "model/ConfigRows.h"
 #include "model/FixedTables.h"
 #include "model/Ids.h"
+#include "model/PlaceRows.h"
 #include "model/Table.h"
 
 namespace kestrel {
@@ -63,7 +64,6 @@ struct ConfigData : FixedTables {
 
     // An unknown item has a name that says so.
     std::string getItemName(int itemid) const;
-    int getItemPicIndex(int itemid) const;
 
     const std::string& getPropName(int id) const { return cfg_equip_prop.at(id).name; }
     PropsType getPropType(int id) const { return cfg_equip_prop.at(id).type; }

@@ -37,13 +37,6 @@ bool Hero::applyGetHorse(const Value& reply) {
     return true;
 }
 
-bool Hero::applySetHorse(bool rides, const Value& reply) {
-    if (!events_.accepted(reply))
-        return false;
-    ride(rides);
-    return true;
-}
-
 void Hero::ride(bool rides) {
     user_.OnHorse = rides;
     events_.say(rides ? _TEXT("已上马,下场战斗生效") : _TEXT("已下马,下场战斗生效"));
@@ -111,12 +104,6 @@ void Hero::followSkillLevel(const LearnedSkill& skill) {
     for (LearnedSkill& known : *learned_)
         if (known.nowsid == skill.nowsid)
             known = skill;
-}
-
-bool Hero::applySetSkill(SkillSetKind kind, const SkillSet& before, const Value& reply) {
-    const bool accepted = events_.accepted(reply);
-    skillSet(kind) = accepted ? parseSkillSet(reply[2].text()) : before;
-    return accepted;
 }
 
 void Hero::levelUpSkill(int number, int level, Whole proficiency) {

@@ -32,7 +32,6 @@ public:
     // Each takes the whole reply of the command it is named after.
     void applyGetEquip(const Value& reply);
     bool applyGetHorse(const Value& reply);
-    bool applySetHorse(bool rides, const Value& reply);
     // Mounts or dismounts, as an accepted "setHorse" says, and tells the player.
     void ride(bool rides);
     bool applyGetZhanli(const Value& reply);
@@ -52,8 +51,6 @@ public:
     const std::optional<std::vector<LearnedSkill>>& optionSkill() const { return learned_; }
     // Brings the learned list and the three sets to a skill's new level.
     void followSkillLevel(const LearnedSkill& skill);
-    // The reply to a set's command. A set that the server refused is put back as it was before the edit.
-    bool applySetSkill(SkillSetKind kind, const SkillSet& before, const Value& reply);
     void levelUpSkill(int number, int level, Whole proficiency);
 
     std::optional<EquipChatLink> chatLink;

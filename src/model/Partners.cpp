@@ -69,13 +69,6 @@ const PartnerRecord* Partners::fighting() const {
     return findById(byJob_, user_.partnerid);
 }
 
-bool Partners::applySetPartner(Whole partnerid, bool fights, const Value& reply) {
-    if (!events_.accepted(reply))
-        return false;
-    user_.partnerid = fights ? partnerid : 0;
-    return true;
-}
-
 void Partners::doSoul(Whole partnerid, std::string_view baseProps, std::string_view auraProps, Whole power) {
     PartnerRecord* partner = find(partnerid);
     if (!partner)

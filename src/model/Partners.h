@@ -31,9 +31,6 @@ public:
     const PartnerRecord* curPartner() const { return ofJob(curParId_); }
     int curParId() const { return curParId_; }
     void bagSelect(int job) { curParId_ = job; }
-
-    // The reply of "setPartner" [partnerid, fights].
-    bool applySetPartner(Whole partnerid, bool fights, const Value& reply);
     // After a change of medals.
     void doSoul(Whole partnerid, std::string_view baseProps, std::string_view auraProps, Whole power);
 

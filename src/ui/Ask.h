@@ -30,12 +30,12 @@ struct Done {};
 //         std::string question() const { return _TEXT("购买一次佣兵大战次数将花费20钻石"); }
 //     };
 //
-// Optional members: `Params params() const`; `static Reply read(const ReplyReader&)` (else the reply is
-// `Done`); `Ledger ledger(const Reply&) const` for what the reply names as spent and granted; `price()`,
-// returning a `Price` or an optional one, with `title` and `question()`, asked before sending and spent when
-// the server accepts; `refusal` and `loading`; `refusalPrefix`, a text key put before the server's words, and
-// `refusalSound`, the effect a refusal plays; `static bool answers(int status)` for statuses besides 1 that
-// are answers to read rather than refusals.
+// Optional members: `Params params() const`; `static Reply read(const ReplyReader&)`, unless the `Reply`
+// reads itself so, as `WholePayload` does (else the reply is `Done`); `Ledger ledger(const Reply&) const` for
+// what the reply names as spent and granted; `price()`, returning a `Price` or an optional one, with `title`
+// and `question()`, asked before sending and spent when the server accepts; `refusal` and `loading`;
+// `refusalPrefix`, a text key put before the server's words, and `refusalSound`, the effect a refusal plays;
+// `static bool answers(int status)` for statuses besides 1 that are answers to read rather than refusals.
 template <class C>
 concept DeclaredCommand = requires {
     { C::name } -> std::convertible_to<std::string_view>;
@@ -81,6 +81,8 @@ template <class C>
 auto read(const Value& payload) {
     if constexpr (requires(const ReplyReader& reader) { C::read(reader); })
         return C::read(ReplyReader(C::name, payload));
+    else if constexpr (requires(const ReplyReader& reader) { C::Reply::read(reader); })
+        return C::Reply::read(ReplyReader(C::name, payload));
     else
         return Done{};
 }

@@ -111,17 +111,4 @@ void ui_add_click_listenerNew(Node& panel, std::vector<TapArea> areas, std::func
     });
 }
 
-void ui_add_click_listenerTalk(Node& button, std::function<bool()> isAvailable,
-                               std::function<void(bool)> handler) {
-    button.onTouch(
-        [&button, isAvailable = std::move(isAvailable), handler = std::move(handler)](const Touch& touch) {
-            if (!isAvailable())
-                return;
-            if (touch.phase == TouchPhase::began)
-                handler(true);
-            else if (touch.phase == TouchPhase::ended && button.containsPoint(touch.point))
-                handler(false);
-        });
-}
-
 } // namespace kestrel

@@ -35,8 +35,4 @@ struct TapArea {
 void ui_add_click_listenerNew(Node& panel, std::vector<TapArea> areas,
                               std::function<void(int index)> handler);
 
-// Push to talk: true on the press and false on a release inside the button, while `isAvailable` says so.
-void ui_add_click_listenerTalk(Node& button, std::function<bool()> isAvailable,
-                               std::function<void(bool recording)> handler);
-
 } // namespace kestrel

@@ -13,11 +13,6 @@ namespace {
 constexpr int medalledRanks = 3;
 constexpr int pictureBeforeMedals = 177;
 
-void setTextIfPresent(const WidgetDelegate& row, std::string_view name, std::string text) {
-    if (row.nativeUI().find(name))
-        row.setText(name, std::move(text));
-}
-
 } // namespace
 
 void paintPlayerHead(const WidgetDelegate& row, int job, int sex, std::optional<int> level) {
@@ -36,14 +31,6 @@ std::string clubTag(const PlayerSummary& player) {
     if (isComputerPlayer(player.uid))
         return " [NPC]";
     return player.cname.empty() ? "" : " [" + player.cname + "]";
-}
-
-void paintPlayerRow(const WidgetDelegate& row, const PlayerSummary& player) {
-    paintPlayerHead(row, player.ujob, player.sex, player.ulv);
-    setTextIfPresent(row, "lbl_name", player.uname);
-    setTextIfPresent(row, "lbl_power", std::to_string(player.zhanli));
-    std::string club = clubTag(player);
-    setTextIfPresent(row, "lbl_club", club.empty() ? club : club.substr(1));
 }
 
 void paintRankBadge(const WidgetDelegate& row, std::optional<Whole> rank) {

@@ -12,10 +12,6 @@ namespace kestrel {
 // Without a level the label is hidden. An unknown job or sex shows no picture.
 void paintPlayerHead(const WidgetDelegate& row, int job, int sex, std::optional<int> level);
 
-// The head and, where the row has them, "lbl_name", "lbl_power" and "lbl_club", which shows "[NPC]" for a
-// computer-run player and nothing for one without a club.
-void paintPlayerRow(const WidgetDelegate& row, const PlayerSummary& player);
-
 // "Lv.12 Ash": a player's, or a mercenary's, name line with the level.
 std::string levelAndName(int level, std::string_view name);
 

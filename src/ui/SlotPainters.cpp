@@ -14,8 +14,6 @@ namespace {
 namespace Tag {
 constexpr int itemCount = 100;
 constexpr int itemName = 101;
-constexpr int playerName = 100;
-constexpr int playerLevel = 101;
 constexpr int cellAura = 9992;
 constexpr int slotAura = 9993;
 constexpr int shopGlow = 9994;
@@ -188,12 +186,6 @@ void setPetImg(const ConfigData& cfg, Image& slot, const MedalRecord* medal, Pet
         setLockBadge(slot, medal->islock, framed ? framedBadgeInset : 0);
     else
         slot.removeChildByTag(Tag::lock);
-}
-
-void setUserItemImg(Image& slot, const SlotPlayer& player) {
-    loadExternalTexture(iconOf(slot), getUserHeadImg(player.ujob, player.sex));
-    setCaption(slot, {.tag = Tag::playerName, .position = {52, -20}}, player.uname);
-    setCaption(slot, {.tag = Tag::playerLevel, .position = {52, 10}}, fmt::format("Lv.{}", player.ulv));
 }
 
 } // namespace kestrel::UICommon

@@ -45,15 +45,6 @@ void setItemImg(const ConfigData& cfg, Image& slot, int itemid, Whole count, Ite
 enum class PetSlotKind { Partner, Bag };
 void setPetImg(const ConfigData& cfg, Image& slot, const MedalRecord* medal, PetSlotKind kind);
 
-struct SlotPlayer {
-    int ujob = 0;
-    int sex = 0;
-    std::string uname;
-    int ulv = 0;
-};
-
-void setUserItemImg(Image& slot, const SlotPlayer& player);
-
 // The frame of a quality, or of a suit piece.
 std::string qualityFrame(int star, bool isSuit = false);
 std::string equipPicture(int picindex);

@@ -14,16 +14,6 @@ RichText& createRichText(Node& panel, Runs runs, std::optional<Point> topLeft) {
     return text.setRuns(std::move(runs));
 }
 
-RichText& showRichText(Node& parent, Point topLeft, int tag, RichTextElement run,
-                       std::optional<double> seconds) {
-    constexpr int order = 100;
-    RichText& text = parent.addChild(parent.make<RichText>(Runs{std::move(run)}), order, tag);
-    text.setPosition(topLeft);
-    if (seconds)
-        text.run(act::sequence(act::delay(*seconds), act::removeSelf()));
-    return text;
-}
-
 namespace {
 
 // A relative name that climbs out of no folder, so that data can only name pictures of the package.

@@ -16,9 +16,6 @@ namespace UICommon {
 
 // Adds a text that wraps at the panel's width, from its top left or the given point. Earlier texts stay.
 RichText& createRichText(Node& panel, Runs runs, std::optional<Point> topLeft = std::nullopt);
-// One run at its natural size. With seconds, it removes itself after them.
-RichText& showRichText(Node& parent, Point topLeft, int tag, RichTextElement run,
-                       std::optional<double> seconds = std::nullopt);
 
 // For a picture whose name comes from data: when it is missing, absolute or climbs out of a folder (".."),
 // that is logged and the image stays as it was.

@@ -26,12 +26,9 @@ TEST(TimeText, SpellsDurations) {
         {timeAgoStr(59.9), "59秒前"},
         {timeAgoStr(1799), "29分钟前"},
         {timeAgoStr(1e30), "30分钟前"},
-        {timeCompareNum("23:00:00", "1:0:0").text, "02:00:00"},
-        {timeCompareNum("06:00:00", "6:0:0").text, "00:00:00"},
     };
     for (const auto& [actual, expected] : cases)
         EXPECT_EQ(actual, expected);
-    EXPECT_EQ(timeCompareNum("05:58:30", "6:0:0").seconds, 90);
 }
 
 TEST(TimeText, BlanksBetweenUnitsDoNotTrail) {

@@ -57,22 +57,18 @@ TEST_F(Painters, APlayersRowShowsOnlyItsLastPlayerAndMedalsOnlyTheFirstThree) {
     Node& row = panel->add<Node>();
     for (const char* image : {"img_icon", "icon_job", "img_rank_back", "img_rank"})
         row.add<Image>().setName(image);
-    for (const char* label : {"lbl_level", "lbl_name", "lbl_club"})
-        row.add<Label>().setName(label);
+    row.add<Label>().setName("lbl_level");
     const WidgetDelegate painted(row);
 
-    paintPlayerRow(
-        painted,
-        {.uid = 20001, .uname = "Bram", .ujob = JobId::mage, .sex = Sex::female, .ulv = 41, .cname = "Oaks"});
+    paintPlayerHead(painted, JobId::mage, Sex::female, 41);
     EXPECT_EQ(painted.image("img_icon").picture(), "res/hero/hero_004.png");
     EXPECT_EQ(painted.label("lbl_level").shownText(), "Lv.41");
-    EXPECT_EQ(painted.label("lbl_club").shownText(), "[Oaks]");
-    paintPlayerRow(painted, {.uid = 20002, .uname = "Wren", .ujob = 7});
+    EXPECT_EQ(clubTag({.uid = 20001, .cname = "Oaks"}), " [Oaks]");
+    paintPlayerHead(painted, 7, 0, 0);
     EXPECT_EQ(painted.image("img_icon").picture(), "");
     EXPECT_EQ(painted.image("icon_job").picture(), "");
-    EXPECT_EQ(painted.label("lbl_club").shownText(), "");
-    paintPlayerRow(painted, {.uid = 42, .uname = "Thorne", .cname = "Oaks"});
-    EXPECT_EQ(painted.label("lbl_club").shownText(), "[NPC]");
+    EXPECT_EQ(clubTag({.uid = 20002}), "");
+    EXPECT_EQ(clubTag({.uid = 42, .cname = "Oaks"}), " [NPC]");
     paintPlayerHead(painted, JobId::warrior, Sex::male, std::nullopt);
     EXPECT_FALSE(painted["lbl_level"].visible());
 

@@ -42,17 +42,8 @@ TEST_F(Fighters, HeroGetsTheMountAndTheFightingMercenarysAura) {
     EXPECT_DOUBLE_EQ(model.hero.getMountProps().at(MAX_HP), 600);
     EXPECT_DOUBLE_EQ(model.partners.getPanelProps(*model.partners.fighting()).at(MAX_HP), 539);
 
-    model.partners.applySetPartner(mageId, false, json("[1]"));
+    user.partnerid = 0;
     EXPECT_DOUBLE_EQ(model.hero.getMountProps().at(MAX_HP), 550);
-}
-
-TEST_F(Fighters, RefusedTogglesChangeNothing) {
-    loadPartners();
-    EXPECT_FALSE(model.hero.applySetHorse(true, json(R"([0, "No mount"])")));
-    EXPECT_FALSE(model.partners.applySetPartner(guardId, true, json(R"([0, "Too early"])")));
-    EXPECT_FALSE(user.OnHorse);
-    EXPECT_EQ(user.partnerid, mageId);
-    EXPECT_THAT(toasts, ElementsAre("No mount", "Too early"));
 }
 
 TEST_F(Fighters, SkillSetsFollowTheLearnedLevels) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <utility>
 
 namespace kestrel {
 
@@ -22,6 +23,13 @@ public:
     template <class List>
     auto& pick(List& list) {
         return list[between(0, static_cast<int>(std::size(list)) - 1)];
+    }
+
+    // Into one of its orders, each as likely as another.
+    template <class List>
+    void shuffle(List& list) {
+        for (int last = static_cast<int>(std::size(list)) - 1; last > 0; --last)
+            std::swap(list[static_cast<std::size_t>(last)], list[static_cast<std::size_t>(between(0, last))]);
     }
 
 private:

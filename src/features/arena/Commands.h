@@ -24,7 +24,6 @@ struct LadderListing {
 
 struct LadderListCommand {
     using Reply = LadderListing;
-    static Reply read(const ReplyReader& reply) { return LadderListing::read(reply); }
 };
 
 struct GetPvp : LadderListCommand {
@@ -36,17 +35,10 @@ struct GetCbList : LadderListCommand {
 };
 
 // A reply whose list the opened dialog reads from the whole payload that its route carries.
-struct Listing {
-    Value payload;
-    static Listing read(const ReplyReader& reply) {
-        reply[2].table();
-        return {reply.lenient()};
-    }
-};
+using Listing = WholePayload<2>;
 
 struct ListingCommand {
     using Reply = Listing;
-    static Reply read(const ReplyReader& reply) { return Listing::read(reply); }
 };
 
 // The top lists.

@@ -94,7 +94,6 @@ struct CancelGvg {
 struct CreateGvg {
     static constexpr auto name = "createGvg";
     using Reply = TeamReply;
-    static Reply read(const ReplyReader& reply) { return TeamReply::read(reply); }
     Ledger ledger(const Reply&) const {
         return {.spends = {{.itemid = ItemId::diamonds, .count = TeamBattle::foundingPrice}}};
     }
@@ -106,7 +105,6 @@ struct DelGvg {
     Whole uid = 0;
     Params params() const { return {uid}; }
     using Reply = TeamReply;
-    static Reply read(const ReplyReader& reply) { return TeamReply::read(reply); }
     Price price() const { return {ItemId::diamonds, TeamBattle::replacingPrice}; }
     std::string question() const { return _TEXT("更换队员需要10钻石,是否继续?"); }
 };

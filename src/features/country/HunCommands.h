@@ -53,7 +53,6 @@ struct GetHuninfo {
     static constexpr auto name = "getHuninfo";
     static bool answers(int status) { return EventInfo::answers(status); }
     using Reply = EventInfo;
-    static Reply read(const ReplyReader& reply) { return EventInfo::read(reply); }
 };
 
 struct JoinHun {

@@ -113,13 +113,7 @@ struct BuyPower {
 // Those who took the player's keys.
 struct GetAvengeInfo {
     static constexpr auto name = "getAvengeInfo";
-    struct Reply {
-        Value payload; // which the revenge list's route carries
-    };
-    static Reply read(const ReplyReader& reply) {
-        reply[2].table();
-        return {reply.lenient()};
-    }
+    using Reply = WholePayload<2>; // which the revenge list's route carries
     static std::vector<darktower::RevengeEntry> entriesOf(const Value& payload) {
         return payload[2].listOf(darktower::RevengeEntry::from);
     }

@@ -34,10 +34,7 @@ struct ActInfo {
     static constexpr const char* name = spelled.data();
     Params parameters;
     Params params() const { return parameters; }
-    struct Reply {
-        Value payload;
-    };
-    static Reply read(const ReplyReader& reply) { return {reply.lenient()}; }
+    using Reply = WholePayload<>;
 };
 
 } // namespace kestrel::command

@@ -97,7 +97,6 @@ struct PrayHorse {
     std::string heading;
     Params params() const { return {uid}; }
     using Reply = WorshipReward;
-    static Reply read(const ReplyReader& reply) { return WorshipReward::read(reply); }
     Ledger ledger(const Reply& reply) const { return {.grants = {reply.reward}, .grantsHeading = heading}; }
 };
 
@@ -105,7 +104,6 @@ struct PrayHorse {
 struct Act11Pray {
     static constexpr auto name = "Act11pray";
     using Reply = WorshipReward;
-    static Reply read(const ReplyReader& reply) { return WorshipReward::read(reply); }
     Ledger ledger(const Reply& reply) const { return {.grants = {reply.reward}}; }
 };
 

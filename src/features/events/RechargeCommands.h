@@ -248,10 +248,7 @@ struct LogTimes {
 // The world boss's standing, which its screen opens with.
 struct GetMyBossInfo {
     static constexpr auto name = "getMyBossInfo";
-    struct Reply {
-        Value payload;
-    };
-    static Reply read(const ReplyReader& reply) { return {reply.lenient()}; }
+    using Reply = WholePayload<>;
 };
 
 } // namespace kestrel::command

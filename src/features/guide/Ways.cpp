@@ -49,10 +49,10 @@ void mercenaries(Game& game) {
 }
 
 void eliteDungeon(Game& game) {
-    game.commands.sendCommandAlert("getSysPvtOpen", {}, toastingRefusals(game, [&game](const Value& reply) {
-                                       if (reached(game, unlocks.sky, "人物等级{1}级开启精英副本"))
-                                           game.screens.switchTo(route::SkyTower{reply});
-                                   }));
+    ask(game, command::GetSysPvtOpen{}, [&game](const command::GetSysPvtOpen::Reply& reply) {
+        if (reached(game, unlocks.sky, "人物等级{1}级开启精英副本"))
+            game.screens.switchTo(route::SkyTower{reply.payload});
+    });
 }
 
 void battle(Game& game) {

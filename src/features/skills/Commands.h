@@ -34,13 +34,7 @@ struct GetSkill {
     static constexpr auto name = "getskill";
     std::optional<Json::Array> numbers;
     Params params() const { return numbers ? Params{*numbers} : Params{}; }
-    struct Reply {
-        Value payload;
-    };
-    static Reply read(const ReplyReader& reply) {
-        reply[2].table();
-        return {reply.lenient()};
-    }
+    using Reply = WholePayload<2>;
 };
 
 constexpr const char* setCommandOf(SkillSetKind kind) {

@@ -9,24 +9,16 @@
 namespace kestrel::command {
 
 // A reply whose second element a dialog of the war reads, from the whole payload that its route carries.
-struct WarListing {
-    Value payload;
-    static WarListing read(const ReplyReader& reply) {
-        reply[2].table();
-        return {reply.lenient()};
-    }
-};
+using WarListing = WholePayload<2>;
 
 struct GetPetWarsRank {
     static constexpr auto name = "getPetWarsRank";
     using Reply = WarListing;
-    static Reply read(const ReplyReader& reply) { return WarListing::read(reply); }
 };
 
 struct GetPetHistoryList {
     static constexpr auto name = "getPetHistoryList";
     using Reply = WarListing;
-    static Reply read(const ReplyReader& reply) { return WarListing::read(reply); }
 };
 
 // A line-up's record, which the line-up dialog reads.
@@ -39,7 +31,6 @@ struct LineUp {
 struct LookMyPet {
     static constexpr auto name = "LookMyPet";
     using Reply = LineUp;
-    static Reply read(const ReplyReader& reply) { return LineUp::read(reply); }
 };
 
 // Moves the mercenary of a place one up (button 1) or down (button 2), and answers the new line-up.
@@ -48,7 +39,6 @@ struct ChangePet {
     int button = 1;
     Params params() const { return {button}; }
     using Reply = LineUp;
-    static Reply read(const ReplyReader& reply) { return LineUp::read(reply); }
 };
 
 // One more challenge today, for diamonds.
@@ -70,7 +60,6 @@ struct LookOtherPet {
     Whole uid = 0;
     Params params() const { return {uid}; }
     using Reply = LineUp;
-    static Reply read(const ReplyReader& reply) { return LineUp::read(reply); }
     Price price() const { return {ItemId::diamonds, mercenary::scoutPrice}; }
     std::string question() const { return _TEXT("侦查一次对手佣兵需花费10钻石"); }
 };

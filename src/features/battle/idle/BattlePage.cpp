@@ -152,9 +152,9 @@ void BattlePage::quickBattle() {
 }
 
 void BattlePage::openEliteDungeon() {
-    request("getSysPvtOpen", {}, [this](const Value& reply) {
+    ask(command::GetSysPvtOpen{}, [this](const command::GetSysPvtOpen::Reply& reply) {
         if (game.user.ulv >= game.cfg.cfg_playlv.sky)
-            game.screens.switchTo(route::SkyTower{reply});
+            game.screens.switchTo(route::SkyTower{reply.payload});
         else
             toast(_TEXT("人物等级{1}级开启精英副本", game.cfg.cfg_playlv.sky));
     });

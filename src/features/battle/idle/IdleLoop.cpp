@@ -95,7 +95,7 @@ void IdleLoop::restOnError(const Callback& step) {
     if (game_.errors.attempt(step))
         return;
     doRestAndFight(restAfterError, _TEXT(ERROR_MESSAGE));
-    game_.messages.show(_TEXT("战斗错误"));
+    game_.messages.show(_TEXT("发生了战斗错误"));
 }
 
 void IdleLoop::battleHandler(const BattleReply& reply) {

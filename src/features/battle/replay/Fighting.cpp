@@ -75,19 +75,6 @@ const FightingData& Fighting::data() const {
     return *data_;
 }
 
-const BattleUnit& Fighting::getPlayer() const {
-    const RoleList& roles = data().stages[stage_].roleList;
-    if (roles.empty() || !roles.front().isPlayerSide())
-        throw Error("the fight has no own unit");
-    return roles.front();
-}
-
-RoleList Fighting::getEnemy() const {
-    RoleList enemies = data().stages[stage_].roleList;
-    std::erase_if(enemies, [](const BattleUnit& unit) { return unit.isPlayerSide(); });
-    return enemies;
-}
-
 const BattleUnit* Fighting::boss() const {
     const RoleList& roles = data().stages[stage_].roleList;
     const auto first = std::ranges::find(roles, SIDE_ENEMY, &BattleUnit::side);

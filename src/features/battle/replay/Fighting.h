@@ -38,8 +38,6 @@ public:
     const ResultData& getResultData() const { return data().resultData; }
     double getMaxFightingTime() const { return data().maxFightingTime; }
     int getMaxFightingNum() const { return static_cast<int>(data().stages.size()); }
-    const BattleUnit& getPlayer() const;
-    RoleList getEnemy() const;
     // None unless this is a boss battle with an enemy.
     std::optional<int> getBossLv() const;
     std::optional<std::string> getBossName() const;
