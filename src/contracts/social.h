@@ -21,8 +21,11 @@ struct GetPvpDetail {
     Params params() const { return {uid}; }
     struct Reply {
         PlayerDetailRecord player;
+        Value payload; // as it came, which the card's route carries
     };
-    static Reply read(const ReplyReader& reply) { return {PlayerDetailRecord::from(reply.lenient())}; }
+    static Reply read(const ReplyReader& reply) {
+        return {PlayerDetailRecord::from(reply.lenient()), reply.lenient()};
+    }
 };
 
 } // namespace kestrel::command

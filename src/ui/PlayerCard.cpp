@@ -2,6 +2,7 @@
 
 #include "core/Lang.h"
 #include "model/PlayerRecords.h"
+#include "ui/Ask.h"
 #include "ui/DialogManager.h"
 #include "ui/Game.h"
 #include "ui/MessageManager.h"
@@ -15,15 +16,16 @@ void openPlayerCard(Game& game, Whole uid, route::PvpDetail::Mode mode, std::str
             game.messages.show(_TEXT(aboutComputer));
         return;
     }
-    auto open = [&game, uid, mode, parent = std::string(aboveDialog)](const Value& reply) {
-        if (!reply[2].isTable())
+    auto open = [&game, uid, mode,
+                 parent = std::string(aboveDialog)](const command::GetPvpDetail::Reply& reply) {
+        if (!reply.payload[2].isTable())
             return;
         const View* above = parent.empty() ? nullptr : game.dialogs.find(parent);
         if (above && !above->isShown())
             above = nullptr;
-        game.dialogs.showSubDialog(above, route::PvpDetail{uid, mode, reply});
+        game.dialogs.showSubDialog(above, route::PvpDetail{uid, mode, reply.payload});
     };
-    game.commands.sendCommandAlert("getPvpDetail", {uid}, toastingRefusals(game, std::move(open)));
+    ask(game, command::GetPvpDetail{uid}, std::move(open));
 }
 
 } // namespace kestrel

@@ -33,9 +33,12 @@ TEST_F(Prompts, AtLevelFiveTheMountPromptLeadsToTheMarkedRideToggleAndADoublePre
     reach(5);
     ASSERT_TRUE(prompting());
     EXPECT_EQ(player.text("txt_prompt"), "Mount unlocked! Saddle up and ride into battle in style!");
+    // Both presses land before the report's answer.
+    player.server().holdReplies();
     player.setAwaitsReplies(false);
     player.tap(promptButton);
     player.tap(promptButton);
+    player.server().releaseReplies();
     player.setAwaitsReplies(true);
     player.settle();
 

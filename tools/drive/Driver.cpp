@@ -18,8 +18,8 @@ namespace kestrel {
 namespace {
 
 constexpr double longestReplySeconds = 40;
-// One client asks a few things at once. The listener's own 64 answering threads would make every lock cost the
-// thread checker 64 times more, for they all share each lock's clock.
+// One client asks a few things at once. The listener's own 64 answering threads would make every lock cost
+// the thread checker 64 times more, for they all share each lock's clock.
 constexpr std::size_t serversAnsweringThreads = 8;
 // Lets a pressed button's dialog open and end its entrance.
 constexpr double settleSeconds = 0.25;
