@@ -35,6 +35,24 @@ void askAgain(benchmark::State& state, const CrowdCommand& command) {
         benchmark::DoNotOptimize(realm.ask(honestAccount, command.name, parameters));
 }
 
+// What every command costs once one player has mailed his computer friend so often.
+void afterMailsToAComputerFriend(benchmark::State& state) {
+    static const VirtualClock clock;
+    static std::map<Whole, std::unique_ptr<PracticeServer>> realms;
+    auto& realm = realms[state.range(0)];
+    if (!realm) {
+        realm = std::make_unique<PracticeServer>(
+            clock, ServerOptions{.cheapPasswordHashes = true, .logCommands = false});
+        gatherCrowd(*realm, smallCrowd);
+        for (Whole mail = 0; mail < state.range(0); ++mail)
+            realm->ask(attackerAccount, "mailToFriend", {computerFriendOfTheAttacker, "hello"});
+    }
+    for ([[maybe_unused]] const auto run : state)
+        benchmark::DoNotOptimize(realm->ask(honestAccount, "getUinfo"));
+}
+
+BENCHMARK(afterMailsToAComputerFriend)->ArgName("mails")->Arg(0)->Arg(2000)->Unit(benchmark::kMillisecond);
+
 const bool registered = [] {
     for (const CrowdCommand& command : honestCommands())
         benchmark::RegisterBenchmark(("realm/" + command.name).c_str(), askAgain, command)
