@@ -20,14 +20,6 @@ namespace {
 constexpr int claimingCopies = 20;
 constexpr Whole clubOfTheClaimer = 101;
 
-void jumpToTheClaim(TestRealm& realm, Weekday day, int hour, int minute = 0) {
-    const Whole now = static_cast<Whole>(realm.clock.wall());
-    Whole moment = momentOf(weekOf(now), day, hour, minute);
-    if (moment < now)
-        moment = momentOf(weekOf(now) + 1, day, hour, minute);
-    realm.clock.jumpWall(static_cast<double>(moment - now));
-}
-
 void requireStep(const Value& reply) {
     ASSERT_EQ(reply.status(), 1) << reply.dump();
 }
@@ -80,14 +72,14 @@ const EarnedClaim earnedClaims[] = {
     {"Hun raid",
      [](TestRealm& realm) {
          enterCountryOf(realm, [](Countries&) { return 1; });
-         jumpToTheClaim(realm, Weekday::saturday, 22);
+         realm.jumpToNext(Weekday::saturday, 22);
          requireStep(realm.ask("joinHun"));
-         jumpToTheClaim(realm, Weekday::sunday, 19, 31);
+         realm.jumpToNext(Weekday::sunday, 19, 31);
      },
      "getHunAward"},
     {"palace theft",
      [](TestRealm& realm) {
-         jumpToTheClaim(realm, Weekday::sunday, 20, 31);
+         realm.jumpToNext(Weekday::sunday, 20, 31);
          enterCountryOf(realm,
                         [](Countries& countries) { return mainCountry(countries).index % countryCount + 1; });
          requireStep(realm.ask("startSteal"));
