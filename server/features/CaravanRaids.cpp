@@ -15,6 +15,8 @@ namespace {
 
 constexpr int freeInterceptions = 5;
 constexpr std::size_t targetsShown = 6;
+// From its start to the end of its last trip.
+constexpr Whole caravanRoadSeconds = Caravan::trips * Caravan::tripSeconds;
 
 struct Target {
     Whole coin = 0;
@@ -47,21 +49,32 @@ int interceptionsLeft(const RaidDay& day) {
     return freeInterceptions + day.bought - day.used;
 }
 
-// Players of other clubs whose caravans are on the road, then computer players to fill the batch.
+// Drawn at random from the list, which loses it.
+template <class Entry>
+Entry drawFrom(Call& call, std::vector<Entry>& entries) {
+    const auto drawn = entries.begin() + call.random.between(0, static_cast<int>(entries.size()) - 1);
+    Entry entry = std::move(*drawn);
+    entries.erase(drawn);
+    return entry;
+}
+
+// A few players of other clubs whose caravans are on the road, drawn from them all, then computer players to
+// fill the batch.
 std::vector<Whole> targetUids(Call& call, const Club& own) {
-    std::vector<Whole> uids;
     auto& running = call.store.open<RunningCaravans>().startedAt;
-    std::erase_if(running, [&](const auto& entry) { return entry.second < call.now - secondsPerDay; });
+    std::erase_if(running, [&](const auto& entry) { return entry.second <= call.now - caravanRoadSeconds; });
+    std::vector<Whole> others;
     for (const auto& [uid, startedAt] : running)
-        if (uid != call.player.uid && !own.posts.contains(uid) && isRunning(call, caravanOf(call, uid)))
+        if (uid != call.player.uid && !own.posts.contains(uid))
+            others.push_back(uid);
+    std::vector<Whole> uids;
+    while (uids.size() < targetsShown && !others.empty())
+        if (const Whole uid = drawFrom(call, others); isRunning(call, caravanOf(call, uid)))
             uids.push_back(uid);
-    std::vector<Portrait> others = rivals(call);
-    std::erase_if(others, [&](const Portrait& rival) { return own.posts.contains(rival.uid); });
-    while (uids.size() < targetsShown && !others.empty()) {
-        const auto drawn = others.begin() + call.random.between(0, static_cast<int>(others.size()) - 1);
-        uids.push_back(drawn->uid);
-        others.erase(drawn);
-    }
+    std::vector<Portrait> rivalsOutside = rivals(call);
+    std::erase_if(rivalsOutside, [&](const Portrait& rival) { return own.posts.contains(rival.uid); });
+    while (uids.size() < targetsShown && !rivalsOutside.empty())
+        uids.push_back(drawFrom(call, rivalsOutside).uid);
     return uids;
 }
 

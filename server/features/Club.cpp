@@ -13,6 +13,11 @@ namespace {
 inline constexpr auto answerAction = "clubAnswer";
 constexpr Whole foundingPrice = 100; // diamonds
 constexpr std::size_t longestName = 12;
+// As the notice editor takes it.
+constexpr std::size_t longestNote = 40;
+// Every club command reads every club's, so that a club's waiting applications are bounded; the leaders
+// answer them, and an applicant's others are withdrawn as he joins a club.
+constexpr std::size_t mostApplicationsWaiting = 30;
 // A new club draws the computer players' notice a while after its founding.
 constexpr std::array<Whole, 3> computerApplicationsAfter{60, 10 * 60, 60 * 60};
 // Of "getMyClub": no club, and the clubs on offer.
@@ -80,6 +85,8 @@ Json applyClub(Call& call, Whole cid) {
     Club& club = namedClub(call, clubs, cid);
     if (std::ranges::find(club.applicants, call.player.uid) != club.applicants.end())
         call.refuse("已经申请过该公会");
+    if (club.applicants.size() >= mostApplicationsWaiting)
+        call.refuse("该公会的申请已满");
     club.applicants.push_back(call.player.uid);
     club.appliedAt[call.player.uid] = call.now;
     const Whole leader = leaderOf(club);
@@ -167,6 +174,8 @@ Json setClubZhanli(Call& call, std::string typed, Whole cid) {
 
 Json setClubNote(Call& call, std::string note, Whole cid) {
     Club& club = ledClub(call, cid, ClubPost::leader);
+    if (countCharacters(note) > longestNote)
+        call.refuse("公告不能超过{1}个字", longestNote);
     club.note = std::move(note);
     club.noteByUs = false;
     return done();

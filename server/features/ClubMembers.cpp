@@ -3,6 +3,7 @@
 #include "model/Club.h"
 #include "server/game/Clubs.h"
 #include "server/game/Population.h"
+#include "server/game/RecentLists.h"
 #include "server/game/Wallet.h"
 
 namespace kestrel::server {
@@ -184,18 +185,26 @@ Json setMemberPos(Call& call, Whole uid, Whole cid, int row) {
     return done();
 }
 
+// Each club's entry reads its leader's player, so the ranking is made once for the looks of a minute, or
+// again once a club is founded or dissolved.
 Json getClubRank(Call& call, Whole) {
-    Json::Array ranking;
-    for (const Club* club : clubsByStanding(clubsOf(call))) {
-        const Whole leader = leaderOf(*club);
-        const std::string leaderName =
-            leader == 0 ? "" : portraitOf(call.tables, call.store.open<Player>(leader)).uname;
-        ranking.push_back(Record{{"clv", club->clv},
-                                 {"uname", leaderName},
-                                 {"cname", shownName(call, *club)},
-                                 {"cid", club->cid}});
-    }
-    return done(ranking);
+    const Clubs& clubs = clubsOf(call);
+    Json::Array cids;
+    for (const auto& [cid, club] : clubs.byId)
+        cids.push_back(cid);
+    return done(recentList(call, "clubRank", cids, [&] {
+        Json::Array ranking;
+        for (const Club* club : clubsByStanding(clubs)) {
+            const Whole leader = leaderOf(*club);
+            const std::string leaderName =
+                leader == 0 ? "" : portraitOf(call.tables, call.store.open<Player>(leader)).uname;
+            ranking.push_back(Record{{"clv", club->clv},
+                                     {"uname", leaderName},
+                                     {"cname", shownName(call, *club)},
+                                     {"cid", club->cid}});
+        }
+        return Json(std::move(ranking));
+    }));
 }
 
 // Some computer player of another club, strong enough for the rule, who has not asked yet.

@@ -2,7 +2,10 @@
 // emperor and the list of the country's members.
 #include "server/game/Countries.h"
 #include "server/game/Population.h"
+#include "server/game/RecentLists.h"
 #include "server/game/Wallet.h"
+
+#include <fmt/format.h>
 
 namespace kestrel::server {
 namespace {
@@ -96,20 +99,28 @@ Json prayKing(Call& call) {
     return done(experience);
 }
 
+Record memberEntry(Call& call, Whole uid, int post) {
+    const Portrait portrait = portraitOf(call.tables, call.store.open<Player>(uid));
+    const Whole absence = isComputerPlayer(uid) ? uid * 7'919 % longestMemberAbsence : 0;
+    return {{"uid", uid},    {"uname", portrait.uname}, {"ulv", portrait.ulv}, {"zhanli", portrait.zhanli},
+            {"state", post}, {"pvetime", absence}};
+}
+
+// Each member's record reads his player, so the list is made once for the looks of a minute; the looker's
+// own entry is as he stands.
 Json getCountryListNew(Call& call, Whole) {
     Countries& countries = countriesOf(call);
     const Country& country = ownCountry(call, countries);
-    Json::Array members;
-    for (const auto& [uid, post] : country.posts) {
-        const Portrait portrait = portraitOf(call.tables, call.store.open<Player>(uid));
-        const Whole absence = isComputerPlayer(uid) ? uid * 7'919 % longestMemberAbsence : 0;
-        members.push_back(Record{{"uid", uid},
-                                 {"uname", portrait.uname},
-                                 {"ulv", portrait.ulv},
-                                 {"zhanli", portrait.zhanli},
-                                 {"state", post},
-                                 {"pvetime", absence}});
-    }
+    Json members =
+        recentList(call, fmt::format("countryMembers{}", country.index), Archive::save(country.posts), [&] {
+            Json::Array all;
+            for (const auto& [uid, post] : country.posts)
+                all.push_back(memberEntry(call, uid, post));
+            return Json(std::move(all));
+        });
+    for (Json& member : members.array())
+        if (member.at("uid").whole() == call.player.uid)
+            member = memberEntry(call, call.player.uid, country.posts.at(call.player.uid));
     return done(members);
 }
 

@@ -48,8 +48,13 @@ Json oneKeyRequest(Call& call, Whole eid) {
         const Whole missing = need.at(k) - owned(call.player, material);
         if (missing <= 0 || material == ownMaterial(call.player.uid))
             continue;
-        doLater(call, call.random.between(quickestAnswer, slowestAnswer), answerAction, call.player.uid,
-                list(material, missing));
+        // A request of the material that waits stands for this one.
+        const auto ofThisMaterial = [material](const Json& detail) {
+            return detail.at(0).integer() == material;
+        };
+        if (!isWaiting(call, answerAction, call.player.uid, ofThisMaterial))
+            doLater(call, call.random.between(quickestAnswer, slowestAnswer), answerAction, call.player.uid,
+                    list(material, missing));
         asked = true;
     }
     if (!asked)

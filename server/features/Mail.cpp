@@ -86,7 +86,10 @@ Json mailToFriend(Call& call, Whole uid, std::string text) {
                                .senderName = call.player.uname});
     if (mid == 0)
         call.refuse("对方的邮箱已满");
-    if (isComputerPlayer(uid) && call.random.chance(answerChance))
+    // One answer waits at most, however many mails he has had.
+    const auto fromHim = [uid](const Json& detail) { return detail.at("from").whole() == uid; };
+    if (isComputerPlayer(uid) && !isWaiting(call, answerAction, call.player.uid, fromHim) &&
+        call.random.chance(answerChance))
         doLater(call, call.random.between(quickestAnswer, slowestAnswer), answerAction, call.player.uid,
                 Record{{"from", uid}});
     return done();

@@ -15,7 +15,7 @@ const Content& Content::of(const Path& package, std::string_view language) {
     return loaded.try_emplace(folder, folder).first->second;
 }
 
-Content::Content(const Path& folder) {
+Content::Content(const Path& folder) : language_(folder.filename().string()) {
     tables_.loadCfgData(readFile(folder / "cfg"));
     const Json texts = Json::parse(readFile(folder / "lang"));
     for (const auto& [key, text] : texts.object())

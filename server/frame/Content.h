@@ -17,10 +17,13 @@ public:
     explicit Content(const Path& folder);
 
     const ConfigData& tables() const { return tables_; }
+    // As the package names its folder: "en", "zh_TW", ...
+    const std::string& language() const { return language_; }
     // The key itself when it has no translation.
     std::string_view translate(std::string_view key) const;
 
 private:
+    std::string language_;
     ConfigData tables_;
     std::map<std::string, std::string, std::less<>> texts_;
 };

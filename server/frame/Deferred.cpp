@@ -34,6 +34,14 @@ const std::vector<Deferred>& waiting(Visit& visit) {
     return visit.store.open<DeferredQueue>().waiting;
 }
 
+bool isWaiting(Visit& visit, std::string_view action, Whole uid,
+               const std::function<bool(const Json&)>& detailMatches) {
+    return std::ranges::any_of(waiting(visit), [&](const Deferred& deferred) {
+        return deferred.action == action && deferred.uid == uid &&
+               (!detailMatches || detailMatches(deferred.detail));
+    });
+}
+
 void DeferredActions::add(const std::string& name, Handler handler) {
     handlers_[name] = std::move(handler);
 }

@@ -22,6 +22,10 @@ void describe(Archive& field, Deferred& deferred);
 void doLater(Visit& visit, Whole seconds, std::string action, Whole uid, Json detail = {});
 // What waits, soonest first; those due at the same second in the order they were queued.
 const std::vector<Deferred>& waiting(Visit& visit);
+// Whether an action of that name waits for the player, with a detail that matches where a test is given.
+// Every transaction reads all that waits, so what a player's command leaves waiting is bounded by it.
+bool isWaiting(Visit& visit, std::string_view action, Whole uid,
+               const std::function<bool(const Json&)>& detailMatches = {});
 
 // The handlers of the actions, by name. A handler sees the clock as it is when it runs, which may be
 // later than the action was due.

@@ -225,8 +225,10 @@ Json membershipReply(Call& call, const Club& club) {
 
 void enterClub(Visit& visit, Club& club, Whole uid, int post) {
     club.posts[uid] = post;
-    std::erase(club.applicants, uid);
-    club.appliedAt.erase(uid);
+    for (auto& [cid, other] : visit.store.open<Clubs>().byId) {
+        std::erase(other.applicants, uid);
+        other.appliedAt.erase(uid);
+    }
     visit.store.open<Standing>(uid).club = static_cast<int>(club.cid);
 }
 

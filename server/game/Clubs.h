@@ -110,7 +110,7 @@ Record membershipRecord(Call& call, const Club& club);
 Record clubRecord(const Visit& visit, const Club& club);
 // As the finder lists it.
 Record listEntry(const Visit& visit, const Club& club);
-// Puts the player in the club and tells the chat.
+// Puts the player in the club, withdraws his applications to any, and tells the chat.
 void enterClub(Visit& visit, Club& club, Whole uid, int post);
 void leaveClub(Visit& visit, Club& club, Whole uid);
 

@@ -37,6 +37,11 @@ namespace {
 
 constexpr int roundStartHour = 6;
 constexpr int roundEndHour = 22;
+// Of each list, more than any page shows.
+constexpr std::size_t placesKept = 20;
+// Ranking the running round reads every player of the realm, so a look reads the lists as they were taken
+// this long ago at most.
+constexpr Whole rankingsRetakenAfter = 60;
 
 // The lists as the last round ended, taken at the first look after its end.
 struct FinalRankings {
@@ -48,6 +53,20 @@ struct FinalRankings {
 void describe(Archive& field, FinalRankings& final) {
     field("round", final.round);
     field("rankings", final.rankings);
+}
+
+// The running round's lists as they were last taken.
+struct LiveRankings {
+    static constexpr auto kind = "liveRankings";
+    Whole round = -1;
+    Whole takenAt = 0;
+    Rankings rankings;
+};
+
+void describe(Archive& field, LiveRankings& live) {
+    field("round", live.round);
+    field("takenAt", live.takenAt);
+    field("rankings", live.rankings);
 }
 
 // Every hero of the realm, computer-run or not.
@@ -67,22 +86,49 @@ const EquipRecord* bestWornPiece(const Player& player) {
     return best;
 }
 
-Rankings rank(Visit& visit) {
-    Rankings rankings;
-    for (const Player* player : heroes(visit)) {
-        if (player->ulv >= ConfigData::cfg_playlv.horse)
-            rankings.mounts.push_back({player->uid, player->mountStage, player->mountStar});
-        if (const int job = fightingMercenaryJob(*player))
-            rankings.powers.push_back(
-                {player->uid, powerOf(mercenaryPanel(visit.tables, *player, job)), job});
-        if (const EquipRecord* piece = bestWornPiece(*player))
-            rankings.equips.push_back({player->uid, *piece});
-    }
+// A player's entries, where he has any.
+void addPlaces(Visit& visit, Rankings& rankings, const Player& player) {
+    if (player.ulv >= ConfigData::cfg_playlv.horse)
+        rankings.mounts.push_back({player.uid, player.mountStage, player.mountStar});
+    if (const int job = fightingMercenaryJob(player))
+        rankings.powers.push_back({player.uid, powerOf(mercenaryPanel(visit.tables, player, job)), job});
+    if (const EquipRecord* piece = bestWornPiece(player))
+        rankings.equips.push_back({player.uid, *piece});
+}
+
+template <class Place>
+void keepFirst(std::vector<Place>& places) {
+    places.resize(std::min(places.size(), placesKept));
+}
+
+// Strongest first, and no more than are shown.
+void sortAndKeepFirst(Rankings& rankings) {
     std::ranges::stable_sort(rankings.mounts, std::greater(),
                              [](const MountPlace& place) { return std::pair(place.stage, place.star); });
     std::ranges::stable_sort(rankings.powers, std::greater(), &PowerPlace::power);
     std::ranges::stable_sort(rankings.equips, std::greater(),
                              [](const EquipPlace& place) { return place.piece.score; });
+    keepFirst(rankings.mounts);
+    keepFirst(rankings.powers);
+    keepFirst(rankings.equips);
+}
+
+Rankings rank(Visit& visit) {
+    Rankings rankings;
+    for (const Player* player : heroes(visit))
+        addPlaces(visit, rankings, *player);
+    sortAndKeepFirst(rankings);
+    return rankings;
+}
+
+// With the player's own entries as they stand now.
+Rankings withPlayerNow(Visit& visit, Rankings rankings, const Player& player) {
+    const auto isHis = [uid = player.uid](const auto& place) { return place.uid == uid; };
+    std::erase_if(rankings.mounts, isHis);
+    std::erase_if(rankings.powers, isHis);
+    std::erase_if(rankings.equips, isHis);
+    addPlaces(visit, rankings, player);
+    sortAndKeepFirst(rankings);
     return rankings;
 }
 
@@ -123,10 +169,15 @@ RankingRound rankingRoundAt(Whole now) {
             momentOf(week, Weekday::sunday, roundEndHour)};
 }
 
-Rankings rankingsNow(Visit& visit) {
-    if (rankingRoundAt(visit.now).isOver(visit.now))
-        return finalRankings(visit);
-    return rank(visit);
+Rankings rankingsNow(Call& call) {
+    const RankingRound round = rankingRoundAt(call.now);
+    if (round.isOver(call.now))
+        return finalRankings(call);
+    LiveRankings& live = call.store.open<LiveRankings>();
+    if (live.round != round.number || call.now < live.takenAt ||
+        call.now - live.takenAt >= rankingsRetakenAfter)
+        live = {round.number, call.now, rank(call)};
+    return withPlayerNow(call, live.rankings, call.player);
 }
 
 Whole mercenaryPower(Visit& visit, Whole uid) {

@@ -44,8 +44,9 @@ void describe(Archive& field, PowerPlace& place);
 void describe(Archive& field, EquipPlace& place);
 void describe(Archive& field, Rankings& rankings);
 
-// Strongest first. While the round runs, as things stand; once it is over, as they stood when it ended.
-Rankings rankingsNow(Visit& visit);
+// The first places, strongest first. While the round runs, as things stood up to a minute ago, with the
+// caller's own places as they stand; once it is over, as they stood when it ended.
+Rankings rankingsNow(Call& call);
 // The power of the player's fighting mercenary, 0 without one.
 Whole mercenaryPower(Visit& visit, Whole uid);
 

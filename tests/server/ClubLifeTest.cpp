@@ -1,8 +1,14 @@
 #include "model/ClubPosts.h"
 #include "model/ClubRules.h"
 #include "model/ForgeRules.h"
+#include "model/PlayerRecords.h"
 #include "server/game/Wallet.h"
+#include "tests/server/Crowd.h"
 #include "tests/server/TestRealm.h"
+
+#include <fmt/format.h>
+
+#include <set>
 
 namespace kestrel::server {
 namespace {
@@ -41,6 +47,29 @@ TEST(ClubMembers, AFoundedClubDrawsApplicantsWhomTheLeaderTakesAppointsAndHandsT
 
     ASSERT_TRUE(realm.ask("exitClub", 0, cid).succeeded());
     EXPECT_EQ(realm.membership().status(), 2);
+}
+
+// What one club's leader writes and what its applicants send are read by every club command of the realm.
+TEST(ClubMembers, ANoticeHasFortyCharactersAndAClubKeepsThirtyApplicationsWaiting) {
+    constexpr int applicationsKept = 30;
+    ClubRealm realm;
+    ASSERT_TRUE(realm.ask("createClub", std::string("Ashen Oath")).succeeded());
+    const Whole cid = realm.membership()[2]["cid"].whole();
+    std::string notice;
+    for (int character = 0; character < 40; ++character)
+        notice += "会";
+    EXPECT_TRUE(realm.ask("setClubNote", notice, cid).succeeded());
+    EXPECT_TRUE(realm.refuses("setClubNote", notice + "a", cid));
+
+    int applied = 0;
+    for (int applicant = 0; applicant <= applicationsKept; ++applicant) {
+        const std::string account = fmt::format("applicant {}", applicant);
+        realm.server.set(account, "ujob", JobId::warrior);
+        applied += Value(realm.server.ask(account, "applyClub", {cid})).succeeded();
+    }
+    EXPECT_EQ(applied, applicationsKept);
+    EXPECT_EQ(Value(realm.server.ask("applicant 0", "joinClub", {ironOath})).status(), 1);
+    EXPECT_EQ(realm.ask("applyList")[2].size(), applicationsKept - 1) << "withdrawn as he joined another";
 }
 
 TEST(ClubMembers, OnlyTheLeadersChangeTheRuleAndExpel) {
@@ -122,6 +151,23 @@ TEST(Caravans, AnInterceptionUsesATryAndAWinBringsGoldAndClubExperience) {
     EXPECT_EQ(realm.item(ItemId::gold), gold + (won ? target["coin"].whole() : 0));
     EXPECT_EQ(realm.clubExp(), clubExp + (won ? target["clubexp"].whole() : 0));
     EXPECT_TRUE(realm.refuses("buyRobTimes")) << "below VIP 5";
+}
+
+TEST(Caravans, TheInterceptionListDrawsAFewOfTheManyCaravansOnTheRoad) {
+    constexpr int shown = 6;
+    ClubRealm realm;
+    realm.joinIronOath();
+    gatherCrowd(realm.server, 20);
+    std::set<Whole> seen;
+    for (int look = 0; look < 4; ++look) {
+        const Value list = realm.ask("getRobcarList")[2];
+        ASSERT_EQ(list.size(), shown);
+        for (const Value& target : list.list()) {
+            EXPECT_FALSE(isComputerPlayer(target["uid"].whole())) << "while players' caravans run";
+            seen.insert(target["uid"].whole());
+        }
+    }
+    EXPECT_GT(seen.size(), shown) << "each list is drawn afresh";
 }
 
 TEST(Caravans, TheRecordOfTheOwnCaravanReplaysAndDeletes) {

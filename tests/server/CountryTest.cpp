@@ -44,6 +44,38 @@ TEST(ServerCountries, AKinglessCountryIsFoundedAndTheSalaryComesOnceADay) {
     EXPECT_EQ(realm.player().ucoin, gold + 2 * salary);
 }
 
+// Each member's entry reads his player, so the list is made once for the looks of a minute; a member who
+// comes or goes shows at once, and so does the looker's own entry.
+TEST(ServerCountries, TheMemberListIsMadeOnceAMinuteWithTheLookersOwnEntryAsItStands) {
+    TestRealm realm;
+    realm.set("ulv", 20);
+    const auto enterQin = [&realm](const std::string& account) {
+        realm.server.act(account, [](Call& call) {
+            Countries& countries = countriesOf(call);
+            enterCountry(call, countries, countries.byIndex.at(qin), call.player.uid, CountryPost::commoner);
+        });
+    };
+    const auto levelIn = [&realm](Whole uid) {
+        for (const Value& member : realm.ask("getCountryListNew", 1)[2].list())
+            if (member["uid"].whole() == uid)
+                return member["ulv"].integer();
+        return 0;
+    };
+    enterQin(TestRealm::account);
+    realm.server.set("neighbour", "ujob", JobId::warrior);
+    realm.server.set("neighbour", "ulv", 20);
+    enterQin("neighbour");
+    const Whole neighbour = realm.server.player("neighbour").uid;
+    EXPECT_EQ(levelIn(neighbour), 20) << "a newcomer shows at once";
+
+    realm.server.set("neighbour", "ulv", 30);
+    realm.set("ulv", 25);
+    EXPECT_EQ(levelIn(neighbour), 20);
+    EXPECT_EQ(levelIn(realm.player().uid), 25);
+    realm.clock.advance(60);
+    EXPECT_EQ(levelIn(neighbour), 30);
+}
+
 // A commoner of Qin at the top of the arena, strong enough to beat any king.
 void commonerAtTheTop(TestRealm& realm) {
     realm.setUpChampion();

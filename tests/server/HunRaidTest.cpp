@@ -25,14 +25,6 @@ void commonerOfQin(TestRealm& realm) {
     });
 }
 
-void jumpTo(TestRealm& realm, Weekday day, int hour, int minute = 0) {
-    const Whole now = static_cast<Whole>(realm.clock.wall());
-    Whole moment = momentOf(weekOf(now), day, hour, minute);
-    if (moment < now)
-        moment = momentOf(weekOf(now) + 1, day, hour, minute);
-    realm.clock.jumpWall(static_cast<double>(moment - now));
-}
-
 bool raidFoughtInStore(TestRealm& realm) {
     bool fought = false;
     realm.server.act(TestRealm::account, [&](Call& call) { fought = call.store.open<HunRaid>().fought; });
@@ -43,13 +35,13 @@ TEST(ServerHunRaid, TheSignUpOpensOnSaturdayEveningAndClosesAnHourBeforeTheRaid)
     TestRealm realm;
     EXPECT_TRUE(realm.refuses("getHuninfo")) << "without a country";
     commonerOfQin(realm);
-    jumpTo(realm, Weekday::friday, 12);
+    realm.jumpToNext(Weekday::friday, 12);
     const Value resting = realm.ask("getHuninfo");
     EXPECT_EQ(resting.status(), statusResting);
     EXPECT_EQ(resting[6].integer(), 0) << "nothing to claim before any raid";
     EXPECT_TRUE(realm.refuses("joinHun"));
 
-    jumpTo(realm, Weekday::saturday, 21);
+    realm.jumpToNext(Weekday::saturday, 21);
     const Value open = realm.ask("getHuninfo");
     ASSERT_EQ(open.status(), 1);
     EXPECT_EQ(open[6].whole(), 22 * 3600);
@@ -60,23 +52,23 @@ TEST(ServerHunRaid, TheSignUpOpensOnSaturdayEveningAndClosesAnHourBeforeTheRaid)
 
     realm.server.act(TestRealm::account,
                      [](Call& call) { std::erase(call.store.open<HunRaid>().signedUp, call.player.uid); });
-    jumpTo(realm, Weekday::sunday, 18, 1);
+    realm.jumpToNext(Weekday::sunday, 18, 1);
     EXPECT_TRUE(realm.refuses("joinHun")) << "within the hour before the raid";
 }
 
 TEST(ServerHunRaid, TheRaidIsFoughtAtItsHourByItselfAndItsRewardIsClaimedOnce) {
     TestRealm realm;
     commonerOfQin(realm);
-    jumpTo(realm, Weekday::saturday, 22);
+    realm.jumpToNext(Weekday::saturday, 22);
     ASSERT_EQ(realm.ask("joinHun").status(), 1);
     const Whole treasury = realm.ask("getMyCountry")[2]["gold"].whole();
 
-    jumpTo(realm, Weekday::sunday, 19, 1);
+    realm.jumpToNext(Weekday::sunday, 19, 1);
     EXPECT_TRUE(raidFoughtInStore(realm)) << "before anyone asked";
     EXPECT_EQ(realm.ask("getHuninfo").status(), statusRunning);
     EXPECT_TRUE(realm.refuses("joinHun"));
 
-    jumpTo(realm, Weekday::sunday, 19, 31);
+    realm.jumpToNext(Weekday::sunday, 19, 31);
     const Value ended = realm.ask("getHuninfo");
     ASSERT_EQ(ended.status(), statusResting);
     EXPECT_EQ(ended[2].size(), countryCount) << "the computer-run members of every country fought";
@@ -106,7 +98,7 @@ TEST(ServerHunRaid, TheRaidIsFoughtAtItsHourByItselfAndItsRewardIsClaimedOnce) {
     EXPECT_TRUE(realm.refuses("getHunAward"));
     EXPECT_EQ(realm.ask("getHuninfo")[6].integer(), 0);
 
-    jumpTo(realm, Weekday::saturday, 21, 30);
+    realm.jumpToNext(Weekday::saturday, 21, 30);
     EXPECT_EQ(realm.ask("getHuninfo")[7].integer(), 0) << "a new week's sign-up";
     EXPECT_EQ(realm.ask("joinHun").status(), 1);
 }

@@ -1,3 +1,4 @@
+#include "server/frame/Deferred.h"
 #include "server/game/Friendships.h"
 #include "server/game/Mailbox.h"
 #include "tests/server/WirePlayer.h"
@@ -19,8 +20,9 @@ protected:
             server.set(account, "ujob", JobId::warrior);
     }
 
-    void befriendVictim(const WirePlayer& other) {
-        server.act("victim", [&](Call& call) { befriend(call, call.player.uid, other.uid()); });
+    void befriendVictim(const WirePlayer& other) { befriendVictim(other.uid()); }
+    void befriendVictim(Whole uid) {
+        server.act("victim", [&](Call& call) { befriend(call, call.player.uid, uid); });
     }
 
     Whole deliverToVictim(Letter letter) {
@@ -64,6 +66,25 @@ TEST_F(MailFlood, OnlyAFriendMailsAndHisFloodStopsAtTheBoundWithTheRewardsKept) 
     EXPECT_EQ(mails[mostMailsKept - 1]["mcontent"].text(),
               fmt::format("#{}", floodedMails - mostMailsKept + 2));
     EXPECT_EQ(mails[mostMailsKept]["mid"].whole(), reward);
+}
+
+// Every transaction reads all the actions that wait on the clock, a computer player's answers among them.
+TEST_F(MailFlood, MailsToAComputerFriendLeaveOneAnswerWaitingAtMost) {
+    constexpr Whole computerFriend = 1;
+    WirePlayer victim(server, "victim");
+    befriendVictim(computerFriend);
+    const auto waitingForVictim = [&] {
+        std::size_t count = 0;
+        server.act("victim", [&](Call& call) {
+            count =
+                static_cast<std::size_t>(std::ranges::count(waiting(call), call.player.uid, &Deferred::uid));
+        });
+        return count;
+    };
+    const std::size_t before = waitingForVictim();
+    for (int mail = 0; mail < 40; ++mail)
+        ASSERT_TRUE(victim.ask("mailToFriend", {computerFriend, fmt::format("#{}", mail)}).succeeded());
+    EXPECT_EQ(waitingForVictim(), before + 1);
 }
 
 } // namespace

@@ -35,6 +35,29 @@ TEST(RankingEvents, TheComputerPlayersLeadTheWeeksRoundUntilSundayNight) {
     EXPECT_EQ(realm.ask("Act11Info")[5][1][1]["itemid"].integer(), ItemId::diamonds);
 }
 
+// Ranking the round reads every player of the realm, so a look reads the lists of up to a minute ago; the
+// looker's own place is always as it stands.
+TEST(RankingEvents, AnotherPlayersRiseShowsWithinAMinuteAndTheLookersOwnAtOnce) {
+    constexpr auto rival = "rival";
+    TestRealm realm;
+    const Whole formerLeader = leaderOf(realm, "Act11Info");
+    const auto scoreAllPieces = [&realm](const std::string& account, Whole score) {
+        realm.server.set(account, "ujob", JobId::warrior);
+        realm.server.set(account, "gear", Quality::orange);
+        realm.server.edit(account, [score](Player& player) {
+            for (auto& [eid, piece] : player.equips)
+                piece.score = score;
+        });
+    };
+    scoreAllPieces(rival, 10'000'000);
+    EXPECT_EQ(leaderOf(realm, "Act11Info"), formerLeader);
+    realm.clock.advance(60);
+    EXPECT_EQ(leaderOf(realm, "Act11Info"), realm.server.player(rival).uid);
+
+    scoreAllPieces(TestRealm::account, 20'000'000);
+    EXPECT_EQ(leaderOf(realm, "Act11Info"), realm.player().uid);
+}
+
 // Each once a day, refused a second time that day and after the round's end; the mount's aimed at a leader.
 struct WorshipCase {
     const char* info;

@@ -3,6 +3,7 @@
 #include "core/Value.h"
 #include "model/battle/BattleProtocol.h"
 #include "server/PracticeServer.h"
+#include "server/game/CountryWeek.h"
 #include "server/game/Wallet.h"
 
 namespace kestrel::server {
@@ -43,6 +44,14 @@ public:
             for (auto& [eid, piece] : player.equips)
                 piece.uplv = 30;
         });
+    }
+    // To that moment of the week on the server's clock: this week's, or next week's once it has passed.
+    void jumpToNext(Weekday day, int hour, int minute = 0) {
+        const Whole now = static_cast<Whole>(clock.wall());
+        Whole moment = momentOf(weekOf(now), day, hour, minute);
+        if (moment < now)
+            moment = momentOf(weekOf(now) + 1, day, hour, minute);
+        clock.jumpWall(static_cast<double>(moment - now));
     }
     Whole give(int templateId) { return server.giveEquipment(account, templateId); }
     Player player() { return server.player(account); }

@@ -16,6 +16,9 @@ WirePlayer::WirePlayer(const PracticeServer& server, const std::string& account)
     key_ = character[2].text();
 }
 
+WirePlayer::WirePlayer(const WirePlayer& signedIn)
+    : server_(signedIn.server_), uid_(signedIn.uid_), key_(signedIn.key_) {}
+
 Value WirePlayer::ask(const std::string& command, const Json::Array& parameters) {
     return post("c", command, parameters)[2];
 }

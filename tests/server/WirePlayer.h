@@ -12,6 +12,9 @@ class WirePlayer {
 public:
     // Signs in to the account, which the server's back door has given a character.
     WirePlayer(const PracticeServer& server, const std::string& account);
+    // The same session over a connection of its own, for another thread.
+    WirePlayer(const WirePlayer& signedIn);
+    WirePlayer& operator=(const WirePlayer&) = delete;
 
     Whole uid() const { return uid_; }
     // Sends a command with the player's key and gives the reply's payload.

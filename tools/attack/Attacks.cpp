@@ -1,7 +1,9 @@
 #include "tools/attack/Attacks.h"
 
+#include "core/Value.h"
 #include "engine/io/HttpClient.h"
 #include "tests/server/BareSocket.h"
+#include "tests/server/Crowd.h"
 #include "tests/server/RawHttp.h"
 
 #include <fmt/format.h>
@@ -95,6 +97,20 @@ void foreignPage(Front& front) {
                 .starts_with("[1");
 }
 
+// The attacker's own player, signed in, asks the same commands again and again.
+void repeat(Front& front, const std::vector<server::CrowdCommand>& commands) {
+    const Value character = Value::parse(
+        command(front.port, front.host, signInForm(front.account, "password"), "", front.peer))[3][1];
+    const std::string key =
+        fmt::format("cmd=c&ver=1.2.0&uid={}&uidkey={}", character[1].text(), character[2].text());
+    for (std::size_t sent = 0; !front.stop; ++sent) {
+        const server::CrowdCommand& asked = commands.at(sent % commands.size());
+        const std::string form =
+            fmt::format("{}&func={}&param={}", key, asked.name, urlEncode(asked.parameters));
+        front.tally += command(front.port, front.host, form, "", front.peer).starts_with("[1");
+    }
+}
+
 // Each with a name of its own, four letters long.
 std::string distinctFields(int count) {
     constexpr std::string_view letters = "abcdefghijklmnopqrstuvwxyz0123456789";
@@ -143,6 +159,13 @@ std::vector<Attack> allAttacks() {
         {"wrong passwords x1", "passwords tried", 1, guess},
         {"registrations x1", "accounts made", 1, registerMany},
         {"foreign page x1", "accounts made", 1, foreignPage},
+        {"lists of the whole realm x4", "lists answered", 4,
+         [](Front& front) { repeat(front, server::listsOfTheRealm()); }},
+        {"mails to a computer friend x1", "mails sent", 1,
+         [](Front& front) {
+             repeat(front,
+                    {{"mailToFriend", fmt::format(R"([{}, "hello"])", server::computerFriendOfTheAttacker)}});
+         }},
     };
 }
 
