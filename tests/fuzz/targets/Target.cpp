@@ -13,6 +13,7 @@ constexpr std::pair<std::string_view, Target (*)()> makers[] = {
     {"chat", chatTarget},
     {"notice", noticeTarget},
     {"broadcast", broadcastTarget},
+    {"news", newsTarget},
     {"format", formatTarget},
     {"layout", layoutTarget},
     {"sheet", sheetTarget},

@@ -32,6 +32,7 @@ Target giftTarget();
 Target chatTarget();
 Target noticeTarget();
 Target broadcastTarget();
+Target newsTarget();
 Target formatTarget();
 Target layoutTarget();
 Target sheetTarget();

@@ -1,9 +1,11 @@
 // Chat frames, notices and broadcasts, and the formats of the data files.
 #include "core/Format.h"
+#include "engine/base/Error.h"
 #include "engine/base/Strings.h"
 #include "engine/widgets/RichText.h"
 #include "features/chat/ChatFrame.h"
 #include "features/chat/ChatProtocol.h"
+#include "features/login/ServerInfo.h"
 #include "tests/fuzz/targets/Studio.h"
 #include "ui/NoticeRuns.h"
 
@@ -74,6 +76,17 @@ struct BroadcastReader : Studio {
     }
 };
 
+// The server list's answer, and its news as the notice shows it.
+struct NewsReader : BroadcastReader {
+    void read(std::string_view input) {
+        const std::optional<ServerInfo> info = ServerInfo::parse(input);
+        if (!info)
+            throw Error("The server list's answer is no record");
+        if (!info->news.empty())
+            BroadcastReader::read(info->news);
+    }
+};
+
 // The format, then an argument a line: "n" and a number, "w" and a whole number, or a text.
 void readFormat(std::string_view input) {
     const std::string_view format = input.substr(0, input.find('\n'));
@@ -119,6 +132,16 @@ Target broadcastTarget() {
         {"{}", notice,
          R"({RTE("\255\0\t wide ", 200, rgb(255, 255, 255)), RTE2("", 1, nil, 20, {0, 0, 0, 0}), RTE('a\nb')})"},
         reading<BroadcastReader>()};
+}
+
+Target newsTarget() {
+    return {{R"({"serverlist":[{"index":1,"name":"Vale","url":"http://localhost:1","state":1,
+                               "chatserver":"localhost:2"}],
+                "news":"{RTE(\"Hail!\", 30, rgb(255, 204, 0)), RTE2('x', nil, {9, 9, 9}, 2)}",
+                "payurl":"http://localhost/pay","newVersion":{"url":"http://localhost/app","force":"1"},
+                "updateVersion":"v","updateZip":"z","noOpenCDK":true})",
+             R"({"news":"","noOpenCDK":"true"})"},
+            reading<NewsReader>()};
 }
 
 Target formatTarget() {
