@@ -57,7 +57,7 @@ std::string ReplyReader::text() const {
     return value_.text();
 }
 
-const Value& ReplyReader::table() const {
+const Value& ReplyReader::table() const& {
     if (!value_.present())
         fail("is missing");
     if (!value_.isTable())

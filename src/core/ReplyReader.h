@@ -33,9 +33,12 @@ public:
     int integer() const;
     double number() const;
     std::string text() const;
-    // A list or a record; "{}" counts as an empty one.
-    const Value& table() const;
-    const Value& lenient() const { return value_; }
+    // A list or a record; "{}" counts as an empty one. A reader that is itself about to go, as `reply[2]` is,
+    // hands out a copy, which outlives it.
+    const Value& table() const&;
+    Value table() const&& { return table(); }
+    const Value& lenient() const& { return value_; }
+    Value lenient() const&& { return value_; }
 
     // Each element of a required list, read by a reader of a `ReplyReader` or of a `Value`.
     template <class Reader>

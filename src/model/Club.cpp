@@ -71,7 +71,9 @@ ClubProgress clubProgress(int clv, Whole exp) {
     ClubProgress progress{.level = std::clamp(clv, 1, topClubLevel)};
     if (progress.isTop())
         return progress;
-    progress.current = exp - completedAt(progress.level - 1);
+    // Experience short of the level's start, as no honest server sends, shows as none.
+    const Whole start = completedAt(progress.level - 1);
+    progress.current = std::max(exp, start) - start;
     progress.needed = neededFor(progress.level);
     if (progress.current >= progress.needed) {
         progress.current -= progress.needed;

@@ -1,22 +1,30 @@
 #include "model/ClubLife.h"
 
+#include "model/Amounts.h"
+
 #include <tuple>
 
 namespace kestrel {
 
 namespace {
 
+// Whatever number the server sent: the least whole number turns into the greatest.
+Whole negated(Whole key) {
+    return saturatingSubtract(0, key);
+}
+
 // Larger first: each key is negated where the rule puts the smaller first.
 std::tuple<Whole, Whole, Whole> keysOf(const ClubMemberEntry& member, int sortType) {
     const int column = sortType / 10;
-    const Whole sign = sortType % 10 == 2 ? -1 : 1;
+    const bool smallerFirst = sortType % 10 == 2;
+    const auto directed = [smallerFirst](Whole key) { return smallerFirst ? negated(key) : key; };
     switch (column) {
     case 2:
-        return {sign * member.zhanli, -member.ulv, member.pvetime};
+        return {directed(member.zhanli), -member.ulv, member.pvetime};
     case 3:
-        return {sign * member.tsleave, -member.ulv, member.zhanli};
+        return {directed(member.tsleave), -member.ulv, member.zhanli};
     default:
-        return {sign * member.ulv, -member.tsleave, member.zhanli};
+        return {directed(member.ulv), negated(member.tsleave), member.zhanli};
     }
 }
 

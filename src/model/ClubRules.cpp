@@ -3,6 +3,7 @@
 #include "model/ConfigData.h"
 #include "model/Ids.h"
 
+#include <algorithm>
 #include <array>
 
 namespace kestrel {
@@ -38,12 +39,17 @@ int clubSkillBonus(const ConfigData& cfg, int sid) {
     return sid == 0 ? 0 : cfg.cfg_club_skill.orBlank(sid).svalue;
 }
 
+// Counts that a server sends stop here: the price stops rising past this many exchanges, which no week's
+// contribution reaches, and no level takes off more than the whole price.
+constexpr Whole mostPricedExchanges = 1'000'000;
+constexpr Whole freeShopLevel = 20;
+
 Whole clubShopPrice(int exchangedThisWeek, int shopLevel) {
-    const Whole n = exchangedThisWeek;
+    const Whole n = std::clamp<Whole>(exchangedThisWeek, 0, mostPricedExchanges);
     const Whole base = 50 * n * (n + 1) + 500;
     if (shopLevel <= 0)
         return base;
-    return base * (100 - 5 * Whole{shopLevel}) / 100;
+    return base * (100 - 5 * std::min<Whole>(shopLevel, freeShopLevel)) / 100;
 }
 
 std::optional<DonationTier> donationTier(int tier) {

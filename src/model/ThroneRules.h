@@ -29,7 +29,9 @@ constexpr int roundsAllowed(int kings) {
 // The round shown that many seconds into the contest: each round is shown from halfway before its start.
 constexpr int roundShown(Whole seconds, int kings) {
     const Whole half = roundInterval / 2;
-    const Whole round = (seconds + half + roundInterval - 1) / roundInterval;
+    // Past the last round's start every count of seconds shows the last round.
+    const Whole counted = std::min(seconds, lastRound * roundInterval);
+    const Whole round = (counted + half + roundInterval - 1) / roundInterval;
     return static_cast<int>(std::min<Whole>({round, lastRound, roundsAllowed(kings)}));
 }
 

@@ -1,10 +1,13 @@
 #include "core/Value.h"
 
+#include "core/ReplyReader.h"
+
 #include "engine/base/Error.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <type_traits>
 
 namespace kestrel {
 namespace {
@@ -54,6 +57,19 @@ TEST(Value, CountsFromOneAndTellsAbsentFromZero) {
 TEST(Value, RefusesMalformedAndBottomlessText) {
     EXPECT_THROW(Value::parse("[1,"), Error);
     EXPECT_THROW(Value::parse(std::string(100'000, '[')), Error);
+}
+
+// A reader of one part, as `reply[2]` is, is gone at the end of its line: what its caller keeps of the part
+// stays, though other readers have come and gone since.
+TEST(ReplyReader, WhatIsKeptOfAPartOutlivesThePartsOwnReader) {
+    const ReplyReader reply("getHonorShop", Value::parse(R"([1, {"goods": "5,6"}, {"reset": 2}, 4])"));
+    static_assert(std::is_same_v<decltype(reply[2].table()), Value>, "a part's own reader hands out a copy");
+    static_assert(std::is_same_v<decltype(reply[2].lenient()), Value>);
+    const Value& offer = reply[2].table();
+    const Value& rest = reply[3].lenient();
+    EXPECT_EQ(reply[4].whole(), 4);
+    EXPECT_EQ(offer["goods"].text(), "5,6");
+    EXPECT_EQ(rest["reset"].whole(), 2);
 }
 
 } // namespace

@@ -13,7 +13,11 @@ TEST(ClubRules, TheShopPriceRisesWithTheWeeksExchangesAndFallsFivePercentAShopLe
         int exchanged, shopLevel;
         Whole price;
     };
-    for (const Case& c : {Case{0, 0, 500}, Case{4, 0, 1500}, Case{0, 1, 475}, Case{3, 2, 990}})
+    // Counts as a server may send them: the price stops rising, and a level never makes it negative.
+    constexpr int huge = 1'000'000'000;
+    for (const Case& c :
+         {Case{0, 0, 500}, Case{4, 0, 1500}, Case{0, 1, 475}, Case{3, 2, 990},
+          Case{huge, 0, 50'000'050'000'500}, Case{-5, 0, 500}, Case{0, 20, 0}, Case{0, huge, 0}})
         EXPECT_EQ(clubShopPrice(c.exchanged, c.shopLevel), c.price) << c.exchanged << " at " << c.shopLevel;
 }
 
@@ -60,6 +64,13 @@ TEST(ClubMemberOrder, PostsComeFirstThenTheColumnThenItsTieBreaks) {
     EXPECT_TRUE(standsBefore(strong, recent, 21));
     EXPECT_TRUE(standsBefore(recent, strong, 22));
     EXPECT_TRUE(standsBefore(strong, recent, 31)) << "the longer absent first";
+
+    // The least numbers that a server's record may hold stand where they belong.
+    const Whole least = std::numeric_limits<Whole>::min();
+    const ClubMemberEntry weakest = member(4, ClubPost::member, 30, least, least);
+    EXPECT_TRUE(standsBefore(weakest, recent, 22)) << "the weakest first when the weaker come first";
+    EXPECT_TRUE(standsBefore(weakest, recent, 32)) << "the least absent first when the shorter come first";
+    EXPECT_TRUE(standsBefore(weakest, recent, 11)) << "the more recently online, at equal level";
     EXPECT_EQ(sortTypeAfterTap(11, 1), 12);
     EXPECT_EQ(sortTypeAfterTap(12, 1), 11);
     EXPECT_EQ(sortTypeAfterTap(12, 2), 21);

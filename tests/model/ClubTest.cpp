@@ -23,6 +23,7 @@ TEST(ClubProgress, RaisesAtMostOneLevelPastTheServersAndStopsAtTheTop) {
         {10, 0, {10, 0, 0}},
         {0, 0, {1, 0, 500}}, // a level the table lacks counts as the first
         {12, 0, {10, 0, 0}},
+        {2, std::numeric_limits<Whole>::min(), {2, 0, 10'000}}, // short of the level's start: none yet
     };
     for (const ProgressCase& expected : cases) {
         const ClubProgress shown = clubProgress(expected.clv, expected.exp);

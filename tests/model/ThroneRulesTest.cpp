@@ -14,7 +14,8 @@ TEST(ThroneRules, TheRoundShownFollowsTheSecondsIntoTheContestAndTheKingsThatEnt
     };
     for (const Case& shown :
          {Case{1, 8, 1}, Case{300, 8, 1}, Case{301, 8, 2}, Case{900, 8, 2}, Case{901, 8, 3}, Case{5000, 8, 3},
-          Case{901, 4, 2}, Case{901, 2, 1}, Case{600, 3, 2}, Case{600, 0, 0}})
+          Case{901, 4, 2}, Case{901, 2, 1}, Case{600, 3, 2}, Case{600, 0, 0},
+          Case{std::numeric_limits<Whole>::max(), 8, 3}})
         EXPECT_EQ(throne::roundShown(shown.seconds, shown.kings), shown.round)
             << shown.seconds << " s with " << shown.kings << " kings";
 }

@@ -13,37 +13,6 @@
 
 namespace kestrel {
 
-namespace command {
-
-// A part that does not read as an id and a count is left out.
-GetCdKeyGift::Reply GetCdKeyGift::read(const ReplyReader& reply) {
-    const Value& gift = reply[2].table();
-    Reply read{gift["coin"].whole(), gift["ug"].whole(), gift["s1"].whole(), {}};
-    for (const std::string& part : split(gift["items"].text(), ',')) {
-        const std::vector<std::string> idAndCount = split(part, '|');
-        if (idAndCount.size() != 2)
-            continue;
-        const std::optional<Whole> id = parseDigits(idAndCount[0]);
-        const std::optional<Whole> count = parseDigits(idAndCount[1]);
-        if (id && count && *id > 0)
-            read.items.push_back({.itemid = toInt(*id), .count = *count});
-    }
-    return read;
-}
-
-Ledger GetCdKeyGift::ledger(const Reply& reply) const {
-    Ledger ledger{.announceGrants = false};
-    for (const RewardEntry& amount : {RewardEntry{.itemid = ItemId::gold, .count = reply.coin},
-                                      RewardEntry{.itemid = ItemId::diamonds, .count = reply.ug},
-                                      RewardEntry{.itemid = ItemId::strengtheningStone, .count = reply.s1}})
-        if (amount.count > 0)
-            ledger.grants.push_back(amount);
-    ledger.grants.insert(ledger.grants.end(), reply.items.begin(), reply.items.end());
-    return ledger;
-}
-
-} // namespace command
-
 namespace {
 
 constexpr int longestCode = 20;

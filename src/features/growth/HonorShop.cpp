@@ -2,7 +2,6 @@
 #include "contracts/arena.h"
 #include "contracts/bag.h"
 #include "contracts/growth.h"
-#include "engine/base/Strings.h"
 #include "features/growth/Growth.h"
 #include "features/growth/GrowthCommands.h"
 #include "features/growth/RewardWords.h"
@@ -13,28 +12,6 @@
 #include <algorithm>
 
 namespace kestrel {
-
-namespace command {
-
-namespace {
-
-// Ids joined by ","; a part that is no id, or 0, is left out.
-std::vector<Whole> idsOf(std::string_view text) {
-    std::vector<Whole> ids;
-    for (const std::string& part : split(text, ','))
-        if (const std::optional<Whole> id = parseDigits(part); id && *id != 0)
-            ids.push_back(*id);
-    return ids;
-}
-
-} // namespace
-
-HonourOfferState HonourOfferState::from(const ReplyReader& reply) {
-    const Value& offer = reply[2].table();
-    return {idsOf(offer["goods"].text()), idsOf(offer["buys"].text()), offer["reset"].integer()};
-}
-
-} // namespace command
 
 namespace {
 

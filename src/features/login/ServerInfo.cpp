@@ -17,23 +17,6 @@ std::string query(Game& game, std::string_view func, std::string_view afterPlatf
                        urlEncode(game.config.getCurVersion()), urlEncode(Config::gameVersion));
 }
 
-bool isSet(const Value& flag) {
-    return flag.dump() == "true" || flag.text() == "true" || flag.number() != 0;
-}
-
-ServerInfo readServerInfo(const Value& record) {
-    ServerInfo info;
-    if (record["serverlist"].isTable())
-        info.serverlist = record["serverlist"].listOf(ServerEntry::from);
-    info.news = record["news"].text();
-    info.payurl = record["payurl"].text();
-    info.newVersion = {record["newVersion"]["url"].text(), record["newVersion"]["force"].integer()};
-    info.updateVersion = record["updateVersion"].text();
-    info.updateZip = record["updateZip"].text();
-    info.noOpenCDK = isSet(record["noOpenCDK"]);
-    return info;
-}
-
 Runs readNotice(const std::string& news) try {
     return noticeRuns(parseNoticeText(news));
 } catch (const std::exception& error) {
@@ -42,15 +25,6 @@ Runs readNotice(const std::string& news) try {
 }
 
 } // namespace
-
-std::optional<ServerInfo> ServerInfo::parse(std::string_view text) try {
-    Json record = Json::parse(text);
-    if (!record.isObject())
-        return std::nullopt;
-    return readServerInfo(Value(std::move(record)));
-} catch (const std::exception&) {
-    return std::nullopt;
-}
 
 std::string serverlistQuery(Game& game) {
     return query(game, "serverlist", "&channel=" + urlEncode(game.contract<Platform>().getChannel()));

@@ -1,5 +1,4 @@
 // What the game server sends: replies, battle logs and attribute texts, read and then put to use.
-#include "model/Amounts.h"
 #include "model/Descriptions.h"
 #include "model/EquipRules.h"
 #include "model/Gifts.h"
@@ -10,32 +9,15 @@
 #include "model/battle/BattleProtocol.h"
 #include "model/battle/CreditPrize.h"
 #include "model/battle/OfflineReport.h"
-#include "tests/fuzz/targets/Target.h"
+#include "tests/fuzz/targets/Player.h"
 
 namespace kestrel::fuzz {
 namespace {
-
-constexpr int level = 30;
 
 constexpr std::string_view piece =
     R"({"eid":"7","ceid":11012,"etype":1,"ejob":1,"euser":1,"euser2":0,"star":2,
     "lv":5,"uplv":3,"p1":10,"p2":11,"p1value":"15","p2value":21,"pstr":"26|40,8|3","advp":13014,"advlv":1,
     "advexp":5,"ismain":0,"sock":2,"gemstr":"101,0","score":90})";
-
-// The model, on tables that are loaded only once.
-struct Player {
-    Player() {
-        user.applyUinfo(Value::parse(R"({"ulv":30,"ujob":1,"ucoin":500,"ug":50,"uexp":9,"bag":50})"));
-    }
-
-    ModelEvents events;
-    User user{tables()};
-    Partners partners{user, events};
-    Hero hero{user, partners, events};
-    Marks marks{user, partners, events};
-    Wardrobe wardrobe{user, partners, marks, events};
-    Inventory inventory{user, marks, wardrobe, events};
-};
 
 void walk(const Value& value) {
     require("a value reads the same in every way", [&] {
@@ -108,20 +90,6 @@ void readPropString(std::string_view input) {
         createPropDescText(tables(), id, panel);
 }
 
-// Other than gold, diamonds, experience and equipment, which are kept elsewhere.
-bool isCountedItem(int itemid) {
-    return itemid > 0 && itemid != ItemId::gold && itemid != ItemId::diamonds &&
-           itemid != ItemId::experience && itemid != ItemId::equipment;
-}
-
-void creditWhole(Inventory& inventory, const User& user, const RewardEntry& reward) {
-    const Whole before = user.userItems.get(reward.itemid);
-    inventory.addItem(reward);
-    if (!reward.equip && isCountedItem(reward.itemid) && reward.count > 0)
-        require("a reward is credited whole",
-                [&] { return user.userItems.get(reward.itemid) == saturatingAdd(before, reward.count); });
-}
-
 // The mailbox as listed, then a reward as claimed: diamonds, gold, stones and the items at 6.
 void readMail(std::string_view input) {
     const Value reply = Value::parse(input);
@@ -134,7 +102,7 @@ void readMail(std::string_view input) {
     player.inventory.addUserCoin(reply[3].whole());
     player.inventory.addUserJinghua(reply[4].whole());
     for (const RewardEntry& reward : reply[6].listOf(RewardEntry::from))
-        creditWhole(player.inventory, player.user, reward);
+        creditWhole(player, reward);
 }
 
 void readGifts(std::string_view input) {

@@ -151,7 +151,9 @@ Target chatStreamTarget() {
                  heard(Heard::clubChange) + heard(Heard::countryChange),
              signIn + spoken(Heard::voice, R"({"channel":"friend","touid":)" + friendUid + R"(,"myUid":)" +
                                                std::to_string(uid) + R"(,"url":"clip"})"),
-             signIn + spoken(Heard::gameMethod, R"({"method":"mail","muid":)" + std::to_string(uid) + "}")},
+             signIn + spoken(Heard::gameMethod, R"({"method":"mail","muid":)" + std::to_string(uid) + "}"),
+             signIn + spoken(Heard::gameMethod,
+                             R"({"method":"steal","muid":)" + friendUid + R"(,"content":[{"logid":"12"}]})")},
             readChatStream};
 }
 

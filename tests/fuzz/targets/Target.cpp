@@ -12,6 +12,8 @@ constexpr std::pair<std::string_view, Target (*)()> makers[] = {
     {"propString", propStringTarget},
     {"chat", chatTarget},
     {"notice", noticeTarget},
+    {"broadcast", broadcastTarget},
+    {"news", newsTarget},
     {"format", formatTarget},
     {"layout", layoutTarget},
     {"sheet", sheetTarget},
@@ -27,6 +29,14 @@ constexpr std::pair<std::string_view, Target (*)()> makers[] = {
     {"form", formTarget},
     {"chatStream", chatStreamTarget},
     {"httpStream", httpStreamTarget},
+    {"clubReply", clubReplyTarget},
+    {"countryReply", countryReplyTarget},
+    {"cheers", cheersTarget},
+    {"eventReply", eventReplyTarget},
+    {"growthReply", growthReplyTarget},
+    {"shop", shopTarget},
+    {"honour", honourTarget},
+    {"records", recordsTarget},
 };
 
 constexpr std::size_t largestSeed = 4096;

@@ -31,6 +31,8 @@ Target mailTarget();
 Target giftTarget();
 Target chatTarget();
 Target noticeTarget();
+Target broadcastTarget();
+Target newsTarget();
 Target formatTarget();
 Target layoutTarget();
 Target sheetTarget();
@@ -44,6 +46,14 @@ Target bitmapFontTarget();
 Target formTarget();
 Target chatStreamTarget();
 Target httpStreamTarget();
+Target clubReplyTarget();
+Target countryReplyTarget();
+Target cheersTarget();
+Target eventReplyTarget();
+Target growthReplyTarget();
+Target shopTarget();
+Target honourTarget();
+Target recordsTarget();
 
 // A broken promise is a finding, and so is an Error while it is checked.
 void require(std::string_view promise, const std::function<bool()>& kept);

@@ -1,9 +1,13 @@
-// Chat frames, notices and the formats of the data files.
+// Chat frames, notices and broadcasts, and the formats of the data files.
 #include "core/Format.h"
+#include "engine/base/Error.h"
 #include "engine/base/Strings.h"
+#include "engine/widgets/RichText.h"
 #include "features/chat/ChatFrame.h"
 #include "features/chat/ChatProtocol.h"
-#include "tests/fuzz/targets/Target.h"
+#include "features/login/ServerInfo.h"
+#include "tests/fuzz/targets/Studio.h"
+#include "ui/NoticeRuns.h"
 
 namespace kestrel::fuzz {
 namespace {
@@ -58,6 +62,31 @@ void readNotice(std::string_view input) {
                 [&] { return run.size > 0 && (!run.outline || run.outline->size >= 0); });
 }
 
+// A broadcast or the news as the world log shows it, wrapped at its width, and as the banner does, on one
+// line.
+struct BroadcastReader : Studio {
+    static constexpr float logWidth = 400;
+
+    void read(std::string_view input) {
+        const Runs runs = noticeRuns(parseNoticeText(input));
+        auto wrapped = std::make_shared<RichText>(assets, runs);
+        wrapped->setSize({logWidth, 0});
+        show(wrapped);
+        show(std::make_shared<RichText>(assets, runs));
+    }
+};
+
+// The server list's answer, and its news as the notice shows it.
+struct NewsReader : BroadcastReader {
+    void read(std::string_view input) {
+        const std::optional<ServerInfo> info = ServerInfo::parse(input);
+        if (!info)
+            throw Error("The server list's answer is no record");
+        if (!info->news.empty())
+            BroadcastReader::read(info->news);
+    }
+};
+
 // The format, then an argument a line: "n" and a number, "w" and a whole number, or a text.
 void readFormat(std::string_view input) {
     const std::string_view format = input.substr(0, input.find('\n'));
@@ -89,12 +118,30 @@ Target chatTarget() {
     voice.writeStringUShort(R"({"url":"clip","time":1500})");
     return {{body, chatFrame(standing) + chatFrame(said(1022, body)),
              chatFrame(voice) + chatFrame(said(1026, R"({"method":"mail"})")),
+             chatFrame(said(1026, R"({"method":"steal","muid":7,"content":[{"logid":"12"}]})")),
              chatFrame(ByteArray2().writeInt(1024).writeStringUShort(notice))},
             readChat};
 }
 
 Target noticeTarget() {
     return {{"{}", notice}, readNotice};
+}
+
+Target broadcastTarget() {
+    return {
+        {"{}", notice,
+         R"({RTE("\255\0\t wide ", 200, rgb(255, 255, 255)), RTE2("", 1, nil, 20, {0, 0, 0, 0}), RTE('a\nb')})"},
+        reading<BroadcastReader>()};
+}
+
+Target newsTarget() {
+    return {{R"({"serverlist":[{"index":1,"name":"Vale","url":"http://localhost:1","state":1,
+                               "chatserver":"localhost:2"}],
+                "news":"{RTE(\"Hail!\", 30, rgb(255, 204, 0)), RTE2('x', nil, {9, 9, 9}, 2)}",
+                "payurl":"http://localhost/pay","newVersion":{"url":"http://localhost/app","force":"1"},
+                "updateVersion":"v","updateZip":"z","noOpenCDK":true})",
+             R"({"news":"","noOpenCDK":"true"})"},
+            reading<NewsReader>()};
 }
 
 Target formatTarget() {
