@@ -57,6 +57,9 @@ class ClubEscort final : public Dialog<route::ClubEscort> {
         ui.setVisible("pnl_ing", !rewards);
         ui.setText("lbl_time", _TEXT("每天可以连续护送5次商队，每趟2小时"));
         ui.setText("lbl_time1", "");
+        const bool collectable = (shown == Case::escorting && info.x > info.cared) ||
+                                 (shown == Case::finished && info.cared < Caravan::trips);
+        ui.button("btn_getCarGift").setLooksDisabled(!collectable);
         if (shown == Case::escorting)
             showEscorting(info);
         else if (shown == Case::finished)
