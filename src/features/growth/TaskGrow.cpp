@@ -50,6 +50,15 @@ std::vector<GiftRecord> tasksInOrder(std::vector<GiftRecord> records) {
     return records;
 }
 
+// A name and its count sign, which a line never parts.
+std::string nameBeforeCount(const std::string& name) {
+    constexpr std::string_view noBreakSpace = "\u00A0";
+    std::string text = _TEXT("{1}*", name);
+    if (const std::size_t blank = text.rfind(' '); blank != std::string::npos && blank >= name.size())
+        text.replace(blank, 1, noBreakSpace);
+    return text;
+}
+
 // An id that no table knows is left out, count and all.
 Runs rewardLine(const ConfigData& cfg, const std::vector<RewardEntry>& rewards) {
     Runs runs;
@@ -72,7 +81,7 @@ Runs rewardLine(const ConfigData& cfg, const std::vector<RewardEntry>& rewards) 
             continue;
         separate();
         const Rgb nameColor = reward.itemid == ItemId::diamonds ? diamondNameColor : itemNameColor;
-        runs.push_back(RTE(_TEXT("{1}*", name), rewardTextSize, nameColor));
+        runs.push_back(RTE(nameBeforeCount(name), rewardTextSize, nameColor));
         runs.push_back(RTE(std::to_string(reward.count), rewardTextSize, countColor));
     }
     return runs;
