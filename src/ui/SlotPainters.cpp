@@ -170,7 +170,7 @@ void setItemImg(const ConfigData& cfg, Image& slot, int itemid, Whole count, Ite
     slot.setPicture(qualityFrame(options.quality));
     loadExternalTexture(iconOf(slot), row ? fmt::format("res/item/{}.png", row->picindex) : blankPicture);
     setCaption(slot, {.tag = Tag::itemCount, .anchor = anchor::bottomRight, .position = {90, 10}},
-               itemid != 0 && count > 0 ? fmt::format("x{}", count) : "");
+               itemid != 0 && count > 0 ? fmt::format("×{}", count) : "");
     setCaption(slot,
                {.tag = Tag::itemName, .fontSize = 20, .bold = false, .position = {52, -10}, .mostWidth = 136},
                itemid != 0 && options.showName ? cfg.getItemName(itemid) : "");

@@ -182,7 +182,7 @@ TEST_F(Bag, GemBagsOpenFromTheirCardUntilNoneIsLeft) {
     EXPECT_FALSE(player.isShown("cell_item_7"));
 
     tapAll({"cell_item_12", "btn_one"});
-    EXPECT_THAT(player.text("pnl_frame/item_img"), HasSubstr("x7"));
+    EXPECT_THAT(player.text("pnl_frame/item_img"), HasSubstr("×7"));
     player.toasts().clear();
     player.tap("btn_ten");
     player.wait(1);

@@ -83,7 +83,7 @@ TEST_F(DormantDialogs, TheLoginGiftIsClaimedOnceADayAndItsCloserIsCalledBack) {
     const Whole gold = user().ucoin;
     const Whole diamonds = user().ug;
     player.tap("btn_getgift");
-    EXPECT_TRUE(player.toasted("Got gold *4000 diamonds *10"));
+    EXPECT_TRUE(player.toasted("Got gold ×4000, diamonds ×10"));
     EXPECT_EQ(user().ucoin, gold + 4000);
     EXPECT_EQ(user().ug, diamonds + 10);
     expectInStepWithServer(player);

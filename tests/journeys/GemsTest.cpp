@@ -97,7 +97,7 @@ TEST_F(Gems, ASocketIsOpenedFilledAndEmptiedAndThePieceCanThenBeSmelted) {
     const int colour = piece(eid).sock1;
     const int gem = ItemId::gem(colour, 3);
     EXPECT_EQ(game().model.inventory.getItemCount(ItemId::copperHammer), 0);
-    EXPECT_TRUE(player.sees("Spent Copper Hammer x1"));
+    EXPECT_TRUE(player.sees("Spent Copper Hammer ×1"));
     EXPECT_EQ(player.text("btn_open"), "Recolour");
     EXPECT_EQ(player.text("lbl_add"), "A new colour costs 30 diamonds");
 

@@ -112,7 +112,7 @@ TEST_F(GiftCodes, AClosedTestCodeGrantsDiamondsAndAVipLevelAndTheBoxStaysOpen) {
     EXPECT_EQ(player.text("lbl_title"), "Closed Test Code");
     const Whole diamonds = user().ug;
     redeem("BETAHERO");
-    EXPECT_TRUE(player.toasted("Got Diamonds*500"));
+    EXPECT_TRUE(player.toasted("Got diamonds ×500"));
     EXPECT_TRUE(player.toasted("Your VIP level rose to VIP3"));
     EXPECT_EQ(user().ug, diamonds + 500);
     EXPECT_EQ(user().vip, stored().vip);

@@ -390,7 +390,7 @@ TEST_F(Replay, ThePrizePanelShowsOnlyTheLatestPrize) {
     EXPECT_EQ(panel.get<Image>("Image_prize3").picture(), "res/ui/images/img_38.png");
     EXPECT_THAT(player.text("Image_prize4"), HasSubstr("75"));
     EXPECT_THAT(panel.get<Image>("Image_prize5_item").picture(), HasSubstr("unknown"));
-    EXPECT_FALSE(player.sees("x77"));
+    EXPECT_FALSE(player.sees("×77"));
 
     prize = {.exp = 2, .coin = 1, .equip = {{EquipDrop::Kind::kept}}};
     BattleField::showPrize(game.cfg, prize, panel);

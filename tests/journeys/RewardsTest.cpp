@@ -73,14 +73,14 @@ TEST_F(Rewards, ASlotShowsThePieceOrTheItemAndAnUnknownIdInsteadOfAPicture) {
         << "the level, and no id";
 
     setRewardImg(cfg, *slot, {unknownItem, 3});
-    EXPECT_EQ(textShown(), "x3 987654") << "the count and the id, and no name";
+    EXPECT_EQ(textShown(), "×3 987654") << "the count and the id, and no name";
     EXPECT_THAT(picturesInside(), Not(Contains(emptySocket))) << "nothing of the piece before";
 
     setRewardImg(cfg, *slot, preview(424242, Quality::orange));
     EXPECT_EQ(textShown(), "424242") << "a template that no table knows";
 
     setRewardImg(cfg, *slot, {ItemId::diamonds, 50});
-    EXPECT_EQ(textShown(), "x50 Diamonds");
+    EXPECT_EQ(textShown(), "×50 Diamonds");
 }
 
 TEST_F(Rewards, AStripHasASlotForEachReward) {

@@ -25,6 +25,19 @@ constexpr float smallestLegibleSize = 14;
 constexpr float leading = 4;
 // The language dialog names each language in its own script.
 constexpr std::string_view ownScriptNames[] = {"繁體中文", "繁体中文"};
+// A letter of a short word: what hides this much of a text in sight cuts it.
+constexpr double cuttingShare = 0.1;
+
+// The first quad that a node drew, in the order of drawing.
+struct DrawnNode {
+    std::size_t begin = 0;
+    const Node* node = nullptr;
+};
+
+const Node* drawerOf(std::span<const DrawnNode> drawn, std::size_t quad) {
+    const auto after = std::ranges::upper_bound(drawn, quad, {}, &DrawnNode::begin);
+    return after == drawn.begin() ? nullptr : std::prev(after)->node;
+}
 
 bool within(const Rect& inner, const Rect& outer) {
     const Rect room = outer.grown(slack);
@@ -232,11 +245,12 @@ public:
             content_.push_back(box);
     }
 
-    void judge(const std::vector<ReadText>& texts) {
+    void judge(const std::vector<ReadText>& texts, std::span<const DrawnNode> drawn) {
         for (auto text = texts.begin(); text != texts.end(); ++text) {
             if (!text->seen)
                 continue;
             const Node& node = *text->text->node;
+            checkCut(*text, drawerOf(drawn, text->hiddenBy));
             const double needed = legibleContrast(text->text->fontSize);
             if (text->contrast < needed)
                 // Rounded down, so that a figure just under the bar never shows as the bar itself.
@@ -263,6 +277,16 @@ private:
                 inkMeets(text.ink, other.ink))
                 fault(node, fmt::format("collides with {}", describe(otherNode)));
         }
+    }
+
+    // By a button, a picture or a panel of its own view drawn over part of it, as a text too long for its
+    // place runs under the button beside it. What passes by, a dialog over a screen, and what fades in and
+    // out over the text, taking turns with it, as a guide's mark does, are left alone.
+    void checkCut(const ReadText& text, const Node* hider) {
+        const Node& node = *text.text->node;
+        if (text.hiddenShare >= cuttingShare && hider && !isPassing(node) && !isPassing(*hider) &&
+            layerOf(*hider) == layerOf(node) && !hider->isInside(node) && !hider->hasActions())
+            fault(node, fmt::format("is partly hidden by {}", describe(*hider)));
     }
 
     // A picture of the view's own, as an icon or the picture of an empty list, not a panel or a backdrop.
@@ -339,12 +363,14 @@ std::vector<std::string> inspect(Stage& stage, bool english) {
     Inspector inspector(stage.gameSize(), english);
     DrawList list{.size = stage.gameSize()};
     std::vector<TextQuads> texts;
+    std::vector<DrawnNode> drawn;
     visitInDrawOrder(stage.scene(), {.list = &list, .clip = {{}, stage.gameSize()}},
                      [&](Node& node, const Painter& painter) {
                          inspector.visit(node, painter);
+                         drawn.push_back({list.quads.size(), &node});
                          drawNoting(node, painter, texts);
                      });
-    inspector.judge(readTexts(list, texts));
+    inspector.judge(readTexts(list, texts), drawn);
     return inspector.faults;
 }
 

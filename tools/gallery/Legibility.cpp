@@ -218,10 +218,21 @@ private:
 
     ReadText judge(const TextQuads& text, const std::vector<Stroke>& strokes) {
         std::vector<Stroke> seen;
-        for (const Stroke& stroke : strokes)
-            if (coverAt(stroke.x, stroke.y) <= text.begin)
+        std::map<std::size_t, std::size_t> hiders;
+        for (const Stroke& stroke : strokes) {
+            if (const std::size_t cover = coverAt(stroke.x, stroke.y); cover <= text.begin)
                 seen.push_back(stroke);
+            else
+                ++hiders[cover - 1];
+        }
         ReadText read{.text = &text, .seen = 2 * seen.size() > strokes.size(), .ink = inkOf(seen)};
+        if (!hiders.empty()) {
+            const auto most =
+                std::ranges::max_element(hiders, {}, [](const auto& hider) { return hider.second; });
+            read.hiddenShare =
+                static_cast<double>(strokes.size() - seen.size()) / static_cast<double>(strokes.size());
+            read.hiddenBy = most->first;
+        }
         if (read.seen)
             read.contrast = text.hasOwnEdge ? edgeContrast(seen) : groundContrast(text, seen);
         return read;

@@ -32,6 +32,9 @@ struct ReadText {
     double contrast = 0;
     // Where its glyphs lie in sight, a box for each run of them, in pixels, y downward.
     std::vector<Box> ink;
+    // The share of its strokes that something drawn later hides, and the quad that hides the most of them.
+    double hiddenShare = 0;
+    std::size_t hiddenBy = 0;
 };
 
 // Draws the list with its texts left out, and reads each text against what lies under it at its turn.

@@ -162,6 +162,8 @@ public:
     void stopAction(int tag);
     void stopAllActions();
     bool isRunning(int tag) const;
+    // Whether any action runs on it, as a fade or a pulse does.
+    bool hasActions() const { return !actions_.empty(); }
 
     // Touch
 

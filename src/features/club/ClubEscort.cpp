@@ -57,6 +57,9 @@ class ClubEscort final : public Dialog<route::ClubEscort> {
         ui.setVisible("pnl_ing", !rewards);
         ui.setText("lbl_time", _TEXT("每天可以连续护送5次商队，每趟2小时"));
         ui.setText("lbl_time1", "");
+        const bool collectable = (shown == Case::escorting && info.x > info.cared) ||
+                                 (shown == Case::finished && info.cared < Caravan::trips);
+        ui.button("btn_getCarGift").setLooksDisabled(!collectable);
         if (shown == Case::escorting)
             showEscorting(info);
         else if (shown == Case::finished)
@@ -69,7 +72,10 @@ class ClubEscort final : public Dialog<route::ClubEscort> {
         ui.setText("lbl_addr", fmt::format("{}/{}", maxcount - info.carlimit, maxcount));
         const int finished = std::clamp(info.startts > 0 || info.iscar != 0 ? info.x : 0, 0, Caravan::trips);
         ui.image("img_road").setPicture(fmt::format("res/ui/club/road_{}.png", finished));
-        ui["img_caravan"].setPosition({60.0F + 104.0F * static_cast<float>(finished), 70});
+        // Past the last stop it waits at the road's end, inside the picture.
+        Node& caravan = ui["img_caravan"];
+        const float farthest = ui["img_road"].width() - caravan.width() / 2;
+        caravan.setPosition({std::min(60.0F + 104.0F * static_cast<float>(finished), farthest), 70});
     }
 
     Case caseOf(const CaravanInfo& info) const {

@@ -49,7 +49,7 @@ class ClubFinder final : public Screen<route::ClubUI>, public ClubUI {
         cells.setText("lbl_name", club.cname);
         cells.setText("lbl_lv", fmt::format("Lv.{}", club.clv));
         cells.setText("lbl_count", fmt::format("{}/{}", club.count, club.maxcount));
-        cells.setText("lbl_limit", _TEXT("战力>{1}", club.zhanli));
+        cells.setText("lbl_limit", club.zhanli > 0 ? _TEXT("战力>{1}", club.zhanli) : _TEXT("不限战力"));
         const JoinWay way = joinWay(club, game.user.zhanli);
         cells.setVisible("pnl_apply", way == JoinWay::apply);
         cells.setVisible("pnl_join", way == JoinWay::join);

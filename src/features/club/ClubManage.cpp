@@ -31,8 +31,10 @@ class ClubManage final : public Dialog<route::ClubManage> {
         ui.button("btn_open")
             .setTitle(byApplication ? _TEXT("关闭") : _TEXT("开启"))
             .setFace(byApplication ? "res/ui/button/btn_150.png" : "res/ui/button/btn_184.png");
-        ui.setText("lbl_zhanli", _TEXT("战力大于{1}才可加入", club ? club->zhanli : 0));
-        ui.setText("lbl_note", club ? club->note : std::string());
+        const Whole leastPower = club ? club->zhanli : 0;
+        ui.setText("lbl_zhanli",
+                   leastPower > 0 ? _TEXT("战力大于{1}才可加入", leastPower) : _TEXT("不限战力"));
+        ui.setText("lbl_note", club && !club->note.empty() ? club->note : _TEXT("还没有公告"));
     }
 
     int post() const { return membershipOf(game).myPost(); }

@@ -67,6 +67,10 @@ class ClubMemberView final : public Dialog<route::ClubMemberView> {
         ui.setText("lbl_membercount",
                    _TEXT("公会人数:{1}/{2}", club ? club->count : 0, club ? club->maxcount : 0));
         ui.button("btn_leave").setTitle(_TEXT("退出公会"));
+        // A plain member may tap them, to hear who may.
+        const bool manages = membershipOf(game).myPost() >= ClubPost::viceLeader;
+        ui.button("btn_manage").setLooksDisabled(!manages);
+        ui.button("btn_apply").setLooksDisabled(!manages);
         redraw();
     }
 

@@ -5,6 +5,7 @@
 #include "features/club/Commands.h"
 #include "features/club/Membership.h"
 #include "model/FixedTables.h"
+#include "ui/Rewards.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 
@@ -23,9 +24,7 @@ class ClubShop final : public Dialog<route::ClubShop> {
             const ClubGood& row = FixedTables::cfg_club_shop.at(static_cast<std::size_t>(good - 1));
             const WidgetDelegate panel(ui[fmt::format("pnl_buy_{}", good)]);
             UICommon::setItemImg(game.cfg, panel.image("Image_18"), row.itemid, 0, {.showName = false});
-            const ItemRow* item = game.cfg.cfg_item.find(row.itemid);
-            panel.setText("lbl_ug",
-                          fmt::format("{}*{}", item ? item->name : std::to_string(row.itemid), row.num));
+            panel.setText("lbl_ug", UICommon::countedName(UICommon::itemName(game.cfg, row.itemid), row.num));
             onClick(panel["btn_buy"], [this, good] { exchange(good); });
         }
     }

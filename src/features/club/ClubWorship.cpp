@@ -45,7 +45,7 @@ class ClubWorship final : public Dialog<route::ClubWorship> {
         ui.setText("lbl_lv", _TEXT("Lv.{1}[打怪经验+{2}%]", info.godlv, info.expadd / 100));
         ui.setText("lbl_exp", fmt::format("{}/{}", info.gexp, info.maxexp));
         ui.setText("lbl_addr", fmt::format("{}/{}", maxcount - info.godlimit, maxcount));
-        ui.setText("lbl_clubLv", fmt::format("Lv.{}{}", info.culv, info.cname));
+        ui.setText("lbl_clubLv", fmt::format("Lv.{} {}", info.culv, info.cname));
         ui.setText("lbl_getExp", _TEXT("膜拜经验:{1}", info.addexp));
         const WorshipCap cap = worshipCap(game.user.vip);
         worshipNum_ = cap.worships;

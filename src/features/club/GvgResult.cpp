@@ -62,7 +62,7 @@ class GvgResult final : public Fights<Dialog<route::GvgResult>> {
         const Bout bout = boutOf(number);
         row.setText("lbl_round", _TEXT("第{1}轮", number));
         row.setText("lbl_name1", fmt::format("[{}]", bout.own));
-        row.setText("lbl_result1", bout.won ? _TEXT("胜利") : _TEXT("失败"));
+        row.setText("lbl_result1", bout.won ? _TEXT("胜利") : _TEXT("落败"));
         const bool bye = bout.round == nullptr;
         for (const char* part : {"lbl_name2", "img_bracket", "btn_view", "btn_replay"})
             row.setVisible(part, !bye);

@@ -47,7 +47,7 @@ class GvgResultInfo final : public Dialog<route::GvgResultInfo> {
                                                             : _TEXT("第{1}轮战斗", opening.round));
         ui.setText("lbl_name1", fmt::format("[{}]", opening.firstName));
         ui.setText("lbl_name2", fmt::format("[{}]", opening.secondName));
-        ui.setText("lbl_result", opening.report.win == opening.teamId ? _TEXT("胜利") : _TEXT("失败"));
+        ui.setText("lbl_result", opening.report.win == opening.teamId ? _TEXT("胜利") : _TEXT("落败"));
         my_.clear();
         enemy_.clear();
         for (const auto& [team, fighters] : opening.report.log) {

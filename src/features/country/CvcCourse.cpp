@@ -91,7 +91,11 @@ class CvcCourse final : public Dialog<route::CvcCourse> {
         showPanel(CoursePanel::signUp);
     }
 
-    void showJoined() { ui.setText("btn_join", joined_ ? _TEXT("已参加") : _TEXT("报名参加")); }
+    void showJoined() {
+        ui.button("btn_join")
+            .setTitle(joined_ ? _TEXT("已参加") : _TEXT("报名参加"))
+            .setLooksDisabled(joined_);
+    }
 
     void showBracket(const ThroneState& state) {
         signUpOpen_ = false;

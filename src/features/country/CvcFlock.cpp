@@ -53,7 +53,7 @@ class CvcFlock final : public Cheering<Dialog<route::CvcFlock>, command::CheerWv
             lastBracket_ = open;
         } else {
             ui.setText("lbl_stast", _TEXT("正在报名,报名时间为晚上9点至第二天下午6点"));
-            ui.button("btn_join").setTitle(_TEXT("报名参加"));
+            ui.button("btn_join").setTitle(_TEXT("报名参加")).setLooksDisabled(false);
             ui.setVisible("btn_join", true);
             ui.setVisible("pnl_urge", false);
             ui.setVisible("bitlbl_time", true);
@@ -82,7 +82,7 @@ class CvcFlock final : public Cheering<Dialog<route::CvcFlock>, command::CheerWv
         closed_ = true;
         countdown_.stop();
         ui.setText("lbl_stast", _TEXT("报名结束,报名时间为晚上9点至第二天下午6点"));
-        ui.button("btn_join").setTitle(_TEXT("报名结束"));
+        ui.button("btn_join").setTitle(_TEXT("报名结束")).setLooksDisabled(true);
         ui.setVisible("bitlbl_time", false);
         lastBracket_ = false;
     }

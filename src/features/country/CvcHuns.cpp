@@ -107,9 +107,11 @@ class CvcHuns final : public Dialog<route::CvcHuns> {
         ui.setText("lbl_myrank", _TEXT("我的排名:{1}名", info.rank));
     }
 
+    // Only a sign-up or a claim acts; the other states answer a tap with why not.
     void setJoin(Join join, std::string_view title) {
         join_ = join;
         ui.setText("btn_join", _TEXT(title));
+        ui.button("btn_join").setLooksDisabled(join != Join::signUp && join != Join::claim);
     }
 
     void setStatus(std::string_view status) {

@@ -30,7 +30,9 @@ class CvcSalary final : public Dialog<route::CvcSalary> {
         ui.setVisible("pnl_emperor", false);
         ui.setText("lbl_type", _TEXT("今日可领俸禄:"));
         ui.button("btn_salary").setFace("res/ui/button/btn_103.png");
-        ui.button("btn_salary").setTitle(taken_ ? _TEXT("已领取") : _TEXT("领取俸禄"));
+        ui.button("btn_salary")
+            .setTitle(taken_ ? _TEXT("已领取") : _TEXT("领取俸禄"))
+            .setLooksDisabled(taken_);
         ui.image("img_back").setPicture("res/ui/images2/img_155.jpg");
         ui.setText("lbl_king", _TEXT("国王:Lv.{1} {2}", salary.kingLevel, salary.kingName));
         ui.setText("lbl_gold", salary.treasury);
@@ -45,7 +47,7 @@ class CvcSalary final : public Dialog<route::CvcSalary> {
         ui.setVisible("pnl_emperor", true);
         ui.setText("lbl_type", _TEXT("朝拜天子:"));
         ui.button("btn_salary").setFace("res/ui/button/btn_104.png");
-        ui.button("btn_salary").setTitle(taken_ ? _TEXT("已朝拜") : _TEXT("朝拜"));
+        ui.button("btn_salary").setTitle(taken_ ? _TEXT("已朝拜") : _TEXT("朝拜")).setLooksDisabled(taken_);
         ui.image("img_back").setPicture("res/ui/images2/img_161.jpg");
         ui.setText("lbl_num", worship.worships);
         ui.setText("lbl_emperor", _TEXT("皇帝:Lv.{1} {2}", worship.emperorLevel, worship.emperorName));
@@ -64,7 +66,7 @@ class CvcSalary final : public Dialog<route::CvcSalary> {
         ask(command::GetEveryDayMoney{},
             [this, treasuryAtOpening](const command::GetEveryDayMoney::Reply& drawn) {
                 taken_ = true;
-                ui.button("btn_salary").setTitle(_TEXT("已领取"));
+                ui.button("btn_salary").setTitle(_TEXT("已领取")).setLooksDisabled(true);
                 ui.setText("lbl_gold", treasuryAtOpening - drawn.gold);
             });
     }
@@ -75,7 +77,7 @@ class CvcSalary final : public Dialog<route::CvcSalary> {
         ask(command::PrayKing{}, [this, worshipsAtOpening](const command::PrayKing::Reply&) {
             taken_ = true;
             ui.setText("lbl_num", worshipsAtOpening + 1);
-            ui.button("btn_salary").setTitle(_TEXT("已朝拜"));
+            ui.button("btn_salary").setTitle(_TEXT("已朝拜")).setLooksDisabled(true);
         });
     }
 

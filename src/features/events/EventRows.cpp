@@ -94,10 +94,9 @@ void drawEventRow(const WidgetDelegate& row, const GiftRecord& record) {
     // A picture number that the package lacks shows nothing.
     UICommon::loadExternalTexture(row.image("img_picture"),
                                   fmt::format("res/ui/img_activity/images_{}.jpg", record.pindex));
-    const std::string caption = !record.isOpen()
-                                    ? _TEXT("活动将在{1}后开启", UICommon::timeFormatMin(record.tsleft))
-                                : record.kind() == GiftKind::event ? record.name
-                                                                   : "";
+    // The pictures carry no words, so a banner too is named, where the record names it.
+    const std::string caption =
+        record.isOpen() ? record.name : _TEXT("活动将在{1}后开启", UICommon::timeFormatMin(record.tsleft));
     row.richText("lbl_name")
         .setRuns({RTE(caption, captionSize, UICommon::Yellow)})
         .setAlign(Align::center, Align::center);

@@ -20,7 +20,7 @@ constexpr float introductionSize = 22;
 constexpr Rgb introductionInk{0, 0, 0};
 
 std::string purchasesLeft(int limit, int bought) {
-    return _TEXT("限购{2}次", limit, limit - bought);
+    return _TEXT("限购{2}次", limit, std::max(0, limit - bought));
 }
 
 // Event 8: the top-up is the store's; the limited items are bought for diamonds, each a few times a period.
@@ -71,7 +71,7 @@ class StoreOffer final : public EventDialog<route::Activity8> {
         WidgetDelegate cell(ui[fmt::format("item_1_{}", item)]);
         UICommon::setRewardImg(game.cfg, cell.image("img_item"), offer.item);
         const std::string name = UICommon::itemName(game.cfg, offer.item.itemid);
-        cell.setText("lbl_num", purchasesLeft(limitOf(item), offer.bought));
+        showPurchasesLeft(item);
         cell.setText("lbl_original",
                      _TEXT("原价：{2}钻石", name, recharge::listedPriceFactor * offer.diamonds));
         cell.setText("Label_now", _TEXT("现价：{2}", name, offer.diamonds));
@@ -88,9 +88,16 @@ class StoreOffer final : public EventDialog<route::Activity8> {
         ask(purchase, [this, item](const command::BuyAct8Item::Reply&) {
             LimitedItem& bought = items_.at(item - 1);
             bought.bought = std::min(bought.bought + 1, limitOf(item));
-            WidgetDelegate(ui[fmt::format("item_1_{}", item)])
-                .setText("lbl_num", purchasesLeft(limitOf(item), bought.bought));
+            showPurchasesLeft(item);
         });
+    }
+
+    // A sold-out item's button still answers a tap, with why it sells no more.
+    void showPurchasesLeft(int item) {
+        const WidgetDelegate cell(ui[fmt::format("item_1_{}", item)]);
+        const int bought = items_.at(item - 1).bought;
+        cell.setText("lbl_num", purchasesLeft(limitOf(item), bought));
+        cell.button("btn_buy").setLooksDisabled(bought >= limitOf(item));
     }
 
     // The server credits what the store's payment brings.
@@ -150,6 +157,7 @@ class PackOffer final : public EventDialog<route::Activity15> {
     void showLeft(int pack) {
         ui.setText(fmt::format("lbl_limit_{}", pack),
                    _TEXT("限购{2}次", recharge::packs.at(pack - 1).limit, left_.at(pack - 1)));
+        ui.button(fmt::format("btn_buy_{}", pack)).setLooksDisabled(left_.at(pack - 1) == 0);
     }
 
     void buy(int pack) {

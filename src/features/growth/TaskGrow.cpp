@@ -3,6 +3,7 @@
 #include "contracts/gifts.h"
 #include "contracts/growth.h"
 #include "contracts/shell.h"
+#include "engine/base/Strings.h"
 #include "features/growth/Growth.h"
 #include "features/growth/GrowthCommands.h"
 #include "features/growth/RewardWords.h"
@@ -50,35 +51,56 @@ std::vector<GiftRecord> tasksInOrder(std::vector<GiftRecord> records) {
     return records;
 }
 
+// A name and its count sign, which a line never parts.
+std::string nameBeforeCount(const std::string& name) {
+    constexpr std::string_view noBreakSpace = "\u00A0";
+    std::string text = _TEXT("{1}*", name);
+    if (const std::size_t blank = text.rfind(' '); blank != std::string::npos && blank >= name.size())
+        text.replace(blank, 1, noBreakSpace);
+    return text;
+}
+
+// An id that no table knows is left out, count and all.
 Runs rewardLine(const ConfigData& cfg, const std::vector<RewardEntry>& rewards) {
     Runs runs;
+    const auto separate = [&runs] {
+        if (!runs.empty())
+            runs.push_back(RTE(_TEXT("、"), rewardTextSize, itemNameColor));
+    };
     for (const RewardEntry& reward : rewards) {
         if (reward.itemid <= 0)
             continue;
         if (reward.equip) {
-            if (const auto words = pieceWords(cfg, *reward.equip, cappedRewardLevel))
-                runs.push_back(RTE(pieceName(*words) + " ", rewardTextSize, words->color));
+            if (const auto words = pieceWords(cfg, *reward.equip, cappedRewardLevel)) {
+                separate();
+                runs.push_back(RTE(pieceName(*words), rewardTextSize, words->color));
+            }
             continue;
         }
+        const std::string name = knownItemName(cfg, reward.itemid);
+        if (name.empty())
+            continue;
+        separate();
         const Rgb nameColor = reward.itemid == ItemId::diamonds ? diamondNameColor : itemNameColor;
-        runs.push_back(RTE(knownItemName(cfg, reward.itemid) + "*", rewardTextSize, nameColor));
-        runs.push_back(RTE(std::to_string(reward.count) + " ", rewardTextSize, countColor));
+        runs.push_back(RTE(nameBeforeCount(name), rewardTextSize, nameColor));
+        runs.push_back(RTE(std::to_string(reward.count), rewardTextSize, countColor));
     }
     return runs;
 }
 
 std::string bonusText(const ConfigData& cfg, const std::vector<RewardEntry>& rewards) {
-    std::string text;
+    std::vector<std::string> parts;
     for (const RewardEntry& reward : rewards) {
         if (reward.itemid <= 0)
             continue;
         if (!reward.equip) {
-            text += " " + knownItemName(cfg, reward.itemid) + "*" + std::to_string(reward.count);
+            if (const std::string name = knownItemName(cfg, reward.itemid); !name.empty())
+                parts.push_back(UICommon::countedName(name, reward.count));
         } else if (const auto words = pieceWords(cfg, *reward.equip, std::nullopt)) {
-            text = _TEXT("{1} {2}级{3}{4}", text, words->level, words->quality, words->slot);
+            parts.insert(parts.begin(), _TEXT("{1}级{2}{3}", words->level, words->quality, words->slot));
         }
     }
-    return text;
+    return join(parts, _TEXT("、"));
 }
 
 class TaskGrow final : public Dialog<route::TaskGrow> {

@@ -5,7 +5,7 @@
 namespace kestrel {
 namespace {
 
-// The envelope of a list reply: open and coming events, a banner with a name that it does not show, and one
+// The envelope of a list reply: open and coming events, a banner named by its record, and one
 // that opens in under a minute.
 constexpr auto mixedRecords = R"([1, [1, [
     {"gid": 100004, "pindex": 104, "name": "Smelting"},
