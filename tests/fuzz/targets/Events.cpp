@@ -1,6 +1,7 @@
 // What the server tells of the events: the replies of their commands, and the records that their dialogs read
 // from an event's whole reply.
 #include "contracts/events.h"
+#include "contracts/gifts.h"
 #include "features/events/DrawCommands.h"
 #include "features/events/FestivalCommands.h"
 #include "features/events/ProgressCommands.h"

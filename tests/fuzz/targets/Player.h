@@ -5,6 +5,7 @@
 #include "model/Ledger.h"
 #include "model/Model.h"
 #include "tests/fuzz/targets/Target.h"
+#include "ui/Ask.h"
 
 namespace kestrel::fuzz {
 
@@ -36,7 +37,7 @@ void applyLedger(Player& player, const Ledger& ledger);
 template <class C>
 void answer(Player& player, const Value& payload, const C& command = {}) {
     try {
-        const auto reply = C::read(ReplyReader(C::name, payload));
+        const auto reply = ask_detail::read<C>(payload);
         if constexpr (requires { command.ledger(reply); })
             applyLedger(player, command.ledger(reply));
     } catch (const ReplyError&) {
