@@ -32,7 +32,9 @@ void DialogManager::open(std::string_view name, const View* parent, const std::f
         root.removeFromParent(Cleanup::no);
         throw;
     }
-    if (!wasShown)
+    // What opens with the launch is part of the first picture, and needs no entrance.
+    constexpr double launchSeconds = 1;
+    if (!wasShown && game_.stage.elapsed() >= launchSeconds)
         popIn(root);
 }
 

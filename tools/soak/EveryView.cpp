@@ -85,8 +85,8 @@ void soakViews() {
     addAllEntries(gallery);
     EveryView client;
     const Memory before = client.onMainPageAtRest();
-    const auto opened =
-        std::ranges::count_if(gallery.entries(), [&](const Gallery::Entry& entry) { return client.open(entry); });
+    const auto opened = std::ranges::count_if(
+        gallery.entries(), [&](const Gallery::Entry& entry) { return client.open(entry); });
     const Memory after = client.onMainPageAtRest();
     fmt::print("{} {}", opened, gallery.entries().size());
     before.print();

@@ -102,7 +102,8 @@ private:
         list_.pixelsPerPoint = viewport_.pixelsPerPoint;
         stage_.paint(list_);
         const std::int64_t drawn = screen_->show(list_, viewport_.area);
-        return static_cast<double>(drawn) / static_cast<double>(std::max<std::int64_t>(screen_->extent().area(), 1));
+        return static_cast<double>(drawn) /
+               static_cast<double>(std::max<std::int64_t>(screen_->extent().area(), 1));
     }
 
     void handle(const SDL_Event& event) {
