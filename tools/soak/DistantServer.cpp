@@ -59,8 +59,10 @@ int serve(const Clock& clock, int link) try {
 } // namespace
 
 void addVeteran(server::PracticeServer& server) {
+    // Past the tutorial and the last feature prompt, whose pointing hand would move on every screen.
     const std::vector<std::pair<std::string, Whole>> values{
-        {"guide", 4}, {"ujob", JobId::warrior}, {"ulv", 32}, {"umid", 24}, {"gear", Quality::orange}};
+        {"guide", 4}, {"guideIndex", 7}, {"ujob", JobId::warrior},
+        {"ulv", 32},  {"umid", 24},      {"gear", Quality::orange}};
     for (const auto& [key, value] : values)
         server.set(veteran, key, value);
     markTipsAsSeen(server, veteran);
