@@ -32,9 +32,7 @@ void DialogManager::open(std::string_view name, const View* parent, const std::f
         root.removeFromParent(Cleanup::no);
         throw;
     }
-    // What opens with the launch is part of the first picture, and needs no entrance.
-    constexpr double launchSeconds = 1;
-    if (!wasShown && game_.stage.elapsed() >= launchSeconds)
+    if (!wasShown)
         popIn(root);
 }
 
