@@ -7,10 +7,11 @@
 namespace kestrel {
 
 void Gallery::add(std::string name, Script script) {
-    addFromLaunch(std::move(name), [script = std::move(script)](Driver& player) {
+    addFromLaunch(std::move(name), [script](Driver& player) {
         loginSeasoned(player);
         script(player);
     });
+    entries_.back().onMainPage = std::move(script);
 }
 
 void loginSeasoned(Driver& player) {

@@ -13,6 +13,8 @@ public:
     struct Entry {
         std::string name;
         Script script;
+        // For an entry that starts on the main page, what it does there; empty for one from the launch.
+        Script onMainPage;
     };
 
     // The script starts on the main page, as a seasoned player with a well-filled bag.

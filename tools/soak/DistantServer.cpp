@@ -1,8 +1,10 @@
 #include "tools/soak/DistantServer.h"
 
 #include "engine/base/Error.h"
+#include "model/CountryRules.h"
 #include "model/Model.h"
 #include "server/chat/ChatServer.h"
+#include "server/game/Countries.h"
 #include "tools/drive/Driver.h"
 
 #include <sys/mman.h>
@@ -13,12 +15,18 @@
 namespace kestrel {
 namespace {
 
+// A commoner of Chu, one of the eight.
+constexpr int veteransCountry = 2;
+// Friday at 22:00 UTC: a day from then holds the country week's busiest hours, the generals' challenge and
+// the huns' raid among them.
+constexpr double soakBegins = VirtualClock::defaultStart + 4 * 86'400 + 10 * 3'600;
+
 std::shared_ptr<VirtualClock> clockSharedWithChildren() {
     void* const memory =
         mmap(nullptr, sizeof(VirtualClock), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (memory == MAP_FAILED)
         throw Error("Cannot share the clock");
-    return {new (memory) VirtualClock, [](VirtualClock* clock) { munmap(clock, sizeof *clock); }};
+    return {new (memory) VirtualClock(soakBegins), [](VirtualClock* clock) { munmap(clock, sizeof *clock); }};
 }
 
 void tell(int link, std::string_view message) {
@@ -51,11 +59,18 @@ int serve(const Clock& clock, int link) try {
 } // namespace
 
 void addVeteran(server::PracticeServer& server) {
+    // Past the tutorial and the last feature prompt, whose pointing hand would move on every screen.
     const std::vector<std::pair<std::string, Whole>> values{
-        {"guide", 4}, {"ujob", JobId::warrior}, {"ulv", 32}, {"umid", 24}, {"gear", Quality::orange}};
+        {"guide", 4}, {"guideIndex", 7}, {"ujob", JobId::warrior},
+        {"ulv", 32},  {"umid", 24},      {"gear", Quality::orange}};
     for (const auto& [key, value] : values)
         server.set(veteran, key, value);
     markTipsAsSeen(server, veteran);
+    server.act(veteran, [](server::Call& call) {
+        server::Countries& countries = server::countriesOf(call);
+        server::enterCountry(call, countries, countries.byIndex.at(veteransCountry), call.player.uid,
+                             CountryPost::commoner);
+    });
 }
 
 DistantServer::DistantServer() : clock_(clockSharedWithChildren()) {

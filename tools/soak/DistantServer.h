@@ -7,12 +7,13 @@
 
 namespace kestrel {
 
-// A hero in the middle of the game, past the tutorial and dressed to win.
+// A hero in the middle of the game, past the tutorial, dressed to win and a member of a country.
 inline constexpr auto veteran = "Rowan";
 void addVeteran(server::PracticeServer& server);
 
 // A practice server that knows the veteran, in a process of its own, so that none of its memory counts as
-// the client's. Both run on one virtual clock. It forks: make it before any thread starts.
+// the client's. Both run on one virtual clock, which starts on a Friday evening. It forks: make it before any
+// thread starts.
 class DistantServer {
 public:
     DistantServer();

@@ -4,6 +4,7 @@
 #include "contracts/bag.h"
 #include "contracts/battle.h"
 #include "contracts/chat.h"
+#include "contracts/country.h"
 #include "contracts/equipment.h"
 #include "contracts/shell.h"
 #include "engine/Engine.h"
@@ -66,7 +67,7 @@ std::string chatLine(int number) {
 class Soak {
 public:
     void idleForAnHour(int hour) {
-        constexpr int secondsOnEach = 1200;
+        constexpr int secondsOnEach = 900;
         Game& game = player_.game();
         if (!game.contract<GameUI>().inGame())
             player_.login(veteran);
@@ -76,6 +77,9 @@ public:
         idle(secondsOnEach);
         game.screens.switchTo(route::BattleUI{});
         idle(secondsOnEach);
+        game.contract<CountryContract>().openCountryScreen();
+        idle(secondsOnEach);
+        require(player_.isShown("lbl_king"), "The country's page");
         game.contract<ChatContract>().switchTo(true);
         idle(secondsOnEach);
 

@@ -8,10 +8,12 @@ namespace {
 using namespace kestrel;
 
 constexpr auto usage = R"(Plays for long, to see whether memory grows. scripts/measure runs it.
-  soak idle HOURS      Idles for that many hours of game time, with busy chat
+  soak idle HOURS      Idles for that many hours of game time, with busy chat and the country week running
   soak logins COUNT    Logs in and out that often
+  soak views           Opens every view once, in one client
   soak prepare DIR     Saves the hero it plays, Rowan, in that data folder of a practice server
-Each line of output is the hour or login, then resident memory and heap in use, in KiB.
+Each line of output of idle and logins is the hour or login, then resident memory and heap in use, in KiB;
+views prints the views opened and the entries of the gallery, then both figures before and after.
 )";
 
 // The loot is sold at once and nobody can wear what is in the bag yet, or a dot would sparkle on every
@@ -35,13 +37,15 @@ void prepare(const Path& dataDir) {
 } // namespace
 
 int main(int argc, char** argv) try {
-    const std::string_view what = argc == 3 ? argv[1] : "";
+    const std::string_view what = argc >= 2 && argc <= 3 ? argv[1] : "";
     setLogSink([](std::string_view) {});
-    if (what == "idle") {
+    if (what == "views" && argc == 2) {
+        soakViews();
+    } else if (what == "idle" && argc == 3) {
         soakIdle(std::stoi(argv[2]));
-    } else if (what == "logins") {
+    } else if (what == "logins" && argc == 3) {
         soakLogins(std::stoi(argv[2]));
-    } else if (what == "prepare") {
+    } else if (what == "prepare" && argc == 3) {
         prepare(argv[2]);
     } else {
         fmt::print(stderr, "{}", usage);

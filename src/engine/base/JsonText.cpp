@@ -23,8 +23,18 @@ public:
     bool string(std::string& value) override { return add(std::move(value)); }
     bool binary(Library::binary_t&) override { return false; }
 
-    bool start_object(std::size_t) override { return open(Json::Object{}); }
-    bool start_array(std::size_t) override { return open(Json::Array{}); }
+    bool start_object(std::size_t) override {
+        Json::Object members;
+        if (const Json* sibling = formerSibling(); sibling && sibling->isObject())
+            members.reserve(sibling->object().size());
+        return open(std::move(members));
+    }
+    bool start_array(std::size_t) override {
+        Json::Array elements;
+        if (const Json* sibling = formerSibling(); sibling && sibling->isArray())
+            elements.reserve(sibling->array().size());
+        return open(std::move(elements));
+    }
     bool end_object() override { return close(); }
     bool end_array() override { return close(); }
     bool key(std::string& name) override {
@@ -46,6 +56,13 @@ private:
         else
             open_.back().object().back().second = std::move(value);
         return true;
+    }
+
+    // The rows of a table are alike, so the one before tells how large the next will be.
+    const Json* formerSibling() {
+        if (open_.empty() || !open_.back().isArray() || open_.back().array().empty())
+            return nullptr;
+        return &open_.back().array().back();
     }
 
     bool open(Json container) {

@@ -15,12 +15,14 @@ void FramePacer::playerActed(double now) {
     wake();
 }
 
-void FramePacer::frameRan(double began, bool pictureChanged) {
+void FramePacer::frameRan(double began, double changedShare) {
     // Counting from when the frame was due keeps the beat even; after a stall, the beat starts anew.
     const double due = nextFrame();
     lastFrame_ = began >= due && began - due < handInterval / 2 ? due : began;
-    if (pictureChanged)
+    if (changedShare > 0)
         lastChange_ = began;
+    if (changedShare > smallMotionShare)
+        lastLargeChange_ = began;
     woken_ = false;
 }
 
@@ -31,7 +33,9 @@ double FramePacer::interval() const {
         return hiddenInterval;
     if (lastFrame_ - std::max(lastChange_, lastInput_) > motionLingers)
         return stillInterval;
-    return lastFrame_ - lastInput_ < handLingers ? handInterval : ambientInterval;
+    if (lastFrame_ - lastInput_ < handLingers)
+        return handInterval;
+    return lastFrame_ - lastLargeChange_ > motionLingers ? smallMotionInterval : ambientInterval;
 }
 
 } // namespace kestrel

@@ -8,14 +8,21 @@ class FramePacer {
 public:
     static constexpr double handInterval = 1.0 / 60;
     static constexpr double ambientInterval = 1.0 / 30;
+    // While what moves is small, as a caret, a glint or a sparkle: a frame costs the same walk and comparison
+    // of the whole stage however little of it changes.
+    static constexpr double smallMotionInterval = 1.0 / 15;
     static constexpr double stillInterval = 1.0 / 10;
-    static constexpr double hiddenInterval = 1.0 / 4;
+    // The idle loop goes on, and nobody sees it.
+    static constexpr double hiddenInterval = 1.0;
+    // Of the window's pixels, what a frame may draw anew and still count as a small motion.
+    static constexpr double smallMotionShare = 1.0 / 32;
 
     void playerActed(double now);
     // Asks for one early frame.
     void wake() { woken_ = true; }
     void setHidden(bool hidden) { hidden_ = hidden; }
-    void frameRan(double began, bool pictureChanged);
+    // The share of the window's pixels that the frame drew anew: 0 when nothing changed, 1 for all.
+    void frameRan(double began, double changedShare);
 
     double nextFrame() const { return lastFrame_ + interval(); }
 
@@ -26,6 +33,7 @@ private:
 
     double lastFrame_ = never;
     double lastChange_ = never;
+    double lastLargeChange_ = never;
     double lastInput_ = never;
     bool woken_ = false;
     bool hidden_ = false;

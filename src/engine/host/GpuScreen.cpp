@@ -80,10 +80,10 @@ public:
         return box;
     }
 
-    bool show(const DrawList& list, const Box& area) override {
+    std::int64_t show(const DrawList& list, const Box& area) override {
         std::vector<PlacedQuad> quads = placeQuads(list, area.width(), area.height());
         if (!std::exchange(afresh_, false) && quads == shown_)
-            return false;
+            return 0;
         shown_ = std::move(quads);
         std::erase_if(uploads_, [](const auto& entry) { return entry.second.original.expired(); });
 
@@ -94,7 +94,7 @@ public:
         for (const PlacedQuad& quad : shown_)
             draw(quad);
         SDL_RenderPresent(renderer_.get());
-        return true;
+        return area.area();
     }
 
     void invalidate() override { afresh_ = true; }

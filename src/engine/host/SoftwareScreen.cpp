@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include <numeric>
+
 namespace kestrel {
 namespace {
 
@@ -15,11 +17,11 @@ public:
 
     Box extent() const override { return {0, 0, surface().w, surface().h}; }
 
-    bool show(const DrawList& list, const Box& area) override {
+    std::int64_t show(const DrawList& list, const Box& area) override {
         SDL_Surface& front = surface();
         const Box whole = extent();
         if (area.empty() || !whole.contains(area))
-            return false;
+            return 0;
         const bool afresh = std::exchange(afresh_, false);
         if (afresh)
             startAfresh(front);
@@ -34,13 +36,14 @@ public:
         if (afresh)
             changed = {{0, 0, whole.width(), whole.height()}};
         if (changed.empty())
-            return false;
+            return 0;
 
         if (staging_)
             for (SDL_Rect rect : changed)
                 SDL_BlitSurface(staging_.get(), &rect, &front, &rect);
         SDL_UpdateWindowSurfaceRects(&window_, changed.data(), static_cast<int>(changed.size()));
-        return true;
+        return std::accumulate(changed.begin(), changed.end(), std::int64_t{0},
+                               [](std::int64_t sum, const SDL_Rect& rect) { return sum + rect.w * rect.h; });
     }
 
     void invalidate() override { afresh_ = true; }

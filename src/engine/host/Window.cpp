@@ -91,17 +91,19 @@ private:
         const double began = clock_.steady();
         call(hooks_.frame);
         input_.followFocus();
-        bool changed = false;
+        double changedShare = 0;
         if (!minimised_)
-            stage_.guarded([&] { changed = draw(); });
-        pacer_.frameRan(began, changed);
+            stage_.guarded([&] { changedShare = draw(); });
+        pacer_.frameRan(began, changedShare);
     }
 
-    bool draw() {
+    double draw() {
         list_.quads.clear();
         list_.pixelsPerPoint = viewport_.pixelsPerPoint;
         stage_.paint(list_);
-        return screen_->show(list_, viewport_.area);
+        const std::int64_t drawn = screen_->show(list_, viewport_.area);
+        return static_cast<double>(drawn) /
+               static_cast<double>(std::max<std::int64_t>(screen_->extent().area(), 1));
     }
 
     void handle(const SDL_Event& event) {

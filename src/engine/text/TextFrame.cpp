@@ -42,6 +42,18 @@ Point snapToPixel(const Painter& painter, Point local) {
     return local + Point{error(window.x), error(window.y)};
 }
 
+RenderedText render(const TextLayout& layout, const TextLayout::Piece& piece, float resolution) {
+    TextLayout::Piece::Rendered& known = piece.rendered;
+    if (known.resolution == resolution) {
+        RenderedText text{known.fill.lock(), known.outline.lock(), {known.offsetX, known.offsetY}};
+        if (text.fill && (text.outline || !known.outlined))
+            return text;
+    }
+    RenderedText text = layout.fonts().render(layout.textOf(piece), layout.spanOf(piece).style, resolution);
+    known = {resolution, text.fill, text.outline, text.outline != nullptr, text.offset.x, text.offset.y};
+    return text;
+}
+
 std::vector<Stamp> renderVisible(const TextFrame& frame, const Painter& painter) {
     const Rect view = painter.transform.inverse().bounds(painter.clip);
     const float resolution = resolutionFor(painter);
@@ -60,8 +72,7 @@ std::vector<Stamp> renderVisible(const TextFrame& frame, const Painter& painter)
             const Point pen{frame.leftOf(line.width) + piece.x, top - line.baseline};
             if (span.box || pen.x > reach.right() || pen.x + piece.width < reach.left())
                 continue;
-            RenderedText text =
-                frame.layout.fonts().render(frame.layout.textOf(piece), span.style, resolution);
+            RenderedText text = render(frame.layout, piece, resolution);
             if (!text.fill)
                 continue;
             const Size pixels = text.fill->size();

@@ -3,6 +3,7 @@
 #include "engine/widgets/TextStyle.h"
 
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 namespace kestrel {
 
 class Fonts;
+class Texture;
 
 // Breaks styled text and inline boxes into lines. Positions are in points from the top left, y downward;
 // indices count characters, a box being one.
@@ -31,6 +33,18 @@ public:
         std::size_t end = 0;
         float x = 0;
         float width = 0;
+
+        // What it was last rendered as, at so many pixels a point, so that a frame need not ask the fonts
+        // again. The fonts own the pictures, and may let them go.
+        struct Rendered {
+            float resolution = 0;
+            std::weak_ptr<const Texture> fill;
+            std::weak_ptr<const Texture> outline;
+            bool outlined = false;
+            float offsetX = 0;
+            float offsetY = 0;
+        };
+        mutable Rendered rendered;
     };
 
     struct Line {

@@ -31,7 +31,11 @@ TEST(Viewport, FitsTheStageIntoAnyWindow) {
 TEST(FramePacer, TicksNoFasterThanThePictureNeeds) {
     FramePacer pacer;
     double now = 0;
-    const auto framesInASecond = [&](bool changing) {
+    // The share of the window that each frame changes.
+    constexpr double still = 0;
+    constexpr double caret = 0.001;
+    constexpr double scrolling = 0.5;
+    const auto framesInASecond = [&](double changing) {
         int frames = 0;
         for (const double end = now + 1; now < end; ++frames) {
             now = std::max(now, pacer.nextFrame()) + 0.001;
@@ -39,14 +43,17 @@ TEST(FramePacer, TicksNoFasterThanThePictureNeeds) {
         }
         return frames;
     };
-    EXPECT_NEAR(framesInASecond(false), 10, 1);
-    EXPECT_NEAR(framesInASecond(true), 29, 2);
+    EXPECT_NEAR(framesInASecond(still), 10, 1);
+    EXPECT_NEAR(framesInASecond(scrolling), 29, 2);
+    // The scrolling lingers a moment.
+    framesInASecond(caret);
+    EXPECT_NEAR(framesInASecond(caret), 15, 1);
     pacer.playerActed(now);
-    EXPECT_NEAR(framesInASecond(true), 60, 1);
-    framesInASecond(false);
-    EXPECT_NEAR(framesInASecond(false), 10, 1);
+    EXPECT_NEAR(framesInASecond(caret), 60, 1);
+    framesInASecond(still);
+    EXPECT_NEAR(framesInASecond(still), 10, 1);
     pacer.setHidden(true);
-    EXPECT_NEAR(framesInASecond(false), 4, 1);
+    EXPECT_NEAR(framesInASecond(still), 1, 1);
     pacer.wake();
     EXPECT_LT(pacer.nextFrame() - now, 0.02);
 }

@@ -68,6 +68,8 @@ void playBossFight(Driver& player, BattleType type, BattleResult result) {
     Json::Array log;
     for (const Value& part : payload[2]["log"].list())
         log.push_back(Json::parse(part.dump()));
+    if (log.empty())
+        throw Error("The boss fight has no log");
     log.front() = static_cast<int>(result);
     Json record = Json::parse(payload[2].dump());
     record.set("log", log);
