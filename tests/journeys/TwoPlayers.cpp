@@ -25,8 +25,8 @@ Node& rowShowing(Driver& player, std::string_view list, std::string_view cell, s
     throw Error("No row of {} shows {}", list, text);
 }
 
-Json::Array mailsOf(Driver& player) {
-    return player.ask("getMail").at(1).array();
+std::vector<Value> mailsOf(Driver& player) {
+    return Value(player.ask("getMail"))[2].list();
 }
 
 struct Purse {
@@ -87,9 +87,9 @@ void mailFriend(Driver& writer, Driver& reader, const std::string& text) {
 
 void answerMail(Driver& reader, const std::string& received, const std::string& answer) {
     openMailbox(reader);
-    for (const Json& mail : mailsOf(reader))
-        if (mail.at("mcontent").string() == received)
-            reader.tap(fmt::format("mail_{}/btn_friend", mail.at("mid").whole()));
+    for (const Value& mail : mailsOf(reader))
+        if (mail["mcontent"].text() == received)
+            reader.tap(fmt::format("mail_{}/btn_friend", mail["mid"].whole()));
     reader.fillIn("TextField_message", answer);
     reader.tap("btn_send");
     EXPECT_TRUE(reader.toasted("Sent"));
@@ -98,8 +98,8 @@ void answerMail(Driver& reader, const std::string& received, const std::string& 
 
 int mailsSaying(Driver& player, std::string_view text) {
     int count = 0;
-    for (const Json& mail : mailsOf(player))
-        count += mail.at("mcontent").string().find(text) != std::string::npos ? 1 : 0;
+    for (const Value& mail : mailsOf(player))
+        count += mail["mcontent"].text().find(text) != std::string::npos ? 1 : 0;
     return count;
 }
 
@@ -107,12 +107,12 @@ void claimEveryMail(Driver& player) {
     openMailbox(player);
     while (player.isShown("btn_getreward")) {
         std::map<Whole, Purse> waiting;
-        for (const Json& mail : mailsOf(player))
-            waiting[mail.at("mid").whole()] = {mail.at("ucoin").whole(), mail.at("ug").whole()};
+        for (const Value& mail : mailsOf(player))
+            waiting[mail["mid"].whole()] = {mail["ucoin"].whole(), mail["ug"].whole()};
         const Purse before = purseOf(player);
         player.tap("btn_getreward");
-        for (const Json& mail : mailsOf(player))
-            waiting.erase(mail.at("mid").whole());
+        for (const Value& mail : mailsOf(player))
+            waiting.erase(mail["mid"].whole());
         ASSERT_THAT(waiting, SizeIs(1)) << "one tap claims one mail";
         const Purse claimed = waiting.begin()->second;
         EXPECT_EQ(purseOf(player).gold, before.gold + claimed.gold);
@@ -123,9 +123,12 @@ void claimEveryMail(Driver& player) {
 
 void expectNoMailTwice(Driver& player) {
     std::set<std::string> deliveries;
-    for (Json mail : mailsOf(player)) {
-        mail.erase("mid");
-        EXPECT_TRUE(deliveries.insert(mail.dump()).second) << "delivered twice: " << mail.dump();
+    for (const Value& mail : mailsOf(player)) {
+        std::string delivery;
+        for (const auto& [field, value] : mail.fields())
+            if (field != "mid")
+                delivery += fmt::format("{}={} ", field, value.dump());
+        EXPECT_TRUE(deliveries.insert(delivery).second) << "delivered twice: " << delivery;
     }
 }
 
@@ -177,6 +180,13 @@ void expectClubInStep(Driver& player) {
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->exp, ClubRecord::from(Value(player.ask("getMyClub", {0}))[3]).exp);
     player.tap("btn_main");
+}
+
+void strengthenGear(Driver& player, int level, const std::string& account) {
+    player.server().edit(account, [level](server::Player& hero) {
+        for (auto& [eid, piece] : hero.equips)
+            piece.uplv = level;
+    });
 }
 
 void followInArena(Driver& player) {

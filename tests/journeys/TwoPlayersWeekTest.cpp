@@ -10,7 +10,8 @@
 
 #include <fmt/format.h>
 
-namespace kestrel {
+// Its own namespace: a batch compiles it with the other week.
+namespace kestrel::twoclients {
 namespace {
 
 using namespace together;
@@ -20,6 +21,8 @@ constexpr int ashsCountry = 2;
 constexpr int breesCountry = 1;
 constexpr int ashsLevel = 100;
 constexpr int breesLevel = 60;
+// Above the champion's gear, so that he outmatches every computer-run king.
+constexpr int ashsStrengthening = 15;
 // A computer player's club of level 3, whose caravans run, and which takes anyone.
 constexpr Whole ironOath = 101;
 constexpr double dayLength = 86'400;
@@ -37,6 +40,7 @@ const std::string answer = "Yes, in Iron Oath";
 struct TwoPlayersWeek : Journey {
     TwoPlayersWeek() {
         setUpChampion(player, ashsLevel);
+        strengthenGear(player, ashsStrengthening);
         pauseIdleLoop(player);
         player.login();
         countries::enterCountry(player, ashsCountry, CountryPost::commoner);
@@ -97,8 +101,10 @@ struct TwoPlayersWeek : Journey {
 
         openEvent(player, "btn_steal");
         EXPECT_EQ(player.text("lbl_title"), "Guard the Palace");
+        // A player in the palace is attacked from his card.
         player.tap("img_play1/img_icon");
-        player.tap("btn_yes");
+        EXPECT_EQ(player.text("btn_ignore"), "Attack");
+        player.tap("btn_ignore");
         watchFight(player);
         EXPECT_THAT(player.sent("pvsteal"), ElementsAre(fmt::format("[{}]", bree.game().user.uid)));
         EXPECT_GT(boxItemsOwned(player), ashsLoot) << "the guard takes the thief's box";
@@ -212,7 +218,8 @@ TEST_F(TwoPlayersWeek, NothingIsLostOrCreditedTwiceBetweenThem) {
              player.tap("btn_get");
              EXPECT_GT(user().ucoin, gold);
              const Whole spoils = user().ucoin;
-             player.tap("btn_get");
+             if (player.canTap("btn_get"))
+                 player.tap("btn_get");
              EXPECT_EQ(user().ucoin, spoils);
              player.tap("btn_close");
              openEvent(bree, "btn_upon");
@@ -254,6 +261,10 @@ TEST_F(TwoPlayersWeek, NothingIsLostOrCreditedTwiceBetweenThem) {
          }},
         {sunday, 20, 25, "Ash is the emperor; the throne's prestige comes once",
          [&] {
+             const std::string result = fmt::format("The throne contest is over: {} is emperor", ashsName);
+             EXPECT_EQ(mailsSaying(player, result), 1);
+             EXPECT_EQ(mailsSaying(bree, result), 1) << "every country hears of it";
+             EXPECT_EQ(mailsSaying(player, "You won the throne contest"), 1);
              const Whole prestige = owned(player, ItemId::prestige);
              claimEveryMail(player);
              EXPECT_GT(owned(player, ItemId::prestige), prestige);
@@ -275,4 +286,4 @@ TEST_F(TwoPlayersWeek, NothingIsLostOrCreditedTwiceBetweenThem) {
 }
 
 } // namespace
-} // namespace kestrel
+} // namespace kestrel::twoclients
