@@ -75,6 +75,9 @@ void befriend(Driver& asker, Driver& accepter) {
     accepter.tap("btn_list");
     EXPECT_THAT(accepter.text("list_friend"), HasSubstr(asker.game().user.uname));
     accepter.tap("btn_close");
+    openFriends(asker);
+    EXPECT_THAT(asker.text("list_friend"), HasSubstr(accepter.game().user.uname)) << "friends on both sides";
+    asker.tap("btn_close");
 }
 
 void mailFriend(Driver& writer, Driver& reader, const std::string& text) {
@@ -208,6 +211,12 @@ void challengeInArena(Driver& challenger, Driver& defender) {
     EXPECT_EQ(scoreOf(challenger) + scoreOf(defender), together) << "the points only change hands";
     EXPECT_EQ(challenger.text("lbm_score"), std::to_string(scoreOf(challenger)));
     challenger.tap("btn_main");
+
+    openArena(defender);
+    defender.tap("btn_replay");
+    EXPECT_THAT(defender.text("list"), HasSubstr(challenger.game().user.uname)) << "in the defence log";
+    defender.tap("btn_close");
+    defender.tap("btn_main");
 }
 
 } // namespace kestrel::together
