@@ -145,6 +145,16 @@ void joinClub(Driver& player, Whole cid) {
     EXPECT_TRUE(player.toasted("You have joined the club"));
 }
 
+void expectClubmates(Driver& player, Driver& other) {
+    player.tap("btn_main");
+    player.tap("img_no");
+    player.tap("btn_manage");
+    const std::string name = other.game().user.uname;
+    EXPECT_EQ(rowShowing(player, "list_member", "lbl_name", name).get("lbl_name").shownText(), name);
+    player.tap("btn_close");
+    player.tap("btn_main");
+}
+
 void openEscort(Driver& player) {
     player.tap("btn_main");
     player.tap("img_no");

@@ -26,6 +26,8 @@ void expectNoMailTwice(Driver& player);
 
 // Through the club finder, by its id.
 void joinClub(Driver& player, Whole cid);
+// The club's member list names the other.
+void expectClubmates(Driver& player, Driver& other);
 void openEscort(Driver& player);
 void closeEscort(Driver& player);
 // Every finished trip, one tap each: each credits the gold that the escort named for it, once.

@@ -154,6 +154,8 @@ TEST_F(TwoPlayersWeek, NothingIsLostOrCreditedTwiceBetweenThem) {
                  EXPECT_EQ(one->text("lbl_stast"), "You have signed up");
                  one->tap("btn_close");
              }
+             expectClubmates(player, bree);
+             expectClubmates(bree, player);
          }},
         {monday, 15, 5, "the first trips are collected, and each intercepts a stranger's caravan",
          [&] {
