@@ -202,16 +202,6 @@ void strengthenGear(Driver& player, int level, const std::string& account) {
     });
 }
 
-void followInArena(Driver& player) {
-    constexpr Whole followersScore = 4000;
-    player.server().act(player.account(), [](server::Call& call) {
-        server::ArenaLadder& ladder = server::arenaLadder(call);
-        std::erase_if(ladder.places,
-                      [&](const server::LadderPlace& place) { return place.uid == call.player.uid; });
-        ladder.places.insert(ladder.places.begin() + 1, {call.player.uid, followersScore});
-    });
-}
-
 void challengeInArena(Driver& challenger, Driver& defender) {
     const Whole together = scoreOf(challenger) + scoreOf(defender);
     openArena(challenger);

@@ -40,8 +40,6 @@ void expectClubInStep(Driver& player);
 
 // Before the login, after setUpChampion(): every piece strengthened to that level.
 void strengthenGear(Driver& player, int level, const std::string& account = "Ash");
-// After the login and countries::leadArena() of the leader: the player stands second on the arena's ladder.
-void followInArena(Driver& player);
 // The challenger picks the defender's row of the arena and fights it. The points that change hands are
 // taken from one and given to the other.
 void challengeInArena(Driver& challenger, Driver& defender);

@@ -10,7 +10,7 @@
 
 #include <fmt/format.h>
 
-// Its own namespace: a batch compiles it with the other week.
+// A namespace of its own, as the country week's journey may share its batch.
 namespace kestrel::twoclients {
 namespace {
 
@@ -21,6 +21,8 @@ constexpr int ashsCountry = 2;
 constexpr int breesCountry = 1;
 constexpr int ashsLevel = 100;
 constexpr int breesLevel = 60;
+// Second on the arena's ladder, below Ash's 5000.
+constexpr Whole breesScore = 4000;
 // Above the champion's gear, so that he outmatches every computer-run king.
 constexpr int ashsStrengthening = 15;
 // A computer player's club of level 3, whose caravans run, and which takes anyone.
@@ -49,7 +51,7 @@ struct TwoPlayersWeek : Journey {
         pauseIdleLoop(bree);
         bree.login("Bree");
         countries::enterCountry(bree, breesCountry, CountryPost::commoner);
-        followInArena(bree);
+        countries::standInArena(bree, 1, breesScore);
     }
 
     void waitUntil(WeekDay day, int hour, int minute) {
@@ -101,7 +103,7 @@ struct TwoPlayersWeek : Journey {
 
         openEvent(player, "btn_steal");
         EXPECT_EQ(player.text("lbl_title"), "Guard the Palace");
-        // A player in the palace is attacked from his card.
+        // A player in the palace is attacked from her card.
         player.tap("img_play1/img_icon");
         EXPECT_EQ(player.text("btn_ignore"), "Attack");
         player.tap("btn_ignore");
