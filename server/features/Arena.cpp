@@ -90,7 +90,7 @@ Json pvp(Call& call, Whole enemyUid) {
         call.refuse("对手不在竞技场中");
 
     ++ladderDay(call, Ladder::arena).challenges;
-    const FightOutcome fight = fightOnLadder(call, arenaLadder(call), enemyUid);
+    const FightOutcome fight = fightOnLadder(call, Ladder::arena, arenaLadder(call), enemyUid);
     const bool won = fight.result == BattleResult::win;
     if (won && arenaLadder(call).rankOf(call.player.uid) == 1)
         earnTitle(call, Title::arenaChampion);

@@ -69,7 +69,7 @@ Json doCbPvp(Call& call, Whole enemyUid) {
         call.refuse("对手不在竞技场中");
 
     ++ladderDay(call, Ladder::crossServer).challenges;
-    const FightOutcome fight = fightOnLadder(call, ladder, enemyUid);
+    const FightOutcome fight = fightOnLadder(call, Ladder::crossServer, ladder, enemyUid);
     const bool won = fight.result == BattleResult::win;
     Loot loot;
     loot.items[ItemId::honour] = won ? honourForWin : honourForLoss;

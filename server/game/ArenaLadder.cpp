@@ -1,5 +1,7 @@
 #include "server/game/ArenaLadder.h"
 
+#include "server/fight/BattleRecord.h"
+#include "server/game/Defences.h"
 #include "server/game/Fighters.h"
 #include "server/game/Wallet.h"
 
@@ -23,6 +25,22 @@ Ladder& filled(Visit& visit, Ladder& ladder) {
             ladder.places.push_back({rival.uid, startingScore + scoreStep * above--});
     }
     return ladder;
+}
+
+// How a challenge ended for the defender, by the challenger's result.
+DefenceEnd defenderEnd(BattleResult challengers, bool challengerAbove) {
+    switch (challengers) {
+    case BattleResult::win:
+        return challengerAbove ? DefenceEnd::lostToHigherRank : DefenceEnd::lost;
+    case BattleResult::draw:
+        return DefenceEnd::draw;
+    default:
+        return DefenceEnd::won;
+    }
+}
+
+const char* replayKind(Ladder which) {
+    return which == Ladder::crossServer ? "cbReplay" : "pvpReplay";
 }
 
 } // namespace
@@ -84,14 +102,24 @@ std::vector<Whole> ranksToChallenge(const ScoreLadder& ladder, Whole ownRank) {
     return ranksToChallenge(ladder.size(), ownRank, opponentsShown);
 }
 
-FightOutcome fightOnLadder(Call& call, ScoreLadder& ladder, Whole enemyUid) {
-    FightOutcome fight =
-        simulateFight(defendingParty(call, call.player),
-                      defendingParty(call, call.store.open<Player>(enemyUid)), call.tables, call.random);
+FightOutcome fightOnLadder(Call& call, Ladder which, ScoreLadder& ladder, Whole enemyUid) {
+    const bool challengerAbove = ladder.rankOf(call.player.uid) < ladder.rankOf(enemyUid);
+    const Player& enemy = call.store.open<Player>(enemyUid);
+    FightOutcome fight = simulateFight(defendingParty(call, call.player), defendingParty(call, enemy),
+                                       call.tables, call.random);
+    Whole pointsLost = 0;
     if (fight.result == BattleResult::win)
-        settleFight(call, ladder, call.player.uid, enemyUid);
+        pointsLost = settleFight(call, ladder, call.player.uid, enemyUid);
     else if (fight.result == BattleResult::lost)
         settleFight(call, ladder, enemyUid, call.player.uid);
+    if (!isComputerPlayer(enemyUid))
+        recordDefence(call, which, enemyUid,
+                      {.challenger = portraitOnLadder(call, call.player.uid),
+                       .result = defenderEnd(fight.result, challengerAbove),
+                       .score = pointsLost,
+                       .newrank = ladder.rankOf(enemyUid),
+                       .at = call.now},
+                      singleStageRecord(replayKind(which), fight, {}, enemy.nowmid));
     return fight;
 }
 

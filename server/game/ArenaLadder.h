@@ -2,6 +2,7 @@
 
 #include "model/ArenaRules.h"
 #include "server/fight/Fight.h"
+#include "server/game/LadderDay.h"
 #include "server/game/Population.h"
 
 // The score ladders of the arena and of the cross-server arena, which the computer-run players hold until
@@ -54,8 +55,9 @@ inline constexpr Whole ownServerId = 1001;
 // The ranks a player may challenge on a score ladder: the five just above his own, or the first six but his
 // own near the top.
 std::vector<Whole> ranksToChallenge(const ScoreLadder& ladder, Whole ownRank);
-// Fights the opponent, defending as they would, and moves the ladder by the result.
-FightOutcome fightOnLadder(Call& call, ScoreLadder& ladder, Whole enemyUid);
+// Fights the opponent, defending as they would, and moves the ladder by the result. A real opponent finds
+// the challenge in his defence log of that ladder.
+FightOutcome fightOnLadder(Call& call, Ladder which, ScoreLadder& ladder, Whole enemyUid);
 
 // Buys the goods of an arena's exchange for what its ladder pays, prestige or honour, and returns the count
 // granted. Refuses goods that are missing, not sold (the artifacts, which the forge makes) or above the

@@ -19,11 +19,16 @@ void enterCountry(Driver& player, int index, int post) {
 
 void leadArena(Driver& player) {
     constexpr Whole leadersScore = 5000;
-    player.server().act(player.account(), [](server::Call& call) {
+    standInArena(player, 0, leadersScore);
+}
+
+void standInArena(Driver& player, std::size_t place, Whole score) {
+    player.server().act(player.account(), [place, score](server::Call& call) {
         server::ArenaLadder& ladder = server::arenaLadder(call);
         std::erase_if(ladder.places,
-                      [&](const server::LadderPlace& place) { return place.uid == call.player.uid; });
-        ladder.places.insert(ladder.places.begin(), {call.player.uid, leadersScore});
+                      [&](const server::LadderPlace& each) { return each.uid == call.player.uid; });
+        ladder.places.insert(ladder.places.begin() + static_cast<std::ptrdiff_t>(place),
+                             {call.player.uid, score});
     });
 }
 

@@ -13,5 +13,7 @@ DriverOptions startingAfter(double seconds);
 void enterCountry(Driver& player, int index, int post);
 // After enterCountry(): the player leads the arena's ladder, and so is named a general on Friday night.
 void leadArena(Driver& player);
+// After enterCountry(): the player stands at that place of the arena's ladder, 0 at the top, with that score.
+void standInArena(Driver& player, std::size_t place, Whole score);
 
 } // namespace kestrel::countries

@@ -1,4 +1,5 @@
 #include "model/ArenaRules.h"
+#include "server/game/Defences.h"
 #include "tests/server/TestRealm.h"
 
 #include <gmock/gmock.h>
@@ -111,6 +112,44 @@ TEST(ServerLadder, TheCrossServerLadderPaysHonourDailyAndLogsDefencesWithTheirSe
     EXPECT_NE(newest["sid"].whole(), 1001);
     EXPECT_EQ(realm.fight("cbReplay", newest["logid"].whole()).battleType, BattleType::CBPVP_REPLAY);
     EXPECT_TRUE(realm.refuses("buyHonorShop", 99));
+}
+
+// A real player's challenge moves the defender as a computer-run one's does, and so his log keeps it too.
+TEST(ServerLadder, AChallengeFromARealPlayerIsInTheDefendersLogOfEitherArena) {
+    struct Arena {
+        const char* list;
+        const char* challenge;
+        const char* log;
+        const char* replay;
+        BattleType replayType;
+    };
+    constexpr std::array arenas{
+        Arena{"getPvp", "pvp", "getPvpHistoryList", "pvpReplay", BattleType::PVP_REPLAY},
+        Arena{"getCbList", "doCbPvp", "getCbistoryList", "cbReplay", BattleType::CBPVP_REPLAY}};
+    for (const Arena& arena : arenas) {
+        SCOPED_TRACE(arena.challenge);
+        TestRealm realm;
+        realm.setUpChampion();
+        constexpr auto defender = "Bree";
+        realm.server.set(defender, "ujob", JobId::mage);
+        realm.server.set(defender, "ulv", 20);
+        const auto askDefender = [&](const char* command, Json::Array parameters = {}) {
+            return Value(realm.server.ask(defender, command, std::move(parameters)));
+        };
+        askDefender(arena.list);
+        askDefender(arena.log); // the computer-run challengers of the last hours, before his
+        const Whole defenderUid = realm.server.player(defender).uid;
+        const Whole score = askDefender(arena.list)[3]["score"].whole();
+
+        EXPECT_EQ(realm.fight(arena.challenge, defenderUid).resultData.result, BattleResult::win);
+        const Value entry = askDefender(arena.log)[2][1];
+        EXPECT_EQ(entry["puid"].whole(), realm.player().uid);
+        EXPECT_EQ(entry["result"].integer(), static_cast<int>(DefenceEnd::lost));
+        EXPECT_EQ(entry["score"].whole(), score - askDefender(arena.list)[3]["score"].whole());
+        EXPECT_EQ(entry["newrank"].whole(), askDefender(arena.list)[3]["index"].whole());
+        EXPECT_TRUE(askDefender(arena.replay, {entry["logid"].whole()}).succeeded());
+        EXPECT_TRUE(realm.refuses(arena.replay, entry["logid"].whole())) << "only the defender replays it";
+    }
 }
 
 } // namespace
