@@ -4,6 +4,8 @@
 #include "engine/widgets/Label.h"
 #include "ui/Game.h"
 
+#include <cmath>
+
 namespace kestrel {
 namespace {
 
@@ -19,7 +21,7 @@ void Countdown::start(Label& label, double secondsLeft, Format format, Callback 
     format_ = std::move(format);
     onZero_ = std::move(onZero);
     endsAt_ = game_.engine.clock.sinceBoot() + std::max(0.0, secondsLeft);
-    label.setText(format_(this->secondsLeft()));
+    label.setText(format_(std::round(this->secondsLeft())));
     timer_.every(tickSeconds, [this] { tick(); });
 }
 
@@ -32,7 +34,8 @@ void Countdown::tick() {
     if (!node)
         return stop();
     const double left = secondsLeft();
-    dynamic_cast<Label&>(*node).setText(format_(left));
+    // Whole seconds: the ticks fall a frame early or late, and no label shows a fraction of one.
+    dynamic_cast<Label&>(*node).setText(format_(std::round(left)));
     if (left > 0)
         return;
     stop();
