@@ -19,4 +19,12 @@ constexpr Whole saturatingSubtract(Whole a, Whole b) {
     return saturatingAdd(a, b == Limits::min() ? Limits::max() : -b);
 }
 
+constexpr Whole saturatingMultiply(Whole a, Whole b) {
+    Whole product = 0;
+    if (!__builtin_mul_overflow(a, b, &product))
+        return product;
+    using Limits = std::numeric_limits<Whole>;
+    return (a < 0) == (b < 0) ? Limits::max() : Limits::min();
+}
+
 } // namespace kestrel

@@ -51,7 +51,8 @@ constexpr Whole scoreBonus = 1000;
 
 Whole scoreForWin(int opponentLevel, int ownLevel, Whole ownScore, Whole opponentScore) {
     const int levelGap = std::clamp(opponentLevel - ownLevel, -widestLevelGap, widestLevelGap);
-    const double scoreGap = static_cast<double>(opponentScore - ownScore);
+    // In doubles: scores that came from outside may lie at the ends of the range.
+    const double scoreGap = static_cast<double>(opponentScore) - static_cast<double>(ownScore);
     const double expected = 1 / (1 + std::pow(10.0, scoreGap / scoreScale));
     return static_cast<Whole>(std::ceil(baseGain * std::pow(10.0, levelGap / levelScale) * (1 - expected)));
 }

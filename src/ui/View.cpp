@@ -23,8 +23,10 @@ View::~View() {
 
 void View::retire() {
     lifetime.renew();
-    if (ui)
-        root().removeFromParent();
+    if (!ui)
+        return;
+    root().removeFromParent();
+    root().releaseHandlers();
 }
 
 void View::loadLayout(std::string_view file) {

@@ -19,6 +19,11 @@ TEST(ArenaRules, AWinIsWorthMoreAgainstStrongerAndHigherOpponents) {
     for (const auto& [opponentLevel, opponentScore, expected] : cases)
         EXPECT_EQ(scoreForWin(opponentLevel, 30, 1000, opponentScore), expected)
             << "level " << opponentLevel << ", score " << opponentScore;
+
+    constexpr Whole most = std::numeric_limits<Whole>::max();
+    constexpr Whole least = std::numeric_limits<Whole>::min();
+    EXPECT_EQ(scoreForWin(30, 30, most, least), 0) << "scores at the ends of the range";
+    EXPECT_EQ(scoreForWin(30, 30, least, most), 32);
 }
 
 TEST(ArenaRules, SuitStonesOpenAtTheirLevelAndNeverCountNothing) {

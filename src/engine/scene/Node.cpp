@@ -97,6 +97,13 @@ void Node::cleanUp() {
         child->cleanUp();
 }
 
+void Node::releaseHandlers() {
+    stopAllActions();
+    handlers_ = {};
+    for (const NodePtr& child : children_)
+        child->releaseHandlers();
+}
+
 void Node::setStage(Stage* stage) {
     if (stage_ == stage)
         return;

@@ -176,6 +176,9 @@ public:
     // Hears each phase of the touches the node takes, before any click.
     Node& onTouch(std::function<void(const Touch&)> handler);
     Node& listen(TouchListener listener);
+    // For a tree gone for good: forgets the handlers of the node and of all below it and stops their actions,
+    // since a handler may hold the very nodes it sits on, which would then never be freed.
+    void releaseHandlers();
     virtual bool containsPoint(Point world) const;
     // A disabled node still swallows its touches, but is never pressed or clicked.
     virtual bool enabled() const { return true; }

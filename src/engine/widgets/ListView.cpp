@@ -52,7 +52,7 @@ Node& ListView::row(int index) {
 void ListView::removeAllChildren() {
     paint_ = nullptr;
     make_ = nullptr;
-    cells_.clear();
+    dropBuiltRows();
     tops_.clear();
     ScrollView::removeAllChildren();
 }
@@ -102,7 +102,7 @@ void ListView::showRows(int count, RowPainter paint) {
     count = std::max(0, count);
     for (; rowCount() > count; cells_.pop_back())
         if (cells_.back())
-            cells_.back()->removeFromParent();
+            dropBuiltRow(*cells_.back());
     cells_.resize(count);
 
     const std::vector<NodePtr> built = cells_;
@@ -129,8 +129,14 @@ void ListView::showMixedRows(int count, const RowHeight& height, RowMaker make) 
 void ListView::dropBuiltRows() {
     for (const NodePtr& cell : cells_)
         if (cell)
-            cell->removeFromParent();
+            dropBuiltRow(*cell);
     cells_.clear();
+}
+
+// A row that the list built is never shown again, and its painter's handlers may hold it.
+void ListView::dropBuiltRow(Node& row) {
+    row.removeFromParent();
+    row.releaseHandlers();
 }
 
 // A row that fills its width takes a column's.

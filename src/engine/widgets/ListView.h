@@ -62,6 +62,7 @@ private:
     NodePtr newRow() const;
     bool buildsInView() const { return paint_ || make_; }
     void dropBuiltRows();
+    static void dropBuiltRow(Node& row);
     Size cellSize(int index) const;
     Point cellCorner(int index) const;
     float rowsLength() const;

@@ -6,6 +6,7 @@
 #include "features/events/EventDialog.h"
 #include "features/events/Events.h"
 #include "features/events/RechargeCommands.h"
+#include "model/Amounts.h"
 #include "model/ConfigData.h"
 #include "model/FixedTables.h"
 #include "platform/Platform.h"
@@ -72,8 +73,8 @@ class StoreOffer final : public EventDialog<route::Activity8> {
         UICommon::setRewardImg(game.cfg, cell.image("img_item"), offer.item);
         const std::string name = UICommon::itemName(game.cfg, offer.item.itemid);
         showPurchasesLeft(item);
-        cell.setText("lbl_original",
-                     _TEXT("原价：{2}钻石", name, recharge::listedPriceFactor * offer.diamonds));
+        cell.setText("lbl_original", _TEXT("原价：{2}钻石", name,
+                                           saturatingMultiply(recharge::listedPriceFactor, offer.diamonds)));
         cell.setText("Label_now", _TEXT("现价：{2}", name, offer.diamonds));
     }
 

@@ -61,5 +61,28 @@ TEST_F(MixedRows, ANewShowingDropsTheRowsBuiltBefore) {
     EXPECT_EQ(view.content().children().size(), 3);
 }
 
+// A row's handler that holds its own row, as a painter's often does, must not keep the row alive for good.
+TEST_F(MixedRows, FreesDroppedRowsWhoseHandlersHoldThem) {
+    const NodePtr templateRow = scene.make<Panel>();
+    templateRow->setSize({200, 40});
+    std::vector<std::weak_ptr<Node>> painted;
+    view.setRowTemplate(templateRow).showRows(3, [&painted](Node& row, int) {
+        const NodePtr held = row.shared_from_this();
+        row.onClick([held] { held->setVisible(false); });
+        painted.push_back(held);
+    });
+    ASSERT_EQ(painted.size(), 3);
+
+    view.showRows(1, [](Node&, int) {});
+    pass(0.1);
+    EXPECT_FALSE(painted[0].expired()) << "the row still shown";
+    EXPECT_TRUE(painted[1].expired());
+    EXPECT_TRUE(painted[2].expired());
+
+    view.removeAllChildren();
+    pass(0.1);
+    EXPECT_TRUE(painted[0].expired());
+}
+
 } // namespace
 } // namespace kestrel
