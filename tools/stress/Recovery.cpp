@@ -18,9 +18,11 @@ namespace {
 // The longest fight and the longest rest, with room to spare.
 constexpr int longestBattleSeconds = 600;
 constexpr int secondsToEnter = 4;
-// What closes something, the most harmless first.
-constexpr const char* waysOut[] = {"btn_close", "Button_close", "btn_cancel", "btn_back",
-                                   "btn_main",  "btn_ok",       "btn_yes",    "pnl_back"};
+// What closes something, the most harmless first. A feature prompt lies over the main page until its button
+// is pressed, while the bottom bar's way home stays open beside it: so its button comes before that way.
+constexpr const char* waysOut[] = {
+    "btn_close", "Button_close", "btn_cancel", "btn_back", "pnl_prompt/Button_end",
+    "btn_main",  "btn_ok",       "btn_yes",    "pnl_back"};
 
 std::string accountOf(const Driver& player) {
     return player.account().empty() ? "Latecomer" : player.account();
