@@ -6,7 +6,8 @@
 // Which column of the game data fills which member of a row.
 namespace kestrel {
 
-// One row of the file. Every cell is a text; a missing one reads as empty.
+// One row of the file. Every cell is a text; a missing one reads as empty. The columns are mostly read in the
+// order the file writes them, so the search for one starts after the last found.
 class RowCells {
 public:
     explicit RowCells(const Json& row) : row_(row) {}
@@ -18,12 +19,10 @@ public:
     void read(std::string_view column, std::vector<int>& target) const { target = splitIds(text(column)); }
 
 private:
-    std::string_view text(std::string_view column) const {
-        const Json* cell = row_.find(column);
-        return cell ? std::string_view(cell->string()) : std::string_view();
-    }
+    std::string_view text(std::string_view column) const;
 
     const Json& row_;
+    mutable std::size_t next_ = 0;
 };
 
 void readRow(const RowCells& cells, ItemRow& row);

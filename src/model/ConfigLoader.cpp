@@ -78,6 +78,20 @@ std::vector<int> splitIds(std::string_view text) {
     return ids;
 }
 
+std::string_view RowCells::text(std::string_view column) const {
+    if (!row_.isObject())
+        return {};
+    const Json::Object& cells = row_.object();
+    for (std::size_t looked = 0; looked < cells.size(); ++looked) {
+        const std::size_t at = (next_ + looked) % cells.size();
+        if (cells[at].first == column) {
+            next_ = at + 1;
+            return cells[at].second.string();
+        }
+    }
+    return {};
+}
+
 void ConfigData::loadCfgData(std::string_view fileText) {
     if (cfgInited)
         return;
