@@ -191,6 +191,10 @@ TEST(Compositor, SurvivesQuadsThatMakeNoSense) {
 TEST(Compositor, RedrawsOnlyWhatChangedAndCanBeSeen) {
     Random random(3);
     const SpriteFrame icon = noise(random, 10, 10, false);
+    // Opaque but for a corner, as a dialog's frame, so that only its pixels hide what lies under it.
+    Pixels framePixels = Pixels::filled(60, 60, white);
+    framePixels.data.front() = 0;
+    const SpriteFrame frame = frameOf(std::move(framePixels));
     Pixels screen = Pixels::filled(400, 400);
     Compositor compositor;
     const auto damageWith = [&](Point shown, Point covered) {
@@ -198,11 +202,14 @@ TEST(Compositor, RedrawsOnlyWhatChangedAndCanBeSeen) {
         sketch.painter().draw(icon, {shown, icon.size});
         sketch.painter().draw(icon, {covered, icon.size});
         sketch.painter().fill({{200, 200}, {200, 200}}, {});
+        sketch.painter().draw(frame, {{100, 100}, frame.size});
         return compositor.draw(sketch.list, Canvas::of(screen));
     };
     EXPECT_THAT(damageWith({0, 0}, {250, 250}), ElementsAre(Box{0, 0, 400, 400}));
     EXPECT_THAT(damageWith({0.2, 0}, {300, 300}), ElementsAre());
     EXPECT_THAT(damageWith({3, 0}, {300, 300}), ElementsAre(Box{0, 390, 13, 400}));
+    EXPECT_THAT(damageWith({3, 0}, {110, 110}), ElementsAre());
+    EXPECT_THAT(damageWith({3, 0}, {90, 110}), testing::Not(testing::IsEmpty()));
 }
 
 Quad randomQuad(Random& random, const std::vector<SpriteFrame>& frames) {
