@@ -8,19 +8,20 @@
 namespace kestrel {
 namespace {
 
-double clockSeconds(clockid_t clock) {
+double wallSeconds() {
     constexpr double nanosecond = 1e-9;
     timespec time{};
-    clock_gettime(clock, &time);
+    clock_gettime(CLOCK_MONOTONIC, &time);
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * nanosecond;
 }
 
-// Waiting for a worker to finish a picture delays the frame as much as decoding it here would.
-double costSeconds() {
-    return clockSeconds(CLOCK_THREAD_CPUTIME_ID) + Task::secondsWaitedHere();
-}
-
 } // namespace
+
+// Waiting for a worker to finish a picture delays the frame as much as decoding it here would. What the
+// script had the server do on this thread is no frame's.
+double FrameTimes::costSeconds() const {
+    return threadSeconds() + Task::secondsWaitedHere() - player_.secondsServingScript();
+}
 
 FrameTimes::FrameTimes(Driver& player) : player_(player) {
     screen_.draw(player_.engine().stage);
@@ -32,13 +33,13 @@ void FrameTimes::restart() {
     costs_.clear();
     walls_.clear();
     costBegan_ = costSeconds();
-    wallBegan_ = clockSeconds(CLOCK_MONOTONIC);
+    wallBegan_ = wallSeconds();
 }
 
 void FrameTimes::endFrame() {
     screen_.draw(player_.engine().stage);
     const double cost = costSeconds();
-    const double wall = clockSeconds(CLOCK_MONOTONIC);
+    const double wall = wallSeconds();
     costs_.push_back(cost - std::exchange(costBegan_, cost));
     walls_.push_back(wall - std::exchange(wallBegan_, wall));
 }

@@ -7,7 +7,8 @@ namespace kestrel {
 
 // Draws each of a player's frames and notes what it cost, with whatever the player did just before it.
 // The cost is the processor time of the main thread and its waits for pictures that workers were making:
-// the server and the wait for it do not count. The time on the wall counts everything.
+// the server, the wait for it and what the script itself asks of it do not count. The time on the wall counts
+// everything.
 class FrameTimes {
 public:
     explicit FrameTimes(Driver& player);
@@ -20,6 +21,7 @@ public:
 
 private:
     void endFrame();
+    double costSeconds() const;
     static double percentileOf(std::vector<double> seconds, double share);
 
     Driver& player_;

@@ -14,6 +14,8 @@
 #include "tools/drive/RecordingHttp.h"
 #include "ui/MessageManager.h"
 
+#include <ctime>
+
 namespace kestrel {
 namespace {
 
@@ -30,6 +32,19 @@ constexpr double longWait = 600;
 constexpr double hoursLongWaitFrame = 1;
 constexpr double hoursLongWait = 3600;
 
+// Adds the processor time of its scope on this thread to a sum.
+class ThreadTimeAdder {
+public:
+    explicit ThreadTimeAdder(double& sum) : sum_(sum), began_(threadSeconds()) {}
+    ~ThreadTimeAdder() { sum_ += threadSeconds() - began_; }
+    ThreadTimeAdder(const ThreadTimeAdder&) = delete;
+    ThreadTimeAdder& operator=(const ThreadTimeAdder&) = delete;
+
+private:
+    double& sum_;
+    double began_;
+};
+
 double frameFor(double seconds) {
     if (seconds > hoursLongWait)
         return hoursLongWaitFrame;
@@ -37,6 +52,13 @@ double frameFor(double seconds) {
 }
 
 } // namespace
+
+double threadSeconds() {
+    constexpr double nanosecond = 1e-9;
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * nanosecond;
+}
 
 DriverInterceptor& driverInterceptor() {
     static DriverInterceptor interceptor = [](Driver&, DriverOptions&) {};
@@ -199,13 +221,16 @@ void Driver::waitFor(std::string_view path, double mostSeconds) {
 }
 
 void Driver::set(const std::string& key, const std::string& value) {
-    if (world_->server && game().user.uid == 0)
+    if (world_->server && game().user.uid == 0) {
         pendingSettings_.emplace_back(key, value);
-    else
-        server().set(account_, key, value);
+        return;
+    }
+    const ThreadTimeAdder serving(secondsServingScript_);
+    server().set(account_, key, value);
 }
 
 Json Driver::ask(const std::string& command, const Json::Array& parameters) {
+    const ThreadTimeAdder serving(secondsServingScript_);
     return server().ask(account_, command, parameters, languageType());
 }
 

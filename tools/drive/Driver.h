@@ -77,6 +77,9 @@ public:
     void set(const std::string& key, Whole value) { set(key, std::to_string(value)); }
     // A command's payload for the practice character, in the client's language, without a socket.
     Json ask(const std::string& command, const Json::Array& parameters = {});
+    // The processor time that set() and ask() spent in the server on this thread: the script's work, which
+    // no frame of the client does.
+    double secondsServingScript() const { return secondsServingScript_; }
     // Scrolls the widget into view first, as a player would. Fails when it is hidden, disabled or covered.
     void tap(std::string_view path);
     void tap(Node& widget);
@@ -151,6 +154,10 @@ private:
     std::unique_ptr<TemporaryFolder> temporaryData_;
     std::unique_ptr<Client> client_;
     bool awaitsReplies_ = true;
+    double secondsServingScript_ = 0;
 };
+
+// The processor time of the calling thread.
+double threadSeconds();
 
 } // namespace kestrel
