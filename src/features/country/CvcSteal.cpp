@@ -103,7 +103,7 @@ class CvcStealDialog final : public Fights<Dialog<route::CvcSteal>>, public CvcS
         search_.start(
             ui.label("lbl_boxtime"), seconds,
             [this](double left) {
-                const auto whole = static_cast<Whole>(std::ceil(left));
+                const Whole whole = toWhole(std::ceil(left));
                 showProgress(ui, whole, theft::searchSeconds);
                 return _TEXT("{1}还需{2}秒", searchWord(), whole);
             },
@@ -118,7 +118,7 @@ class CvcStealDialog final : public Fights<Dialog<route::CvcSteal>>, public CvcS
         escape_.start(
             ui.label("lbl_stealtime"), seconds,
             [this](double left) {
-                const auto whole = static_cast<Whole>(std::ceil(left));
+                const Whole whole = toWhole(std::ceil(left));
                 showProgress(ui, whole, theft::escapeSeconds);
                 return _TEXT("携带宝箱离开还需要{1}秒", whole);
             },

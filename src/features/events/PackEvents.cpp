@@ -103,7 +103,7 @@ class StoreOffer final : public EventDialog<route::Activity8> {
 
     // The server credits what the store's payment brings.
     void topUp() {
-        const auto diamonds = static_cast<Whole>(price_ * recharge::diamondsPerDollarOfOffer);
+        const Whole diamonds = toWhole(std::trunc(price_ * recharge::diamondsPerDollarOfOffer));
         game.contract<Platform>().buyItem(
             {.price = price_, .diamonds = std::to_string(diamonds), .name = _TEXT("{1}钻石", diamonds)});
         close();
