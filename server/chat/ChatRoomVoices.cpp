@@ -10,7 +10,7 @@ namespace kestrel::server {
 namespace {
 
 // In the language of the player's last command. The colour reads on the banner and on parchment.
-constexpr auto welcome = "欢迎来到Kestrel Vale，祝你狩猎顺利！";
+constexpr auto welcome = "欢迎来到茶隼谷，祝你狩猎顺利！";
 constexpr Rgb welcomeColour{214, 106, 8};
 constexpr int welcomeSize = 25;
 constexpr std::array smallTalk{

@@ -76,6 +76,10 @@ std::string timeFormatHour(double seconds) {
     return std::string(trim(spell(seconds, {days, hours})));
 }
 
+std::string dayCount(Whole days) {
+    return days == 1 ? _TEXT("1天") : _TEXT("{1}天", days);
+}
+
 std::string timeAgoStr(double seconds) {
     const Whole age = wholeSeconds(std::max(1.0, seconds));
     if (age < minute)

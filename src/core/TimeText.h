@@ -18,6 +18,8 @@ std::string timeFormatNoDay(double seconds);
 std::string timeFormatMin(double seconds);
 // Days and hours; "" below an hour.
 std::string timeFormatHour(double seconds);
+// A count of days, "{1}天": one day in the singular where the language has one.
+std::string dayCount(Whole days);
 // From "1s ago" to "30m ago".
 std::string timeAgoStr(double seconds);
 

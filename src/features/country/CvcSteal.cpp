@@ -50,7 +50,11 @@ class CvcStealDialog final : public Fights<Dialog<route::CvcSteal>>, public CvcS
         escape_.stop();
         ui.setText("lbl_boxtime", "");
         paintHeader(ui, state);
-        eventClock_.start(ui.label("lbl_time"), secondsToTheftsEnd(game.getSystemTime()), eventClockText);
+        eventClock_.start(ui.label("lbl_time"), secondsToTheftsEnd(game.getSystemTime()),
+                          [this](double left) {
+                              dimOutsideTheft(ui, left);
+                              return eventClockText(left);
+                          });
         actNum_ = state.times;
         if (state.guarding)
             showThieves(state.thieves);

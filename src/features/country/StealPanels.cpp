@@ -102,6 +102,12 @@ std::string eventClockText(double secondsToEnd) {
     return _TEXT("活动已结束");
 }
 
+void dimOutsideTheft(const WidgetDelegate& ui, double secondsToEnd) {
+    const bool running = secondsToEnd > 0 && secondsToEnd <= static_cast<double>(eventLength);
+    ui.button("btn_steal").setLooksDisabled(!running);
+    ui.button("btn_leave").setLooksDisabled(!running);
+}
+
 route::GetRewards theftSummary(const std::vector<RewardEntry>& contents) {
     constexpr float headlineSize = 25;
     return {.runs = {RTE(_TEXT("您参加皇宫窃宝，获得"), headlineSize, UICommon::White)},

@@ -30,5 +30,7 @@ route::GetRewards theftSummary(const std::vector<RewardEntry>& contents);
 double secondsToTheftsEnd(double now);
 // The time left from 20:30, before it the start and after 22:00 the end.
 std::string eventClockText(double secondsToEnd);
+// Before 20:30 and after 22:00 the thief's buttons look disabled; a tap still asks, and the server says why.
+void dimOutsideTheft(const WidgetDelegate& ui, double secondsToEnd);
 
 } // namespace kestrel

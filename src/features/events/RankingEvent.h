@@ -87,11 +87,11 @@ protected:
         });
     }
 
-    // Done for the day, it looks so, and a tap still says why.
+    // Done for the day, or the event over, it looks so, and a tap still says why.
     void paintWorship(const WidgetDelegate& row) const {
         row.button("btn_worship")
             .setTitle(record_.worshipped ? _TEXT("已膜拜") : _TEXT("膜拜"))
-            .setLooksDisabled(record_.worshipped);
+            .setLooksDisabled(record_.worshipped || record_.isOver());
     }
 
     Record record_;

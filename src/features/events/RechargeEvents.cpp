@@ -2,6 +2,7 @@
 #include "contracts/bag.h"
 #include "contracts/events.h"
 #include "contracts/shop.h"
+#include "core/TimeText.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ListView.h"
 #include "features/events/EventDialog.h"
@@ -52,7 +53,7 @@ class DayRewards final : public EventDialog<route::Activity1> {
             rewardLists_ = std::move(record->rewardLists);
             drawRows();
         }
-        ui.setText("lbl_day", _TEXT("{1}天", days_));
+        ui.setText("lbl_day", UICommon::dayCount(days_));
     }
 
     void drawRows() {

@@ -6,6 +6,7 @@
 #include "model/Descriptions.h"
 #include "model/ForgeRules.h"
 #include "model/Model.h"
+#include "ui/Rewards.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 
@@ -48,7 +49,7 @@ class EquipSuitForge final : public Dialog<route::EquipSuitForge> {
         ui.setText("lbl_material", fmt::format("Lv.{}", suit_.lv));
         ui.setText("lbl_suit", fmt::format("Lv.{}", suit_.lv));
         for (std::size_t k = 0; k < suitStones.size(); ++k)
-            ui.setText(stoneLabel(k), fmt::format("{}*{}", itemName(suitStones.at(k)), costs_.at(k)));
+            ui.setText(stoneLabel(k), UICommon::countedName(itemName(suitStones.at(k)), costs_.at(k)));
     }
 
     static std::string stoneLabel(std::size_t k) {

@@ -4,6 +4,7 @@
 #include "features/forge/Forge.h"
 #include "model/Descriptions.h"
 #include "model/User.h"
+#include "ui/Rewards.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 
@@ -31,9 +32,9 @@ std::string mainAttribute(const ConfigData& cfg, const EquipRow& suit) {
 }
 
 std::string stoneCosts(const ConfigData& cfg, const SuitCostRow& cost) {
-    return fmt::format("{}*{} {}*{} {}*{}", cfg.getItemName(ItemId::redSuitStone), cost.red,
-                       cfg.getItemName(ItemId::yellowSuitStone), cost.yellow,
-                       cfg.getItemName(ItemId::blueSuitStone), cost.blue);
+    return fmt::format("{}  {}  {}", UICommon::countedName(cfg.getItemName(ItemId::redSuitStone), cost.red),
+                       UICommon::countedName(cfg.getItemName(ItemId::yellowSuitStone), cost.yellow),
+                       UICommon::countedName(cfg.getItemName(ItemId::blueSuitStone), cost.blue));
 }
 
 class EquipSuitSelect final : public Dialog<route::EquipSuitSelect> {

@@ -3,6 +3,7 @@
 #include "features/forge/Forge.h"
 #include "features/forge/GemCommands.h"
 #include "model/Model.h"
+#include "ui/Rewards.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 
@@ -39,7 +40,7 @@ class GemUp final : public Dialog<route::GemUp> {
 
         const Whole owned = game.model.inventory.getItemCount(gem), needed = gem_ ? gem_->count : 0;
         ui.setText("Label_expend1",
-                   name + "*" + std::to_string(needed) + _TEXT("(当前拥有:") + std::to_string(owned) + ")")
+                   UICommon::countedName(name, needed) + _TEXT("(当前拥有:") + std::to_string(owned) + ")")
             .setColor(owned >= needed ? UICommon::Purple : UICommon::Red);
 
         ui.setText("lbl_nowInfo", _TEXT("当前属性：{1}", description(gem)));

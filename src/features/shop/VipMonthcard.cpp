@@ -1,5 +1,6 @@
 // The two month cards: what each gives a day, the days left on each, and their store purchase.
 #include "contracts/shop.h"
+#include "core/TimeText.h"
 #include "features/shop/Commands.h"
 #include "features/shop/Shop.h"
 #include "platform/Platform.h"
@@ -50,7 +51,7 @@ class VipMonthcard final : public Dialog<route::VipMonthcard> {
             ui.setVisible("lbl_left" + number, daysLeft != 0);
             ui.setVisible("lbl_lefttime" + number, daysLeft != 0);
             ui.setVisible("img_hasbuy" + number, daysLeft != 0);
-            ui.setText("lbl_lefttime" + number, _TEXT("{1}天", daysLeft));
+            ui.setText("lbl_lefttime" + number, UICommon::dayCount(daysLeft));
             ui.image("month_item" + number)
                 .setPicture(fmt::format("res/item/{}.png", firstCardPicture + card));
         }
