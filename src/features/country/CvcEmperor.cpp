@@ -3,6 +3,7 @@
 #include "features/country/Commands.h"
 #include "features/country/Country.h"
 #include "features/country/Reigns.h"
+#include "ui/FittedHeight.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -13,6 +14,7 @@ class CvcEmperor final : public Dialog<route::CvcEmperor> {
 
     void create() override {
         loadLayout("res/ui/cvc_emperor.json");
+        fitted_.emplace(ui["pnl_body"], ui["svc_emperor"]);
         onClickAsk("btn_get", command::PrayKingInfo{},
                    [this](const EmperorWorship& info) { game.dialogs.showDialog(route::CvcSalary{info}); });
         onClickAsk("btn_found", command::GetKvkInfo{}, [this](const command::EventInfo& info) {
@@ -20,7 +22,11 @@ class CvcEmperor final : public Dialog<route::CvcEmperor> {
         });
     }
 
-    void onShow(const Route& emperors) override { showReigns(ui.list("svc_emperor"), emperors.emperors); }
+    void onShow(const Route& emperors) override {
+        showReigns(ui, ui.list("svc_emperor"), *fitted_, emperors.emperors);
+    }
+
+    std::optional<FittedHeight> fitted_;
 };
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "features/country/Record.h"
 #include "features/country/Regicide.h"
 #include "model/User.h"
+#include "ui/EmptyList.h"
+#include "ui/FittedHeight.h"
 #include "ui/SuitActivation.h"
 #include "ui/Toolkit.h"
 
@@ -39,6 +41,7 @@ class CvcRegicide final : public Dialog<route::CvcRegicide> {
 
     void create() override {
         loadLayout("res/ui/cvc_regicide.json");
+        fitted_.emplace(ui["pnl_body"], ui["list_threat"]);
         closeOnClick("btn_close1");
         helpOnClick(HelpTopic::helpCvcRegicide);
         onClick("btn_join", [this] { signUp(); });
@@ -149,6 +152,11 @@ class CvcRegicide final : public Dialog<route::CvcRegicide> {
                 cells.image("img_iswin").setPicture(look.mark);
         });
         list.scrollToStart();
+        showWhetherEmpty(ui, entries.empty());
+        if (entries.empty())
+            fitted_->fitAround(ui["pnl_empty"]);
+        else
+            fitted_->fit(list.innerSize().height);
     }
 
     void signUp() {
@@ -174,6 +182,7 @@ class CvcRegicide final : public Dialog<route::CvcRegicide> {
     }
 
     Value replay_ = Value::parse("[]");
+    std::optional<FittedHeight> fitted_;
     bool signUpOpen_ = false;
 };
 

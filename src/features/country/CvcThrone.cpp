@@ -5,6 +5,7 @@
 #include "features/country/Members.h"
 #include "features/country/Record.h"
 #include "features/country/Reigns.h"
+#include "ui/FittedHeight.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -15,6 +16,7 @@ class CvcThrone final : public Dialog<route::CvcThrone> {
 
     void create() override {
         loadLayout("res/ui/cvc_throne.json");
+        fitted_.emplace(ui["pnl_body"], ui["svc_throne"]);
         onClickAsk("btn_get", command::GetMoneyInfo{},
                    [this](const SalaryInfo& info) { game.dialogs.showDialog(route::CvcSalary{info}); });
         onClickAsk("btn_found", command::GetVsKingInfo{}, [this](const command::EventInfo& info) {
@@ -25,9 +27,10 @@ class CvcThrone final : public Dialog<route::CvcThrone> {
 
     void onShow(const Route& throne) override {
         ui.setText("lbl_name", _TEXT("{1}王鼎铭文", throne.countryName));
-        showReigns(ui.list("svc_throne"), {});
-        ask(command::KingInfo{},
-            [this](const std::vector<Reign>& kings) { showReigns(ui.list("svc_throne"), kings); });
+        showReigns(ui, ui.list("svc_throne"), *fitted_, {});
+        ask(command::KingInfo{}, [this](const std::vector<Reign>& kings) {
+            showReigns(ui, ui.list("svc_throne"), *fitted_, kings);
+        });
     }
 
     // The button waits for the list, so that it cannot be fetched twice.
@@ -46,6 +49,8 @@ class CvcThrone final : public Dialog<route::CvcThrone> {
             },
             {.onFailure = [this] { ui.button("btn_findMember").setTouchable(true); }});
     }
+
+    std::optional<FittedHeight> fitted_;
 };
 
 } // namespace
