@@ -99,7 +99,7 @@ TEST_F(EventDraws, AWheelSpinStopsInTheWonSectorAndASpinClosedHalfwayIsCreditedO
 TEST_F(EventDraws, WithoutTokensTheWheelAsksForDiamondsAndRefusesPastItsSpins) {
     answerNext(player, "Act12Info", "[1, 0, 7150, 0, 29, 3600]");
     open(12);
-    EXPECT_EQ(player.text("lbl_getzongziTime"), "0m");
+    EXPECT_EQ(player.text("lbl_getzongziTime"), "<1m");
     player.tap("btn_lot");
     EXPECT_TRUE(player.sees("Spend 30 diamonds on one spin of the wheel?"));
     player.tap("btn_yes");

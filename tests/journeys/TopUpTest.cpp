@@ -149,7 +149,7 @@ TEST_F(TopUp, APaymentReachesTheFirstDayOfTheTopUpRewardsWhichIsClaimedOnce) {
     EXPECT_TRUE(player.toasted("Claimed!"));
     EXPECT_EQ(user().ug, diamonds + 50);
     EXPECT_EQ(user().ucoin, gold + 20000);
-    EXPECT_EQ(firstRow().label("lbl_day").text(), "Top up on 2 days to receive:");
+    EXPECT_EQ(firstRow().label("lbl_day").text(), "Top-up day 2 rewards:");
     EXPECT_FALSE(firstRow()["btn_getreward"].isShown());
     expectInStepWithServer(player);
 }
