@@ -182,7 +182,7 @@ TEST_F(ClubLife, AtVip0TheCapsHintShowsAfterTheSecondWorship) {
 TEST_F(Interception, TheFirstTripIsCollectedAfterTwoHoursAndAWonInterceptionUsesATry) {
     ASSERT_EQ(club().myClubId(), wolfFang);
     player.tap("btn_Escort");
-    EXPECT_EQ(player.text("btn_begin"), "Start the Caravan");
+    EXPECT_EQ(player.text("btn_begin"), "Send Caravan");
     player.tap("btn_begin");
     EXPECT_EQ(player.text("lbl_time"), "Escorting trip 1");
     player.wait(static_cast<double>(Caravan::tripSeconds) + 2);

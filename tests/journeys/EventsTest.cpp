@@ -115,7 +115,7 @@ TEST_F(Events, BannersLeadToTheirScreensAndTheUnknownOnesNowhere) {
     openList();
     ASSERT_EQ(list().rowCount(), 4);
     EXPECT_EQ(player.game().user.paygift, 0);
-    EXPECT_EQ(caption(0), "Opens in 0m");
+    EXPECT_EQ(caption(0), "Opens in <1m");
 
     // Closed, an event number without a dialog, a banner without an action.
     player.forgetCommands();

@@ -94,7 +94,7 @@ TEST(Friends, TwoPlayersBecomeFriendsAndTalkInTheirOwnConversationOnly) {
     ash.tap("btn_mail");
     const Whole fromBree = Value(ash.ask("getMail"))[2][1]["mid"].whole();
     const std::string letter = fmt::format("mail_{}/", fromBree);
-    EXPECT_EQ(ash.text(letter + "txt_content"), fmt::format("From {}, 0m ago\n{}\n", breeName, note));
+    EXPECT_EQ(ash.text(letter + "txt_content"), fmt::format("From {}, <1m ago\n{}\n", breeName, note));
     ash.tap(letter + "btn_friend");
     EXPECT_EQ(ash.text("lbl_title"), "Mail to " + breeName);
     ash.fillIn("TextField_message", "See you there");

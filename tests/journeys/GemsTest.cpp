@@ -44,10 +44,10 @@ TEST_F(Gems, GemBagsAndOreBecomeGemsThatAreUpgradedInTheBag) {
 
     const Whole rubies = game().model.inventory.getItemCount(ruby);
     tapAll({fmt::format("cell_item_{}", ruby), "btn_gem"});
-    EXPECT_EQ(player.text("Label_expend1"), fmt::format("Lv.1 Ruby*2 (you have {})", rubies));
+    EXPECT_EQ(player.text("Label_expend1"), fmt::format("Lv.1 Ruby ×2 (you have {})", rubies));
     EXPECT_EQ(player.text("lbl_nextInfo"), "Next level: Attack +20");
     player.tap("btn_up");
-    EXPECT_EQ(player.text("Label_expend1"), fmt::format("Lv.1 Ruby*2 (you have {})", rubies - 2));
+    EXPECT_EQ(player.text("Label_expend1"), fmt::format("Lv.1 Ruby ×2 (you have {})", rubies - 2));
     EXPECT_EQ(player.widget("Label_expend1").color(), UICommon::Red);
     EXPECT_THAT(player.sent("upGemZr"), ElementsAre(R"(["101"])"));
     player.tap("btn_close");

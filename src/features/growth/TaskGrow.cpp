@@ -134,7 +134,8 @@ class TaskGrow final : public Dialog<route::TaskGrow> {
         bonusClaimable_ = bonus.isClaimable();
         UICommon::setClaimState(ui.button("btn_get"), bonusClaimable_ ? UICommon::ClaimState::claimable
                                                                       : UICommon::ClaimState::notReached);
-        ui.button("btn_get").setEnabled(true);
+        // Not reached, it looks so, and a tap still says why.
+        ui.button("btn_get").setEnabled(true).setLooksDisabled(!bonusClaimable_);
         ui.setText("lbl_nextTask",
                    _TEXT("完成{1}个任务可额外领取：{2}", counts_.all, bonusText(game.cfg, bonus.gift)));
     }
