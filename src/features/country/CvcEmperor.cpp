@@ -3,6 +3,7 @@
 #include "features/country/Commands.h"
 #include "features/country/Country.h"
 #include "features/country/Reigns.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -14,9 +15,9 @@ class CvcEmperor final : public Dialog<route::CvcEmperor> {
     void create() override {
         loadLayout("res/ui/cvc_emperor.json");
         onClickAsk("btn_get", command::PrayKingInfo{},
-                   [this](const EmperorWorship& info) { game.dialogs.showDialog(route::CvcSalary{info}); });
+                   [this](const EmperorWorship& info) { dialogs().showDialog(route::CvcSalary{info}); });
         onClickAsk("btn_found", command::GetKvkInfo{}, [this](const command::EventInfo& info) {
-            game.dialogs.showDialog(route::CvcCourse{info.payload});
+            dialogs().showDialog(route::CvcCourse{info.payload});
         });
     }
 

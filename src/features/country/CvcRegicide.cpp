@@ -7,6 +7,7 @@
 #include "features/country/Record.h"
 #include "features/country/Regicide.h"
 #include "model/User.h"
+#include "ui/Game.h"
 #include "ui/SuitActivation.h"
 #include "ui/Toolkit.h"
 
@@ -43,7 +44,7 @@ class CvcRegicide final : public Dialog<route::CvcRegicide> {
         helpOnClick(HelpTopic::helpCvcRegicide);
         onClick("btn_join", [this] { signUp(); });
         onClick("btn_back", [this] {
-            game.dialogs.showDialog(route::CvcReplay{replay_, EventReplayKind::generalsChallenge});
+            dialogs().showDialog(route::CvcReplay{replay_, EventReplayKind::generalsChallenge});
         });
     }
 
@@ -163,7 +164,7 @@ class CvcRegicide final : public Dialog<route::CvcRegicide> {
     void join(bool activated) {
         const auto keepActivation = [this, activated](const Value&) {
             if (activated)
-                ++game.user.isSuitActivating;
+                ++user().isSuitActivating;
         };
         ask(command::JoinVsKing{activated},
             [this](const Done&) {

@@ -5,6 +5,7 @@
 #include "features/country/Members.h"
 #include "features/country/Record.h"
 #include "features/country/Reigns.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -16,9 +17,9 @@ class CvcThrone final : public Dialog<route::CvcThrone> {
     void create() override {
         loadLayout("res/ui/cvc_throne.json");
         onClickAsk("btn_get", command::GetMoneyInfo{},
-                   [this](const SalaryInfo& info) { game.dialogs.showDialog(route::CvcSalary{info}); });
+                   [this](const SalaryInfo& info) { dialogs().showDialog(route::CvcSalary{info}); });
         onClickAsk("btn_found", command::GetVsKingInfo{}, [this](const command::EventInfo& info) {
-            game.dialogs.showDialog(route::CvcRegicide{info.payload});
+            dialogs().showDialog(route::CvcRegicide{info.payload});
         });
         onClick("btn_findMember", [this] { showMembers(); });
     }
@@ -35,14 +36,14 @@ class CvcThrone final : public Dialog<route::CvcThrone> {
         MemberCache& cache = memberCacheOf(game);
         const int cid = countryRecordOf(game).cid;
         if (!cache.needsFetch(cid))
-            return game.dialogs.showDialog(route::CvcMemberView{});
+            return dialogs().showDialog(route::CvcMemberView{});
         Button& button = ui.button("btn_findMember");
         button.setTouchable(false);
         ask(command::GetCountryListNew{},
             [this, cid, &cache](const std::vector<CountryMemberEntry>& members) {
                 ui.button("btn_findMember").setTouchable(true);
                 cache.replace(cid, members);
-                game.dialogs.showDialog(route::CvcMemberView{});
+                dialogs().showDialog(route::CvcMemberView{});
             },
             {.onFailure = [this] { ui.button("btn_findMember").setTouchable(true); }});
     }

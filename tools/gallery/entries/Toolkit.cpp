@@ -1,3 +1,4 @@
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 #include "core/ErrorReporter.h"
 #include "engine/layout/Layouts.h"
