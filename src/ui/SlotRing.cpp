@@ -83,11 +83,10 @@ void SlotRing::canGoDetail(int slot) {
     if (!piece)
         return;
     dialogs().showDialog(route::EquipDetail{.equip = *piece,
-                                               .isNew = model().marks.isNew(wearer_, slot),
-                                               .doSetEquipCallback = guard([this, wearer = wearer_, slot] {
-                                                   contract<BagContract>().doOpenSelectEquip(wearer,
-                                                                                                  slot);
-                                               })});
+                                            .isNew = model().marks.isNew(wearer_, slot),
+                                            .doSetEquipCallback = guard([this, wearer = wearer_, slot] {
+                                                contract<BagContract>().doOpenSelectEquip(wearer, slot);
+                                            })});
 }
 
 void SlotRing::XiLianGuid(const WearOrder& order, Whole powerChange) {
@@ -99,7 +98,7 @@ void SlotRing::XiLianGuid(const WearOrder& order, Whole powerChange) {
         countHintAnswered();
     };
     alerts().yesno(_TEXT("装备洗炼"), plainMessage(_TEXT("换更好的装备战力却下降了,快去洗炼试试")),
-                      guard(showPiece), _TEXT("前往"), guard([this] { countHintAnswered(); }));
+                   guard(showPiece), _TEXT("前往"), guard([this] { countHintAnswered(); }));
 }
 
 void SlotRing::countHintAnswered() {

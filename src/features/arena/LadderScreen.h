@@ -31,13 +31,13 @@ class LadderScreen : public Fights<Screen<RouteType>> {
 protected:
     using Base = Fights<Screen<RouteType>>;
     using Base::ask;
-    using Base::fight;
     using Base::dialogs;
+    using Base::fight;
     using Base::game;
-    using Base::user;
     using Base::onClick;
     using Base::toast;
     using Base::ui;
+    using Base::user;
     using ExchangeReply = ReplyOf<typename Ladder::Exchange>;
 
 public:

@@ -104,9 +104,8 @@ class BagSelect final : public Dialog<route::BagSelect> {
             row.setText("btn_sell", _TEXT("使 用"));
         onClick(
             row.setVisible("btn_sell", true), [this, eid = piece.eid] { choose(eid); }, chooseSound);
-        row.setVisible("img_thebest",
-                       wears && list().rowCount() == 1 &&
-                           equipCompare(cfg(), &piece, user().findEquip(choice_.curEquip)));
+        row.setVisible("img_thebest", wears && list().rowCount() == 1 &&
+                                          equipCompare(cfg(), &piece, user().findEquip(choice_.curEquip)));
     }
 
     void setUpTick(const WidgetDelegate& row, const EquipRecord& piece) {

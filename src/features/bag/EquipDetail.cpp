@@ -128,9 +128,8 @@ class EquipDetail final : public Dialog<route::EquipDetail> {
             return toast(_TEXT("装备已锁定，请解锁再出售"));
         sound().playEffect("coin");
         const auto send = [this, eid = equip().eid] {
-            sendCommandAlert("sellEquip", {eid}, [this, eid](const Value& reply) {
-                model().inventory.doSellEquip(eid, reply);
-            });
+            sendCommandAlert("sellEquip", {eid},
+                             [this, eid](const Value& reply) { model().inventory.doSellEquip(eid, reply); });
         };
         if (equip().star >= Quality::orange)
             confirm(_TEXT("卖出装备"), _TEXT("确定卖出橙装吗？"), send);

@@ -58,8 +58,8 @@ class ClubManage final : public Dialog<route::ClubManage> {
         const ClubRecord* club = membershipOf(game).club();
         close();
         dialogs().showDialog(route::ClubSet{.mode = route::ClubSet::Mode::minimumPower,
-                                               .text = _TEXT("请输入战力数值"),
-                                               .cid = club ? club->cid : 0});
+                                            .text = _TEXT("请输入战力数值"),
+                                            .cid = club ? club->cid : 0});
     }
 
     void setNotice() {

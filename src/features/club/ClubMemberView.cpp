@@ -148,14 +148,14 @@ class ClubMemberView final : public Dialog<route::ClubMemberView> {
     // The card opens whatever the server answers, for a computer-run member too: he may be managed.
     void openCard(const ClubMemberEntry& member) {
         const bool club = type_ == Type::club;
-        ask(command::GetMemberCard{{member.uid}}, [this, member,
-                                                   club](const command::GetMemberCard::Reply& reply) {
-            dialogs().showSubDialog(this, route::PvpDetail{.uid = member.uid,
-                                                              .mode = club ? route::PvpDetail::Mode::club
-                                                                           : route::PvpDetail::Mode::plain,
-                                                              .reply = reply.payload,
-                                                              .member = club ? member.raw : Value{}});
-        });
+        ask(command::GetMemberCard{{member.uid}},
+            [this, member, club](const command::GetMemberCard::Reply& reply) {
+                dialogs().showSubDialog(this, route::PvpDetail{.uid = member.uid,
+                                                               .mode = club ? route::PvpDetail::Mode::club
+                                                                            : route::PvpDetail::Mode::plain,
+                                                               .reply = reply.payload,
+                                                               .member = club ? member.raw : Value{}});
+            });
     }
 
     void closeAndRedraw() {

@@ -89,10 +89,10 @@ class GvgResult final : public Fights<Dialog<route::GvgResult>> {
         ask(command::GetGvglog{round.logid},
             [this, own, other, number](const command::GetGvglog::Reply& reply) {
                 dialogs().showSubDialog(this, route::GvgResultInfo{.report = reply.report,
-                                                                      .firstName = own,
-                                                                      .secondName = other,
-                                                                      .teamId = gid_,
-                                                                      .round = number});
+                                                                   .firstName = own,
+                                                                   .secondName = other,
+                                                                   .teamId = gid_,
+                                                                   .round = number});
             });
     }
 

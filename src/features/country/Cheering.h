@@ -50,7 +50,7 @@ protected:
             askFirst_ = false;
         this->ask(command, [this, labels, command](const CheerBonusList& after) {
             this->messages().showMessageNode(this->ui[labels.button], cheeredText(command), UICommon::Gold,
-                                                floatingTextSize);
+                                             floatingTextSize);
             ++cheersUsed_;
             paintFreeCheers(this->ui.label("lbl_freeNum"), cheersUsed_, this->user().ulv);
             for (const std::string_view pattern : labels.recoloured)

@@ -41,8 +41,7 @@ class DarkTower final : public Fights<Screen<route::DarkTower>>, public DarkTowe
         onClickAsk("btn_head", command::GetAvengeInfo{}, [this](const command::GetAvengeInfo::Reply& reply) {
             dialogs().showDialog(route::DarkRevenge{reply.payload});
         });
-        onClick("btn_help",
-                [this] { contract<GuideContract>().showHelp(HelpTopic::helpDarkTower, this); });
+        onClick("btn_help", [this] { contract<GuideContract>().showHelp(HelpTopic::helpDarkTower, this); });
     }
 
     void onShow(const Route& opening) override {
@@ -198,8 +197,8 @@ class DarkTower final : public Fights<Screen<route::DarkTower>>, public DarkTowe
             return darktower::paintBeaten(ui, _TEXT("一大波小怪"), _TEXT("一大波小怪尸体"),
                                           darktower::monstersHead);
         case Foe::boss:
-            return darktower::paintBeaten(ui, darktower::bossName(cfg(), id),
-                                          darktower::bossLine(cfg(), id), darktower::bossHead);
+            return darktower::paintBeaten(ui, darktower::bossName(cfg(), id), darktower::bossLine(cfg(), id),
+                                          darktower::bossHead);
         }
     }
 

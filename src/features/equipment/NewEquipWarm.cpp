@@ -58,9 +58,9 @@ class NewEquipWarm final : public Dialog<route::NewEquipWarm> {
             screen->bagSelect(piece.wearer);
         awaitedWear_.renew();
         model().events.wearDone.connect(awaitedWear_, guard([this, forHero](const WearOrder& order) {
-                                               if (order.forHero() == forHero)
-                                                   askNext();
-                                           }));
+                                            if (order.forHero() == forHero)
+                                                askNext();
+                                        }));
         contract<BagContract>().doOpenSelectEquip(piece.wearer, piece.slot);
         model().marks.clear(piece.wearer, piece.slot);
     }

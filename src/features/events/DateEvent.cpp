@@ -98,7 +98,7 @@ class DateEvent final : public EventDialog<route::Activity17> {
     void dated(int choice, const command::Act17Reward::Reply& reply) {
         veil();
         messages().showMessageNode(ui["Label_20"], reaction(choice, reply.affection - affection_),
-                                      reactionColor, reactionSize);
+                                   reactionColor, reactionSize);
         showAffection(reply.affection, reply.coins);
         ui["btn_dongqing"].setTouchable(reply.affection >= festival::fullAffection);
         nameGifts(reply.rewards);

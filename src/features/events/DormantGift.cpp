@@ -114,8 +114,7 @@ class Gift final : public Dialog<route::Gift> {
         if (reward.itemid <= 0)
             return;
         const Rgb nameColor = reward.itemid == ItemId::diamonds ? diamondsColor : itemColor;
-        runs.push_back(
-            RTE(_TEXT("{1}*", UICommon::itemName(cfg(), reward.itemid)), rewardSize, nameColor));
+        runs.push_back(RTE(_TEXT("{1}*", UICommon::itemName(cfg(), reward.itemid)), rewardSize, nameColor));
         runs.push_back(RTE(fmt::format("{} ", reward.count), rewardSize, countColor));
     }
 

@@ -85,7 +85,7 @@ class DrawEvent final : public EventDialog<route::Activity10> {
                         setFree(false);
                     else
                         messages().showMessageNode(ui[button], _TEXT(price), UICommon::Gold,
-                                                      floatingPriceSize);
+                                                   floatingPriceSize);
                     announce(drawn);
                 });
             };

@@ -27,8 +27,8 @@ class RankingEvent : public EventDialog<typename Ranking::Route> {
 protected:
     using Base = EventDialog<typename Ranking::Route>;
     using Base::game;
-    using Base::user;
     using Base::ui;
+    using Base::user;
     using Entry = typename Ranking::Entry;
     using Record = RankingRecord<Entry>;
 

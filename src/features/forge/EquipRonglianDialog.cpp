@@ -26,8 +26,7 @@ class EquipRonglianDialog final : public Dialog<route::EquipRonglianDialog> {
                 .onSmelted = [this](const Smelting& smelting) { onSmelted(smelting); },
                 .onRefused = [this](const std::string& reason) { toast(_TEXT("熔炼失败： ") + reason); }});
         onClick("btn_ronglian", [this] { furnace_->doRonglian(/*withEffects=*/true); });
-        onClick("btn_auto_select",
-                [this] { furnace_->load(contract<BagContract>().pickRonglianEquip()); });
+        onClick("btn_auto_select", [this] { furnace_->load(contract<BagContract>().pickRonglianEquip()); });
         onClick("btn_newequip", [this] { dialogs().showSubDialog(this, route::EquipRonglianDazao{}); });
         onClick("btn_newsuit", [this] { dialogs().showSubDialog(this, route::EquipSuitSelect{}); });
         helpOnClick(HelpTopic::helpRonglian);

@@ -68,9 +68,8 @@ class EquipTeshuDazao final : public Dialog<route::EquipTeshuDazao> {
         for (const EquipRow* row : specialForgeOffer(cfg(), user().ulv, user().ujob))
             templates.push_back(row->eid);
         ListView& list = ui.list("list_equip");
-        list.showRows(templates, [this, kind](Node& row, int ceid) {
-            paintRow(row, cfg().cfg_equip.at(ceid), kind);
-        });
+        list.showRows(templates,
+                      [this, kind](Node& row, int ceid) { paintRow(row, cfg().cfg_equip.at(ceid), kind); });
         list.scrollToStart();
     }
 
@@ -99,7 +98,7 @@ class EquipTeshuDazao final : public Dialog<route::EquipTeshuDazao> {
         const std::string question = twofold ? _TEXT("打造双属性神器需要消耗{1}声望", price(kind))
                                              : _TEXT("打造新属性神器需要消耗{1}声望", price(kind));
         alerts().yesno(title, plainMessage(question), guard([this, ceid, kind] { forge(ceid, kind); }),
-                          _TEXT("打造"));
+                       _TEXT("打造"));
     }
 
     void forge(int ceid, Kind kind) {

@@ -63,8 +63,7 @@ class EquipTunshi final : public Dialog<route::EquipTunshi> {
     std::vector<EquipRecord> fodder() const {
         std::vector<EquipRecord> pieces;
         for (const Whole eid : shown_.fodder.value_or(std::vector<Whole>{}))
-            if (const EquipRecord* piece = user().findEquip(eid);
-                piece && std::ssize(pieces) < fodderSlots)
+            if (const EquipRecord* piece = user().findEquip(eid); piece && std::ssize(pieces) < fodderSlots)
                 pieces.push_back(*piece);
         return pieces;
     }

@@ -56,9 +56,9 @@ class GemUp final : public Dialog<route::GemUp> {
 
     void chooseAnother() {
         dialogs().showSubDialog(this, route::ItemSelect{{
-                                             .filter = ItemId::isGem,
-                                             .onSelect = guard([this](int gem) { choose(gem); }),
-                                         }});
+                                          .filter = ItemId::isGem,
+                                          .onSelect = guard([this](int gem) { choose(gem); }),
+                                      }});
     }
 
     void upgrade() {

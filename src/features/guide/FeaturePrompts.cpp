@@ -52,8 +52,8 @@ void NewActivityGuide::create() {
 }
 
 bool NewActivityGuide::mayShow(const Prompt& prompt) const {
-    return !tutorialRunning_() && !layer_->visible() &&
-           !contract<BattleContract>().overlay().isRunning() && user().ulv >= prompt.level;
+    return !tutorialRunning_() && !layer_->visible() && !contract<BattleContract>().overlay().isRunning() &&
+           user().ulv >= prompt.level;
 }
 
 void NewActivityGuide::show() {

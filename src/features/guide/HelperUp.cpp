@@ -131,8 +131,7 @@ constexpr Suggestion suggestions[] = {
 };
 
 void HelperUp::onShow(const Route&) {
-    const StrengthAdvice advice(user(), cfg(),
-                                model().inventory.getItemCount(ItemId::strengtheningStone));
+    const StrengthAdvice advice(user(), cfg(), model().inventory.getItemCount(ItemId::strengtheningStone));
     std::vector<const Suggestion*> listed;
     for (const Suggestion& suggestion : suggestions)
         if (advice.offers(suggestion.advice))

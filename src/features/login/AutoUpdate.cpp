@@ -35,8 +35,8 @@ void AutoUpdate::doGetServerInfo() {
         offerRetry();
     };
     commands().doSend(serverlistQuery(game), {},
-                         guard([this](const std::string& text) { onServerInfo(text); }),
-                         {.onError = guard(onError)});
+                      guard([this](const std::string& text) { onServerInfo(text); }),
+                      {.onError = guard(onError)});
 }
 
 void AutoUpdate::onServerInfo(const std::string& text) {
@@ -48,7 +48,7 @@ void AutoUpdate::onServerInfo(const std::string& text) {
     if (info->newVersion.url.empty())
         return doUpdate();
     contract<Platform>().startNewVersionUpdate(info->newVersion.url, info->newVersion.force,
-                                                    guard([this] { doUpdate(); }));
+                                               guard([this] { doUpdate(); }));
 }
 
 void AutoUpdate::doUpdate() {
@@ -98,7 +98,7 @@ void AutoUpdate::onError(UpdateError error) {
                       quit);
 
     alerts().ok(_TEXT("更新错误"), plainMessage(_TEXT("⊙︿⊙发生错误 {1} ，请换个网络重新再试试！", code)),
-                   quit);
+                quit);
     sendErrorLog(log);
     enterLogin_(serverInfo_);
 }
@@ -106,7 +106,7 @@ void AutoUpdate::onError(UpdateError error) {
 // Neither a loading box nor a network alert may take the place of the update's own.
 void AutoUpdate::sendErrorLog(const Json& log) {
     commands().doSend(errorLogQuery(game), "msg=" + urlEncode(log.dump()), [](const std::string&) {},
-                         {.noShowLoading = true, .onError = [](CommandError, const std::string&) {}});
+                      {.noShowLoading = true, .onError = [](CommandError, const std::string&) {}});
 }
 
 void AutoUpdate::offerRetry() {

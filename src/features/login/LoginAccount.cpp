@@ -73,8 +73,8 @@ class LoginAccount final : public Dialog<route::LoginAccount> {
         showWaiting(true);
         errors().addSecret(password().text());
         commands().sendCommandG("loginAccount",
-                                   {contract<Platform>().platformName, name().text(), password().text()},
-                                   guard(onReply), {.onFailure = guard([this] { showWaiting(false); })});
+                                {contract<Platform>().platformName, name().text(), password().text()},
+                                guard(onReply), {.onFailure = guard([this] { showWaiting(false); })});
     }
 
     // The button tells at once that the tap was taken, and cannot be pressed twice.

@@ -31,8 +31,7 @@ class PetHecheng final : public Dialog<route::PetHecheng> {
     int mode() const { return tabs_.selected() + 1; }
 
     void showFragments() {
-        ui.setText("lbl_num",
-                   _TEXT("勋章碎片：{1}", model().inventory.getItemCount(ItemId::medalFragment)));
+        ui.setText("lbl_num", _TEXT("勋章碎片：{1}", model().inventory.getItemCount(ItemId::medalFragment)));
     }
 
     void showAuras() {

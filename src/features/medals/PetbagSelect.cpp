@@ -46,8 +46,7 @@ class PetbagSelect final : public Dialog<route::PetbagSelect> {
         if (choice_.fodder)
             return choice_.fodder->pet;
         const PartnerRecord* partner = model().partners.ofJob(choice_.job);
-        const MedalRecord* worn =
-            partner ? model().medals.worn(partner->partnerid, choice_.slot) : nullptr;
+        const MedalRecord* worn = partner ? model().medals.worn(partner->partnerid, choice_.slot) : nullptr;
         return worn ? std::optional(*worn) : std::nullopt;
     }
 

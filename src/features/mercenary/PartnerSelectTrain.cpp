@@ -115,8 +115,8 @@ class PartnerSelectTrain final : public Dialog<route::PartnerSelectTrain> {
         const Specialization effects = specializationEffects(growth, user().ulv);
         for (std::size_t value = 0; value < magic; ++value)
             row(value).setText("lbl_effect", _TEXT(looks[value].effect, numberText(effects[value])));
-        row(magic).setText("lbl_effect", _TEXT("佣兵等级{1}级额外提升{2}点魔法值", user().ulv,
-                                               numberText(effects[magic])));
+        row(magic).setText("lbl_effect",
+                           _TEXT("佣兵等级{1}级额外提升{2}点魔法值", user().ulv, numberText(effects[magic])));
     }
 
     void showChange(std::size_t index, double stored, double trained) const {

@@ -219,8 +219,7 @@ class SkyTower final : public BossScreen<route::SkyTower> {
     void onSaodangAll(const std::vector<FloorSweep>& floors) {
         std::vector<Runs> batches;
         for (const FloorSweep& floor : floors) {
-            creditPrize(model().inventory,
-                        {.equip = floor.prize.equip, .items = floor.knownItems(cfg())});
+            creditPrize(model().inventory, {.equip = floor.prize.equip, .items = floor.knownItems(cfg())});
             batches.push_back(floor.report(cfg()));
         }
         batches.push_back(plainMessage(_TEXT("so easy~\n")));

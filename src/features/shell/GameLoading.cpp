@@ -89,7 +89,8 @@ void GameLoading::startGuides() {
     const User& player = user();
     if (player.newPlayerGuideStage > 0 && player.newPlayerGuideStage < GuideContract::MAX_STAGE)
         contract<GuideContract>().startTutorial(contract<GameUI>().layer(Layer::newPlayerGuide));
-    if ((player.guideIndex > 0 && player.guideIndex <= lastLevelPrompt) || player.guideIndex2 <= lastPowerPrompt)
+    if ((player.guideIndex > 0 && player.guideIndex <= lastLevelPrompt) ||
+        player.guideIndex2 <= lastPowerPrompt)
         contract<GuideContract>().createPrompts(contract<GameUI>().layer(Layer::newActivityGuide));
 }
 

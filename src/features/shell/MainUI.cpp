@@ -96,7 +96,8 @@ void MainPage::wireOffers() {
         .dock(anchor::center);
 
     onClick("bmf_vip", [this] { dialogs().showDialog(route::Vip{}); });
-    onClick("btn_mcard", [this] { request("getMcardInfo", {}, opensDialog<route::VipMonthcard>(dialogs())); });
+    onClick("btn_mcard",
+            [this] { request("getMcardInfo", {}, opensDialog<route::VipMonthcard>(dialogs())); });
     onClick("btn_benefits", [this] {
         // Asks by the device, where the event list asks by the store.
         const int sign = contract<Platform>().native.target() == TargetPlatform::ios ? 1 : 0;
@@ -153,8 +154,8 @@ void MainPage::setBattleRate(double rate) {
 
 void MainPage::battleFinish(Whole coin, Whole exp) {
     const auto floatUp = [this](const std::string& gain) {
-        const bool covered = dialogs().isShowing() || alerts().isShowing() ||
-                             contract<ChatContract>().isWindowShown();
+        const bool covered =
+            dialogs().isShowing() || alerts().isShowing() || contract<ChatContract>().isWindowShown();
         if (screens().getCurUIName() == Route::name && !covered)
             messages().showMessageNode(ui["exp_back"], gain);
     };

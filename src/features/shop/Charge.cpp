@@ -77,8 +77,8 @@ class ChargeLarge final : public Dialog<route::ChargeLarge> {
         }
         const Whole diamonds = *amount * diamondsPerDollar;
         contract<Platform>().buyItem({.price = static_cast<double>(*amount),
-                                           .diamonds = std::to_string(diamonds),
-                                           .name = _TEXT("{1}钻石", diamonds)});
+                                      .diamonds = std::to_string(diamonds),
+                                      .name = _TEXT("{1}钻石", diamonds)});
     }
 };
 

@@ -96,8 +96,7 @@ class ShopUI final : public Screen<route::ShopUI> {
         const ShopGoods goods = ShopGoods::decode(goodsId);
         const ShopOffer offer{guard([this, goodsId] { buy(goodsId, Counter::card); })};
         if (goods.isItem)
-            dialogs().showDialog(
-                route::ItemDetail{.itemid = goods.ceid, .offer = offer, .count = goods.num});
+            dialogs().showDialog(route::ItemDetail{.itemid = goods.ceid, .offer = offer, .count = goods.num});
         else
             dialogs().showDialog(
                 route::EquipBriefDetail{.ceid = goods.ceid, .star = goods.star, .offer = offer});
@@ -115,7 +114,7 @@ class ShopUI final : public Screen<route::ShopUI> {
                 const Receipt receipt = Receipt::from(reply[2]);
                 receive(receipt.goods);
                 model().inventory.reduceItem(receipt.inDiamonds ? ItemId::diamonds : ItemId::gold,
-                                                receipt.price);
+                                             receipt.price);
                 if (counter == Counter::grid)
                     announcePayment(receipt);
                 afterPurchase(goodsId, reply[3].whole(), counter == Counter::grid ? receipt.spending() : 1);

@@ -28,9 +28,8 @@ class SkillNew final : public Dialog<route::SkillNew> {
     }
 
     void showSkills(std::vector<LearnedSkill> skills) {
-        std::erase_if(skills, [this](const LearnedSkill& skill) {
-            return !cfg().cfg_skill.contains(skill.skillid);
-        });
+        std::erase_if(skills,
+                      [this](const LearnedSkill& skill) { return !cfg().cfg_skill.contains(skill.skillid); });
         skills_ = std::move(skills);
         ui.list("list").showRows(static_cast<int>(skills_.size()),
                                  [this](Node& row, int index) { paintRow(row, skills_.at(index)); });

@@ -265,8 +265,8 @@ class Friend final : public Dialog<route::Friend>, public FriendView {
                             RTE(friends().selectedName(), 30, onLineColor),
                             RTE(_TEXT("解除好友关系吗"), 25, UICommon::White)};
         alerts().yesno(_TEXT("删除好友"), question, guard([this, uid = friends().selected()] {
-                              ask(command::DelFriend{uid}, [this, uid](const Done&) { deleted(uid); });
-                          }));
+                           ask(command::DelFriend{uid}, [this, uid](const Done&) { deleted(uid); });
+                       }));
     }
 
     void deleted(Whole uid) {

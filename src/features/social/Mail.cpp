@@ -226,8 +226,8 @@ class Mail final : public Dialog<route::Mail> {
         if (reply.stones > 0)
             toast(_TEXT("获得强化石 *") + std::to_string(reply.stones));
         for (const RewardEntry& reward : reply.items) {
-            const std::string name = reward.equip ? UICommon::rewardName(cfg(), reward)
-                                                  : UICommon::itemName(cfg(), reward.itemid);
+            const std::string name =
+                reward.equip ? UICommon::rewardName(cfg(), reward) : UICommon::itemName(cfg(), reward.itemid);
             toast(_TEXT("获得物品 {1} *{2}", name, reward.count));
         }
     }

@@ -70,9 +70,10 @@ class PlayerInfo final : public Dialog<route::PlayerInfo> {
         UICommon::loadExternalTexture(ui.image("img_head"), getUserHeadImg(player.ujob, player.usex));
         ui.setText("lbl_name", player.uname);
         ui.setText("lbl_id", _TEXT("我的ID： {1}", player.uid));
-        ui.setText("lbl_exp", player.ulv == highestLevel ? _TEXT("经验：已满级")
-                                                       : _TEXT("经验：{1}/{2}", player.uexp - player.ulvExpMin,
-                                                               player.ulvExpMax - player.ulvExpMin));
+        ui.setText("lbl_exp", player.ulv == highestLevel
+                                  ? _TEXT("经验：已满级")
+                                  : _TEXT("经验：{1}/{2}", player.uexp - player.ulvExpMin,
+                                          player.ulvExpMax - player.ulvExpMin));
         ui.setText("lbl_lv", _TEXT("等级： {1} 级", player.ulv));
         ui.setText("lbl_job", _TEXT("职业： {1}", ConfigData::getJobName(player.ujob)));
         ui.setText("lbl_vip", _TEXT("VIP等级： VIP{1}", player.vip));
@@ -109,9 +110,9 @@ class PlayerInfo final : public Dialog<route::PlayerInfo> {
 
     void rename() {
         dialogs().showDialog(route::PlayerRename{user().uname, guard([this](const std::string& name) {
-                                                        ui.setText("btn_rename", _TEXT("改名"));
-                                                        ui.setText("lbl_name", name);
-                                                    })});
+                                                     ui.setText("btn_rename", _TEXT("改名"));
+                                                     ui.setText("lbl_name", name);
+                                                 })});
     }
 };
 

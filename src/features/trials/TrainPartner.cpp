@@ -103,9 +103,9 @@ private:
         constexpr double delay = 0.5;
         const auto showHistory = [this](Runs history) {
             dialogs().showDialog(route::InfoDialogDelay{.title = _TEXT("历史记录"),
-                                                           .batches = {std::move(history)},
-                                                           .delay = delay,
-                                                           .okText = _TEXT("懒得看了")});
+                                                        .batches = {std::move(history)},
+                                                        .delay = delay,
+                                                        .okText = _TEXT("懒得看了")});
         };
         ask(command::GetHelpInfo{},
             [this, showHistory](const command::GetHelpInfo::Reply& helps) {

@@ -50,8 +50,7 @@ class Petvpet final : public Fights<Screen<route::Petvpet>> {
             dialogs().showDialog(route::PvpRank{route::PvpRank::Kind::petvpet, listing.payload});
         });
         onClickAsk("btn_replay", command::GetPetHistoryList{}, [this](const command::WarListing& listing) {
-            dialogs().showDialog(
-                route::PvpReplayList{route::PvpReplayList::Kind::petvpet, listing.payload});
+            dialogs().showDialog(route::PvpReplayList{route::PvpReplayList::Kind::petvpet, listing.payload});
         });
         onClickAsk("btn_order", command::LookMyPet{}, [this](const command::LineUp& lineUp) {
             dialogs().showDialog(route::PetOrder{lineUp.record, true});

@@ -1,9 +1,9 @@
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 #include "core/ErrorReporter.h"
 #include "engine/layout/Layouts.h"
 #include "engine/scene/Stage.h"
 #include "tools/gallery/Entries.h"
+#include "ui/Game.h"
 
 namespace kestrel {
 namespace {

@@ -90,9 +90,8 @@ Rect BattlePage::visibleRect() const {
 void BattlePage::showBattleOpening() {
     searchView_->hide();
     Effect::showTransition(ui["Panel_fighting"], stage().gameSize());
-    replay_->debug.attachToIdlePage(ui["Image_map"], cfg(), [this] {
-        return loop().fighting() ? &loop().fighting()->field() : nullptr;
-    });
+    replay_->debug.attachToIdlePage(
+        ui["Image_map"], cfg(), [this] { return loop().fighting() ? &loop().fighting()->field() : nullptr; });
 }
 
 void BattlePage::showBattleEnd(const std::optional<ResultData>& result) {

@@ -80,8 +80,7 @@ void OverlayPage::showLabels(BattleType type, int mapId, const Fighting& fightin
     ui.setText("Label_map", "");
     ui.setText("Label_bossName", "");
     if (inStages || BattleProtocol::isVsBoss(type)) {
-        const std::string place =
-            type == BattleType::PVT ? eliteFloorName(mapId) : cfg().getMapName(mapId);
+        const std::string place = type == BattleType::PVT ? eliteFloorName(mapId) : cfg().getMapName(mapId);
         ui.setText("Label_map", _TEXT("地图: {1}", place));
     }
     if (inStages)
