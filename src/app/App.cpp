@@ -11,6 +11,7 @@
 #include "engine/layout/Layouts.h"
 #include "model/Model.h"
 #include "platform/Platform.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

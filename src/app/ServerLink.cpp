@@ -4,6 +4,7 @@
 #include "engine/layout/Layouts.h"
 #include "engine/scene/Stage.h"
 #include "platform/Platform.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

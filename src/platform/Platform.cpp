@@ -2,6 +2,7 @@
 
 #include "core/Config.h"
 #include "engine/Engine.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

@@ -3,6 +3,7 @@
 #include "contracts/TextDialogs.h"
 #include "contracts/login.h"
 #include "platform/Platform.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

@@ -2,6 +2,7 @@
 #include "model/User.h"
 #include "platform/PhoneAdapter.h"
 #include "platform/Platform.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

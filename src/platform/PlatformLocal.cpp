@@ -1,6 +1,7 @@
 // The desktop: the account dialog stands in for a platform account, and there is no store.
 #include "contracts/login.h"
 #include "platform/Platform.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

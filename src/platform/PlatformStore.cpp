@@ -2,6 +2,7 @@
 #include "contracts/GameUI.h"
 #include "model/User.h"
 #include "platform/Platform.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

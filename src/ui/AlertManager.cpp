@@ -3,6 +3,7 @@
 #include "engine/layout/Layouts.h"
 #include "engine/scene/Stage.h"
 #include "ui/DialogManager.h"
+#include "ui/Game.h"
 #include "ui/ZOrder.h"
 
 namespace kestrel {

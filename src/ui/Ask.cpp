@@ -3,6 +3,7 @@
 #include "core/Sound.h"
 #include "engine/base/Log.h"
 #include "model/Model.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel::ask_detail {

@@ -45,7 +45,7 @@ public:
         std::function<void(RunEnd)> onEnd = {};
     };
 
-    explicit AutoRun(View& view) : view_(view), timer_(view.game.scheduler) {}
+    explicit AutoRun(View& view) : view_(view), timer_(view.scheduler()) {}
 
     template <DeclaredCommand C>
     void start(Steps<C> steps) {

@@ -2,6 +2,7 @@
 
 #include "contracts/shop.h"
 #include "model/Model.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

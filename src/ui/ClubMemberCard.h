@@ -17,7 +17,7 @@ protected:
     virtual void closeCard() = 0;
 
     int myPost() const {
-        const ClubContract* club = this->game.contracts.template find<ClubContract>();
+        const ClubContract* club = this->contracts().template find<ClubContract>();
         return club ? club->myPost() : 0;
     }
 
@@ -33,20 +33,20 @@ protected:
 
     // Asks for the member list again; on its answer the card closes and the list is drawn anew.
     void closeToMembers() {
-        const ClubContract* club = this->game.contracts.template find<ClubContract>();
+        const ClubContract* club = this->contracts().template find<ClubContract>();
         if (!club)
             return;
         this->ask(command::GetClubMember{club->myClubId()},
                   [this](const command::GetClubMember::Reply& reply) {
                       closeCard();
-                      if (ClubContract* membership = this->game.contracts.template find<ClubContract>())
+                      if (ClubContract* membership = this->contracts().template find<ClubContract>())
                           membership->showMembers(reply.members);
                   });
     }
 
 private:
     void sendAction(const ClubAction& action, Whole uid) {
-        const ClubContract* club = this->game.contracts.template find<ClubContract>();
+        const ClubContract* club = this->contracts().template find<ClubContract>();
         if (!club)
             return;
         const command::MemberOfClub member{uid, club->myClubId()};
@@ -66,7 +66,7 @@ private:
     void send(const Command& command, const std::string& success) {
         this->ask(command, [this, success](const Done&) {
             this->toast(success);
-            if (ClubContract* membership = this->game.contracts.template find<ClubContract>())
+            if (ClubContract* membership = this->contracts().template find<ClubContract>())
                 membership->reloadInfo(this->guard([this] { closeToMembers(); }));
         });
     }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/Stage.h"
+#include "ui/Game.h"
 #include "ui/ZOrder.h"
 
 namespace kestrel {

@@ -35,7 +35,7 @@ protected:
     }
     // The frame's help button, "btn_help", opens the topic above the dialog.
     void helpOnClick(HelpTopic topic) {
-        onClick("btn_help", [this, topic] { game.contract<GuideContract>().showHelp(topic, this); });
+        onClick("btn_help", [this, topic] { contract<GuideContract>().showHelp(topic, this); });
     }
     // For a tap beside the frame, "pnl_frame"; the frame keeps its own taps.
     void onTapBeside(Callback action) {
@@ -79,8 +79,8 @@ private:
 // A reply handler that opens the route's dialog with the payload, for a route whose first member is the
 // reply.
 template <class Route>
-ReplyHandler opensDialog(Game& game) {
-    return [&game](const Value& reply) { game.dialogs.showDialog(Route{reply}); };
+ReplyHandler opensDialog(DialogManager& dialogs) {
+    return [&dialogs](const Value& reply) { dialogs.showDialog(Route{reply}); };
 }
 
 // The short entrance of a dialog's or an alert's frame, which is the widget "pnl_frame".

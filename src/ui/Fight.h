@@ -52,7 +52,7 @@ protected:
 private:
     bool isStillOpen() const {
         if constexpr (isScreen)
-            return this->game.screens.getCurUIName() == Base::Route::name;
+            return this->screens().getCurUIName() == Base::Route::name;
         else
             return true;
     }

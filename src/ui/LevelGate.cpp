@@ -2,6 +2,7 @@
 #include "engine/layout/Layouts.h"
 #include "engine/widgets/Label.h"
 #include "model/User.h"
+#include "ui/Game.h"
 #include "ui/View.h"
 
 namespace kestrel {
@@ -38,7 +39,7 @@ void showGate(const Game& game, Node& control, int level, Padlock place) {
 void View::lockBelowLevel(Node& control, int level, Padlock place) {
     const auto refresh = [this, &control, level, place] { showGate(game, control, level, place); };
     refresh();
-    game.contract<GameUI>().uinfoLoaded.connect(lifetime, refresh);
+    contract<GameUI>().uinfoLoaded.connect(lifetime, refresh);
 }
 
 } // namespace kestrel

@@ -1,6 +1,7 @@
 #include "ui/Listeners.h"
 
 #include "core/Sound.h"
+#include "ui/Game.h"
 #include "ui/View.h"
 
 namespace kestrel {

@@ -2,6 +2,7 @@
 
 #include "model/Model.h"
 #include "ui/Ask.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

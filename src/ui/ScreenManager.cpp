@@ -2,6 +2,7 @@
 
 #include "core/ErrorReporter.h"
 #include "engine/base/Error.h"
+#include "ui/Game.h"
 
 namespace kestrel {
 

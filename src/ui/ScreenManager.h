@@ -60,8 +60,8 @@ private:
 // A reply handler that switches to the route's screen with the payload, for a route whose first member is the
 // reply.
 template <class Route>
-ReplyHandler opensScreen(Game& game) {
-    return [&game](const Value& reply) { game.screens.switchTo(Route{reply}); };
+ReplyHandler opensScreen(ScreenManager& screens) {
+    return [&screens](const Value& reply) { screens.switchTo(Route{reply}); };
 }
 
 } // namespace kestrel

@@ -10,6 +10,7 @@
 #include "contracts/shop.h"
 #include "model/FixedTables.h"
 #include "model/Model.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

@@ -1,5 +1,6 @@
 #include "ui/SkillRows.h"
 
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 #include <fmt/format.h>

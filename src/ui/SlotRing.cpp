@@ -2,6 +2,7 @@
 
 #include "contracts/bag.h"
 #include "model/Model.h"
+#include "ui/Game.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 
@@ -27,8 +28,8 @@ SlotRing::SlotRing(Game& context, Node& ring) : View(context) {
 void SlotRing::create() {
     for (const int slot : WearSlot::all)
         onClick(slotButton(slot), [this, slot] { itemImageClicked(slot); });
-    game.model.events.marksChanged.connect(lifetime, [this] { paintMarks(); });
-    game.model.events.bagChanged.connect(lifetime, [this] { paintPiecesSoon(); });
+    model().events.marksChanged.connect(lifetime, [this] { paintMarks(); });
+    model().events.bagChanged.connect(lifetime, [this] { paintPiecesSoon(); });
 }
 
 void SlotRing::show(int wearer) {
@@ -44,17 +45,17 @@ Node& SlotRing::slotButton(int slot) const {
 void SlotRing::paintPieces() {
     for (const int slot : WearSlot::all) {
         UICommon::EquipSlotOptions options;
-        if (game.user.ulv > lastBeginnerLevel)
+        if (user().ulv > lastBeginnerLevel)
             options.placeholder = placeholderOf(slot);
-        UICommon::setEquipImg(game.cfg, dynamic_cast<Image&>(slotButton(slot)),
-                              game.model.marks.worn(wearer_, slot), options);
+        UICommon::setEquipImg(cfg(), dynamic_cast<Image&>(slotButton(slot)),
+                              model().marks.worn(wearer_, slot), options);
     }
 }
 
 void SlotRing::paintMarks() {
     for (const int slot : WearSlot::all) {
         Node& button = slotButton(slot);
-        if (game.model.marks.isShown(wearer_, slot))
+        if (model().marks.isShown(wearer_, slot))
             UICommon::showGuidIcon(button).setPosition(button.size().center());
         else
             UICommon::deleteGuidIcon(button);
@@ -68,25 +69,24 @@ void SlotRing::paintPiecesSoon() {
 }
 
 void SlotRing::itemImageClicked(int slot) {
-    if (wearer_ != heroWearer && !game.model.partners.ofJob(wearer_))
+    if (wearer_ != heroWearer && !model().partners.ofJob(wearer_))
         return;
-    if (game.model.marks.worn(wearer_, slot))
+    if (model().marks.worn(wearer_, slot))
         canGoDetail(slot);
     else
-        game.contract<BagContract>().doOpenSelectEquip(wearer_, slot);
-    game.model.marks.clear(wearer_, slot);
+        contract<BagContract>().doOpenSelectEquip(wearer_, slot);
+    model().marks.clear(wearer_, slot);
 }
 
 void SlotRing::canGoDetail(int slot) {
-    const EquipRecord* piece = game.model.marks.worn(wearer_, slot);
+    const EquipRecord* piece = model().marks.worn(wearer_, slot);
     if (!piece)
         return;
-    game.dialogs.showDialog(route::EquipDetail{.equip = *piece,
-                                               .isNew = game.model.marks.isNew(wearer_, slot),
-                                               .doSetEquipCallback = guard([this, wearer = wearer_, slot] {
-                                                   game.contract<BagContract>().doOpenSelectEquip(wearer,
-                                                                                                  slot);
-                                               })});
+    dialogs().showDialog(route::EquipDetail{.equip = *piece,
+                                            .isNew = model().marks.isNew(wearer_, slot),
+                                            .doSetEquipCallback = guard([this, wearer = wearer_, slot] {
+                                                contract<BagContract>().doOpenSelectEquip(wearer, slot);
+                                            })});
 }
 
 void SlotRing::XiLianGuid(const WearOrder& order, Whole powerChange) {
@@ -94,15 +94,15 @@ void SlotRing::XiLianGuid(const WearOrder& order, Whole powerChange) {
         return;
     const auto showPiece = [this, slot = order.slot] {
         canGoDetail(slot);
-        game.model.marks.clear(wearer_, slot);
+        model().marks.clear(wearer_, slot);
         countHintAnswered();
     };
-    game.alerts.yesno(_TEXT("装备洗炼"), plainMessage(_TEXT("换更好的装备战力却下降了,快去洗炼试试")),
-                      guard(showPiece), _TEXT("前往"), guard([this] { countHintAnswered(); }));
+    alerts().yesno(_TEXT("装备洗炼"), plainMessage(_TEXT("换更好的装备战力却下降了,快去洗炼试试")),
+                   guard(showPiece), _TEXT("前往"), guard([this] { countHintAnswered(); }));
 }
 
 void SlotRing::countHintAnswered() {
-    sendCommandAlert("updateGuideIndex3", {}, [this](const Value&) { ++game.user.guideIndex3; });
+    sendCommandAlert("updateGuideIndex3", {}, [this](const Value&) { ++user().guideIndex3; });
 }
 
 } // namespace kestrel

@@ -2,6 +2,7 @@
 
 #include "contracts/GameUI.h"
 #include "contracts/equipment.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

@@ -5,6 +5,7 @@
 #include "engine/layout/Layouts.h"
 #include "model/User.h"
 #include "ui/AlertManager.h"
+#include "ui/Game.h"
 #include "ui/MessageManager.h"
 
 namespace kestrel {
@@ -15,6 +16,76 @@ ReplyHandler toastingRefusals(Game& game, ReplyHandler onSuccess) {
         else if (onSuccess)
             onSuccess(reply);
     };
+}
+
+View::View(Game& context) : game(context), contracts_(context.contracts) {}
+
+DialogManager& View::dialogs() const {
+    return game.dialogs;
+}
+
+ScreenManager& View::screens() const {
+    return game.screens;
+}
+
+AlertManager& View::alerts() const {
+    return game.alerts;
+}
+
+MessageManager& View::messages() const {
+    return game.messages;
+}
+
+Layouts& View::layouts() const {
+    return game.layouts;
+}
+
+User& View::user() const {
+    return game.user;
+}
+
+Model& View::model() const {
+    return game.model;
+}
+
+ConfigData& View::cfg() const {
+    return game.cfg;
+}
+
+Config& View::config() const {
+    return game.config;
+}
+
+Engine& View::engine() const {
+    return game.engine;
+}
+
+Stage& View::stage() const {
+    return game.stage;
+}
+
+Scheduler& View::scheduler() const {
+    return game.scheduler;
+}
+
+CommandTransport& View::commands() const {
+    return game.commands;
+}
+
+Sound& View::sound() const {
+    return game.sound;
+}
+
+ErrorReporter& View::errors() const {
+    return game.errors;
+}
+
+GameEvents& View::events() const {
+    return game.events;
+}
+
+double View::getSystemTime() const {
+    return game.getSystemTime();
 }
 
 View::~View() {

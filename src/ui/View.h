@@ -1,10 +1,11 @@
 #pragma once
 
+#include "contracts/Contract.h"
 #include "core/Command.h"
 #include "core/Lang.h"
 #include "ui/Ask.h"
 #include "ui/Colors.h"
-#include "ui/Game.h"
+#include "ui/GameParts.h"
 #include "ui/Listeners.h"
 #include "ui/WidgetDelegate.h"
 
@@ -17,7 +18,7 @@ enum class Padlock { centred, onTopEdge };
 // capture `this`: it is never called once the view is gone. Closing a dialog does not end it; logout does.
 class View {
 public:
-    explicit View(Game& context) : game(context) {}
+    explicit View(Game& context);
     virtual ~View();
     View(const View&) = delete;
     View& operator=(const View&) = delete;
@@ -87,6 +88,33 @@ protected:
         return lifetime.guard(std::move(function));
     }
 
+    // What the view reaches of the game.
+    DialogManager& dialogs() const;
+    ScreenManager& screens() const;
+    AlertManager& alerts() const;
+    MessageManager& messages() const;
+    Layouts& layouts() const;
+    User& user() const;
+    Model& model() const;
+    ConfigData& cfg() const;
+    Config& config() const;
+    Engine& engine() const;
+    Stage& stage() const;
+    Scheduler& scheduler() const;
+    CommandTransport& commands() const;
+    Sound& sound() const;
+    ErrorReporter& errors() const;
+    GameEvents& events() const;
+    Contracts& contracts() const { return contracts_; }
+    // The service of a feature, by the interface of its contract header; throws while none provides it.
+    template <class Interface>
+    Interface& contract() const {
+        return contracts_.get<Interface>();
+    }
+    // Unix time in seconds, with milliseconds.
+    double getSystemTime() const;
+
+    // For handing the game on to the objects that the view builds.
     Game& game;
     WidgetDelegate ui;
     // For connecting to signals.
@@ -94,6 +122,8 @@ protected:
 
 private:
     friend class AutoRun;
+
+    Contracts& contracts_;
 
     CommandOptions guarded(CommandOptions options) const;
     AskOptions guarded(AskOptions options) const;

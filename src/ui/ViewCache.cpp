@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/base/Error.h"
+#include "ui/Game.h"
 #include "ui/MessageManager.h"
 
 namespace kestrel {

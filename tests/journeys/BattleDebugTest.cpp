@@ -7,6 +7,7 @@
 #include "features/battle/debug/TestCase.h"
 #include "features/battle/replay/ReplayContext.h"
 #include "tools/drive/BossFights.h"
+#include "ui/Game.h"
 
 namespace kestrel {
 namespace {

@@ -7,6 +7,7 @@
 #include "model/battle/BossPrices.h"
 #include "server/game/Player.h"
 #include "tests/journeys/BattleJourney.h"
+#include "ui/Game.h"
 
 namespace kestrel {
 namespace {

@@ -4,6 +4,7 @@
 #include "contracts/battle.h"
 #include "core/Config.h"
 #include "features/battle/debug/FightingSimula.h"
+#include "ui/Game.h"
 
 namespace kestrel {
 namespace {

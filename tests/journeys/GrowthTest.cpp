@@ -4,6 +4,7 @@
 #include "engine/widgets/ListView.h"
 #include "model/Model.h"
 #include "tests/journeys/Journey.h"
+#include "ui/Game.h"
 
 namespace kestrel {
 namespace {

@@ -11,6 +11,7 @@
 #include "server/game/Equipment.h"
 #include "tests/journeys/Journey.h"
 #include "tools/drive/BossFights.h"
+#include "ui/Game.h"
 
 #include <set>
 

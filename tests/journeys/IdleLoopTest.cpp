@@ -2,6 +2,7 @@
 #include "contracts/GameUI.h"
 #include "model/Model.h"
 #include "tests/journeys/BattleJourney.h"
+#include "ui/Game.h"
 
 namespace kestrel {
 namespace {

@@ -6,6 +6,7 @@
 #include "features/login/RecentServers.h"
 #include "model/User.h"
 #include "tests/journeys/Journey.h"
+#include "ui/Game.h"
 
 namespace kestrel {
 namespace {

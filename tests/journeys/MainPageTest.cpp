@@ -3,6 +3,7 @@
 #include "model/Model.h"
 #include "tests/journeys/Journey.h"
 #include "tools/drive/Town.h"
+#include "ui/Game.h"
 
 namespace kestrel {
 namespace {

@@ -4,6 +4,7 @@
 #include "model/Model.h"
 #include "tests/journeys/Journey.h"
 #include "tools/drive/BossFights.h"
+#include "ui/Game.h"
 
 namespace kestrel {
 namespace {

@@ -10,6 +10,7 @@
 #include "model/battle/RoleAnimationConfig.h"
 #include "tests/tables/PackagedTables.h"
 #include "tools/drive/SampleFights.h"
+#include "ui/Game.h"
 
 namespace kestrel {
 namespace {

@@ -4,6 +4,7 @@
 #include "contracts/TextDialogs.h"
 #include "model/Model.h"
 #include "tests/journeys/Journey.h"
+#include "ui/Game.h"
 
 #include <algorithm>
 

@@ -10,6 +10,7 @@
 #include "tools/drive/Script.h"
 #include "tools/gallery/Inspection.h"
 #include "ui/DrawParticleSys.h"
+#include "ui/Game.h"
 
 namespace kestrel {
 namespace {

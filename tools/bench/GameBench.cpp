@@ -8,6 +8,7 @@
 #include "tools/bench/FrameTimes.h"
 #include "tools/drive/SampleFights.h"
 #include "tools/gallery/Entries.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 #include <benchmark/benchmark.h>

@@ -3,6 +3,7 @@
 #include "contracts/battle.h"
 #include "contracts/pve.h"
 #include "server/game/Equipment.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

@@ -1,6 +1,7 @@
 #include "tools/drive/Ladders.h"
 
 #include "contracts/mining.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -52,14 +53,14 @@ void openDefenceLog(Driver& player) {
 void openCrossServerArena(Driver& player) {
     Game& game = player.game();
     game.commands.sendCommandAlert("getCbList", {},
-                                   toastingRefusals(game, opensScreen<route::CrossServerWar>(game)));
+                                   toastingRefusals(game, opensScreen<route::CrossServerWar>(game.screens)));
     player.settle();
 }
 
 void openMining(Driver& player) {
     Game& game = player.game();
     game.commands.sendCommandAlert("getMineInfo", {},
-                                   toastingRefusals(game, opensScreen<route::MiningUI>(game)));
+                                   toastingRefusals(game, opensScreen<route::MiningUI>(game.screens)));
     player.settle();
 }
 

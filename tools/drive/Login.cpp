@@ -6,6 +6,7 @@
 #include "engine/scene/Stage.h"
 #include "tools/drive/Driver.h"
 #include "ui/DialogManager.h"
+#include "ui/Game.h"
 #include "ui/ZOrder.h"
 
 namespace kestrel {

@@ -5,6 +5,7 @@
 #include "tools/drive/MemoryScreen.h"
 #include "tools/gallery/Entries.h"
 #include "tools/soak/Soak.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 #include <malloc.h>

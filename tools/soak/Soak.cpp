@@ -13,6 +13,7 @@
 #include "tools/drive/Driver.h"
 #include "tools/drive/MemoryScreen.h"
 #include "tools/soak/DistantServer.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 #include <malloc.h>

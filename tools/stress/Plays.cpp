@@ -17,6 +17,7 @@
 #include "tools/stress/Monkey.h"
 #include "tools/stress/Network.h"
 #include "tools/stress/Recovery.h"
+#include "ui/Game.h"
 
 namespace kestrel {
 namespace {

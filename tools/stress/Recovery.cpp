@@ -10,6 +10,7 @@
 #include "tools/drive/Tutorial.h"
 #include "tools/drive/WidgetSearch.h"
 #include "tools/stress/Journal.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

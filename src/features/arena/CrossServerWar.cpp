@@ -5,6 +5,7 @@
 #include "features/arena/LadderScreen.h"
 #include "model/Appearance.h"
 #include "model/Model.h"
+#include "ui/Game.h"
 #include "ui/PlayerRows.h"
 #include "ui/ReportText.h"
 #include "ui/Toolkit.h"
@@ -44,10 +45,10 @@ class CrossServerWar final : public LadderScreen<route::CrossServerWar, CrossSer
     }
 
     void showMyServerInfo() override {
-        const User& user = game.user;
-        ui.image("img_player").setPicture(getUserHeadImg(user.ujob, user.usex));
+        const User& player = user();
+        ui.image("img_player").setPicture(getUserHeadImg(player.ujob, player.usex));
         ReportText text{.size = nameSize};
-        text.add(levelAndName(user.ulv, user.uname), UICommon::Yellow);
+        text.add(levelAndName(player.ulv, player.uname), UICommon::Yellow);
         text.add(serverTag(my_.sid) + "\n", UICommon::Yellow);
         text.size = infoSize;
         text.add(_TEXT("战力：{1}", my_.zhanli) + "\n");

@@ -31,11 +31,13 @@ class LadderScreen : public Fights<Screen<RouteType>> {
 protected:
     using Base = Fights<Screen<RouteType>>;
     using Base::ask;
+    using Base::dialogs;
     using Base::fight;
     using Base::game;
     using Base::onClick;
     using Base::toast;
     using Base::ui;
+    using Base::user;
     using ExchangeReply = ReplyOf<typename Ladder::Exchange>;
 
 public:
@@ -60,11 +62,11 @@ protected:
                              showChallengeInfo();
                          });
         this->onClickAsk("btn_rank", typename Ladder::Ranking{}, [this](const command::Listing& listing) {
-            game.dialogs.showDialog(route::PvpRank{Ladder::rankingKind, listing.payload});
+            dialogs().showDialog(route::PvpRank{Ladder::rankingKind, listing.payload});
         });
         this->onClickAsk(
             "btn_replay", typename Ladder::DefenceLog{}, [this](const command::Listing& listing) {
-                game.dialogs.showDialog(route::PvpReplayList{Ladder::defenceLogKind, listing.payload});
+                dialogs().showDialog(route::PvpReplayList{Ladder::defenceLogKind, listing.payload});
             });
     }
 
@@ -95,7 +97,7 @@ protected:
 
     // The score a win would bring, as the server reckons it, and the challenge button.
     void bindChallenge(const WidgetDelegate& row, const ArenaOpponent& opponent) {
-        const Whole estimate = arena::scoreForWin(opponent.ulv, game.user.ulv, my_.score, opponent.score);
+        const Whole estimate = arena::scoreForWin(opponent.ulv, user().ulv, my_.score, opponent.score);
         row.setText("lbl_getScore", _TEXT("{1}积分", estimate));
         onClick(row["btn_Challenge"], [this, uid = opponent.uid] { challenge(uid); });
     }
@@ -104,7 +106,7 @@ protected:
     void challenge(Whole uid) {
         if (crossNum_ <= 0)
             return toast(_TEXT("剩余挑战次数不足"));
-        const BattleRequest battle{.type = Ladder::battle, .mapId = game.user.mapid, .enemyUid = uid};
+        const BattleRequest battle{.type = Ladder::battle, .mapId = user().mapid, .enemyUid = uid};
         fight(battle, [this](const std::optional<ResultData>& outcome) {
             onFightingFinish(outcome && outcome->result == BattleResult::win);
         });
@@ -122,10 +124,10 @@ protected:
     void showShop() {
         std::vector<const arena::Goods*> shown;
         for (const arena::Goods& goods : Ladder::goods())
-            if (arena::goodsCount(goods, game.user.ulv))
+            if (arena::goodsCount(goods, user().ulv))
                 shown.push_back(&goods);
         ui.list("shop_list").showRows(shown, [this](Node& row, const arena::Goods* goods) {
-            setShopInfo(row, *goods, game.user.ulv);
+            setShopInfo(row, *goods, user().ulv);
         });
     }
 

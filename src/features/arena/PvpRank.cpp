@@ -3,6 +3,7 @@
 #include "features/arena/Arena.h"
 #include "model/ArenaRules.h"
 #include "model/PlayerRecords.h"
+#include "ui/Game.h"
 #include "ui/PlayerCard.h"
 #include "ui/PlayerRows.h"
 #include "ui/ReportText.h"

@@ -5,6 +5,7 @@
 #include "model/PlayerRecords.h"
 #include "model/User.h"
 #include "ui/Fight.h"
+#include "ui/Game.h"
 #include "ui/PlayerCard.h"
 #include "ui/PlayerRows.h"
 #include "ui/ReportText.h"
@@ -126,7 +127,7 @@ class PvpReplayList final : public Fights<Dialog<route::PvpReplayList>> {
             openPlayerCard(game, uid, route::PvpDetail::Mode::plain, Route::name, "");
     }
 
-    void replay(Whole logid) { fight({.type = look_->replay, .mapId = game.user.mapid, .index = logid}, {}); }
+    void replay(Whole logid) { fight({.type = look_->replay, .mapId = user().mapid, .index = logid}, {}); }
 
     void remove(Whole logid) {
         const auto removed = guard([this, logid] {

@@ -7,6 +7,7 @@
 #include "model/ArenaRules.h"
 #include "model/Model.h"
 #include "model/PlayerRecords.h"
+#include "ui/Game.h"
 #include "ui/PlayerCard.h"
 #include "ui/PlayerRows.h"
 #include "ui/ReportText.h"
@@ -40,24 +41,24 @@ class PvpUI final : public LadderScreen<route::PvpUI, ArenaLadder> {
 
     void create() override {
         LadderScreen::create();
-        game.model.events.bagChanged.connect(lifetime, [this] { showPrestige(); });
+        model().events.bagChanged.connect(lifetime, [this] { showPrestige(); });
     }
 
     void showMyServerInfo() override {
-        const User& user = game.user;
-        ui.image("img_player").setPicture(getUserHeadImg(user.ujob, user.usex));
+        const User& player = user();
+        ui.image("img_player").setPicture(getUserHeadImg(player.ujob, player.usex));
         ReportText text{.size = infoSize};
-        text.add(levelAndName(user.ulv, user.uname) + "\n", UICommon::Yellow);
+        text.add(levelAndName(player.ulv, player.uname) + "\n", UICommon::Yellow);
         text.add(_TEXT("战力：{1}", my_.zhanli) + "\n");
         text.say("排名:").add(fmt::format("{}\n", my_.index));
-        UICommon::addRankAwards(text, game.cfg, my_.awards, rankAwards);
+        UICommon::addRankAwards(text, cfg(), my_.awards, rankAwards);
         ui.richText("pnl_myinfo").setRuns(std::move(text.runs));
         ui.setText("lbm_score", my_.score);
         ui.setText("lbl_times", _TEXT("今日剩余挑战次数：{1}", my_.times));
         showPrestige();
     }
 
-    void showPrestige() { ui.setText("lbl_honor", game.model.inventory.getItemCount(ItemId::prestige)); }
+    void showPrestige() { ui.setText("lbl_honor", model().inventory.getItemCount(ItemId::prestige)); }
 
     void setItemInfo(const WidgetDelegate& row, const ArenaOpponent& opponent) override {
         row.image("img_player").setPicture(getUserHeadImg(opponent.ujob, opponent.sex));
@@ -66,7 +67,7 @@ class PvpUI final : public LadderScreen<route::PvpUI, ArenaLadder> {
         text.add(_TEXT("战力:{1}", opponent.zhanli));
         text.add(opponent.score != 0 ? _TEXT(" 积分:{1}\n", opponent.score) : " \n");
         text.say("排名:").add(fmt::format("{}\n", opponent.index));
-        UICommon::addRankAwards(text, game.cfg, opponent.awards, rankAwards);
+        UICommon::addRankAwards(text, cfg(), opponent.awards, rankAwards);
         row.richText("pnl_info").setRuns(std::move(text.runs));
         onClick(row["img_player"], [this, uid = opponent.uid] { openPlayerCard(game, uid); });
     }
@@ -74,7 +75,7 @@ class PvpUI final : public LadderScreen<route::PvpUI, ArenaLadder> {
     void openGoods(const arena::Goods& goods, const std::string& name) override {
         if (!goods.isArtifact())
             return exchangeGoods(goods, name);
-        game.dialogs.showDialog(
+        dialogs().showDialog(
             route::EquipTeshuDazao{static_cast<route::EquipTeshuDazao::Kind>(goods.artifact)});
     }
 

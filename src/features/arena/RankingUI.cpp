@@ -5,6 +5,7 @@
 #include "features/arena/Commands.h"
 #include "model/Appearance.h"
 #include "model/PlayerRecords.h"
+#include "ui/Game.h"
 #include "ui/PlayerCard.h"
 #include "ui/ReportText.h"
 #include "ui/Toolkit.h"

@@ -3,6 +3,7 @@
 
 #include "features/bag/Bag.h"
 #include "model/Model.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -48,7 +49,7 @@ class BagFilter final : public Dialog<route::BagFilter> {
 
     void offer(const std::string& button, const PieceFilter& filter) {
         const auto count =
-            std::ranges::count_if(game.model.inventory.unwornPieces(),
+            std::ranges::count_if(model().inventory.unwornPieces(),
                                   [&](const EquipRecord* piece) { return filter.passes(*piece); });
         ui.setText(button, _TEXT("{1}*{2}", filter.label, count));
         closeOnClick(button, [this, filter] { onChosen_(filter); });

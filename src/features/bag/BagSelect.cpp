@@ -6,6 +6,7 @@
 #include "features/bag/PieceLook.h"
 #include "model/Model.h"
 #include "ui/Details.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -33,11 +34,11 @@ class BagSelect final : public Dialog<route::BagSelect> {
         rows_.clear();
         list().removeAllChildren();
         list().scrollToStart();
-        setCurEquip(game.user.findEquip(choice_.curEquip));
+        setCurEquip(user().findEquip(choice_.curEquip));
         ui.setVisible("btn_ok", mostTicks() > 0);
         ui.setVisible("btn_close", mostTicks() == 0);
 
-        waiting_ = listCandidates(game.user, choice_);
+        waiting_ = listCandidates(user(), choice_);
         std::ranges::reverse(waiting_);
         ui.setVisible("pnl_empty", waiting_.empty());
         addRowsInView();
@@ -69,7 +70,7 @@ class BagSelect final : public Dialog<route::BagSelect> {
     void addRowsInView() {
         constexpr float screensAhead = 3;
         while (!waiting_.empty() && list().range() - list().scrolled() < screensAhead * list().height()) {
-            const EquipRecord* piece = game.user.findEquip(waiting_.back());
+            const EquipRecord* piece = user().findEquip(waiting_.back());
             waiting_.pop_back();
             if (piece)
                 addRow(*piece);
@@ -80,9 +81,9 @@ class BagSelect final : public Dialog<route::BagSelect> {
     void setItemBaseInfo(const WidgetDelegate& row, const EquipRecord& piece) const {
         constexpr float leastHeight = 200;
         constexpr float roundText = 34;
-        paintPiece(game.cfg, row, piece);
+        paintPiece(cfg(), row, piece);
         const Size text =
-            UICommon::showEquipDetails(game.user, row["pnl_equip_props"], piece, {.showSuit = false});
+            UICommon::showEquipDetails(user(), row["pnl_equip_props"], piece, {.showSuit = false});
         row.nativeUI().setHeight(std::max(leastHeight, text.height + roundText));
     }
 
@@ -103,9 +104,8 @@ class BagSelect final : public Dialog<route::BagSelect> {
             row.setText("btn_sell", _TEXT("使 用"));
         onClick(
             row.setVisible("btn_sell", true), [this, eid = piece.eid] { choose(eid); }, chooseSound);
-        row.setVisible("img_thebest",
-                       wears && list().rowCount() == 1 &&
-                           equipCompare(game.cfg, &piece, game.user.findEquip(choice_.curEquip)));
+        row.setVisible("img_thebest", wears && list().rowCount() == 1 &&
+                                          equipCompare(cfg(), &piece, user().findEquip(choice_.curEquip)));
     }
 
     void setUpTick(const WidgetDelegate& row, const EquipRecord& piece) {
@@ -148,10 +148,10 @@ class BagSelect final : public Dialog<route::BagSelect> {
     }
 
     void choose(Whole eid) {
-        const EquipRecord* piece = game.user.findEquip(eid);
+        const EquipRecord* piece = user().findEquip(eid);
         if (!piece)
             return;
-        if (choice_.mode == Mode::wear && !isWearableAt(*piece, game.user.ulv))
+        if (choice_.mode == Mode::wear && !isWearableAt(*piece, user().ulv))
             return toast(_TEXT("无法穿比自己等级高10级的装备"));
         close();
         // The handler may open the chooser again, which replaces it.
@@ -161,18 +161,18 @@ class BagSelect final : public Dialog<route::BagSelect> {
 
     void takeOff() {
         close();
-        game.model.wardrobe.takeOff(choice_.wearer, choice_.curSlot);
-        game.sound.playEffect(chooseSound);
+        model().wardrobe.takeOff(choice_.wearer, choice_.curSlot);
+        sound().playEffect(chooseSound);
     }
 
     void handOnSelection() {
         close();
         if (choice_.mode == Mode::smelt)
-            game.screens.switchTo(route::EquipRonglian{selected_});
+            screens().switchTo(route::EquipRonglian{selected_});
         else if (choice_.mode == Mode::devour)
-            game.dialogs.showDialog(route::EquipTunshi{choice_.curEquip, selected_});
+            dialogs().showDialog(route::EquipTunshi{choice_.curEquip, selected_});
         else
-            game.dialogs.showDialog(
+            dialogs().showDialog(
                 route::EquipChuancheng{choice_.curEquip, selected_.empty() ? 0 : selected_[0]});
     }
 

@@ -2,6 +2,7 @@
 #include "features/bag/Bag.h"
 #include "features/bag/BagFilter.h"
 #include "model/Model.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -20,7 +21,7 @@ class BagSellMul final : public Dialog<route::BagSellMul> {
     }
 
     void onShow(const Route&) override {
-        const auto pieces = game.model.inventory.unwornPieces();
+        const auto pieces = model().inventory.unwornPieces();
         for (const int star : qualitiesOnSale) {
             const auto count = std::ranges::count_if(pieces, [star](const EquipRecord* piece) {
                 return piece->star == star && !piece->isAdvEquip();
@@ -32,7 +33,7 @@ class BagSellMul final : public Dialog<route::BagSellMul> {
 
     void sell(int star) {
         request("sellEquipByStar", {star}, [this, star](const Value& reply) {
-            game.model.inventory.doDoSellMulti(reply, star);
+            model().inventory.doDoSellMulti(reply, star);
             close();
         });
     }

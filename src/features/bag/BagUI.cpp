@@ -8,6 +8,7 @@
 #include "model/BagRules.h"
 #include "model/Model.h"
 #include "ui/FittedHeight.h"
+#include "ui/Game.h"
 #include "ui/SlotPainters.h"
 #include "ui/Tabs.h"
 #include "ui/Toolkit.h"
@@ -46,10 +47,10 @@ class BagScreen final : public Screen<route::BagUI>, public BagUI, public GuideI
                 showItemTab();
         });
         onClick("btn_filter", [this] { chooseFilter(); });
-        onClick("btn_sellmul", [this] { game.dialogs.showDialog(route::BagSellMul{}); });
+        onClick("btn_sellmul", [this] { dialogs().showDialog(route::BagSellMul{}); });
         onClick("btn_ronglian", [this] { goSmelting(); });
         onClick("btn_buycap", [this] { offerCapacity(); });
-        game.model.events.bagChanged.connect(lifetime, [this] { setNeedRefresh(); });
+        model().events.bagChanged.connect(lifetime, [this] { setNeedRefresh(); });
     }
 
     void onShow(const Route&) override { refreshUI(); }
@@ -79,7 +80,7 @@ class BagScreen final : public Screen<route::BagUI>, public BagUI, public GuideI
     }
 
     void chooseFilter() {
-        game.dialogs.showDialog(
+        dialogs().showDialog(
             route::BagFilter{guard([this](const PieceFilter& filter) { setFilter(filter); })});
     }
 
@@ -114,7 +115,7 @@ class BagScreen final : public Screen<route::BagUI>, public BagUI, public GuideI
     }
 
     void listPieces() {
-        std::vector<const EquipRecord*> pieces = game.model.inventory.unwornPieces();
+        std::vector<const EquipRecord*> pieces = model().inventory.unwornPieces();
         std::erase_if(pieces, [this](const EquipRecord* piece) { return !filter_.passes(*piece); });
         std::ranges::stable_sort(pieces, std::greater{}, preciousness);
         std::vector<Whole> eids;
@@ -123,49 +124,49 @@ class BagScreen final : public Screen<route::BagUI>, public BagUI, public GuideI
 
         grid().showRows(std::move(eids), [this](Node& cell, Whole eid) { setItemInfo(cell, eid); });
         ui.setText("lbl_filtername", filter_.label);
-        ui.setText("bag_capacity", fmt::format("{}/{}", pieces.size(), game.user.bag));
-        ui.setVisible("lbl_full", game.model.inventory.isFull());
-        if (MainBtn* bar = game.contract<GameUI>().mainBtn())
+        ui.setText("bag_capacity", fmt::format("{}/{}", pieces.size(), user().bag));
+        ui.setVisible("lbl_full", model().inventory.isFull());
+        if (MainBtn* bar = contract<GameUI>().mainBtn())
             bar->checkMaxBag();
     }
 
     void setItemInfo(Node& cell, Whole eid) {
         cell.setName(fmt::format("cell_equip_{}", eid));
-        UICommon::setEquipImg(game.cfg, cell.get<Image>("item_img"), game.user.findEquip(eid));
+        UICommon::setEquipImg(cfg(), cell.get<Image>("item_img"), user().findEquip(eid));
         onClick(cell, [this, eid] {
-            if (const EquipRecord* piece = game.user.findEquip(eid))
-                game.dialogs.showDialog(route::EquipDetail{.equip = *piece});
+            if (const EquipRecord* piece = user().findEquip(eid))
+                dialogs().showDialog(route::EquipDetail{.equip = *piece});
         });
     }
 
     void listItems() {
-        const Inventory& inventory = game.model.inventory;
+        const Inventory& inventory = model().inventory;
         // Stones can be owned without an entry in the bag.
         std::set<int> owned{ItemId::strengtheningStone};
-        for (const auto& [itemid, count] : game.user.userItems)
+        for (const auto& [itemid, count] : user().userItems)
             owned.insert(itemid);
         std::erase_if(
             owned, [&](int itemid) { return !isListedItem(itemid) || inventory.getItemCount(itemid) <= 0; });
 
         grid().showRows(std::vector(owned.begin(), owned.end()), [this](Node& cell, int itemid) {
             cell.setName(fmt::format("cell_item_{}", itemid));
-            UICommon::setItemImg(game.cfg, cell.get<Image>("item_img"), itemid,
-                                 game.model.inventory.getItemCount(itemid));
-            onClick(cell, [this, itemid] { game.dialogs.showDialog(route::ItemDetail{itemid, true}); });
+            UICommon::setItemImg(cfg(), cell.get<Image>("item_img"), itemid,
+                                 model().inventory.getItemCount(itemid));
+            onClick(cell, [this, itemid] { dialogs().showDialog(route::ItemDetail{itemid, true}); });
         });
     }
 
     void goSmelting() {
         constexpr auto hint = "delequipnew";
-        game.screens.switchTo(route::EquipRonglian{});
-        if (auto* main = game.screens.find<MainUI>(); main && main->checkGuideIcon(hint)) {
+        screens().switchTo(route::EquipRonglian{});
+        if (auto* main = screens().find<MainUI>(); main && main->checkGuideIcon(hint)) {
             main->removeGuideIcon(hint);
-            game.contract<GameUI>().showGuide(hint);
+            contract<GameUI>().showGuide(hint);
         }
     }
 
     void offerCapacity() {
-        const int purchasesLeft = std::max(0, BagCapacity::most - game.user.bag) / BagCapacity::perPurchase;
+        const int purchasesLeft = std::max(0, BagCapacity::most - user().bag) / BagCapacity::perPurchase;
         confirm(_TEXT("购买背包"),
                 _TEXT("购买一次可以增加10个背包空间，需要花费 100 钻石，您还可以购买 {1} 次", purchasesLeft),
                 [this] { buyCapacity(); });
@@ -173,8 +174,8 @@ class BagScreen final : public Screen<route::BagUI>, public BagUI, public GuideI
 
     void buyCapacity() {
         request("buyBag", {}, [this](const Value& reply) {
-            game.user.bag = reply[2]["bag"].integer();
-            game.contract<GameUI>().loadUinfo();
+            user().bag = reply[2]["bag"].integer();
+            contract<GameUI>().loadUinfo();
             refreshUI();
         });
     }

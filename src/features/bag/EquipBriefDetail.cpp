@@ -3,6 +3,7 @@
 #include "features/bag/Bag.h"
 #include "model/Descriptions.h"
 #include "ui/Details.h"
+#include "ui/Game.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 
@@ -53,9 +54,9 @@ class EquipBriefDetail final : public Dialog<route::EquipBriefDetail> {
     }
 
     void onShow(const Route& route) override {
-        const EquipRow row = templateRow(game.cfg, route.ceid);
+        const EquipRow row = templateRow(cfg(), route.ceid);
         const int star = shownQuality(route.star);
-        drawCard(game.cfg, ui, row, star, {RTE(_TEXT("随机{1}个副属性", star), 20, starToColor(star))});
+        drawCard(cfg(), ui, row, star, {RTE(_TEXT("随机{1}个副属性", star), 20, starToColor(star))});
 
         offer_ = row.ismain == 0 ? route.offer : std::nullopt;
         ui.button("btn_buy")
@@ -81,7 +82,7 @@ class EquipRonglianBriefDetail final : public Dialog<route::EquipRonglianBriefDe
     }
 
     void onShow(const Route& route) override {
-        drawCard(game.cfg, ui, templateRow(game.cfg, route.ceid), shownQuality(route.star));
+        drawCard(cfg(), ui, templateRow(cfg(), route.ceid), shownQuality(route.star));
     }
 };
 

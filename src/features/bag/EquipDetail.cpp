@@ -8,6 +8,7 @@
 #include "model/Descriptions.h"
 #include "model/Model.h"
 #include "ui/Details.h"
+#include "ui/Game.h"
 #include "ui/Reroll.h"
 #include "ui/Toolkit.h"
 
@@ -49,7 +50,7 @@ class EquipDetail final : public Dialog<route::EquipDetail> {
 
     // An own piece is read from the inventory, which every reply keeps true.
     const EquipRecord& equip() const {
-        const EquipRecord* owned = isOwn() ? game.user.findEquip(shown_.equip.eid) : nullptr;
+        const EquipRecord* owned = isOwn() ? user().findEquip(shown_.equip.eid) : nullptr;
         return owned ? *owned : shown_.equip;
     }
 
@@ -67,7 +68,7 @@ class EquipDetail final : public Dialog<route::EquipDetail> {
 
     void paint() const {
         const EquipRecord& piece = equip();
-        paintPiece(game.cfg, ui, piece);
+        paintPiece(cfg(), ui, piece);
         ui.setText("lbl_lock", piece.islock ? _TEXT("解除锁定") : _TEXT("装备锁定"));
         ui.button("btn_lock")
             .setFace(piece.islock ? "res/ui/button/btn_102.png" : "res/ui/button/btn_104.png");
@@ -82,10 +83,10 @@ class EquipDetail final : public Dialog<route::EquipDetail> {
                 if (worn.isSuit())
                     ++options.ismainNum[worn.ismain];
         } else if (piece.isEquiped() && !piece.isEquipedByPartner()) {
-            options.minUpLv = game.user.getEquipMinUpLv();
+            options.minUpLv = user().getEquipMinUpLv();
         }
         Node& panel = ui["pnl_equip_props"];
-        const Size size = UICommon::showEquipDetails(game.user, panel, piece, options);
+        const Size size = UICommon::showEquipDetails(user(), panel, piece, options);
         panel.setHeight(size.height);
         return size;
     }
@@ -104,15 +105,15 @@ class EquipDetail final : public Dialog<route::EquipDetail> {
     template <class Next>
     void leaveFor(const Next& route) {
         close();
-        game.dialogs.showDialog(route);
+        dialogs().showDialog(route);
     }
 
     void share() {
         const EquipRecord& piece = equip();
-        game.model.hero.chatLink = {piece.eid, "[" + getEquipName(game.cfg, piece) + "]", piece.star};
-        game.contract<ChatContract>().isChatFirst = true;
+        model().hero.chatLink = {piece.eid, "[" + getEquipName(cfg(), piece) + "]", piece.star};
+        contract<ChatContract>().isChatFirst = true;
         close();
-        game.contract<ChatContract>().switchWindow();
+        contract<ChatContract>().switchWindow();
     }
 
     void change() {
@@ -125,11 +126,10 @@ class EquipDetail final : public Dialog<route::EquipDetail> {
         close();
         if (equip().islock)
             return toast(_TEXT("装备已锁定，请解锁再出售"));
-        game.sound.playEffect("coin");
+        sound().playEffect("coin");
         const auto send = [this, eid = equip().eid] {
-            sendCommandAlert("sellEquip", {eid}, [this, eid](const Value& reply) {
-                game.model.inventory.doSellEquip(eid, reply);
-            });
+            sendCommandAlert("sellEquip", {eid},
+                             [this, eid](const Value& reply) { model().inventory.doSellEquip(eid, reply); });
         };
         if (equip().star >= Quality::orange)
             confirm(_TEXT("卖出装备"), _TEXT("确定卖出橙装吗？"), send);
@@ -142,7 +142,7 @@ class EquipDetail final : public Dialog<route::EquipDetail> {
         const bool locked = !equip().islock;
         sendCommand("lockEquip", {eid, locked ? 1 : 0},
                     toastingRefusals(game, [this, eid, locked](const Value&) {
-                        game.model.inventory.setLocked(eid, locked);
+                        model().inventory.setLocked(eid, locked);
                         paint();
                     }));
     }

@@ -12,6 +12,7 @@
 #include "model/BagRules.h"
 #include "model/Descriptions.h"
 #include "model/Model.h"
+#include "ui/Game.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 
@@ -33,8 +34,8 @@ class ItemDetail final : public Dialog<route::ItemDetail> {
     void onShow(const Route& route) override {
         shown_ = route;
         paintPicture();
-        ui.setText("lbl_name", game.cfg.getItemName(route.itemid));
-        const ItemRow* row = game.cfg.cfg_item.find(route.itemid);
+        ui.setText("lbl_name", cfg().getItemName(route.itemid));
+        const ItemRow* row = cfg().cfg_item.find(route.itemid);
         ui.richText("pnl_info").setRuns(plainMessage(row ? row->desc : ""));
 
         ui.setVisible("pnl_actions", route.showBtn || isOnSale());
@@ -46,11 +47,11 @@ class ItemDetail final : public Dialog<route::ItemDetail> {
             offer("btn_buy", [this] { buyGoods(); });
     }
 
-    Inventory& inventory() const { return game.model.inventory; }
+    Inventory& inventory() const { return model().inventory; }
     bool isOnSale() const { return !std::holds_alternative<std::monostate>(shown_.offer); }
 
     void paintPicture() const {
-        UICommon::setItemImg(game.cfg, ui.image("item_img"), shown_.itemid,
+        UICommon::setItemImg(cfg(), ui.image("item_img"), shown_.itemid,
                              isOnSale() ? shown_.count : inventory().getItemCount(shown_.itemid),
                              {.showName = false});
     }
@@ -60,7 +61,7 @@ class ItemDetail final : public Dialog<route::ItemDetail> {
     }
 
     void offerUse(int itemid) {
-        if (game.cfg.cfg_gem.contains(itemid))
+        if (cfg().cfg_gem.contains(itemid))
             return offer("btn_gem", [this, itemid] { upgradeGem(itemid); });
         switch (itemid) {
         case ItemId::smallGemBag:
@@ -97,7 +98,7 @@ class ItemDetail final : public Dialog<route::ItemDetail> {
         offer("btn_build", [this, route, needed, shortage] {
             if (inventory().getItemCount(shown_.itemid) < needed)
                 return toast(shortage);
-            game.dialogs.showDialog(route);
+            dialogs().showDialog(route);
         });
     }
 
@@ -105,7 +106,7 @@ class ItemDetail final : public Dialog<route::ItemDetail> {
         if (!isUnlocked(ConfigData::cfg_playlv.gem, "人物等级{1}级开放宝石升级"))
             return;
         close();
-        game.dialogs.showDialog(route::GemUp{gem});
+        dialogs().showDialog(route::GemUp{gem});
     }
 
     void openGemBags(int bag, Whole count) {
@@ -114,10 +115,10 @@ class ItemDetail final : public Dialog<route::ItemDetail> {
             std::vector<MessageManager::Message> toasts;
             for (const Value& gem : reply[2].list()) {
                 inventory().addItem(gem.integer(), 1);
-                toasts.push_back({_TEXT("获得{1}一个", game.cfg.getItemName(gem.integer()))});
+                toasts.push_back({_TEXT("获得{1}一个", cfg().getItemName(gem.integer()))});
             }
             inventory().reduceItem(bag, std::ssize(toasts));
-            game.messages.showMessageDelay(toasts, secondsApart);
+            messages().showMessageDelay(toasts, secondsApart);
             paintPicture();
             if (inventory().getItemCount(bag) == 0)
                 close();
@@ -128,20 +129,20 @@ class ItemDetail final : public Dialog<route::ItemDetail> {
         sendCommandAlert("useItem", {ItemId::artifactFragment}, [this](const Value& reply) {
             close();
             if (!reply.succeeded()) {
-                game.alerts.ok(_TEXT("提 示"), plainMessage(reply.message()));
+                alerts().ok(_TEXT("提 示"), plainMessage(reply.message()));
                 return;
             }
             const EquipRecord artifact = EquipRecord::from(reply[2]);
             inventory().reduceItem(ItemId::artifactFragment, fragmentsPerArtifact);
             inventory().addEquipToBag(artifact);
-            toast(_TEXT("获得新装备：") + getEquipName(game.cfg, artifact), UICommon::Red);
-            game.dialogs.showDialog(route::EquipDetail{.equip = artifact});
+            toast(_TEXT("获得新装备：") + getEquipName(cfg(), artifact), UICommon::Red);
+            dialogs().showDialog(route::EquipDetail{.equip = artifact});
         });
     }
 
     void useBossTicket() {
         request("useItem", {ItemId::bossTicket}, [this](const Value&) {
-            ++game.user.pvb;
+            ++user().pvb;
             inventory().reduceItem(ItemId::bossTicket, 1);
             toast(_TEXT("使用成功"));
             paintPicture();
@@ -150,27 +151,27 @@ class ItemDetail final : public Dialog<route::ItemDetail> {
 
     void goToEquipment() {
         close();
-        game.screens.switchTo(route::EquipUI{});
-        if (MainBtn* bar = game.contract<GameUI>().mainBtn())
+        screens().switchTo(route::EquipUI{});
+        if (MainBtn* bar = contract<GameUI>().mainBtn())
             bar->removeGuideIcon("role");
     }
 
     void advanceMount() {
-        if (!game.model.hero.mountRow())
+        if (!model().hero.mountRow())
             return toast(_TEXT("人物等级5级开启坐骑"));
-        game.dialogs.showDialog(route::PetUpgrade{});
+        dialogs().showDialog(route::PetUpgrade{});
     }
 
     void showSkills() {
         sendCommandAlert("getskill", {}, [this](const Value& reply) {
-            if (game.model.hero.applyGetSkill(reply))
-                game.dialogs.showDialog(route::SkillNew{game.model.hero.optionSkill()});
+            if (model().hero.applyGetSkill(reply))
+                dialogs().showDialog(route::SkillNew{model().hero.optionSkill()});
         });
     }
 
     void prayForMedals() {
         ask(command::GetPetHTime{}, [this](const command::GetPetHTime::Reply& wait) {
-            game.dialogs.showDialog(route::PartnerGetPet{wait.secondsToFree});
+            dialogs().showDialog(route::PartnerGetPet{wait.secondsToFree});
         });
     }
 

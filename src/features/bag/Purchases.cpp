@@ -1,6 +1,7 @@
 #include "features/bag/Purchases.h"
 
 #include "model/Model.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

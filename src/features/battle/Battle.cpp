@@ -5,6 +5,7 @@
 #include "features/battle/replay/HeroFigure.h"
 #include "features/battle/replay/ReplayContext.h"
 #include "ui/DialogManager.h"
+#include "ui/Game.h"
 
 namespace kestrel {
 namespace {

@@ -2,6 +2,7 @@
 #include "contracts/chat.h"
 #include "features/chat/Chat.h"
 #include "model/PlayerRecords.h"
+#include "ui/Game.h"
 #include "ui/PlayerCard.h"
 #include "ui/PlayerRows.h"
 #include "ui/Toolkit.h"

@@ -2,6 +2,7 @@
 
 #include "core/TimeText.h"
 #include "model/Appearance.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

@@ -4,6 +4,7 @@
 #include "engine/base/Strings.h"
 #include "features/chat/ChatUI.h"
 #include "model/Model.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

@@ -2,6 +2,7 @@
 #include "contracts/chat.h"
 #include "engine/Engine.h"
 #include "features/chat/Chat.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -33,7 +34,7 @@ class ChatSet final : public Dialog<route::ChatSet> {
         paint(addrchat_, locationSwitch);
     }
 
-    bool stored(const Setting& setting) const { return toWhole(game.engine.store.get(setting.key)) != 0; }
+    bool stored(const Setting& setting) const { return toWhole(engine().store.get(setting.key)) != 0; }
 
     // A ticked box switches the setting off.
     void paint(bool on, const Setting& setting) {
@@ -46,13 +47,13 @@ class ChatSet final : public Dialog<route::ChatSet> {
     }
 
     void save() {
-        ChatContract& chat = game.contract<ChatContract>();
+        ChatContract& chat = contract<ChatContract>();
         if (tempchat_ != stored(chatSwitch)) {
-            game.engine.store.set(chatSwitch.key, tempchat_ ? "1" : "0");
+            engine().store.set(chatSwitch.key, tempchat_ ? "1" : "0");
             chat.chatSetup(tempchat_);
         }
         if (addrchat_ != stored(locationSwitch)) {
-            game.engine.store.set(locationSwitch.key, addrchat_ ? "1" : "0");
+            engine().store.set(locationSwitch.key, addrchat_ ? "1" : "0");
             chat.chatSetupAddr(addrchat_);
         }
         close();

@@ -8,6 +8,7 @@
 #include "features/chat/VoiceBridge.h"
 #include "model/Model.h"
 #include "platform/Platform.h"
+#include "ui/Game.h"
 #include "ui/NoticeRuns.h"
 #include "ui/Toolkit.h"
 

@@ -3,6 +3,7 @@
 #include "contracts/chat.h"
 #include "engine/base/Strings.h"
 #include "engine/widgets/TextInput.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -29,7 +30,7 @@ void ChatWindow::create() {
         else
             showChannel(Channel::world);
     });
-    onClick("Button_chatSet", [this] { game.dialogs.showDialog(route::ChatSet{}); });
+    onClick("Button_chatSet", [this] { dialogs().showDialog(route::ChatSet{}); });
     onClick("Button_close", [this] { switchTo(false); });
     onClick("Button_send", [this] { send(); });
     ui.input("editBox").onEvent(guard([this](TextInput::Event event) {
@@ -37,7 +38,7 @@ void ChatWindow::create() {
             send();
     }));
     listenToTouches();
-    game.screens.switched.connect(lifetime, [this] { switchTo(false); });
+    screens().switched.connect(lifetime, [this] { switchTo(false); });
 
     setInput("");
     showChannel(Channel::world);
@@ -103,7 +104,7 @@ void ChatWindow::listenToTouches() {
     const auto began = [this](const Touch& touch) {
         touchTravel_ = 0;
         holdsTalkButton_ = ui["btn_say"].isShown() && ui["btn_say"].containsPoint(touch.point);
-        return !game.dialogs.isShowing() && !game.alerts.isShowing();
+        return !dialogs().isShowing() && !alerts().isShowing();
     };
     const auto ended = [this](const Touch& touch) {
         if (touchTravel_ >= MOVE_PIXEL_THRESHOLD)
@@ -127,7 +128,7 @@ void ChatWindow::followTouch(const Touch& touch) {
 void ChatWindow::endTalk(bool doSend) {
     holdsTalkButton_ = false;
     ui.setVisible("img_saying", false);
-    if (const auto& voice = game.contract<ChatContract>().voice)
+    if (const auto& voice = contract<ChatContract>().voice)
         voice->stopTalk(doSend);
 }
 

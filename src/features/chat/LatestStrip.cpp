@@ -3,6 +3,7 @@
 #include "contracts/chat.h"
 #include "contracts/shell.h"
 #include "engine/layout/Layouts.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

@@ -1,5 +1,6 @@
 #include "features/chat/PrivateMessages.h"
 
+#include "ui/Game.h"
 #include "ui/View.h"
 
 #include <algorithm>

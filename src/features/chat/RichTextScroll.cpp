@@ -3,6 +3,7 @@
 #include "contracts/bag.h"
 #include "contracts/chat.h"
 #include "features/chat/RecordParts.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

@@ -3,6 +3,7 @@
 #include "core/Sound.h"
 #include "engine/Engine.h"
 #include "model/User.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

@@ -3,6 +3,7 @@
 #include "core/TimeText.h"
 #include "features/club/Club.h"
 #include "features/club/Commands.h"
+#include "ui/Game.h"
 #include "ui/PlayerRows.h"
 #include "ui/Toolkit.h"
 
@@ -33,7 +34,7 @@ class ClubApply final : public Dialog<route::ClubApply> {
         paintPlayerHead(row, application.ujob, application.sex, std::nullopt);
         row.setText("lbl_name", fmt::format("Lv.{} {}", application.ulv, application.uname));
         row.setText("lbl_zhanli", _TEXT("战力:{1}", application.zhanli));
-        const double waited = std::max(0.0, game.getSystemTime() - static_cast<double>(application.ts));
+        const double waited = std::max(0.0, getSystemTime() - static_cast<double>(application.ts));
         row.setText("lbl_time", _TEXT("{1}前", UICommon::timeFormatMin(waited)));
         row["lbl_time"].setColor(waitedColor);
         row.setVisible("pnl_op", true);

@@ -7,6 +7,7 @@
 #include "model/PlayerRecords.h"
 #include "model/User.h"
 #include "ui/Fight.h"
+#include "ui/Game.h"
 #include "ui/PlayerCard.h"
 #include "ui/PlayerRows.h"
 #include "ui/Toolkit.h"
@@ -55,7 +56,7 @@ class ClubAttack final : public Fights<Dialog<route::ClubAttack>> {
     }
 
     void buy() {
-        if (game.user.vip < Caravan::buyingVip)
+        if (user().vip < Caravan::buyingVip)
             return toast(_TEXT("VIP5以上可以额外购买拦截商队次数"));
         if (newCostNum_ >= Caravan::mostBought)
             return toast(_TEXT("购买商队拦截次数到达上限"));
@@ -72,13 +73,13 @@ class ClubAttack final : public Fights<Dialog<route::ClubAttack>> {
             return toast(_TEXT("拦截商队次数不足！"));
         const Whole clubexp = target.clubexp;
         fight(
-            {.type = BattleType::ROB_CAR, .mapId = game.user.mapid, .enemyUid = target.uid},
+            {.type = BattleType::ROB_CAR, .mapId = user().mapid, .enemyUid = target.uid},
             [this, clubexp](const std::optional<ResultData>& result) {
                 if (!result || result->result != BattleResult::win)
                     return;
                 if (ClubRecord* club = membershipOf(game).editableClub())
                     club->exp += clubexp;
-                if (auto* page = game.screens.find<ClubPageView>())
+                if (auto* page = screens().find<ClubPageView>())
                     page->refreshUI();
             },
             [this] {

@@ -4,6 +4,7 @@
 #include "features/club/Club.h"
 #include "model/User.h"
 #include "ui/Fight.h"
+#include "ui/Game.h"
 #include "ui/PlayerRows.h"
 #include "ui/ReportText.h"
 #include "ui/Toolkit.h"
@@ -43,7 +44,7 @@ class ClubAttackHistory final : public Fights<Dialog<route::ClubAttackHistory>> 
         text.add("!");
         row.richText("pnl_attack").setRuns(std::move(text.runs));
         onClick(row["btn_play"], [this, logid = entry.logid] {
-            fight({.type = BattleType::ROB_CAR_REPLAY, .mapId = game.user.mapid, .index = logid}, {});
+            fight({.type = BattleType::ROB_CAR_REPLAY, .mapId = user().mapid, .index = logid}, {});
         });
         onClick(row["btn_del"], [this, logid = entry.logid] {
             ask(command::DelRobcarReplay{logid}, [this](const Done&) {

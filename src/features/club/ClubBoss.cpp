@@ -3,6 +3,7 @@
 #include "features/club/Club.h"
 #include "features/club/Membership.h"
 #include "model/User.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -31,7 +32,7 @@ class ClubBoss final : public Dialog<route::ClubBoss> {
         auto members = opening.members;
         std::ranges::stable_sort(members, std::greater{}, &ClubMemberEntry::tempscore);
         for (std::size_t index = 0; index < members.size(); ++index)
-            if (members.at(index).uid == game.user.uid) {
+            if (members.at(index).uid == user().uid) {
                 ui.setText("lbl_myrank", _TEXT("我的排名 :{1}", index + 1));
                 ui.setText("lbl_score", _TEXT("我的伤害 :{1}", members.at(index).tempscore));
             }

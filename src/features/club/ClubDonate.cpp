@@ -5,6 +5,7 @@
 #include "features/club/Membership.h"
 #include "model/ClubMemberActions.h"
 #include "model/User.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -66,7 +67,7 @@ class ClubDonateRank final : public Dialog<route::ClubDonateRank> {
         ui.setText("lbl_myrank", "");
         ui.setText("lbl_Give", "");
         for (std::size_t index = 0; index < members.size(); ++index)
-            if (members.at(index).uid == game.user.uid) {
+            if (members.at(index).uid == user().uid) {
                 ui.setText("lbl_myrank", _TEXT("我的排名 : ") + std::to_string(index + 1));
                 ui.setText("lbl_Give", _TEXT("已捐献 : ") + std::to_string(members.at(index).clbmoney));
             }

@@ -7,6 +7,7 @@
 #include "features/club/Membership.h"
 #include "model/User.h"
 #include "ui/Countdown.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -30,7 +31,7 @@ class ClubEscort final : public Dialog<route::ClubEscort> {
         helpOnClick(HelpTopic::helpClubEscort);
         onClickAsk("btn_attack", command::GetRobcarList{},
                    [this](const command::GetRobcarList::Reply& reply) {
-                       game.dialogs.showDialog(route::ClubAttack{reply.targets, reply.left, reply.bought});
+                       dialogs().showDialog(route::ClubAttack{reply.targets, reply.left, reply.bought});
                    });
         onClick("btn_begin", [this] { begin(); });
         onClick("btn_getCarGift", [this] { collect(); });
@@ -44,7 +45,7 @@ class ClubEscort final : public Dialog<route::ClubEscort> {
     void show(const CaravanInfo& info) {
         countdown_.stop();
         time_ = (info.x + 1) * Caravan::tripSeconds - info.ts;
-        const CaravanReward preview = caravanReward(game.user.ulv, info.expadd);
+        const CaravanReward preview = caravanReward(user().ulv, info.expadd);
         ui.setText("lbl_giftinfo", _TEXT("{1}金币，{2}声望，{3}公会经验", number(preview.gold),
                                          number(preview.prestige), number(preview.clubExp)));
         const Case shown = caseOf(info);
@@ -142,7 +143,7 @@ class ClubEscort final : public Dialog<route::ClubEscort> {
         if (isBegin_ != Escort::notStarted)
             return ask(command::GetRobcarHistoryList{},
                        [this](const command::GetRobcarHistoryList::Reply& reply) {
-                           game.dialogs.showDialog(route::ClubAttackHistory{reply.entries});
+                           dialogs().showDialog(route::ClubAttackHistory{reply.entries});
                        });
         ask(command::ClubCar{}, [this](const Done&) {
             isBegin_ = Escort::escorting;
@@ -155,7 +156,7 @@ class ClubEscort final : public Dialog<route::ClubEscort> {
         ask(command::GetCarReward{}, [this](const command::GetCarReward::Reply& reply) {
             if (ClubRecord* club = membershipOf(game).editableClub())
                 club->exp += reply.clubexp;
-            if (auto* page = game.screens.find<ClubPageView>())
+            if (auto* page = screens().find<ClubPageView>())
                 page->refreshUI();
             refresh();
         });

@@ -4,6 +4,7 @@
 #include "features/club/FinderCommands.h"
 #include "features/club/Membership.h"
 #include "model/User.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -19,7 +20,7 @@ class ClubFinder final : public Screen<route::ClubUI>, public ClubUI {
         onClick("btn_create", [this] { createClub(); });
         onClick("btn_refresh", [this] { quickJoin(); });
         onClick("btn_search", [this] { searchClub(); });
-        onClick("btn_help", [this] { game.contract<GuideContract>().showHelp(HelpTopic::helpClub); });
+        onClick("btn_help", [this] { contract<GuideContract>().showHelp(HelpTopic::helpClub); });
     }
 
     void onShow(const Route& opening) override {
@@ -50,7 +51,7 @@ class ClubFinder final : public Screen<route::ClubUI>, public ClubUI {
         cells.setText("lbl_lv", fmt::format("Lv.{}", club.clv));
         cells.setText("lbl_count", fmt::format("{}/{}", club.count, club.maxcount));
         cells.setText("lbl_limit", club.zhanli > 0 ? _TEXT("战力>{1}", club.zhanli) : _TEXT("不限战力"));
-        const JoinWay way = joinWay(club, game.user.zhanli);
+        const JoinWay way = joinWay(club, user().zhanli);
         cells.setVisible("pnl_apply", way == JoinWay::apply);
         cells.setVisible("pnl_join", way == JoinWay::join);
         cells.setVisible("pnl_nojoin", way == JoinWay::cannotJoin);
@@ -77,11 +78,11 @@ class ClubFinder final : public Screen<route::ClubUI>, public ClubUI {
 
     void createClub() {
         if (isUnlocked(FixedTables::cfg_playlv.buildclub, "人物等级到达{1}级才可创建公会"))
-            game.dialogs.showDialog(route::ClubSet{.mode = Mode::found, .text = _TEXT("请输入公会名")});
+            dialogs().showDialog(route::ClubSet{.mode = Mode::found, .text = _TEXT("请输入公会名")});
     }
 
     void searchClub() {
-        game.dialogs.showDialog(route::ClubSet{.mode = Mode::search, .text = _TEXT("请输入公会ID")});
+        dialogs().showDialog(route::ClubSet{.mode = Mode::search, .text = _TEXT("请输入公会ID")});
     }
 };
 

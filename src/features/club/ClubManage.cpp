@@ -4,6 +4,7 @@
 #include "features/club/Club.h"
 #include "features/club/Commands.h"
 #include "features/club/Membership.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -56,9 +57,9 @@ class ClubManage final : public Dialog<route::ClubManage> {
             return toast(_TEXT("只有会长可以设置战力"));
         const ClubRecord* club = membershipOf(game).club();
         close();
-        game.dialogs.showDialog(route::ClubSet{.mode = route::ClubSet::Mode::minimumPower,
-                                               .text = _TEXT("请输入战力数值"),
-                                               .cid = club ? club->cid : 0});
+        dialogs().showDialog(route::ClubSet{.mode = route::ClubSet::Mode::minimumPower,
+                                            .text = _TEXT("请输入战力数值"),
+                                            .cid = club ? club->cid : 0});
     }
 
     void setNotice() {
@@ -67,7 +68,7 @@ class ClubManage final : public Dialog<route::ClubManage> {
         const ClubRecord* club = membershipOf(game).club();
         close();
         const std::string note = club && !club->note.empty() ? club->note : _TEXT("公告:");
-        game.dialogs.showDialog(route::ClubSetGongGao{.text = note, .cid = club ? club->cid : 0});
+        dialogs().showDialog(route::ClubSetGongGao{.text = note, .cid = club ? club->cid : 0});
     }
 };
 

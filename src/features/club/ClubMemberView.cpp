@@ -10,6 +10,7 @@
 #include "model/ClubMemberActions.h"
 #include "model/User.h"
 #include "ui/EmptyList.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -147,18 +148,18 @@ class ClubMemberView final : public Dialog<route::ClubMemberView> {
     // The card opens whatever the server answers, for a computer-run member too: he may be managed.
     void openCard(const ClubMemberEntry& member) {
         const bool club = type_ == Type::club;
-        ask(command::GetMemberCard{{member.uid}}, [this, member,
-                                                   club](const command::GetMemberCard::Reply& reply) {
-            game.dialogs.showSubDialog(this, route::PvpDetail{.uid = member.uid,
-                                                              .mode = club ? route::PvpDetail::Mode::club
-                                                                           : route::PvpDetail::Mode::plain,
-                                                              .reply = reply.payload,
-                                                              .member = club ? member.raw : Value{}});
-        });
+        ask(command::GetMemberCard{{member.uid}},
+            [this, member, club](const command::GetMemberCard::Reply& reply) {
+                dialogs().showSubDialog(this, route::PvpDetail{.uid = member.uid,
+                                                               .mode = club ? route::PvpDetail::Mode::club
+                                                                            : route::PvpDetail::Mode::plain,
+                                                               .reply = reply.payload,
+                                                               .member = club ? member.raw : Value{}});
+            });
     }
 
     void closeAndRedraw() {
-        if (auto* page = game.screens.find<ClubPageView>())
+        if (auto* page = screens().find<ClubPageView>())
             page->refreshUI();
         close();
     }
@@ -168,7 +169,7 @@ class ClubMemberView final : public Dialog<route::ClubMemberView> {
                 _TEXT("退出公会后清除你已护送商队的奖励且今天不能再继续护送商队。您确定退出公会吗？"),
                 [this] {
                     const ClubRecord* club = membershipOf(game).club();
-                    ask(command::ExitClub{game.user.zhanli, club ? club->cid : 0}, [this](const Done&) {
+                    ask(command::ExitClub{user().zhanli, club ? club->cid : 0}, [this](const Done&) {
                         toast(_TEXT("你已成功退出公会"));
                         closeAndRedraw();
                         membershipOf(game).leftClub();
@@ -179,7 +180,7 @@ class ClubMemberView final : public Dialog<route::ClubMemberView> {
     void manage() {
         if (membershipOf(game).myPost() < ClubPost::viceLeader)
             return toast(_TEXT("只有会长或者副会长可以开启"));
-        game.dialogs.showDialog(route::ClubManage{});
+        dialogs().showDialog(route::ClubManage{});
     }
 
     void applications() {
@@ -187,7 +188,7 @@ class ClubMemberView final : public Dialog<route::ClubMemberView> {
             if (membershipOf(game).myPost() < ClubPost::viceLeader)
                 return toast(_TEXT("只有会长或者副会长可以开启"));
             close();
-            game.dialogs.showDialog(route::ClubApply{reply.applications});
+            dialogs().showDialog(route::ClubApply{reply.applications});
         });
     }
 

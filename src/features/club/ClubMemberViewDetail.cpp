@@ -4,6 +4,7 @@
 #include "model/Appearance.h"
 #include "model/ClubPosts.h"
 #include "ui/ClubMemberCard.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

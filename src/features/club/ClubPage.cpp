@@ -9,6 +9,7 @@
 #include "features/club/Commands.h"
 #include "features/club/Membership.h"
 #include "model/User.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -23,19 +24,19 @@ class ClubPage final : public Screen<route::ClubMember>, public ClubPageView {
     void create() override {
         loadLayout("res/ui/club-member.json");
         onClickAsk("btn_statue", command::PrayInfo{}, [this](const command::PrayInfo::Reply& reply) {
-            if (game.user.guide.step("club") == 0)
+            if (user().guide.step("club") == 0)
                 UICommon::deleteGuidIcon(ui["btn_statue"]);
-            game.dialogs.showDialog(route::ClubWorship{reply.info});
+            dialogs().showDialog(route::ClubWorship{reply.info});
         });
         onClick("btn_Escort", [this] { escort(); });
         onClick("btn_pvp", [this] { toast(_TEXT("公会争霸暂未开启")); });
         onClick("btn_clubrank", [this] {
             ask(command::GetClubRank{clubId()}, [this](const command::GetClubRank::Reply& reply) {
-                game.dialogs.showDialog(route::ClubRank{reply.clubs});
+                dialogs().showDialog(route::ClubRank{reply.clubs});
             });
         });
         onClick("btn_manage", [this] { viewMember(); });
-        onClick("btn_help", [this] { game.contract<GuideContract>().showHelp(HelpTopic::helpClub); });
+        onClick("btn_help", [this] { contract<GuideContract>().showHelp(HelpTopic::helpClub); });
     }
 
     void onShow(const Route& opening) override {
@@ -51,7 +52,7 @@ class ClubPage final : public Screen<route::ClubMember>, public ClubPageView {
 
     void viewMember() {
         ask(command::GetClubMemberFromPage{{clubId()}}, [this](const command::GetClubMember::Reply& reply) {
-            game.dialogs.showDialog(route::ClubMemberView{reply.members});
+            dialogs().showDialog(route::ClubMemberView{reply.members});
         });
     }
 
@@ -84,21 +85,21 @@ class ClubPage final : public Screen<route::ClubMember>, public ClubPageView {
 
     void viewBoss() override {
         ask(command::GetClubMember{clubId()}, [this](const command::GetClubMember::Reply& reply) {
-            game.dialogs.showDialog(route::ClubBoss{reply.members});
+            dialogs().showDialog(route::ClubBoss{reply.members});
         });
     }
 
-    void manageClub() override { game.dialogs.showDialog(route::ClubManage{}); }
+    void manageClub() override { dialogs().showDialog(route::ClubManage{}); }
 
     void clubShop() override {
-        ask(command::GetMyClub{game.user.zhanli}, [this](const command::GetMyClub::Reply& reply) {
+        ask(command::GetMyClub{user().zhanli}, [this](const command::GetMyClub::Reply& reply) {
             membership().keep(reply.myclub, reply.sysclub);
-            game.dialogs.showDialog(route::ClubShop{});
+            dialogs().showDialog(route::ClubShop{});
         });
     }
 
     void getClubInfo() override {
-        ask(command::GetMyClubQuietly{{game.user.zhanli}}, [this](const command::GetMyClub::Reply& reply) {
+        ask(command::GetMyClubQuietly{{user().zhanli}}, [this](const command::GetMyClub::Reply& reply) {
             membership().keep(reply.myclub, reply.sysclub);
         });
     }
@@ -106,7 +107,7 @@ class ClubPage final : public Screen<route::ClubMember>, public ClubPageView {
     void openBoss() override {
         ask(command::OpenBoss{clubId()}, [this](const command::OpenBoss::Reply& reply) {
             membership().keepClub(reply.club);
-            game.contract<GameUI>().loadUinfo();
+            contract<GameUI>().loadUinfo();
             refreshUI();
         });
     }
@@ -127,7 +128,7 @@ class ClubPage final : public Screen<route::ClubMember>, public ClubPageView {
 
     void markStatue() {
         UICommon::deleteGuidIcon(ui["btn_statue"]);
-        if (game.user.guide.step("club") == 0)
+        if (user().guide.step("club") == 0)
             UICommon::showGuidIcon(ui["btn_statue"]);
     }
 
@@ -136,7 +137,7 @@ class ClubPage final : public Screen<route::ClubMember>, public ClubPageView {
         if (!club || club->clv < Caravan::openingClubLevel)
             return toast(_TEXT("公会等级2级开放商队"));
         ask(command::GetCarInfo{}, [this](const command::GetCarInfo::Reply& reply) {
-            game.dialogs.showDialog(route::ClubEscort{reply.info});
+            dialogs().showDialog(route::ClubEscort{reply.info});
         });
     }
 };

@@ -1,6 +1,7 @@
 // The ranking of the clubs, in the server's order, read-only.
 #include "contracts/club.h"
 #include "features/club/Club.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

@@ -5,6 +5,7 @@
 #include "features/club/Club.h"
 #include "features/club/FinderCommands.h"
 #include "features/club/Membership.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -58,7 +59,7 @@ class ClubSet final : public Dialog<route::ClubSet> {
         ask(command::CreateClub{name}, [this](const command::CreateClub::Reply& reply) {
             close();
             membership().joined(reply.myclub, reply.sysclub);
-            game.contract<GameUI>().loadUinfo();
+            contract<GameUI>().loadUinfo();
         });
     }
 

@@ -4,6 +4,7 @@
 #include "features/club/Club.h"
 #include "features/club/Commands.h"
 #include "features/club/Membership.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

@@ -5,6 +5,7 @@
 #include "features/club/Commands.h"
 #include "features/club/Membership.h"
 #include "model/FixedTables.h"
+#include "ui/Game.h"
 #include "ui/Rewards.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
@@ -23,8 +24,8 @@ class ClubShop final : public Dialog<route::ClubShop> {
         for (int good = 1; good <= clubShopGoods; ++good) {
             const ClubGood& row = FixedTables::cfg_club_shop.at(static_cast<std::size_t>(good - 1));
             const WidgetDelegate panel(ui[fmt::format("pnl_buy_{}", good)]);
-            UICommon::setItemImg(game.cfg, panel.image("Image_18"), row.itemid, 0, {.showName = false});
-            panel.setText("lbl_ug", UICommon::countedName(UICommon::itemName(game.cfg, row.itemid), row.num));
+            UICommon::setItemImg(cfg(), panel.image("Image_18"), row.itemid, 0, {.showName = false});
+            panel.setText("lbl_ug", UICommon::countedName(UICommon::itemName(cfg(), row.itemid), row.num));
             onClick(panel["btn_buy"], [this, good] { exchange(good); });
         }
     }
@@ -58,7 +59,7 @@ class ClubShop final : public Dialog<route::ClubShop> {
     }
 
     void closeAndRedraw() {
-        if (auto* page = game.screens.find<ClubPageView>())
+        if (auto* page = screens().find<ClubPageView>())
             page->refreshUI();
         close();
     }

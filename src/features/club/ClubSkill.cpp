@@ -4,6 +4,7 @@
 #include "features/club/Club.h"
 #include "features/club/Commands.h"
 #include "features/club/Membership.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -37,7 +38,7 @@ class ClubSkillList final : public Dialog<route::ClubSkill> {
 
     void paintRow(const WidgetDelegate& row, int slot, int sid) {
         const int level = clubSkillLevel(sid);
-        const ClubSkillRow& skill = skillRow(game.cfg, level == 0 ? slot * 100 + 1 : sid);
+        const ClubSkillRow& skill = skillRow(cfg(), level == 0 ? slot * 100 + 1 : sid);
         row.image("img_icon").setPicture(fmt::format("res/ui/club/skill_{}.png", slot));
         row.setText("lbl_action",
                     level == 0 && slot == renownSlot ? _TEXT("{1}(次日生效)", skill.sname) : skill.sname);
@@ -50,7 +51,7 @@ class ClubSkillList final : public Dialog<route::ClubSkill> {
                                                      : _TEXT("已满级"));
         onClick(row["btn_up"], [this, slot, sid, level] {
             if (level < ClubSkills::topLevel)
-                game.dialogs.showDialog(route::ClubSkillYesNo{slot, sid});
+                dialogs().showDialog(route::ClubSkillYesNo{slot, sid});
         });
     }
 };
@@ -71,7 +72,7 @@ class ClubSkillYesNo final : public Dialog<route::ClubSkillYesNo> {
         ui.button("btn_up")
             .setFace(upgrade ? "res/ui/button/btn_105.png" : "res/ui/button/btn_104.png")
             .setTitle(upgrade ? _TEXT("确认升级") : _TEXT("确认学习"));
-        const ClubSkillRow& skill = skillRow(game.cfg, next_);
+        const ClubSkillRow& skill = skillRow(cfg(), next_);
         ui.setText("lbl_title", skill.sname);
         ui.richText("pnl_message")
             .setRuns({RTE("\n", 24), RTE(skill.sinfo, 24, Color::BLUE), RTE("\n", 24),
@@ -85,7 +86,7 @@ class ClubSkillYesNo final : public Dialog<route::ClubSkillYesNo> {
     // The server's words are toasted whatever it answers, and the list is drawn again from the membership.
     void learn() {
         close();
-        const ClubSkillRow& skill = skillRow(game.cfg, next_);
+        const ClubSkillRow& skill = skillRow(cfg(), next_);
         const auto redraw = [&game = game] {
             membershipOf(game).reloadInfo([&game] {
                 if (!game.dialogs.isShowing(route::ClubSkill::name))

@@ -7,6 +7,7 @@
 #include "features/club/TeamBattleCommands.h"
 #include "ui/Countdown.h"
 #include "ui/EmptyList.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -166,7 +167,7 @@ class ClubView final : public Dialog<route::ClubView> {
                 onClick(row["btn_report"], [this, match, winner, loser, count] {
                     ask(command::GetCvclog{match.logid},
                         [this, match, winner, loser, count](const command::GetCvclog::Reply& reply) {
-                            game.dialogs.showSubDialog(
+                            dialogs().showSubDialog(
                                 this, route::GvgResultInfo{.report = reply.report,
                                                            .firstName = winner,
                                                            .secondName = loser,

@@ -7,6 +7,7 @@
 #include "features/club/Commands.h"
 #include "features/club/Membership.h"
 #include "model/User.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -47,7 +48,7 @@ class ClubWorship final : public Dialog<route::ClubWorship> {
         ui.setText("lbl_addr", fmt::format("{}/{}", maxcount - info.godlimit, maxcount));
         ui.setText("lbl_clubLv", fmt::format("Lv.{} {}", info.culv, info.cname));
         ui.setText("lbl_getExp", _TEXT("膜拜经验:{1}", info.addexp));
-        const WorshipCap cap = worshipCap(game.user.vip);
+        const WorshipCap cap = worshipCap(user().vip);
         worshipNum_ = cap.worships;
         pray_ = info.prayTimes;
         costStr_.clear();
@@ -64,7 +65,7 @@ class ClubWorship final : public Dialog<route::ClubWorship> {
         ui.setText("lbl_newNum",
                    _TEXT("今天膜拜剩余次数:{1}/{2}", worshipNum_ - info.prayTimes, worshipNum_));
         UICommon::deleteGuidIcon(ui["btn_sorship"]);
-        if (game.user.guide.step("club") == 0)
+        if (user().guide.step("club") == 0)
             UICommon::showGuidIcon(ui["btn_sorship"]);
     }
 
@@ -79,8 +80,8 @@ class ClubWorship final : public Dialog<route::ClubWorship> {
         } else {
             toast(_TEXT("膜拜次数达到上限"));
         }
-        if (game.user.guide.step("club") == 0) {
-            game.contract<GameUI>().showGuide("club", true);
+        if (user().guide.step("club") == 0) {
+            contract<GameUI>().showGuide("club", true);
             UICommon::deleteGuidIcon(ui["btn_sorship"]);
         }
     }
@@ -90,14 +91,14 @@ class ClubWorship final : public Dialog<route::ClubWorship> {
         Membership& membership = membershipOf(game);
         if (ClubRecord* club = membership.editableClub())
             club->exp += clubExp;
-        if (auto* page = game.screens.find<ClubPageView>())
+        if (auto* page = screens().find<ClubPageView>())
             page->refreshUI();
         const Critical critical = criticalOf(reply.multiplier);
         if (critical.first)
             toast(_TEXT(critical.first));
         toast(_TEXT(critical.gain) + std::to_string(reply.exp));
         toast(_TEXT("公会经验*{1}", clubExp));
-        game.messages.showMessageNode(ui["btn_sorship"], costStr_, UICommon::Gold, 22);
+        messages().showMessageNode(ui["btn_sorship"], costStr_, UICommon::Gold, 22);
         ask(command::PrayInfo{}, [this](const auto& info) { show(info.info); },
             {.onFailure = [this] { close(); }});
     }

@@ -7,6 +7,7 @@
 #include "features/club/TeamBattle.h"
 #include "features/club/TeamBattleCommands.h"
 #include "model/User.h"
+#include "ui/Game.h"
 #include "ui/PlayerCard.h"
 #include "ui/PlayerRows.h"
 #include "ui/Toolkit.h"
@@ -21,13 +22,13 @@ class GvgDetail final : public Screen<route::GvgDetail> {
 
     void create() override {
         loadLayout("res/ui/gvg-detail.json");
-        ui.setText("lbl_title", _TEXT("{1}的小队", game.user.uname));
+        ui.setText("lbl_title", _TEXT("{1}的小队", user().uname));
         onClick("btn_refresh", [this] { getGvgInfo(); });
     }
 
     void onShow(const Route&) override {
-        game.contract<GameUI>().setMainHeaderVisible(true);
-        const TeamLobby* lobby = game.screens.find<TeamLobby>();
+        contract<GameUI>().setMainHeaderVisible(true);
+        const TeamLobby* lobby = screens().find<TeamLobby>();
         if (lobby && lobby->lobby().hasTeam)
             show(lobby->lobby().members, lobby->lobby().leader);
         else
@@ -48,7 +49,7 @@ class GvgDetail final : public Screen<route::GvgDetail> {
     void show(std::vector<GvgMember> members, Whole leader) {
         members_ = std::move(members);
         leader_ = leader;
-        isLeader_ = leader == game.user.uid;
+        isLeader_ = leader == user().uid;
         ui.setVisible("Panel_leader", isLeader_);
         ui.setVisible("Panel_player", !isLeader_);
         getGvgList();
@@ -78,7 +79,7 @@ class GvgDetail final : public Screen<route::GvgDetail> {
         for (int slot = 1; slot <= skillSlots; ++slot) {
             Image& icon = row.image(fmt::format("img_skill{}", slot));
             const int skill = slot <= static_cast<int>(member.skills.size()) ? member.skills.at(slot - 1) : 0;
-            const SkillRow* row = skill != 0 ? game.cfg.cfg_skill.find(skill) : nullptr;
+            const SkillRow* row = skill != 0 ? cfg().cfg_skill.find(skill) : nullptr;
             icon.setVisible(row != nullptr);
             if (row)
                 UICommon::loadExternalTexture(icon, fmt::format("res/skill/{}.png", Whole{row->picindex}));

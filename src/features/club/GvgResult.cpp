@@ -5,6 +5,7 @@
 #include "features/club/TeamBattleCommands.h"
 #include "model/User.h"
 #include "ui/Fight.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -80,18 +81,18 @@ class GvgResult final : public Fights<Dialog<route::GvgResult>> {
         onClick(row["btn_view"],
                 [this, bout, number] { viewResultInfo(*bout.round, bout.own, bout.other, number); });
         onClick(row["btn_replay"], [this, glogid = bout.round->glogid] {
-            fight({.type = BattleType::GVG_GREPLAY, .mapId = game.user.mapid, .index = glogid}, {});
+            fight({.type = BattleType::GVG_GREPLAY, .mapId = user().mapid, .index = glogid}, {});
         });
     }
 
     void viewResultInfo(const GvgRound& round, const std::string& own, const std::string& other, int number) {
         ask(command::GetGvglog{round.logid},
             [this, own, other, number](const command::GetGvglog::Reply& reply) {
-                game.dialogs.showSubDialog(this, route::GvgResultInfo{.report = reply.report,
-                                                                      .firstName = own,
-                                                                      .secondName = other,
-                                                                      .teamId = gid_,
-                                                                      .round = number});
+                dialogs().showSubDialog(this, route::GvgResultInfo{.report = reply.report,
+                                                                   .firstName = own,
+                                                                   .secondName = other,
+                                                                   .teamId = gid_,
+                                                                   .round = number});
             });
     }
 

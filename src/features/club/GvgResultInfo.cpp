@@ -3,6 +3,7 @@
 #include "contracts/club.h"
 #include "features/club/Club.h"
 #include "model/User.h"
+#include "ui/Game.h"
 #include "ui/PlayerCard.h"
 #include "ui/Toolkit.h"
 
@@ -76,7 +77,7 @@ class GvgResultInfo final : public Dialog<route::GvgResultInfo> {
         if (!entry)
             return;
         cell.setText("lbl_name", entry->name);
-        if (entry->uid == game.user.uid) {
+        if (entry->uid == user().uid) {
             cell["lbl_name"].setColor(ownColor);
             dynamic_cast<Image&>(cell.nativeUI()).setPicture("res/ui/images/img_205.png");
         }

@@ -7,6 +7,7 @@
 #include "features/club/TeamBattleCommands.h"
 #include "model/User.h"
 #include "ui/Countdown.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -19,7 +20,7 @@ class GvgUI final : public Screen<route::GvgUI>, public TeamLobby {
 
     void create() override {
         loadLayout("res/ui/gvg.json");
-        onClick("btn_help", [this] { game.contract<GuideContract>().showHelp(HelpTopic::helpGvg); });
+        onClick("btn_help", [this] { contract<GuideContract>().showHelp(HelpTopic::helpGvg); });
         for (const char* panel : standingPanels)
             ui.setVisible(panel, false);
         ui.setVisible("Panel_nojoinin", false);
@@ -69,7 +70,7 @@ class GvgUI final : public Screen<route::GvgUI>, public TeamLobby {
         lobby_ = read;
         ui.setText("lbl_caption", _TEXT("即将进行下一场战斗"));
         countdown();
-        if (const ItemRow* item = read.rewardItem > 2 ? game.cfg.cfg_item.find(read.rewardItem) : nullptr) {
+        if (const ItemRow* item = read.rewardItem > 2 ? cfg().cfg_item.find(read.rewardItem) : nullptr) {
             ui.setText("lbl_leaderReward",
                        _TEXT("队长奖励: 神器碎片*1,金币     冠军队长:{1} * 2", item->name));
             ui.setText("lbl_memberReward", _TEXT("队员奖励: 金币         冠军队员:{1} * 1", item->name));
@@ -85,7 +86,7 @@ class GvgUI final : public Screen<route::GvgUI>, public TeamLobby {
     }
 
     bool strongEnough(const char* refusal) {
-        if (game.user.zhanli >= TeamBattle::lowestPower)
+        if (user().zhanli >= TeamBattle::lowestPower)
             return true;
         toast(_TEXT(refusal));
         return false;
@@ -128,7 +129,7 @@ class GvgUI final : public Screen<route::GvgUI>, public TeamLobby {
         });
     }
 
-    void viewMyTeam() { game.screens.switchTo(route::GvgDetail{}); }
+    void viewMyTeam() { screens().switchTo(route::GvgDetail{}); }
 
     GvgLobby lobby_;
     Countdown countdown_{game};

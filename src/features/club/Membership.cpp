@@ -6,6 +6,7 @@
 #include "features/club/FinderCommands.h"
 #include "model/Model.h"
 #include "model/User.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

@@ -37,22 +37,22 @@ protected:
     void showCheers(int cheersUsed, const CheerBonusList& bonuses, std::string_view written) {
         cheersUsed_ = cheersUsed;
         bonuses_ = bonuses;
-        paintFreeCheers(this->ui.label("lbl_freeNum"), cheersUsed_, this->game.user.ulv);
+        paintFreeCheers(this->ui.label("lbl_freeNum"), cheersUsed_, this->user().ulv);
         paintCheerBonuses(this->ui, written, bonuses_);
     }
 
     void cheer(const CheerLabels& labels) {
         Cheer command;
-        command.level = this->game.user.ulv;
+        command.level = this->user().ulv;
         command.cheersUsed = cheersUsed_;
         command.confirm = command.paid() && askFirst_;
         if (command.confirm)
             askFirst_ = false;
         this->ask(command, [this, labels, command](const CheerBonusList& after) {
-            this->game.messages.showMessageNode(this->ui[labels.button], cheeredText(command), UICommon::Gold,
-                                                floatingTextSize);
+            this->messages().showMessageNode(this->ui[labels.button], cheeredText(command), UICommon::Gold,
+                                             floatingTextSize);
             ++cheersUsed_;
-            paintFreeCheers(this->ui.label("lbl_freeNum"), cheersUsed_, this->game.user.ulv);
+            paintFreeCheers(this->ui.label("lbl_freeNum"), cheersUsed_, this->user().ulv);
             for (const std::string_view pattern : labels.recoloured)
                 recolourCheerBonuses(this->ui, pattern, bonuses_, after);
             bonuses_ = after;

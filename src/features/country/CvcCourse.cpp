@@ -12,6 +12,7 @@
 #include "model/ThroneRules.h"
 #include "model/User.h"
 #include "ui/Countdown.h"
+#include "ui/Game.h"
 #include "ui/PlayerRows.h"
 #include "ui/ReportText.h"
 #include "ui/SuitActivation.h"
@@ -54,7 +55,7 @@ class CvcCourse final : public Dialog<route::CvcCourse> {
         helpOnClick(HelpTopic::helpCvcCourse);
         onClick("btn_join", [this] { signUp(); });
         onClickAsk("btn_back", command::GetKvkList{}, [this](const command::GetKvkList::Reply& reply) {
-            game.dialogs.showDialog(route::CvcReplay{reply.records, EventReplayKind::throneContest});
+            dialogs().showDialog(route::CvcReplay{reply.records, EventReplayKind::throneContest});
         });
     }
 
@@ -270,7 +271,7 @@ class CvcCourse final : public Dialog<route::CvcCourse> {
             },
             {.onRefused = [this, activated](const Value&) {
                 if (activated)
-                    ++game.user.isSuitActivating;
+                    ++user().isSuitActivating;
             }});
     }
 

@@ -4,6 +4,7 @@
 #include "features/country/Country.h"
 #include "features/country/Reigns.h"
 #include "ui/FittedHeight.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -16,9 +17,9 @@ class CvcEmperor final : public Dialog<route::CvcEmperor> {
         loadLayout("res/ui/cvc_emperor.json");
         fitted_.emplace(ui["pnl_body"], ui["svc_emperor"]);
         onClickAsk("btn_get", command::PrayKingInfo{},
-                   [this](const EmperorWorship& info) { game.dialogs.showDialog(route::CvcSalary{info}); });
+                   [this](const EmperorWorship& info) { dialogs().showDialog(route::CvcSalary{info}); });
         onClickAsk("btn_found", command::GetKvkInfo{}, [this](const command::EventInfo& info) {
-            game.dialogs.showDialog(route::CvcCourse{info.payload});
+            dialogs().showDialog(route::CvcCourse{info.payload});
         });
     }
 

@@ -7,6 +7,7 @@
 #include "features/country/Record.h"
 #include "model/CountryRules.h"
 #include "ui/Countdown.h"
+#include "ui/Game.h"
 
 namespace kestrel {
 namespace {
@@ -29,7 +30,7 @@ class CvcFlock final : public Cheering<Dialog<route::CvcFlock>, command::CheerWv
                    [this](const std::vector<KnockoutEntry>& entries) { showBracket(entries, lastBracket_); });
         onClickAsk("btn_replay", command::GetWvwList{}, [this](const std::optional<Value>& fights) {
             if (fights)
-                game.dialogs.showDialog(route::CvcReplay{*fights, EventReplayKind::countriesKnockout});
+                dialogs().showDialog(route::CvcReplay{*fights, EventReplayKind::countriesKnockout});
         });
     }
 

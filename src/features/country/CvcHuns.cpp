@@ -10,6 +10,7 @@
 #include "model/CountryRules.h"
 #include "model/HunRaidRules.h"
 #include "ui/EmptyList.h"
+#include "ui/Game.h"
 #include "ui/ReportText.h"
 #include "ui/Toolkit.h"
 
@@ -53,7 +54,7 @@ class CvcHuns final : public Dialog<route::CvcHuns> {
         onClickAsk("btn_history", command::GetHunBossList{},
                    [this](const std::vector<HunKillRow>& kills) { showLeaderKills(kills); });
         onClickAsk("btn_replay", command::GetHunList{}, [this](const command::GetHunList::Reply& replays) {
-            game.dialogs.showDialog(route::CvcReplay{replays.rows, EventReplayKind::hunRaid});
+            dialogs().showDialog(route::CvcReplay{replays.rows, EventReplayKind::hunRaid});
         });
         onClick("btn_return", [this] { showPage(standings, 1); });
         onClick("btn_back", [this] { showPage(standings, 1); });
@@ -184,7 +185,7 @@ class CvcHuns final : public Dialog<route::CvcHuns> {
         for (const auto& [itemid, count] : extras)
             summary.extras.push_back({.itemid = itemid, .count = count});
         close();
-        game.dialogs.showDialog(std::move(summary));
+        dialogs().showDialog(std::move(summary));
     }
 
     void showFeed(const std::vector<HunKillRow>& kills) {

@@ -9,6 +9,7 @@
 #include "features/country/KnockoutCommands.h"
 #include "features/country/Record.h"
 #include "features/country/StealCommands.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -21,24 +22,24 @@ class CvcMemberPage final : public Screen<route::CvcMember> {
         loadLayout("res/ui/cvc_yes.json");
         onClickAsk("btn_change", command::CountryInfo{},
                    [this](const std::vector<CountryTreasury>& countries) {
-                       game.dialogs.showDialog(route::CvcTurn{countries});
+                       dialogs().showDialog(route::CvcTurn{countries});
                    });
         onClickAsk("btn_emperor", command::King2Info{}, [this](const std::vector<Reign>& emperors) {
-            game.dialogs.showDialog(route::CvcEmperor{emperors});
+            dialogs().showDialog(route::CvcEmperor{emperors});
         });
         onClick("btn_king", [this] {
-            game.dialogs.showDialog(route::CvcThrone{UICommon::countryName(countryId(record().cid))});
+            dialogs().showDialog(route::CvcThrone{UICommon::countryName(countryId(record().cid))});
         });
         onClickAsk("btn_huns", command::GetHuninfo{}, [this](const command::EventInfo& raid) {
-            game.dialogs.showDialog(route::CvcHuns{raid.payload});
+            dialogs().showDialog(route::CvcHuns{raid.payload});
         });
         onClickAsk("btn_flock", command::WvwStartTime{},
                    [this](const KnockoutSignUp& signUp) { openKnockout(signUp); });
         onClickAsk("btn_upon", command::GetYvyinfo{},
-                   [this](const CentralPlainsInfo& info) { game.dialogs.showDialog(route::CvcUpon{info}); });
+                   [this](const CentralPlainsInfo& info) { dialogs().showDialog(route::CvcUpon{info}); });
         onClickAsk("btn_steal", command::GetStealInfo{},
                    [this](const StealState& state) { openTheft(state); });
-        onClick("btn_help", [this] { game.contract<GuideContract>().showHelp(HelpTopic::helpCvcMember); });
+        onClick("btn_help", [this] { contract<GuideContract>().showHelp(HelpTopic::helpCvcMember); });
     }
 
     void onShow(const Route& page) override {
@@ -54,7 +55,7 @@ class CvcMemberPage final : public Screen<route::CvcMember> {
     // With the attacks on the player that he has not seen, or none when they cannot be had.
     void openTheft(const StealState& state) {
         const auto open = [this, state](std::vector<QueuedAttack> attacks) {
-            game.dialogs.showDialog(route::CvcSteal{state.reply, std::move(attacks)});
+            dialogs().showDialog(route::CvcSteal{state.reply, std::move(attacks)});
         };
         ask(command::GetStealLogId{}, open, {.onRefused = [open](const Value&) { open({}); }});
     }
@@ -62,9 +63,9 @@ class CvcMemberPage final : public Screen<route::CvcMember> {
     // Before the day's fights the sign-up; once they have begun, today's bracket.
     void openKnockout(const KnockoutSignUp& signUp) {
         if (signUp.secondsToStart > 0)
-            return game.dialogs.showDialog(route::CvcFlock{.signUp = signUp});
+            return dialogs().showDialog(route::CvcFlock{.signUp = signUp});
         ask(command::GetWvwInfo{}, [this](const std::vector<KnockoutEntry>& bracket) {
-            game.dialogs.showDialog(route::CvcFlock{.bracket = bracket});
+            dialogs().showDialog(route::CvcFlock{.bracket = bracket});
         });
     }
 

@@ -3,6 +3,7 @@
 #include "features/country/Emblems.h"
 #include "features/country/Members.h"
 #include "model/CountryRules.h"
+#include "ui/Game.h"
 #include "ui/Pager.h"
 #include "ui/PlayerCard.h"
 #include "ui/Toolkit.h"

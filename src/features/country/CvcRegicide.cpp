@@ -9,6 +9,7 @@
 #include "model/User.h"
 #include "ui/EmptyList.h"
 #include "ui/FittedHeight.h"
+#include "ui/Game.h"
 #include "ui/SuitActivation.h"
 #include "ui/Toolkit.h"
 
@@ -46,7 +47,7 @@ class CvcRegicide final : public Dialog<route::CvcRegicide> {
         helpOnClick(HelpTopic::helpCvcRegicide);
         onClick("btn_join", [this] { signUp(); });
         onClick("btn_back", [this] {
-            game.dialogs.showDialog(route::CvcReplay{replay_, EventReplayKind::generalsChallenge});
+            dialogs().showDialog(route::CvcReplay{replay_, EventReplayKind::generalsChallenge});
         });
     }
 
@@ -171,7 +172,7 @@ class CvcRegicide final : public Dialog<route::CvcRegicide> {
     void join(bool activated) {
         const auto keepActivation = [this, activated](const Value&) {
             if (activated)
-                ++game.user.isSuitActivating;
+                ++user().isSuitActivating;
         };
         ask(command::JoinVsKing{activated},
             [this](const Done&) {

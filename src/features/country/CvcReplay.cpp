@@ -10,6 +10,7 @@
 #include "ui/EmptyList.h"
 #include "ui/Fight.h"
 #include "ui/FittedHeight.h"
+#include "ui/Game.h"
 #include "ui/PlayerRows.h"
 #include "ui/ReportText.h"
 #include "ui/Toolkit.h"
@@ -174,7 +175,7 @@ class CvcReplay final : public Fights<Dialog<route::CvcReplay>> {
             ui.setText("lbl_title", _TEXT(look->title));
             battle_ = look->battle;
             const ReplayReader reader{
-                countryRecordOf(game).cid, records.mainCountry, {game.user.ujob, game.user.usex}};
+                countryRecordOf(game).cid, records.mainCountry, {user().ujob, user().usex}};
             for (const Value& row : records.list.list())
                 rows.push_back(look->describe(row, reader));
         }
@@ -196,7 +197,7 @@ class CvcReplay final : public Fights<Dialog<route::CvcReplay>> {
         row.setVisible("btn_delete", false);
         row.richText("pnl_info1").setRuns(replay.runs);
         onClick(row["btn_replay"], [this, logid = replay.logid] {
-            fight({.type = battle_, .mapId = game.user.mapid, .index = logid}, {});
+            fight({.type = battle_, .mapId = user().mapid, .index = logid}, {});
         });
     }
 

@@ -1,6 +1,7 @@
 // The day's salary from the treasury, or the day's worship of the emperor: one dialog in two modes.
 #include "features/country/Commands.h"
 #include "features/country/Country.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

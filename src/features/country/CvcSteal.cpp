@@ -12,6 +12,7 @@
 #include "model/User.h"
 #include "ui/Countdown.h"
 #include "ui/Fight.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -50,11 +51,10 @@ class CvcStealDialog final : public Fights<Dialog<route::CvcSteal>>, public CvcS
         escape_.stop();
         ui.setText("lbl_boxtime", "");
         paintHeader(ui, state);
-        eventClock_.start(ui.label("lbl_time"), secondsToTheftsEnd(game.getSystemTime()),
-                          [this](double left) {
-                              dimOutsideTheft(ui, left);
-                              return eventClockText(left);
-                          });
+        eventClock_.start(ui.label("lbl_time"), secondsToTheftsEnd(getSystemTime()), [this](double left) {
+            dimOutsideTheft(ui, left);
+            return eventClockText(left);
+        });
         actNum_ = state.times;
         if (state.guarding)
             showThieves(state.thieves);
@@ -133,7 +133,7 @@ class CvcStealDialog final : public Fights<Dialog<route::CvcSteal>>, public CvcS
     }
 
     // On screen, or hidden under its own fight.
-    bool isOpen() const { return game.dialogs.isShowing(CvcSteal::dialogName); }
+    bool isOpen() const { return dialogs().isShowing(CvcSteal::dialogName); }
 
     void steal() {
         if (escape_.running())
@@ -201,7 +201,7 @@ class CvcStealDialog final : public Fights<Dialog<route::CvcSteal>>, public CvcS
                 isGet_ = false;
                 showNoBox(ui);
                 reload();
-                game.dialogs.showDialog(theftSummary(contents));
+                dialogs().showDialog(theftSummary(contents));
             },
             {.onRefused = [this](const Value&) { startEscape(claimRetry); }});
     }
@@ -217,14 +217,14 @@ class CvcStealDialog final : public Fights<Dialog<route::CvcSteal>>, public CvcS
         const auto attack = guard([this, thief] { attackThief(thief); });
         if (isComputerPlayer(thief))
             return confirm(_TEXT("攻击"), _TEXT("是否攻击该窃贼?"), attack);
-        game.dialogs.showSubDialog(
+        dialogs().showSubDialog(
             this,
             route::PvpDetail{.uid = thief, .mode = route::PvpDetail::Mode::cvcSteal, .onAttack = attack});
     }
 
     void attackThief(Whole thief) {
         fight(
-            {.type = BattleType::PVSTEAL, .mapId = game.user.mapid, .enemyUid = thief},
+            {.type = BattleType::PVSTEAL, .mapId = user().mapid, .enemyUid = thief},
             [this](const std::optional<ResultData>& result) {
                 playing_ = false;
                 if (result && result->result == BattleResult::win)
@@ -233,13 +233,13 @@ class CvcStealDialog final : public Fights<Dialog<route::CvcSteal>>, public CvcS
             },
             [this, thief] {
                 playing_ = true;
-                ChatContract& chat = game.contract<ChatContract>();
+                ChatContract& chat = contract<ChatContract>();
                 if (chat.connected())
                     chat.sendSteal(thief);
             });
     }
 
-    std::vector<QueuedAttack>& queue() { return game.contract<ChatContract>().gameMethod[stealMethod]; }
+    std::vector<QueuedAttack>& queue() { return contract<ChatContract>().gameMethod[stealMethod]; }
 
     // Fetches the attacks that a game-method message announced.
     void revealRealTimeList() override {
@@ -254,7 +254,7 @@ class CvcStealDialog final : public Fights<Dialog<route::CvcSteal>>, public CvcS
     void playFirstAttack() {
         if (queue().empty())
             return;
-        game.messages.show(_TEXT("{1}对你发起了攻击！", queue().front().attacker), attackerColor);
+        messages().show(_TEXT("{1}对你发起了攻击！", queue().front().attacker), attackerColor);
         after(replayDelay, guard([this] {
                   if (!playing_ && !queue().empty())
                       replayFirstAttack();
@@ -263,7 +263,7 @@ class CvcStealDialog final : public Fights<Dialog<route::CvcSteal>>, public CvcS
 
     void replayFirstAttack() {
         fight(
-            {.type = BattleType::PVSTEALREPLAY, .mapId = game.user.mapid, .index = queue().front().logId},
+            {.type = BattleType::PVSTEALREPLAY, .mapId = user().mapid, .index = queue().front().logId},
             [this](const std::optional<ResultData>& result) { afterReplay(result); },
             [this] {
                 playing_ = true;

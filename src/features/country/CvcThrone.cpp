@@ -6,6 +6,7 @@
 #include "features/country/Record.h"
 #include "features/country/Reigns.h"
 #include "ui/FittedHeight.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -18,9 +19,9 @@ class CvcThrone final : public Dialog<route::CvcThrone> {
         loadLayout("res/ui/cvc_throne.json");
         fitted_.emplace(ui["pnl_body"], ui["svc_throne"]);
         onClickAsk("btn_get", command::GetMoneyInfo{},
-                   [this](const SalaryInfo& info) { game.dialogs.showDialog(route::CvcSalary{info}); });
+                   [this](const SalaryInfo& info) { dialogs().showDialog(route::CvcSalary{info}); });
         onClickAsk("btn_found", command::GetVsKingInfo{}, [this](const command::EventInfo& info) {
-            game.dialogs.showDialog(route::CvcRegicide{info.payload});
+            dialogs().showDialog(route::CvcRegicide{info.payload});
         });
         onClick("btn_findMember", [this] { showMembers(); });
     }
@@ -38,14 +39,14 @@ class CvcThrone final : public Dialog<route::CvcThrone> {
         MemberCache& cache = memberCacheOf(game);
         const int cid = countryRecordOf(game).cid;
         if (!cache.needsFetch(cid))
-            return game.dialogs.showDialog(route::CvcMemberView{});
+            return dialogs().showDialog(route::CvcMemberView{});
         Button& button = ui.button("btn_findMember");
         button.setTouchable(false);
         ask(command::GetCountryListNew{},
             [this, cid, &cache](const std::vector<CountryMemberEntry>& members) {
                 ui.button("btn_findMember").setTouchable(true);
                 cache.replace(cid, members);
-                game.dialogs.showDialog(route::CvcMemberView{});
+                dialogs().showDialog(route::CvcMemberView{});
             },
             {.onFailure = [this] { ui.button("btn_findMember").setTouchable(true); }});
     }

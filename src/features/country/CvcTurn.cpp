@@ -4,6 +4,7 @@
 #include "features/country/Country.h"
 #include "features/country/Emblems.h"
 #include "features/country/Record.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 #include <algorithm>

@@ -5,6 +5,7 @@
 #include "features/country/Country.h"
 #include "features/country/Emblems.h"
 #include "features/country/Record.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -17,7 +18,7 @@ class CvcUI final : public Screen<route::CvcUI> {
         loadLayout("res/ui/cvc_no.json");
         for (int index = 1; index <= countryCount; ++index)
             onClick(fmt::format("btn_state_{}", index), [this, index] { choose(index); });
-        onClick("btn_help", [this] { game.contract<GuideContract>().showHelp(HelpTopic::helpCvcMember); });
+        onClick("btn_help", [this] { contract<GuideContract>().showHelp(HelpTopic::helpCvcMember); });
     }
 
     void onShow(const Route& overview) override {

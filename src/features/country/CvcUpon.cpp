@@ -8,6 +8,7 @@
 #include "features/country/Record.h"
 #include "model/CountryRules.h"
 #include "ui/Countdown.h"
+#include "ui/Game.h"
 
 namespace kestrel {
 namespace {
@@ -38,7 +39,7 @@ class CvcUpon final : public Cheering<Dialog<route::CvcUpon>, command::CheerYvyN
         });
         for (const char* replays : {"btn_last", "btn_replay"})
             onClickAsk(replays, command::GetYvyList{}, [this](const Value& fights) {
-                game.dialogs.showDialog(route::CvcReplay{fights, EventReplayKind::centralPlains, mainKing_});
+                dialogs().showDialog(route::CvcReplay{fights, EventReplayKind::centralPlains, mainKing_});
             });
     }
 

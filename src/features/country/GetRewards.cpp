@@ -4,6 +4,7 @@
 #include "features/country/Country.h"
 #include "features/country/HunCommands.h"
 #include "model/Model.h"
+#include "ui/Game.h"
 #include "ui/Rewards.h"
 #include "ui/Toolkit.h"
 
@@ -28,9 +29,9 @@ class GetRewards final : public Dialog<route::GetRewards> {
     void onShow(const Route& summary) override {
         kind_ = summary.kind;
         ui.richText("pnl_giftinfo").setRuns(summary.runs);
-        UICommon::showRewards(game.cfg, ui.list("pnl_img_gift"), firstSlots(summary.gifts));
+        UICommon::showRewards(cfg(), ui.list("pnl_img_gift"), firstSlots(summary.gifts));
         ui.setVisible("pnl_img_other", !summary.extras.empty());
-        UICommon::showRewards(game.cfg, ui.list("item_other"), firstSlots(summary.extras));
+        UICommon::showRewards(cfg(), ui.list("item_other"), firstSlots(summary.extras));
         const bool hun = kind_ == RewardsType::cvcHun;
         ui.setText("btn_get", hun ? _TEXT("领取奖励") : _TEXT("确定"));
         ui.setText("lbl_skill",

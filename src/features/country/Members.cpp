@@ -1,5 +1,6 @@
 #include "features/country/Members.h"
 
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 #include <tuple>

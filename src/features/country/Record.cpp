@@ -5,6 +5,7 @@
 #include "model/CountryRules.h"
 #include "model/FixedTables.h"
 #include "model/User.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

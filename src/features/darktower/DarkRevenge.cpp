@@ -9,6 +9,7 @@
 #include "model/User.h"
 #include "ui/EmptyList.h"
 #include "ui/Fight.h"
+#include "ui/Game.h"
 #include "ui/PlayerCard.h"
 #include "ui/PlayerRows.h"
 #include "ui/Toolkit.h"
@@ -53,7 +54,7 @@ class DarkRevenge final : public Fights<Dialog<route::DarkRevenge>> {
     }
 
     void revenge(Whole uid) {
-        fight({.type = BattleType::AVENREKILL, .mapId = game.user.mapid, .enemyUid = uid},
+        fight({.type = BattleType::AVENREKILL, .mapId = user().mapid, .enemyUid = uid},
               [this](const std::optional<ResultData>& outcome) {
                   refresh();
                   if (outcome)
@@ -63,7 +64,7 @@ class DarkRevenge final : public Fights<Dialog<route::DarkRevenge>> {
 
     // The screen's counters follow the fight at once, whatever the refreshed list says.
     void settle(const ResultData& outcome) {
-        DarkTowerScreen* tower = game.screens.find<DarkTowerScreen>();
+        DarkTowerScreen* tower = screens().find<DarkTowerScreen>();
         const Whole keys = outcome.prize.darkKey;
         if (keys > 0)
             toast(_TEXT("复仇成功，获得{1}把钥匙", keys));

@@ -9,6 +9,7 @@
 #include "model/DarkTowerRules.h"
 #include "model/Model.h"
 #include "ui/Fight.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -38,10 +39,9 @@ class DarkTower final : public Fights<Screen<route::DarkTower>>, public DarkTowe
         onClick("btn_addpower", [this] { buyPower(); });
         onClick("pnl_power", [this] { buyPower(); });
         onClickAsk("btn_head", command::GetAvengeInfo{}, [this](const command::GetAvengeInfo::Reply& reply) {
-            game.dialogs.showDialog(route::DarkRevenge{reply.payload});
+            dialogs().showDialog(route::DarkRevenge{reply.payload});
         });
-        onClick("btn_help",
-                [this] { game.contract<GuideContract>().showHelp(HelpTopic::helpDarkTower, this); });
+        onClick("btn_help", [this] { contract<GuideContract>().showHelp(HelpTopic::helpDarkTower, this); });
     }
 
     void onShow(const Route& opening) override {
@@ -109,7 +109,7 @@ class DarkTower final : public Fights<Screen<route::DarkTower>>, public DarkTowe
         if (!revealed)
             return darktower::paintHiddenSlot(ui, slot);
         darktower::paintOpenSlot(ui, slot);
-        const std::string rewards = darktower::rewardLine(game.cfg, slot);
+        const std::string rewards = darktower::rewardLine(cfg(), slot);
         switch (darktower::foeOf(id)) {
         case Foe::player:
             return showPlayerSlot(slot, id, rewards);
@@ -117,7 +117,7 @@ class DarkTower final : public Fights<Screen<route::DarkTower>>, public DarkTowe
             return darktower::paintFoeSlot(ui, slot, _TEXT("一大波小怪向你袭来"), rewards,
                                            darktower::monstersFigure);
         case Foe::boss:
-            return darktower::paintFoeSlot(ui, slot, darktower::bossLine(game.cfg, id), rewards,
+            return darktower::paintFoeSlot(ui, slot, darktower::bossLine(cfg(), id), rewards,
                                            darktower::bossFigure);
         }
     }
@@ -130,7 +130,7 @@ class DarkTower final : public Fights<Screen<route::DarkTower>>, public DarkTowe
     }
 
     void challenge(int slot) {
-        fight({.type = BattleType::DOTOWER, .mapId = game.user.mapid, .enemyUid = slot},
+        fight({.type = BattleType::DOTOWER, .mapId = user().mapid, .enemyUid = slot},
               [this](const std::optional<ResultData>&) { reload(); });
     }
 
@@ -143,7 +143,7 @@ class DarkTower final : public Fights<Screen<route::DarkTower>>, public DarkTowe
 
     void showMerchant() {
         ui.image("img_olditem").setPicture(fmt::format("res/item/{}.png", darktower::keyItem));
-        ui.setText("lbl_itemgcost", _TEXT("{1}金币", darktower::keyPrice(game.user.ulv)));
+        ui.setText("lbl_itemgcost", _TEXT("{1}金币", darktower::keyPrice(user().ulv)));
         showKeysBought();
     }
 
@@ -197,8 +197,8 @@ class DarkTower final : public Fights<Screen<route::DarkTower>>, public DarkTowe
             return darktower::paintBeaten(ui, _TEXT("一大波小怪"), _TEXT("一大波小怪尸体"),
                                           darktower::monstersHead);
         case Foe::boss:
-            return darktower::paintBeaten(ui, darktower::bossName(game.cfg, id),
-                                          darktower::bossLine(game.cfg, id), darktower::bossHead);
+            return darktower::paintBeaten(ui, darktower::bossName(cfg(), id), darktower::bossLine(cfg(), id),
+                                          darktower::bossHead);
         }
     }
 
@@ -221,7 +221,7 @@ class DarkTower final : public Fights<Screen<route::DarkTower>>, public DarkTowe
         }
         std::vector<RewardEntry> found = reply.found;
         found.push_back({.itemid = darktower::keyItem, .count = reply.keys});
-        darktower::paintFound(ui, game.cfg, found, true);
+        darktower::paintFound(ui, cfg(), found, true);
     }
 
     void showTreasureToFind(Whole place) {
@@ -229,13 +229,13 @@ class DarkTower final : public Fights<Screen<route::DarkTower>>, public DarkTowe
         for (const darktower::SlotReward& reward : darktower::slotRewards(place))
             found.push_back({.itemid = reward.itemid, .count = reward.count});
         found.push_back({.itemid = darktower::keyItem});
-        darktower::paintFound(ui, game.cfg, found, false);
+        darktower::paintFound(ui, cfg(), found, false);
     }
 
     // Stamina: the day's first purchases for gold, the rest for diamonds, asked first.
 
     void buyPower() {
-        ask(command::BuyPower{.bought = buypower, .vip = game.user.vip},
+        ask(command::BuyPower{.bought = buypower, .vip = user().vip},
             [this](const command::BuyPower::Reply& reply) {
                 buypower = reply.bought;
                 if (reply.gold != 0)

@@ -11,6 +11,7 @@
 #include "model/Appearance.h"
 #include "model/Model.h"
 #include "ui/AttributePanel.h"
+#include "ui/Game.h"
 #include "ui/SlotRing.h"
 #include "ui/Tabs.h"
 #include "ui/Toolkit.h"
@@ -51,20 +52,20 @@ private:
         const Callback onChange = [this] { redraw(); };
         slots_.emplace(game, ui["pnl_slots"]).create();
         skills_.emplace(game, ui["skills"], onChange).create();
-        mount_ = game.contract<MountContract>().createPage(ui["horse"], onChange);
+        mount_ = contract<MountContract>().createPage(ui["horse"], onChange);
 
         tabs_.wire(game, ui["tabs_pages"], {&ui["equips"], &ui["skills"], &ui["horse"]},
                    [this](int index) { pageTabTapped(static_cast<Page>(index)); });
-        onClick("btn_more_detail", [this] { game.dialogs.showDialog(route::PlayerDetail{}); });
+        onClick("btn_more_detail", [this] { dialogs().showDialog(route::PlayerDetail{}); });
         onClick("btn_activity5", [this] { openMountRanking(); });
-        game.model.events.wearDone.connect(lifetime, [this](const WearOrder& order) {
+        model().events.wearDone.connect(lifetime, [this](const WearOrder& order) {
             if (order.forHero())
                 slots_->XiLianGuid(order, paintHero());
         });
 
-        ui.image("icon_job").setPicture(getUserJobIcon(game.user.ujob));
-        ui.image("icon_job_1").setPicture(jobPennant(game.user.ujob));
-        ui.image("img_job").setPicture(getUserImg(game.user.ujob, game.user.usex));
+        ui.image("icon_job").setPicture(getUserJobIcon(user().ujob));
+        ui.image("icon_job_1").setPicture(jobPennant(user().ujob));
+        ui.image("img_job").setPicture(getUserImg(user().ujob, user().usex));
         turnTo(Page::equipment);
     }
 
@@ -102,7 +103,7 @@ private:
     }
 
     bool enterMountView() {
-        if (game.user.ulv < ConfigData::cfg_playlv.horse) {
+        if (user().ulv < ConfigData::cfg_playlv.horse) {
             mount_->toastLocked();
             return false;
         }
@@ -121,13 +122,13 @@ private:
             return redraw();
         mount_->paint();
         sendCommand("getZhanli", {}, [this](const Value& reply) {
-            game.model.hero.applyGetZhanli(reply);
+            model().hero.applyGetZhanli(reply);
             redraw();
         });
     }
 
     void redraw() {
-        ui.setVisible("btn_activity5", game.model.eventMarkers.has(Marker::mountRankingEvent));
+        ui.setVisible("btn_activity5", model().eventMarkers.has(Marker::mountRankingEvent));
         skills_->paint();
         placeFigure();
         paintHero();
@@ -135,38 +136,38 @@ private:
 
     // Returns how the power has changed.
     Whole paintHero() {
-        const User& user = game.user;
+        const User& player = user();
         slots_->show(heroWearer);
-        UICommon::showPanelProps(ui, game.model.hero.getPanelPropsOfUser(), heroLabels);
+        UICommon::showPanelProps(ui, model().hero.getPanelPropsOfUser(), heroLabels);
         mount_->paint();
-        ui.setText("lbl_power", _TEXT("战力:{1}", user.zhanli));
-        ui.setText("lbl_name", fmt::format("Lv.{} {}", user.ulv, user.uname));
+        ui.setText("lbl_power", _TEXT("战力:{1}", player.zhanli));
+        ui.setText("lbl_name", fmt::format("Lv.{} {}", player.ulv, player.uname));
 
-        const Whole powerChange = game.model.hero.notePower();
-        if (powerChange > 0 && user.ulv < bossHintsEndAt)
+        const Whole powerChange = model().hero.notePower();
+        if (powerChange > 0 && player.ulv < bossHintsEndAt)
             pointToBoss();
         return powerChange;
     }
 
     void placeFigure() {
-        const User& user = game.user;
-        const int mountStage = user.OnHorse ? user.userHorse.hlv : 0;
+        const User& player = user();
+        const int mountStage = player.OnHorse ? player.userHorse.hlv : 0;
         Node& panel = ui["Panel_66"];
         panel.removeAllChildren();
-        panel.addChild(game.contract<BattleContract>().createHeroPreview({user.ujob, user.usex, mountStage}))
+        panel.addChild(contract<BattleContract>().createHeroPreview({player.ujob, player.usex, mountStage}))
             .setScale(0.6F)
             .setPosition(figurePosition(mountStage));
     }
 
     void pointToBoss() {
-        if (MainBtn* bar = game.contract<GameUI>().mainBtn())
+        if (MainBtn* bar = contract<GameUI>().mainBtn())
             bar->setGuideIcon("battle");
-        if (auto* idlePage = game.screens.find<BattleUI>())
+        if (auto* idlePage = screens().find<BattleUI>())
             idlePage->showChallengeBoss();
     }
 
     void openMountRanking() {
-        if (game.contract<EquipmentContract>().mountRankingIsOver)
+        if (contract<EquipmentContract>().mountRankingIsOver)
             return toast(_TEXT("活动结束"));
         // Asked in a reply, which may come when this screen is gone.
         const auto stillRunning = [&game = game](const Value& reply) {
@@ -177,7 +178,7 @@ private:
             game.messages.show(_TEXT("活动结束"));
             return false;
         };
-        game.contract<EventContract>().openEvent(mountRankingEvent, {.opens = stillRunning});
+        contract<EventContract>().openEvent(mountRankingEvent, {.opens = stillRunning});
     }
 
     // Guides

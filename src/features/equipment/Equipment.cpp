@@ -4,6 +4,7 @@
 #include "contracts/equipment.h"
 #include "contracts/mercenary.h"
 #include "model/Model.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 #include <utility>

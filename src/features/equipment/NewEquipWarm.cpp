@@ -4,6 +4,7 @@
 #include "contracts/mercenary.h"
 #include "features/equipment/Equipment.h"
 #include "model/Model.h"
+#include "ui/Game.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 
@@ -45,23 +46,23 @@ class NewEquipWarm final : public Dialog<route::NewEquipWarm> {
             return finish();
         const BetterPiece& piece = prompts_.front();
         ui.setText("lbl_message", question(piece));
-        UICommon::setEquipImg(game.cfg, ui.image("img_worn"), game.model.marks.worn(piece.wearer, piece.slot),
+        UICommon::setEquipImg(cfg(), ui.image("img_worn"), model().marks.worn(piece.wearer, piece.slot),
                               {.hideHint = true});
-        UICommon::setEquipImg(game.cfg, ui.image("img_better"), game.user.findEquip(piece.eid));
+        UICommon::setEquipImg(cfg(), ui.image("img_better"), user().findEquip(piece.eid));
     }
 
     void openChooser() {
         const BetterPiece piece = prompts_.front();
         const bool forHero = piece.wearer == heroWearer;
-        if (auto* screen = game.screens.find<PartnerUI>(); screen && !forHero)
+        if (auto* screen = screens().find<PartnerUI>(); screen && !forHero)
             screen->bagSelect(piece.wearer);
         awaitedWear_.renew();
-        game.model.events.wearDone.connect(awaitedWear_, guard([this, forHero](const WearOrder& order) {
-                                               if (order.forHero() == forHero)
-                                                   askNext();
-                                           }));
-        game.contract<BagContract>().doOpenSelectEquip(piece.wearer, piece.slot);
-        game.model.marks.clear(piece.wearer, piece.slot);
+        model().events.wearDone.connect(awaitedWear_, guard([this, forHero](const WearOrder& order) {
+                                            if (order.forHero() == forHero)
+                                                askNext();
+                                        }));
+        contract<BagContract>().doOpenSelectEquip(piece.wearer, piece.slot);
+        model().marks.clear(piece.wearer, piece.slot);
     }
 
     void askNext() {
@@ -73,7 +74,7 @@ class NewEquipWarm final : public Dialog<route::NewEquipWarm> {
     void finish() {
         awaitedWear_.renew();
         for (const BetterPiece& piece : std::exchange(prompts_, {}))
-            game.model.marks.showNewEquipTips(piece.wearer, piece.slot);
+            model().marks.showNewEquipTips(piece.wearer, piece.slot);
         closeAndCall(onClose_);
     }
 

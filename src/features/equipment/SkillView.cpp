@@ -4,6 +4,7 @@
 #include "contracts/guide.h"
 #include "contracts/skills.h"
 #include "model/Model.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 #include <fmt/format.h>
@@ -29,17 +30,17 @@ void SkillView::create() {
     for (int slot = 1; slot <= slotCount; ++slot)
         onClick(slotCard(slot), [this, slot] { editSlot(slot); });
     onClick("btn_skill_1", [this] {
-        game.dialogs.showDialog(route::SkillNew{game.model.hero.optionSkill(), static_cast<int>(shownSet_)});
+        dialogs().showDialog(route::SkillNew{model().hero.optionSkill(), static_cast<int>(shownSet_)});
     });
-    onClick("btn_help", [this] { game.contract<GuideContract>().showHelp(HelpTopic::helpSkill); });
+    onClick("btn_help", [this] { contract<GuideContract>().showHelp(HelpTopic::helpSkill); });
 }
 
 void SkillView::reload() {
     const auto apply = [this](const Value& reply) {
-        game.model.hero.applyGetSkill(reply);
+        model().hero.applyGetSkill(reply);
         redrawScreen_();
     };
-    if (game.model.hero.optionSkill())
+    if (model().hero.optionSkill())
         sendCommandAlert("getskill", {}, apply);
     else
         sendCommand("getskill", {}, apply);
@@ -64,8 +65,8 @@ void SkillView::paintSlot(int slot) {
 
 void SkillView::editSlot(int slot) {
     const SkillRow* skill = skillIn(slot);
-    game.dialogs.showDialog(
-        route::SkillSelect{shownSet_, slot, game.model.hero.optionSkill(), skill ? skill->sid : 0});
+    dialogs().showDialog(
+        route::SkillSelect{shownSet_, slot, model().hero.optionSkill(), skill ? skill->sid : 0});
 }
 
 Node& SkillView::slotCard(int slot) const {
@@ -73,12 +74,12 @@ Node& SkillView::slotCard(int slot) const {
 }
 
 bool SkillView::isOpen(int slot) const {
-    return slot <= game.model.hero.getSkillNum();
+    return slot <= model().hero.getSkillNum();
 }
 
 const SkillRow* SkillView::skillIn(int slot) const {
-    const SkillSet& skills = game.model.hero.skillSet(shownSet_);
-    return slot <= std::ssize(skills) ? game.cfg.cfg_skill.find(skills[slot - 1]) : nullptr;
+    const SkillSet& skills = model().hero.skillSet(shownSet_);
+    return slot <= std::ssize(skills) ? cfg().cfg_skill.find(skills[slot - 1]) : nullptr;
 }
 
 } // namespace kestrel

@@ -9,6 +9,7 @@
 #include "model/Gifts.h"
 #include "model/Model.h"
 #include "ui/EmptyList.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -20,7 +21,7 @@ class ActivityList final : public Screen<route::ActivityList> {
     void create() override { loadLayout("res/ui/activey-list.json"); }
 
     void onShow(const Route&) override {
-        game.contract<GameUI>().setMainHeaderVisible(true);
+        contract<GameUI>().setMainHeaderVisible(true);
         ui.list("scv_list").showRows(0, {});
         ui.setVisible("pnl_empty", false);
         ask(command::GetGiftInfoNew{},

@@ -8,6 +8,7 @@
 #include "features/events/FestivalCommands.h"
 #include "model/Amounts.h"
 #include "model/Model.h"
+#include "ui/Game.h"
 
 namespace kestrel {
 namespace {
@@ -35,7 +36,7 @@ class BossEvent final : public EventDialog<route::Activity16> {
         hideFiend();
         onClick("btn_call", [this] { summon(); });
         onClick("btn_charge", [this] {
-            game.dialogs.showDialog(route::Charge{});
+            dialogs().showDialog(route::Charge{});
             close();
         });
         closeOnClick("btn_cancel");
@@ -104,7 +105,7 @@ class BossEvent final : public EventDialog<route::Activity16> {
         const Whole blow = next->whole();
         fight.life = saturatingSubtract(fight.life, blow);
         if (blow > festival::criticalDamage)
-            game.messages.showMessageNode(ui["lbl_hp"], _TEXT("致命一击(*.*)3"), criticalColor, criticalSize);
+            messages().showMessageNode(ui["lbl_hp"], _TEXT("致命一击(*.*)3"), criticalColor, criticalSize);
         showLife();
     }
 
@@ -116,8 +117,8 @@ class BossEvent final : public EventDialog<route::Activity16> {
 
     void finish() {
         if (const std::optional<BossFight> fight = std::exchange(fight_, std::nullopt)) {
-            game.model.inventory.addItemArr(fight->first);
-            game.model.inventory.addItemArr(fight->second);
+            model().inventory.addItemArr(fight->first);
+            model().inventory.addItemArr(fight->second);
         }
         hideFiend();
         ui.button("btn_call").setEnabled(true);

@@ -4,6 +4,7 @@
 #include "engine/widgets/Image.h"
 #include "features/events/Events.h"
 #include "features/events/FestivalCommands.h"
+#include "ui/Game.h"
 #include "ui/ReportText.h"
 #include "ui/Toolkit.h"
 

@@ -9,6 +9,7 @@
 #include "model/Appearance.h"
 #include "model/ConfigData.h"
 #include "model/Model.h"
+#include "ui/Game.h"
 #include "ui/Rewards.h"
 
 namespace kestrel {
@@ -96,8 +97,8 @@ class DateEvent final : public EventDialog<route::Activity17> {
 
     void dated(int choice, const command::Act17Reward::Reply& reply) {
         veil();
-        game.messages.showMessageNode(ui["Label_20"], reaction(choice, reply.affection - affection_),
-                                      reactionColor, reactionSize);
+        messages().showMessageNode(ui["Label_20"], reaction(choice, reply.affection - affection_),
+                                   reactionColor, reactionSize);
         showAffection(reply.affection, reply.coins);
         ui["btn_dongqing"].setTouchable(reply.affection >= festival::fullAffection);
         nameGifts(reply.rewards);
@@ -110,7 +111,7 @@ class DateEvent final : public EventDialog<route::Activity17> {
 
     void nameGifts(const std::vector<RewardEntry>& gifts) {
         for (const RewardEntry& gift : gifts)
-            ui.setText("lbl_giftname", giftName(game.cfg, gift));
+            ui.setText("lbl_giftname", giftName(cfg(), gift));
     }
 
     // Narrows the card to its edge, shows the gift and widens it again.
@@ -137,7 +138,7 @@ class DateEvent final : public EventDialog<route::Activity17> {
         if (gifts.empty())
             return;
         nameGifts(gifts);
-        game.model.inventory.addItemArr(gifts);
+        model().inventory.addItemArr(gifts);
     }
 
     Whole affection_ = 0;

@@ -16,6 +16,7 @@
 #include "model/Gifts.h"
 #include "model/Model.h"
 #include "ui/EmptyList.h"
+#include "ui/Game.h"
 #include "ui/NoticeRuns.h"
 #include "ui/Tabs.h"
 #include "ui/Toolkit.h"
@@ -37,7 +38,7 @@ class EventListDialog final : public Dialog<route::EventListDialog> {
                    [this](int tab) { tab == events ? fetchList() : fetchNews(); });
         onClick("btn_pvm", [this] { openWorldBoss(); });
         onClick("btn_cdkey",
-                [this] { game.dialogs.showSubDialog(this, route::CDkey{route::CDkey::Kind::giftCode}); });
+                [this] { dialogs().showSubDialog(this, route::CDkey{route::CDkey::Kind::giftCode}); });
         onClick("btn_close", [this] {
             close();
             report();
@@ -45,7 +46,7 @@ class EventListDialog final : public Dialog<route::EventListDialog> {
     }
 
     void onShow(const Route& route) override {
-        ui.setVisible("btn_cdkey", !game.contract<LoginContract>().noOpenCDK());
+        ui.setVisible("btn_cdkey", !contract<LoginContract>().noOpenCDK());
         if (route.tab == Tab::events) {
             ++listShown_;
             tabs_.show(events);
@@ -72,7 +73,7 @@ class EventListDialog final : public Dialog<route::EventListDialog> {
 
     // A news that is empty or unreadable leaves what was shown.
     void fetchNews() {
-        game.contract<LoginContract>().fetchNews(guard([this](const std::vector<NoticeRun>& runs) {
+        contract<LoginContract>().fetchNews(guard([this](const std::vector<NoticeRun>& runs) {
             ui.richText("txt_report").setRuns(noticeRuns(runs));
             ui.scroll("sv_report").scrollTo(0);
         }));
@@ -83,7 +84,7 @@ class EventListDialog final : public Dialog<route::EventListDialog> {
             return;
         ask(command::GetMyBossInfo{}, [this](const command::GetMyBossInfo::Reply& reply) {
             close();
-            game.screens.switchTo(route::WorldBoss{reply.payload});
+            screens().switchTo(route::WorldBoss{reply.payload});
         });
     }
 
@@ -128,7 +129,7 @@ class LoginGift final : public Dialog<route::LoginGift> {
         ask(command::GetGift{}, [this](const command::GetGift::Reply& gift) {
             toast(_TEXT("获得金币 *{1} 钻石 *{2}", gift.gold, gift.diamonds));
             if (gift.piece)
-                toast(_TEXT("意外获得新装备：") + getEquipName(game.cfg, *gift.piece),
+                toast(_TEXT("意外获得新装备：") + getEquipName(cfg(), *gift.piece),
                       starToColor(gift.piece->star));
         });
     }

@@ -11,6 +11,7 @@
 #include "model/ConfigData.h"
 #include "model/Gifts.h"
 #include "ui/Colors.h"
+#include "ui/Game.h"
 #include "ui/Rewards.h"
 #include "ui/Toolkit.h"
 
@@ -71,11 +72,11 @@ class Gift final : public Dialog<route::Gift> {
 
     void create() override {
         loadLayout("res/ui/dialog-gift-new.json");
-        onClick("btn_cdk", [this] { game.dialogs.showSubDialog(this, route::CDkey{}); });
+        onClick("btn_cdk", [this] { dialogs().showSubDialog(this, route::CDkey{}); });
     }
 
     void onShow(const Route& route) override {
-        ui.setVisible("btn_cdk", !game.contract<LoginContract>().noOpenCDK());
+        ui.setVisible("btn_cdk", !contract<LoginContract>().noOpenCDK());
         if (!route.reply.succeeded())
             return toast(route.reply.message());
         show(route.reply, Listing::opening);
@@ -107,14 +108,13 @@ class Gift final : public Dialog<route::Gift> {
         if (reward.equip) {
             const QualityLook look = qualityLook(reward.equip->star, reward.equip->advp);
             runs.push_back(
-                RTE(UICommon::rewardName(game.cfg, reward) + " ", rewardSize, readableOnRow(look.color)));
+                RTE(UICommon::rewardName(cfg(), reward) + " ", rewardSize, readableOnRow(look.color)));
             return;
         }
         if (reward.itemid <= 0)
             return;
         const Rgb nameColor = reward.itemid == ItemId::diamonds ? diamondsColor : itemColor;
-        runs.push_back(
-            RTE(_TEXT("{1}*", UICommon::itemName(game.cfg, reward.itemid)), rewardSize, nameColor));
+        runs.push_back(RTE(_TEXT("{1}*", UICommon::itemName(cfg(), reward.itemid)), rewardSize, nameColor));
         runs.push_back(RTE(fmt::format("{} ", reward.count), rewardSize, countColor));
     }
 

@@ -6,6 +6,7 @@
 #include "model/Appearance.h"
 #include "model/ConfigData.h"
 #include "model/Model.h"
+#include "ui/Game.h"
 #include "ui/ReportText.h"
 
 namespace kestrel {
@@ -60,7 +61,7 @@ class DrawEvent final : public EventDialog<route::Activity10> {
             return;
         setFree(!record->freeUsed);
         for (const draws::DrawPool& pool : draws::pools) {
-            const draws::DrawLevels levels = draws::levelsOf(pool, game.user.ulv);
+            const draws::DrawLevels levels = draws::levelsOf(pool, user().ulv);
             ui.richText(fmt::format("txt_equip_{}", pool.number)).setRuns(poolOdds(levels));
             ui.setText(fmt::format("lbl_get_add_{}", pool.number), _TEXT("{1}级橙装", levels.higher));
         }
@@ -83,8 +84,8 @@ class DrawEvent final : public EventDialog<route::Activity10> {
                     if (free)
                         setFree(false);
                     else
-                        game.messages.showMessageNode(ui[button], _TEXT(price), UICommon::Gold,
-                                                      floatingPriceSize);
+                        messages().showMessageNode(ui[button], _TEXT(price), UICommon::Gold,
+                                                   floatingPriceSize);
                     announce(drawn);
                 });
             };
@@ -96,7 +97,7 @@ class DrawEvent final : public EventDialog<route::Activity10> {
 
     void announce(const DrawnPieces& drawn) const {
         for (const EquipRecord& piece : drawn.pieces)
-            toast(drawnPieceName(game.cfg, piece), qualityLook(piece.star, piece.advp).color);
+            toast(drawnPieceName(cfg(), piece), qualityLook(piece.star, piece.advp).color);
     }
 
     bool free_ = false;

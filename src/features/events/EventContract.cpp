@@ -4,6 +4,7 @@
 #include "features/events/Commands.h"
 #include "features/events/Events.h"
 #include "platform/Platform.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

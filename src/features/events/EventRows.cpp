@@ -15,6 +15,7 @@
 #include "engine/widgets/RichText.h"
 #include "model/Gifts.h"
 #include "model/Model.h"
+#include "ui/Game.h"
 #include "ui/Shortcuts.h"
 #include "ui/Toolkit.h"
 

@@ -10,6 +10,7 @@
 #include "model/ConfigData.h"
 #include "model/FixedTables.h"
 #include "platform/Platform.h"
+#include "ui/Game.h"
 #include "ui/Rewards.h"
 
 namespace kestrel {
@@ -55,7 +56,7 @@ class StoreOffer final : public EventDialog<route::Activity8> {
             Image& gift = ui.image(fmt::format("item_{}", cell));
             gift.setVisible(present);
             if (present)
-                UICommon::setRewardImg(game.cfg, gift, gifts[cell - 1]);
+                UICommon::setRewardImg(cfg(), gift, gifts[cell - 1]);
         }
         for (int item = 1; item <= limitedItems; ++item) {
             const bool present = item <= static_cast<int>(record->limited.size());
@@ -70,8 +71,8 @@ class StoreOffer final : public EventDialog<route::Activity8> {
     void drawLimitedItem(int item) {
         const LimitedItem& offer = items_.at(item - 1);
         WidgetDelegate cell(ui[fmt::format("item_1_{}", item)]);
-        UICommon::setRewardImg(game.cfg, cell.image("img_item"), offer.item);
-        const std::string name = UICommon::itemName(game.cfg, offer.item.itemid);
+        UICommon::setRewardImg(cfg(), cell.image("img_item"), offer.item);
+        const std::string name = UICommon::itemName(cfg(), offer.item.itemid);
         showPurchasesLeft(item);
         cell.setText("lbl_original", _TEXT("原价：{2}钻石", name,
                                            saturatingMultiply(recharge::listedPriceFactor, offer.diamonds)));
@@ -85,7 +86,7 @@ class StoreOffer final : public EventDialog<route::Activity8> {
         if (offer.bought >= limitOf(item))
             return toast(_TEXT("达到限购上限"));
         const command::BuyAct8Item purchase{item, offer.diamonds,
-                                            UICommon::itemName(game.cfg, offer.item.itemid)};
+                                            UICommon::itemName(cfg(), offer.item.itemid)};
         ask(purchase, [this, item](const command::BuyAct8Item::Reply&) {
             LimitedItem& bought = items_.at(item - 1);
             bought.bought = std::min(bought.bought + 1, limitOf(item));
@@ -104,7 +105,7 @@ class StoreOffer final : public EventDialog<route::Activity8> {
     // The server credits what the store's payment brings.
     void topUp() {
         const Whole diamonds = toWhole(std::trunc(price_ * recharge::diamondsPerDollarOfOffer));
-        game.contract<Platform>().buyItem(
+        contract<Platform>().buyItem(
             {.price = price_, .diamonds = std::to_string(diamonds), .name = _TEXT("{1}钻石", diamonds)});
         close();
     }
@@ -176,7 +177,7 @@ class PackOffer final : public EventDialog<route::Activity15> {
             if (free)
                 setFree(false);
             else
-                game.contract<GameUI>().loadUinfo();
+                contract<GameUI>().loadUinfo();
             left_.at(pack - 1) = std::max(0, left_.at(pack - 1) - 1);
             showLeft(pack);
         });

@@ -7,6 +7,7 @@
 #include "model/MagpieRules.h"
 #include "model/User.h"
 #include "ui/EmptyList.h"
+#include "ui/Game.h"
 #include "ui/PlayerRows.h"
 #include "ui/Rewards.h"
 #include "ui/Shortcuts.h"
@@ -53,11 +54,11 @@ class PrayerStagesEvent final : public EventDialog<route::Activity4> {
         const std::vector<RewardEntry>& rewards = record.rewards.at(index);
         const RewardEntry shown = rewards.empty() ? RewardEntry{} : rewards.front();
         // The count is written once, beside the slot.
-        UICommon::setItemImg(game.cfg, row.image("img_reward"), shown.itemid, 0, {.showName = false});
+        UICommon::setItemImg(cfg(), row.image("img_reward"), shown.itemid, 0, {.showName = false});
         row.setText("lbl_reward",
                     shown.itemid == 0
                         ? std::string()
-                        : UICommon::countedName(UICommon::itemName(game.cfg, shown.itemid), shown.count));
+                        : UICommon::countedName(UICommon::itemName(cfg(), shown.itemid), shown.count));
     }
 };
 
@@ -103,9 +104,9 @@ class MagpieEvent final : public EventDialog<route::Activity14> {
 
     void showClaimLine() {
         const RewardEntry& reward = magpie::stageAfter(record_.step).reward;
-        UICommon::setItemImg(game.cfg, ui.image("img_itemc"), reward.itemid, 0, {.showName = false});
+        UICommon::setItemImg(cfg(), ui.image("img_itemc"), reward.itemid, 0, {.showName = false});
         ui.setText("lbl_itemc",
-                   UICommon::countedName(UICommon::itemName(game.cfg, reward.itemid), reward.count));
+                   UICommon::countedName(UICommon::itemName(cfg(), reward.itemid), reward.count));
         ui.button("btn_get")
             .setFace(isWaiting() ? waitingPicture : nothingWaitingPicture)
             .setLooksDisabled(!isWaiting());

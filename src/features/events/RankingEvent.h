@@ -28,6 +28,7 @@ protected:
     using Base = EventDialog<typename Ranking::Route>;
     using Base::game;
     using Base::ui;
+    using Base::user;
     using Entry = typename Ranking::Entry;
     using Record = RankingRecord<Entry>;
 
@@ -66,7 +67,7 @@ protected:
             const WidgetDelegate place(row);
             place.setText("lbl_rank", index + 1);
             paintRankBadge(place, index + 1);
-            place.setVisible("pnl_you", entry.uid != 0 && entry.uid == game.user.uid);
+            place.setVisible("pnl_you", entry.uid != 0 && entry.uid == user().uid);
             if (entry.uid != 0)
                 this->onClick(place["pnl_player"], [this, uid = entry.uid] {
                     openPlayerCard(game, uid, route::PvpDetail::Mode::plain, Ranking::Route::name);

@@ -7,6 +7,7 @@
 #include "model/ConfigData.h"
 #include "model/Model.h"
 #include "model/User.h"
+#include "ui/Game.h"
 #include "ui/Rewards.h"
 #include "ui/Shortcuts.h"
 #include "ui/SlotPainters.h"
@@ -63,16 +64,16 @@ class MountRankingEvent final : public RankingEvent<MountRanking> {
 
     // A mount that no table knows has no name.
     std::string mountName(const Entry& entry) const {
-        const MountRow* row = game.cfg.cfg_horse.find(mountKeyPerStage * entry.hlv + entry.star);
+        const MountRow* row = cfg().cfg_horse.find(mountKeyPerStage * entry.hlv + entry.star);
         return row ? row->hname : std::string();
     }
 
     void openAdvancement() {
-        const MountRecord& mount = game.user.userHorse;
-        if (!game.cfg.cfg_horse.find(mountKeyPerStage * mount.hlv + mount.star))
+        const MountRecord& mount = user().userHorse;
+        if (!cfg().cfg_horse.find(mountKeyPerStage * mount.hlv + mount.star))
             return toast(_TEXT("人物等级5级开启坐骑"));
         close();
-        game.dialogs.showDialog(route::PetUpgrade{});
+        dialogs().showDialog(route::PetUpgrade{});
     }
 };
 
@@ -80,7 +81,7 @@ class EquipRankingEvent final : public RankingEvent<EquipRanking> {
     using RankingEvent::RankingEvent;
 
     void paintPlace(const WidgetDelegate& row, const Entry& entry, int index) override {
-        UICommon::setEquipImg(game.cfg, row.image("img_item"), &entry.equip,
+        UICommon::setEquipImg(cfg(), row.image("img_item"), &entry.equip,
                               {.hideHint = true, .showLevel = false});
         row.setText("lbl_score", _TEXT("装备评分:{1}", entry.score));
         row.setText("lbl_name", levelAndName(entry.ulv, entry.uname));
@@ -98,7 +99,7 @@ class EquipRankingEvent final : public RankingEvent<EquipRanking> {
             const bool exists = prize < static_cast<int>(prizes.size());
             row.setVisible(name, exists);
             if (exists)
-                row.setText(name, UICommon::countedName(UICommon::itemName(game.cfg, prizes[prize].itemid),
+                row.setText(name, UICommon::countedName(UICommon::itemName(cfg(), prizes[prize].itemid),
                                                         prizes[prize].count));
         }
     }

@@ -12,6 +12,7 @@
 #include "model/ConfigData.h"
 #include "model/Model.h"
 #include "ui/EmptyList.h"
+#include "ui/Game.h"
 #include "ui/Rewards.h"
 #include "ui/SlotPainters.h"
 
@@ -34,7 +35,7 @@ class DayRewards final : public EventDialog<route::Activity1> {
         ui["Image_71"].setTouchable(true);
         onClick("Image_71", [this] {
             close();
-            game.dialogs.showDialog(route::Charge{});
+            dialogs().showDialog(route::Charge{});
         });
         ui.setVisible("lbl_time", false);
         ui.setVisible("Label_73", false);
@@ -76,7 +77,7 @@ class DayRewards final : public EventDialog<route::Activity1> {
             .setColor(reached ? UICommon::Green : UICommon::White);
         if (claimable)
             onClick(row["btn_getreward"], [this] { claim(); });
-        UICommon::showRewards(game.cfg, row.list("list_item"), rewardLists_.at(day - 1));
+        UICommon::showRewards(cfg(), row.list("list_item"), rewardLists_.at(day - 1));
     }
 
     void claim() {
@@ -136,29 +137,29 @@ class FirstTopUpGift final : public EventDialog<route::Activity2> {
         // An item's slot names it and writes its count; a piece's name tells its quality.
         label.setVisible(drawn.equip.has_value());
         if (drawn.equip) {
-            const EquipRow* row = game.cfg.cfg_equip.find(drawn.equip->ceid);
+            const EquipRow* row = cfg().cfg_equip.find(drawn.equip->ceid);
             drawn.equip->star = row ? row->star : 0;
             const QualityLook look = qualityLook(drawn.equip->star, drawn.equip->advp);
-            label.setText(UICommon::rewardName(game.cfg, drawn)).setColor(look.color);
+            label.setText(UICommon::rewardName(cfg(), drawn)).setColor(look.color);
             if (drawn.equip->advp == unlitArtifactValue)
                 drawn.equip->advp = 0;
         }
-        UICommon::setRewardImg(game.cfg, slot, drawn);
+        UICommon::setRewardImg(cfg(), slot, drawn);
         onClick(slot, [this, drawn] { openDetail(drawn); });
     }
 
     void openDetail(const RewardEntry& gift) {
         if (gift.equip)
-            game.dialogs.showDialog(route::EquipBriefDetail{gift.equip->ceid, gift.equip->star});
+            dialogs().showDialog(route::EquipBriefDetail{gift.equip->ceid, gift.equip->star});
         else
-            game.dialogs.showDialog(route::ItemDetail{gift.itemid, false});
+            dialogs().showDialog(route::ItemDetail{gift.itemid, false});
     }
 
     void press() {
         switch (state_) {
         case State::notToppedUp:
             close();
-            return game.dialogs.showDialog(route::Charge{});
+            return dialogs().showDialog(route::Charge{});
         case State::claimable:
             close();
             return ask(command::GetFirstGift{});
@@ -179,7 +180,7 @@ class DoubleRebate final : public EventDialog<route::Activity3> {
     void build() override {
         onClick("btn_charge", [this] {
             close();
-            game.dialogs.showDialog(route::Charge{});
+            dialogs().showDialog(route::Charge{});
         });
     }
 

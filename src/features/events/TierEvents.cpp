@@ -6,6 +6,7 @@
 #include "features/events/EventDialog.h"
 #include "features/events/Events.h"
 #include "features/events/RechargeCommands.h"
+#include "ui/Game.h"
 #include "ui/Rewards.h"
 
 #include <numeric>
@@ -25,7 +26,7 @@ template <class RouteType>
 class TierEvent : public EventDialog<RouteType> {
 protected:
     using Base = EventDialog<RouteType>;
-    using Base::game;
+    using Base::dialogs;
     using Base::ui;
 
 public:
@@ -39,7 +40,7 @@ protected:
 
     void build() override {
         this->onClick("btn_changer", [this] {
-            game.dialogs.showDialog(route::Charge{});
+            dialogs().showDialog(route::Charge{});
             this->close();
         });
     }

@@ -8,6 +8,7 @@
 #include "features/events/Events.h"
 #include "model/ConfigData.h"
 #include "model/Model.h"
+#include "ui/Game.h"
 
 namespace kestrel {
 namespace {
@@ -48,7 +49,7 @@ class WheelEvent final : public EventDialog<route::Activity12> {
         onClick("btn_lot", [this] { spin(); });
         for (int sector = 1; sector <= draws::sectors; ++sector) {
             const int itemid = draws::wheelItems[sector - 1];
-            if (const ItemRow* row = game.cfg.cfg_item.find(itemid))
+            if (const ItemRow* row = cfg().cfg_item.find(itemid))
                 UICommon::loadExternalTexture(ui.image(fmt::format("img_item_{}", sector)),
                                               fmt::format("res/item/{}.png", row->picindex));
             ui.setText(fmt::format("lbl_count_{}", sector), fmt::format("X{}", draws::itemsEachSpin));
@@ -134,7 +135,7 @@ class WheelEvent final : public EventDialog<route::Activity12> {
         else
             --state_.owned;
         paint();
-        game.model.inventory.addItemArr({{.itemid = settled->itemid, .count = draws::itemsEachSpin}});
+        model().inventory.addItemArr({{.itemid = settled->itemid, .count = draws::itemsEachSpin}});
     }
 
     WheelState state_;

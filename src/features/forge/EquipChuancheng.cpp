@@ -10,6 +10,7 @@
 #include "model/Descriptions.h"
 #include "model/ForgeRules.h"
 #include "model/Model.h"
+#include "ui/Game.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 
@@ -34,21 +35,21 @@ class EquipChuancheng final : public Dialog<route::EquipChuancheng> {
         onClick(
             "btn_do", [this] { doChuancheng(); }, noClickSound);
         helpOnClick(HelpTopic::helpChuancheng);
-        if (auto* club = game.screens.find<ClubUI>())
+        if (auto* club = screens().find<ClubUI>())
             club->hasClub();
     }
 
     void onShow(const Route& route) override {
         shown_ = route;
-        const EquipRecord& artifact = game.user.userEquips.at(route.artifact);
-        const EquipRecord* heir = game.user.findEquip(route.target);
-        UICommon::setEquipImg(game.cfg, ui.image("item_img_0"), &artifact);
-        UICommon::setEquipImg(game.cfg, ui.image("item_img_main"), heir);
-        ui.setText("lbl_adv", inheritedAttributes(game.cfg, artifact));
+        const EquipRecord& artifact = user().userEquips.at(route.artifact);
+        const EquipRecord* heir = user().findEquip(route.target);
+        UICommon::setEquipImg(cfg(), ui.image("item_img_0"), &artifact);
+        UICommon::setEquipImg(cfg(), ui.image("item_img_main"), heir);
+        ui.setText("lbl_adv", inheritedAttributes(cfg(), artifact));
 
-        const int discount = game.user.offsetByClubSkill(ClubDiscount::inheritance);
-        coinCost_ = heir ? inheritancePrice(game.cfg, artifact, *heir, discount) : 0;
-        ui.setText("lbl_coin", heir ? _TEXT("需要金币：{1} (当前拥有 {2})", coinCost_, game.user.ucoin)
+        const int discount = user().offsetByClubSkill(ClubDiscount::inheritance);
+        coinCost_ = heir ? inheritancePrice(cfg(), artifact, *heir, discount) : 0;
+        ui.setText("lbl_coin", heir ? _TEXT("需要金币：{1} (当前拥有 {2})", coinCost_, user().ucoin)
                                     : _TEXT("需要金币：--"));
         showGlow(heir != nullptr);
     }
@@ -62,20 +63,20 @@ class EquipChuancheng final : public Dialog<route::EquipChuancheng> {
 
     void chooseHeir() {
         close();
-        game.contract<BagContract>().doOpenChuanchengEquip(shown_.artifact);
+        contract<BagContract>().doOpenChuanchengEquip(shown_.artifact);
     }
 
     void doChuancheng() {
-        if (!game.user.findEquip(shown_.target))
+        if (!user().findEquip(shown_.target))
             return toast(_TEXT("请选择要传承到哪件装备"));
         ask(command::TransAdvp{shown_.artifact, shown_.target, coinCost_},
             [this](const command::TransAdvp::Reply& reply) {
                 close();
-                game.sound.playEffect("consolidate");
+                sound().playEffect("consolidate");
                 toast(_TEXT("传承成功！"));
-                game.model.inventory.updateEquip(reply.artifact);
-                game.model.inventory.updateEquip(reply.heir);
-                game.contract<GameUI>().loadUinfo();
+                model().inventory.updateEquip(reply.artifact);
+                model().inventory.updateEquip(reply.heir);
+                contract<GameUI>().loadUinfo();
             },
             {.onRefused = [this](const Value&) { close(); }});
     }

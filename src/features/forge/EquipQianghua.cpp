@@ -8,6 +8,7 @@
 #include "model/ForgeRules.h"
 #include "model/Model.h"
 #include "ui/Details.h"
+#include "ui/Game.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 
@@ -27,13 +28,13 @@ class EquipQianghua final : public Dialog<route::EquipQianghua> {
 
         // A piece sold meanwhile takes the dialog with it.
         const auto followWallet = [this] {
-            if (isShown() && !game.user.userEquips.contains(eid_))
+            if (isShown() && !user().userEquips.contains(eid_))
                 close();
             else if (isShown())
                 showPrice();
         };
-        game.model.events.walletChanged.connect(lifetime, followWallet);
-        game.contract<GameUI>().uinfoLoaded.connect(lifetime, followWallet);
+        model().events.walletChanged.connect(lifetime, followWallet);
+        contract<GameUI>().uinfoLoaded.connect(lifetime, followWallet);
     }
 
     void onShow(const Route& route) override {
@@ -41,17 +42,17 @@ class EquipQianghua final : public Dialog<route::EquipQianghua> {
         paint();
     }
 
-    const EquipRecord& equip() const { return game.user.userEquips.at(eid_); }
+    const EquipRecord& equip() const { return user().userEquips.at(eid_); }
 
     std::optional<StrengtheningStep> nextStep() const {
-        return nextStrengthening(game.cfg, equip(), game.user.offsetByClubSkill(ClubDiscount::strengthening));
+        return nextStrengthening(cfg(), equip(), user().offsetByClubSkill(ClubDiscount::strengthening));
     }
 
     void paint() const {
-        UICommon::setEquipImg(game.cfg, ui.image("item_img"), &equip());
+        UICommon::setEquipImg(cfg(), ui.image("item_img"), &equip());
         Node& panel = ui["pnl_equip_props"];
         const Size text =
-            UICommon::showEquipDetails(game.user, panel, equip(), {.showSuit = false, .showArtifact = false});
+            UICommon::showEquipDetails(user(), panel, equip(), {.showSuit = false, .showArtifact = false});
         panel.setHeight(text.height);
         showPrice();
     }
@@ -66,8 +67,8 @@ class EquipQianghua final : public Dialog<route::EquipQianghua> {
         ui.setVisible("pnl_price", step.has_value());
         if (!step)
             return;
-        const Whole gold = game.user.ucoin;
-        const Whole stones = game.model.inventory.getItemCount(ItemId::strengtheningStone);
+        const Whole gold = user().ucoin;
+        const Whole stones = model().inventory.getItemCount(ItemId::strengtheningStone);
         ui.setText("lbl_coin", _TEXT("需要金币：{1}  (当前拥有{2})", step->gold, gold))
             .setColor(gold >= step->gold ? UICommon::White : UICommon::Red);
         ui.setText("lbl_jinghua", _TEXT("需要强化石：{1}  (当前拥有{2})", step->stones, stones))
@@ -81,10 +82,10 @@ class EquipQianghua final : public Dialog<route::EquipQianghua> {
         if (!step)
             return toast(_TEXT("已强化到最高等级,无法再强化"));
         if (step->stones == 0 || step->gold == 0)
-            return game.messages.showMessageNode(ui["btn_enforce"], _TEXT("当前装备无法强化"), khaki, 25);
+            return messages().showMessageNode(ui["btn_enforce"], _TEXT("当前装备无法强化"), khaki, 25);
 
         ask(command::UpEquip{eid_, *step}, [this, price = *step](const command::UpEquip::Reply& reply) {
-            game.sound.playEffect("consolidate");
+            sound().playEffect("consolidate");
             onStrengthened(reply.piece, price);
         });
     }
@@ -93,8 +94,8 @@ class EquipQianghua final : public Dialog<route::EquipQianghua> {
         toast(_TEXT("强化成功！"));
         toast(_TEXT("金币-") + std::to_string(price.gold), spentColor);
         toast(_TEXT("强化石-") + std::to_string(price.stones), spentColor);
-        game.contract<GameUI>().loadUinfo();
-        game.model.inventory.updateEquip(std::move(piece));
+        contract<GameUI>().loadUinfo();
+        model().inventory.updateEquip(std::move(piece));
         paint();
     }
 

@@ -8,6 +8,7 @@
 #include "model/Amounts.h"
 #include "model/Descriptions.h"
 #include "model/Model.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -53,12 +54,12 @@ class SmeltingScreen final : public Screen<route::EquipRonglian>, public EquipRo
         onClick("btn_ronglian", [this] { doRonglian(); });
         onClick("btn_newequip", [this] { openForging({}); });
         onClick("btn_newsuit", [this] { openSuits(); });
-        lockBelowLevel(ui["btn_newequip"], game.cfg.cfg_playlv.ordinary, Padlock::onTopEdge);
-        lockBelowLevel(ui["btn_newsuit"], game.cfg.cfg_playlv.suit, Padlock::onTopEdge);
-        onClick("btn_help", [this] { game.contract<GuideContract>().showHelp(HelpTopic::helpRonglian); });
-        onClick("checkbox", [this] { game.user.isHasEffects = ui.checkBox("checkbox").checked(); });
-        ui.checkBox("checkbox").setChecked(game.user.isHasEffects);
-        ui.setText("lbl_ronglian", game.user.ronglian);
+        lockBelowLevel(ui["btn_newequip"], cfg().cfg_playlv.ordinary, Padlock::onTopEdge);
+        lockBelowLevel(ui["btn_newsuit"], cfg().cfg_playlv.suit, Padlock::onTopEdge);
+        onClick("btn_help", [this] { contract<GuideContract>().showHelp(HelpTopic::helpRonglian); });
+        onClick("checkbox", [this] { user().isHasEffects = ui.checkBox("checkbox").checked(); });
+        ui.checkBox("checkbox").setChecked(user().isHasEffects);
+        ui.setText("lbl_ronglian", user().ronglian);
     }
 
     void onShow(const Route& route) override {
@@ -71,7 +72,7 @@ class SmeltingScreen final : public Screen<route::EquipRonglian>, public EquipRo
 
     // Without a choice of the player's, the least valuable pieces go in.
     void doCanHasEquips(const std::vector<Whole>& chosen) {
-        furnace_->load(chosen.empty() ? game.contract<BagContract>().pickRonglianEquip() : chosen);
+        furnace_->load(chosen.empty() ? contract<BagContract>().pickRonglianEquip() : chosen);
         if (!furnace_->holds(0))
             toast(_TEXT("当前没有可熔炼的装备"));
     }
@@ -89,38 +90,38 @@ class SmeltingScreen final : public Screen<route::EquipRonglian>, public EquipRo
     }
 
     void refreshFrogePoint() override {
-        game.user.ronglian = forgeInfo.value().forgepoint;
-        ui.setText("lbl_ronglian", game.user.ronglian);
+        user().ronglian = forgeInfo.value().forgepoint;
+        ui.setText("lbl_ronglian", user().ronglian);
     }
 
     void onSlotTapped(int position) {
         if (furnace_->holds(position))
             furnace_->takeOut(position);
         else
-            game.contract<BagContract>().doOpenRonglianEquip();
+            contract<BagContract>().doOpenRonglianEquip();
     }
 
     void doRonglian() {
         if (!forgeInfo)
             return toastRecordMissing();
-        furnace_->doRonglian(game.user.isHasEffects);
+        furnace_->doRonglian(user().isHasEffects);
     }
 
     void onSmelted(const Smelting& smelting) {
         forgeInfo->forgepoint = saturatingAdd(forgeInfo->forgepoint, smelting.points);
         refreshFrogePoint();
         for (const EquipRecord& piece : smelting.recast) {
-            const std::string name = getEquipName(game.cfg, piece);
+            const std::string name = getEquipName(cfg(), piece);
             toast(piece.isAdvEquip() ? _TEXT("意外获得神器:{1}", name) : _TEXT("意外获得新装备:{1}", name),
                   announcementColor(piece));
-            game.model.inventory.addEquipToBag(piece, /*isNew=*/false);
+            model().inventory.addEquipToBag(piece, /*isNew=*/false);
         }
         settleSmelting(game, smelting);
         furnace_->load({});
 
         const auto refill = [this] { onShow({}); };
-        if (const auto better = betterEquip(game.model, smelting.recast); !better.empty())
-            game.dialogs.showDialog(route::NewEquipWarm{better, guard(refill)});
+        if (const auto better = betterEquip(model(), smelting.recast); !better.empty())
+            dialogs().showDialog(route::NewEquipWarm{better, guard(refill)});
         else
             refill();
     }
@@ -128,19 +129,19 @@ class SmeltingScreen final : public Screen<route::EquipRonglian>, public EquipRo
     void goToDazao() { openForging({.artifactTab = true}); }
 
     void openForging(const route::EquipRonglianDazao& forging) {
-        if (!isUnlocked(game.cfg.cfg_playlv.ordinary, "人物等级{1}级开启普通打造"))
+        if (!isUnlocked(cfg().cfg_playlv.ordinary, "人物等级{1}级开启普通打造"))
             return;
         if (!forgeInfo || dazaoequips.empty())
             return toastRecordMissing();
-        game.dialogs.showDialog(forging);
+        dialogs().showDialog(forging);
     }
 
     void openSuits() {
-        if (!isUnlocked(game.cfg.cfg_playlv.suit, "人物等级{1}级开启套装打造"))
+        if (!isUnlocked(cfg().cfg_playlv.suit, "人物等级{1}级开启套装打造"))
             return;
         if (!forgeInfo)
             return toastRecordMissing();
-        game.dialogs.showDialog(route::EquipSuitSelect{});
+        dialogs().showDialog(route::EquipSuitSelect{});
     }
 
     void toastRecordMissing() const { toast(_TEXT("请退出界面,重新刷新")); }

@@ -4,6 +4,7 @@
 #include "features/forge/Forge.h"
 #include "features/forge/ForgingCommands.h"
 #include "model/User.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -40,7 +41,7 @@ class EquipRonglianChangeRecord final : public Dialog<route::EquipRonglianChange
         row.richText("pnl_record")
             .setRuns({RTE(entry.uname, size, UICommon::OrangeE),
                       RTE(_TEXT("交换给你了1个"), size, UICommon::White),
-                      RTE(game.cfg.getItemName(entry.changeid), size, Color::BLUE)});
+                      RTE(cfg().getItemName(entry.changeid), size, Color::BLUE)});
     }
 };
 

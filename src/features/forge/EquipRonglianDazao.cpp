@@ -11,6 +11,7 @@
 #include "model/ForgeRules.h"
 #include "model/Model.h"
 #include "ui/Charge.h"
+#include "ui/Game.h"
 #include "ui/SlotPainters.h"
 #include "ui/Tabs.h"
 #include "ui/Toolkit.h"
@@ -51,7 +52,7 @@ class ForgingDialog final : public Dialog<route::EquipRonglianDazao>, public Equ
         ui.button("btn_DazaoAndRequest").title().setName("lbl_btnname");
         onClick("btn_reset", [this] { resetForge(); });
         onClick("btn_requestlist", [this] { openRequests(requestlist_[0]); });
-        onClick("btn_changerecord", [this] { game.dialogs.showDialog(route::EquipRonglianChangeRecord{}); });
+        onClick("btn_changerecord", [this] { dialogs().showDialog(route::EquipRonglianChangeRecord{}); });
         onClick("equip1_img", [this] { showBrief(ForgeOffer::orange); });
         onClick("equip2_img", [this] { showBrief(ForgeOffer::artifact); });
         helpOnClick(HelpTopic::helpDaZao);
@@ -73,7 +74,7 @@ class ForgingDialog final : public Dialog<route::EquipRonglianDazao>, public Equ
 
     void leave() {
         close();
-        if (EquipRonglian* screen = game.screens.find<EquipRonglian>())
+        if (EquipRonglian* screen = screens().find<EquipRonglian>())
             screen->refreshFrogePoint();
     }
 
@@ -97,14 +98,14 @@ class ForgingDialog final : public Dialog<route::EquipRonglianDazao>, public Equ
     }
 
     EquipRonglian& smelting() const {
-        EquipRonglian* screen = game.screens.find<EquipRonglian>();
+        EquipRonglian* screen = screens().find<EquipRonglian>();
         if (!screen)
             throw Error("The forging dialog has no smelting screen");
         return *screen;
     }
 
     Whole points() const { return smelting().forgeInfo.value_or(ForgeInfo{}).forgepoint; }
-    Whole held(int material) const { return game.model.inventory.getItemCount(material); }
+    Whole held(int material) const { return model().inventory.getItemCount(material); }
 
     ForgeOffer shownOffer() const {
         return tabs_.selected() == 1 ? ForgeOffer::artifact : ForgeOffer::orange;
@@ -131,16 +132,16 @@ class ForgingDialog final : public Dialog<route::EquipRonglianDazao>, public Equ
     void paintPiece(const std::string& slotName, const std::string& markName,
                     const std::optional<EquipRecord>& piece) {
         Image& slot = ui.image(slotName);
-        UICommon::setEquipImg(game.cfg, slot, piece ? &*piece : nullptr);
-        const EquipRecord* worn = game.model.marks.worn(heroWearer, piece ? piece->etype : 0);
-        const bool better = piece && piece->isJobFit(game.user.ujob) && equipCompare(game.cfg, &*piece, worn);
+        UICommon::setEquipImg(cfg(), slot, piece ? &*piece : nullptr);
+        const EquipRecord* worn = model().marks.worn(heroWearer, piece ? piece->etype : 0);
+        const bool better = piece && piece->isJobFit(user().ujob) && equipCompare(cfg(), &*piece, worn);
         UICommon::setGuidIcon(slot, better);
         if (better)
             UICommon::showGuidIcon(slot).setName(markName);
     }
 
     void paintMaterial(int row, int material, Whole need, bool redWhenNone) {
-        const ItemRow* item = game.cfg.cfg_item.find(material);
+        const ItemRow* item = cfg().cfg_item.find(material);
         paintItemPicture(ui.image(fmt::format("cailiao{}_item", rowName(row))), item);
         ui.setText(fmt::format("lbl_name{}", rowName(row)), item ? item->name : std::to_string(material));
         const Whole count = held(material);
@@ -183,7 +184,7 @@ class ForgingDialog final : public Dialog<route::EquipRonglianDazao>, public Equ
 
     void setItemInfo(Node& rowNode, int material) {
         const WidgetDelegate row = rowNode;
-        const ItemRow* item = game.cfg.cfg_item.find(material);
+        const ItemRow* item = cfg().cfg_item.find(material);
         row.setText("lbl_meterialname", item ? item->name : std::to_string(material));
         row.setText("lbl_detail", item ? item->desc : "");
         row.setText("lbl_num", _TEXT("数量:{1}", held(material)));
@@ -201,7 +202,7 @@ class ForgingDialog final : public Dialog<route::EquipRonglianDazao>, public Equ
     void showBrief(ForgeOffer offer) {
         const auto found = offers_.find(offer);
         if (found != offers_.end())
-            game.dialogs.showDialog(route::EquipRonglianBriefDetail{found->second.ceid, found->second.star});
+            dialogs().showDialog(route::EquipRonglianBriefDetail{found->second.ceid, found->second.star});
     }
 
     void doGetNewEquip() {
@@ -218,9 +219,9 @@ class ForgingDialog final : public Dialog<route::EquipRonglianDazao>, public Equ
     void onForged(const command::DazaoEquip::Reply& reply) {
         refreshUI();
         EquipRecord piece = reply.piece;
-        toast(_TEXT("获得新装备:") + getEquipName(game.cfg, piece), starToColor(piece.star));
-        game.model.inventory.addEquipToBag(std::move(piece), /*isNew=*/true);
-        game.sound.playEffect("newequip");
+        toast(_TEXT("获得新装备:") + getEquipName(cfg(), piece), starToColor(piece.star));
+        model().inventory.addEquipToBag(std::move(piece), /*isNew=*/true);
+        sound().playEffect("newequip");
     }
 
     void resetForge() {
@@ -249,14 +250,14 @@ class ForgingDialog final : public Dialog<route::EquipRonglianDazao>, public Equ
                 screen.forgeInfo->forgepoint =
                     std::max<Whole>(0, screen.forgeInfo->forgepoint - smeltingPointsPerMaterial);
             screen.refreshFrogePoint();
-            toast(_TEXT("成功打造{1}{2}个", game.cfg.getItemName(material), count));
+            toast(_TEXT("成功打造{1}{2}个", cfg().getItemName(material), count));
             toast(_TEXT("消耗{1}熔炼值", smeltingPointsPerMaterial));
             refreshUI();
         });
     }
 
     void openRequests(int material) {
-        game.dialogs.showDialog(route::EquipRonglianRequestList{material, requestlist_, mymeterial_});
+        dialogs().showDialog(route::EquipRonglianRequestList{material, requestlist_, mymeterial_});
     }
 
     Tabs tabs_;

@@ -8,6 +8,7 @@
 #include "model/Descriptions.h"
 #include "model/Model.h"
 #include "ui/DrawParticleSys.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -25,10 +26,9 @@ class EquipRonglianDialog final : public Dialog<route::EquipRonglianDialog> {
                 .onSmelted = [this](const Smelting& smelting) { onSmelted(smelting); },
                 .onRefused = [this](const std::string& reason) { toast(_TEXT("熔炼失败： ") + reason); }});
         onClick("btn_ronglian", [this] { furnace_->doRonglian(/*withEffects=*/true); });
-        onClick("btn_auto_select",
-                [this] { furnace_->load(game.contract<BagContract>().pickRonglianEquip()); });
-        onClick("btn_newequip", [this] { game.dialogs.showSubDialog(this, route::EquipRonglianDazao{}); });
-        onClick("btn_newsuit", [this] { game.dialogs.showSubDialog(this, route::EquipSuitSelect{}); });
+        onClick("btn_auto_select", [this] { furnace_->load(contract<BagContract>().pickRonglianEquip()); });
+        onClick("btn_newequip", [this] { dialogs().showSubDialog(this, route::EquipRonglianDazao{}); });
+        onClick("btn_newsuit", [this] { dialogs().showSubDialog(this, route::EquipSuitSelect{}); });
         helpOnClick(HelpTopic::helpRonglian);
     }
 
@@ -51,7 +51,7 @@ class EquipRonglianDialog final : public Dialog<route::EquipRonglianDialog> {
 
     void openChooser() {
         close();
-        game.contract<BagContract>().doOpenRonglianEquip();
+        contract<BagContract>().doOpenRonglianEquip();
     }
 
     void onSmelted(const Smelting& smelting) {
@@ -61,8 +61,8 @@ class EquipRonglianDialog final : public Dialog<route::EquipRonglianDialog> {
         }
         for (const EquipRecord& piece : smelting.recast) {
             const std::string lead = piece.isAdvEquip() ? _TEXT("意外获得神器：") : _TEXT("意外获得新装备：");
-            toast(lead + getEquipName(game.cfg, piece), announcementColor(piece));
-            game.model.inventory.addEquipToBag(piece);
+            toast(lead + getEquipName(cfg(), piece), announcementColor(piece));
+            model().inventory.addEquipToBag(piece);
         }
         settleSmelting(game, smelting);
         onShow({});
@@ -75,7 +75,7 @@ class EquipRonglianDialog final : public Dialog<route::EquipRonglianDialog> {
         const Node& picture = ui["Panel_3_0/Image_3"];
         const Point centre = root().toLocal(picture.toWorld(picture.size().center()));
         root()
-            .addChild(DrawParticleSys::newEmitter(game.stage, "fireworks", {.position = centre}))
+            .addChild(DrawParticleSys::newEmitter(stage(), "fireworks", {.position = centre}))
             .setName("fireworks");
     }
 

@@ -5,6 +5,7 @@
 #include "features/forge/ForgingCommands.h"
 #include "model/Appearance.h"
 #include "model/Model.h"
+#include "ui/Game.h"
 #include "ui/PlayerRows.h"
 #include "ui/Tabs.h"
 #include "ui/Toolkit.h"
@@ -33,13 +34,13 @@ class EquipRonglianRequestList final : public Dialog<route::EquipRonglianRequest
             if (route.requestlist.at(tab) == route.shownItem)
                 tabs_.show(tab);
         for (int tab = 0; tab < tabs_.count(); ++tab)
-            ui.setText(fmt::format("btn_m{}", tab + 1), game.cfg.getItemName(route.requestlist.at(tab)));
+            ui.setText(fmt::format("btn_m{}", tab + 1), cfg().getItemName(route.requestlist.at(tab)));
         getList(route.shownItem);
     }
 
     void leave() {
         if (isChange_)
-            if (EquipRonglianDazao* forging = game.dialogs.find<EquipRonglianDazao>())
+            if (EquipRonglianDazao* forging = dialogs().find<EquipRonglianDazao>())
                 forging->refreshUI();
         close();
     }
@@ -50,8 +51,8 @@ class EquipRonglianRequestList final : public Dialog<route::EquipRonglianRequest
 
     void refreshUI(const std::vector<ExchangeRequest>& requests) {
         const int own = args_.mymeterial;
-        ui.setText("lbl_name", _TEXT("我的{1}数量:", game.cfg.getItemName(own)));
-        ui.setText("lbl_num", game.model.inventory.getItemCount(own));
+        ui.setText("lbl_name", _TEXT("我的{1}数量:", cfg().getItemName(own)));
+        ui.setText("lbl_num", model().inventory.getItemCount(own));
         ListView& list = ui.list("meterial_list");
         list.removeAllChildren();
         list.showRows(requests,
@@ -69,9 +70,9 @@ class EquipRonglianRequestList final : public Dialog<route::EquipRonglianRequest
             .setRuns({RTE(request.uname, size, nameColor), RTE(_TEXT("想要用"), size, UICommon::White),
                       RTE(std::to_string(request.count), size, UICommon::White),
                       RTE(_TEXT("个"), size, UICommon::White),
-                      RTE(game.cfg.getItemName(request.myitemid), size, materialColor),
+                      RTE(cfg().getItemName(request.myitemid), size, materialColor),
                       RTE(_TEXT("交换"), size, UICommon::White),
-                      RTE(game.cfg.getItemName(args_.mymeterial), size, UICommon::White)});
+                      RTE(cfg().getItemName(args_.mymeterial), size, UICommon::White)});
         onClick(row["btn_change"], [this, request] { accept(request); });
     }
 

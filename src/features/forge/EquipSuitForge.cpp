@@ -6,6 +6,7 @@
 #include "model/Descriptions.h"
 #include "model/ForgeRules.h"
 #include "model/Model.h"
+#include "ui/Game.h"
 #include "ui/Rewards.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
@@ -36,8 +37,8 @@ class EquipSuitForge final : public Dialog<route::EquipSuitForge> {
     }
 
     void onShow(const Route& route) override {
-        suit_ = game.cfg.cfg_equip.at(route.suitCeid);
-        costs_ = costsOf(game.cfg.cfg_tz.at(route.suitCeid));
+        suit_ = cfg().cfg_equip.at(route.suitCeid);
+        costs_ = costsOf(cfg().cfg_tz.at(route.suitCeid));
         init();
     }
 
@@ -45,7 +46,7 @@ class EquipSuitForge final : public Dialog<route::EquipSuitForge> {
         emptyMaterial();
         showHeld();
         ui.setText("lbl_title", _TEXT("{1}打造", suit_.ename));
-        UICommon::setTemplateImg(game.cfg, ui.image("item_img_suit"), suit_);
+        UICommon::setTemplateImg(cfg(), ui.image("item_img_suit"), suit_);
         ui.setText("lbl_material", fmt::format("Lv.{}", suit_.lv));
         ui.setText("lbl_suit", fmt::format("Lv.{}", suit_.lv));
         for (std::size_t k = 0; k < suitStones.size(); ++k)
@@ -57,8 +58,8 @@ class EquipSuitForge final : public Dialog<route::EquipSuitForge> {
         return labels.at(k);
     }
 
-    std::string itemName(int item) const { return game.cfg.getItemName(item); }
-    Whole held(int item) const { return game.model.inventory.getItemCount(item); }
+    std::string itemName(int item) const { return cfg().getItemName(item); }
+    Whole held(int item) const { return model().inventory.getItemCount(item); }
 
     void showHeld() {
         ui.setText("lbl_piece_amount", _TEXT("当前拥有：{1}{2}，{3}{4}，{5}{6}",
@@ -69,24 +70,24 @@ class EquipSuitForge final : public Dialog<route::EquipSuitForge> {
 
     void emptyMaterial() {
         material_ = 0;
-        UICommon::setEquipImg(game.cfg, ui.image("item_img_material"), nullptr);
+        UICommon::setEquipImg(cfg(), ui.image("item_img_material"), nullptr);
     }
 
     void chooseMaterial() {
-        game.contract<BagContract>().doOpenMakeSuitOrange(
+        contract<BagContract>().doOpenMakeSuitOrange(
             suit_.eid, guard([this](Whole eid) { doSelectOrangeCallback(eid); }));
     }
 
     void doSelectOrangeCallback(Whole eid) {
-        const EquipRecord* piece = game.user.findEquip(eid);
+        const EquipRecord* piece = user().findEquip(eid);
         if (!piece)
             return;
         material_ = eid;
-        UICommon::setEquipImg(game.cfg, ui.image("item_img_material"), piece);
+        UICommon::setEquipImg(cfg(), ui.image("item_img_material"), piece);
     }
 
     void onForgeButtonClicked() {
-        if (!game.user.findEquip(material_))
+        if (!user().findEquip(material_))
             return toast(_TEXT("请放入相应橙装素材"));
         for (std::size_t k = 0; k < suitStones.size(); ++k)
             if (held(suitStones.at(k)) < costs_.at(k))
@@ -96,14 +97,14 @@ class EquipSuitForge final : public Dialog<route::EquipSuitForge> {
     }
 
     void onForged(EquipRecord piece) {
-        Inventory& inventory = game.model.inventory;
+        Inventory& inventory = model().inventory;
         showHeld();
-        toast(_TEXT("获得新装备：") + getEquipName(game.cfg, piece), newPieceColor);
+        toast(_TEXT("获得新装备：") + getEquipName(cfg(), piece), newPieceColor);
         inventory.removeEquipFromBag(material_);
         const Whole eid = piece.eid;
         inventory.addEquipToBag(std::move(piece), /*isNew=*/true);
-        if (const EquipRecord* forged = game.user.findEquip(eid))
-            game.dialogs.showDialog(route::EquipDetail{.equip = *forged});
+        if (const EquipRecord* forged = user().findEquip(eid))
+            dialogs().showDialog(route::EquipDetail{.equip = *forged});
         emptyMaterial();
     }
 

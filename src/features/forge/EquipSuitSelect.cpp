@@ -4,6 +4,7 @@
 #include "features/forge/Forge.h"
 #include "model/Descriptions.h"
 #include "model/User.h"
+#include "ui/Game.h"
 #include "ui/Rewards.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
@@ -53,8 +54,8 @@ class EquipSuitSelect final : public Dialog<route::EquipSuitSelect> {
 
     std::vector<EquipRow> listedSuits() const {
         std::vector<EquipRow> suits;
-        for (const EquipRow& suit : game.cfg.cfg_equip_suit)
-            if (isListed(game.user, suit))
+        for (const EquipRow& suit : cfg().cfg_equip_suit)
+            if (isListed(user(), suit))
                 suits.push_back(suit);
         std::ranges::stable_sort(suits, [](const EquipRow& a, const EquipRow& b) {
             return a.lv != b.lv ? a.lv > b.lv : a.etype < b.etype;
@@ -65,18 +66,18 @@ class EquipSuitSelect final : public Dialog<route::EquipSuitSelect> {
     void setItemInfo(Node& rowNode, const EquipRow& suit) {
         rowNode.setName(fmt::format("suit_{}", suit.eid));
         const WidgetDelegate row = rowNode;
-        UICommon::setTemplateImg(game.cfg, row.image("target_pic"), suit);
+        UICommon::setTemplateImg(cfg(), row.image("target_pic"), suit);
         row.image("img_type").setPicture(fmt::format("res/ui/icon/title_{:02}.png", suit.etype));
         row.setText("Label_equip", fmt::format("Lv.{} {}", suit.lv, suit.ename));
         row.setText("Label_7", _TEXT("Lv.{1}{2}橙色{3}", suit.lv, ConfigData::getJobName(suit.ejob),
                                      suitSlotName[suit.etype]));
-        const SuitCostRow* cost = game.cfg.cfg_tz.find(suit.eid);
-        row.setText("Label_pieces", cost ? stoneCosts(game.cfg, *cost) : "");
-        row.setText("Label_detail", mainAttribute(game.cfg, suit));
+        const SuitCostRow* cost = cfg().cfg_tz.find(suit.eid);
+        row.setText("Label_pieces", cost ? stoneCosts(cfg(), *cost) : "");
+        row.setText("Label_detail", mainAttribute(cfg(), suit));
         onClick(row["target_pic"], [this, suit] {
-            game.dialogs.showSubDialog(this, route::EquipBriefDetail{suit.eid, suit.star});
+            dialogs().showSubDialog(this, route::EquipBriefDetail{suit.eid, suit.star});
         });
-        onClick(row["btn_merge"], [this, suit] { game.dialogs.showDialog(route::EquipSuitForge{suit.eid}); });
+        onClick(row["btn_merge"], [this, suit] { dialogs().showDialog(route::EquipSuitForge{suit.eid}); });
     }
 };
 

@@ -9,6 +9,7 @@
 #include "model/Descriptions.h"
 #include "model/EquipRules.h"
 #include "model/Model.h"
+#include "ui/Game.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 
@@ -40,7 +41,7 @@ class EquipTeshuDazao final : public Dialog<route::EquipTeshuDazao> {
         ui.list("list_equip").setRowTemplate(loadPart("res/ui/honor-dazao-item.json"));
         closeOnClick("btn_cancel");
         helpOnClick(HelpTopic::helpTeShuDaZao);
-        game.model.events.bagChanged.connect(lifetime, [this] {
+        model().events.bagChanged.connect(lifetime, [this] {
             if (isShown())
                 showPrestige();
         });
@@ -49,7 +50,7 @@ class EquipTeshuDazao final : public Dialog<route::EquipTeshuDazao> {
     void onShow(const Route& route) override {
         ui.setText("lbl_forge", _TEXT("打造神器消耗声望:{1}", price(route.kind)));
         showPrestige();
-        if (game.user.ulv != builtLevel_ || route.kind != builtKind_)
+        if (user().ulv != builtLevel_ || route.kind != builtKind_)
             build(route.kind);
     }
 
@@ -57,19 +58,18 @@ class EquipTeshuDazao final : public Dialog<route::EquipTeshuDazao> {
 
     void showPrestige() const {
         ui.setText("lbl_mycredit",
-                   _TEXT("我的声望: ") + std::to_string(game.model.inventory.getItemCount(ItemId::prestige)));
+                   _TEXT("我的声望: ") + std::to_string(model().inventory.getItemCount(ItemId::prestige)));
     }
 
     void build(Kind kind) {
-        builtLevel_ = game.user.ulv;
+        builtLevel_ = user().ulv;
         builtKind_ = kind;
         std::vector<int> templates;
-        for (const EquipRow* row : specialForgeOffer(game.cfg, game.user.ulv, game.user.ujob))
+        for (const EquipRow* row : specialForgeOffer(cfg(), user().ulv, user().ujob))
             templates.push_back(row->eid);
         ListView& list = ui.list("list_equip");
-        list.showRows(templates, [this, kind](Node& row, int ceid) {
-            paintRow(row, game.cfg.cfg_equip.at(ceid), kind);
-        });
+        list.showRows(templates,
+                      [this, kind](Node& row, int ceid) { paintRow(row, cfg().cfg_equip.at(ceid), kind); });
         list.scrollToStart();
     }
 
@@ -80,15 +80,15 @@ class EquipTeshuDazao final : public Dialog<route::EquipTeshuDazao> {
         const EquipRecord piece = preview(equip, kind);
         std::vector<std::string> attributes;
         for (const int attribute : piece.artifactProps())
-            attributes.push_back(getArtifactPropStr(game.cfg, attribute, 1));
+            attributes.push_back(getArtifactPropStr(cfg(), attribute, 1));
         row.setText("lbl_shenqi", join(attributes, "\n"));
         row.setText("lbl_subpros", equip.p1 == physicalMin && equip.p2 == physicalMax
                                        ? _TEXT("伤害 {1} - {2}", equip.p1min, equip.p2min)
-                                       : getPropStr(game.cfg, equip.p1, equip.p1min));
+                                       : getPropStr(cfg(), equip.p1, equip.p1min));
         row.setText("lbl_name", fmt::format("Lv.{} {}", equipLevelRoundedDown(equip.lv), equip.ename));
         UICommon::loadExternalTexture(row.image("img_type"),
                                       fmt::format("res/ui/icon/title_{:02}.png", equip.etype));
-        UICommon::setEquipImg(game.cfg, row.image("slot_equip"), &piece, {.showLevel = false});
+        UICommon::setEquipImg(cfg(), row.image("slot_equip"), &piece, {.showLevel = false});
         onClick(row.button("btn_dazao"), [this, ceid = equip.eid, kind] { askToForge(ceid, kind); });
     }
 
@@ -97,8 +97,8 @@ class EquipTeshuDazao final : public Dialog<route::EquipTeshuDazao> {
         const std::string title = twofold ? _TEXT("打造双属性神器") : _TEXT("打造新属性神器");
         const std::string question = twofold ? _TEXT("打造双属性神器需要消耗{1}声望", price(kind))
                                              : _TEXT("打造新属性神器需要消耗{1}声望", price(kind));
-        game.alerts.yesno(title, plainMessage(question), guard([this, ceid, kind] { forge(ceid, kind); }),
-                          _TEXT("打造"));
+        alerts().yesno(title, plainMessage(question), guard([this, ceid, kind] { forge(ceid, kind); }),
+                       _TEXT("打造"));
     }
 
     void forge(int ceid, Kind kind) {
@@ -112,12 +112,12 @@ class EquipTeshuDazao final : public Dialog<route::EquipTeshuDazao> {
     }
 
     void onForged(const EquipRecord& piece, Kind kind) {
-        toast(_TEXT("获得新装备：") + getEquipName(game.cfg, piece), UICommon::Red);
-        game.model.inventory.addEquipToBag(piece);
+        toast(_TEXT("获得新装备：") + getEquipName(cfg(), piece), UICommon::Red);
+        model().inventory.addEquipToBag(piece);
         close();
-        game.dialogs.showDialog(route::EquipDetail{.equip = piece});
+        dialogs().showDialog(route::EquipDetail{.equip = piece});
         if (kind == Kind::special)
-            game.sound.playEffect("newequip");
+            sound().playEffect("newequip");
     }
 
     int builtLevel_ = 0;

@@ -10,6 +10,7 @@
 #include "model/Descriptions.h"
 #include "model/EquipRules.h"
 #include "model/Model.h"
+#include "ui/Game.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 
@@ -43,7 +44,7 @@ class EquipTunshi final : public Dialog<route::EquipTunshi> {
         onClick(
             "btn_do", [this] { askAndDevour(); }, noClickSound);
         helpOnClick(HelpTopic::helpTunshi);
-        game.model.events.walletChanged.connect(lifetime, [this] {
+        model().events.walletChanged.connect(lifetime, [this] {
             if (isShown())
                 showPrice();
         });
@@ -56,24 +57,23 @@ class EquipTunshi final : public Dialog<route::EquipTunshi> {
 
     static std::string slotName(int slot) { return fmt::format("item_img_{}", slot); }
 
-    const EquipRecord& artifact() const { return game.user.userEquips.at(shown_.artifact); }
+    const EquipRecord& artifact() const { return user().userEquips.at(shown_.artifact); }
 
     // The chosen pieces that the bag still holds, in the order chosen.
     std::vector<EquipRecord> fodder() const {
         std::vector<EquipRecord> pieces;
         for (const Whole eid : shown_.fodder.value_or(std::vector<Whole>{}))
-            if (const EquipRecord* piece = game.user.findEquip(eid);
-                piece && std::ssize(pieces) < fodderSlots)
+            if (const EquipRecord* piece = user().findEquip(eid); piece && std::ssize(pieces) < fodderSlots)
                 pieces.push_back(*piece);
         return pieces;
     }
 
     void paint() const {
         const EquipRecord& shown = artifact();
-        UICommon::setEquipImg(game.cfg, ui.image("item_img_main"), &shown);
+        UICommon::setEquipImg(cfg(), ui.image("item_img_main"), &shown);
         const std::vector<EquipRecord> pieces = fodder();
         for (int slot = 1; slot <= fodderSlots; ++slot)
-            UICommon::setEquipImg(game.cfg, ui.image(slotName(slot)),
+            UICommon::setEquipImg(cfg(), ui.image(slotName(slot)),
                                   slot <= std::ssize(pieces) ? &pieces[slot - 1] : nullptr);
         showPrice();
         showGrowth(shown);
@@ -84,8 +84,8 @@ class EquipTunshi final : public Dialog<route::EquipTunshi> {
         ui.setVisible("pnl_coin", shown_.fodder.has_value());
         if (!shown_.fodder)
             return;
-        const Whole gold = game.user.ucoin;
-        const Whole price = devourPrice(game.cfg, artifact(), devourExperience(fodder()));
+        const Whole gold = user().ucoin;
+        const Whole price = devourPrice(cfg(), artifact(), devourExperience(fodder()));
         ui.setText("lbl_coin", _TEXT("需要金币：{1} (当前拥有 {2})", price, gold))
             .setColor(gold > price ? UICommon::Green : UICommon::Red);
     }
@@ -99,16 +99,16 @@ class EquipTunshi final : public Dialog<route::EquipTunshi> {
         ui.bar("expbar").setPercent(needed > 0 ? static_cast<double>(gained) / needed * fullBar : 0);
         std::vector<std::string> lines;
         for (const int attribute : shown.artifactProps())
-            lines.push_back(getArtifactPropStr(game.cfg, attribute, shown.advlv));
+            lines.push_back(getArtifactPropStr(cfg(), attribute, shown.advlv));
         ui.setText("lbl_adv", join(lines, "\n"));
     }
 
     void chooseFodder() {
         close();
-        game.contract<BagContract>().doOpenTunshi(shown_.artifact);
+        contract<BagContract>().doOpenTunshi(shown_.artifact);
     }
 
-    void autoSelect() { onShow({shown_.artifact, game.contract<BagContract>().pickTunshi(shown_.artifact)}); }
+    void autoSelect() { onShow({shown_.artifact, contract<BagContract>().pickTunshi(shown_.artifact)}); }
 
     void askAndDevour() {
         if (!shown_.fodder)
@@ -130,7 +130,7 @@ class EquipTunshi final : public Dialog<route::EquipTunshi> {
 
     void settle(Whole artifactId, const std::vector<EquipRecord>& eaten,
                 const command::UpAdvp::Reply& devour) {
-        Inventory& inventory = game.model.inventory;
+        Inventory& inventory = model().inventory;
         if (devour.stones > 0)
             toast(_TEXT("吞噬成功！获得强化石*") + std::to_string(devour.stones));
         if (devour.blessingOil > 0)
@@ -138,11 +138,11 @@ class EquipTunshi final : public Dialog<route::EquipTunshi> {
         creditSuitStones(game, devour.suitStones);
         for (const EquipRecord& piece : eaten)
             inventory.removeEquipFromBag(piece.eid);
-        game.sound.playEffect("consolidate");
+        sound().playEffect("consolidate");
         // A record of some other piece is no news of this one.
         if (devour.artifact.eid == artifactId)
             inventory.updateEquip(devour.artifact);
-        if (game.user.findEquip(artifactId))
+        if (user().findEquip(artifactId))
             onShow({artifactId});
     }
 

@@ -2,6 +2,7 @@
 #include "contracts/forge.h"
 #include "features/forge/Forge.h"
 #include "ui/Details.h"
+#include "ui/Game.h"
 #include "ui/Reroll.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
@@ -25,11 +26,11 @@ class EquipXilian final : public Dialog<route::EquipXilian> {
     }
 
     void paint() const {
-        const EquipRecord& piece = game.user.userEquips.at(eid_);
-        UICommon::setEquipImg(game.cfg, ui.image("item_img"), &piece);
+        const EquipRecord& piece = user().userEquips.at(eid_);
+        UICommon::setEquipImg(cfg(), ui.image("item_img"), &piece);
         Node& panel = ui["pnl_equip_props"];
         const Size text =
-            UICommon::showEquipDetails(game.user, panel, piece, {.showSuit = false, .showArtifact = false});
+            UICommon::showEquipDetails(user(), panel, piece, {.showSuit = false, .showArtifact = false});
         panel.setHeight(text.height);
     }
 

@@ -3,6 +3,7 @@
 #include "features/forge/ForgingCommands.h"
 #include "model/ForgeRules.h"
 #include "model/User.h"
+#include "ui/Game.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 

@@ -4,6 +4,7 @@
 #include "features/forge/Forge.h"
 #include "features/forge/GemCommands.h"
 #include "model/Model.h"
+#include "ui/Game.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 
@@ -59,11 +60,11 @@ class GemEmbed final : public Dialog<route::GemEmbed> {
 
     void paint() {
         ui.setText("lbl_equipName", pieceName());
-        UICommon::setEquipImg(game.cfg, ui.image("item_img_main"), &equip_);
+        UICommon::setEquipImg(cfg(), ui.image("item_img_main"), &equip_);
         const SocketColour colour = socketColour(equip_.sock1);
         const int gem = gemInSocket();
         UICommon::setItemImg(
-            game.cfg, ui.image("item_img_0"), gem, 0,
+            cfg(), ui.image("item_img_0"), gem, 0,
             {.showName = false, .quality = equip_.sock == 0 ? Quality::white : colour.frame});
         ui.setVisible("Image_noSock", equip_.sock == 0);
         ui.setVisible("Image_select", equip_.sock != 0 && gem == 0);
@@ -79,12 +80,12 @@ class GemEmbed final : public Dialog<route::GemEmbed> {
     std::string pieceName() const {
         const int level =
             std::max(nameLevelStep, (equip_.lv + nameLevelStep - 1) / nameLevelStep * nameLevelStep);
-        const EquipRow* row = game.cfg.cfg_equip.find(equip_.ceid);
+        const EquipRow* row = cfg().cfg_equip.find(equip_.ceid);
         const std::string name = fmt::format("Lv {} {}", level, row ? row->ename : "");
         return equip_.uplv > 0 ? fmt::format("{} + {}", name, equip_.uplv) : name;
     }
 
-    bool ownsHammer() const { return game.model.inventory.getItemCount(ItemId::copperHammer) > 0; }
+    bool ownsHammer() const { return model().inventory.getItemCount(ItemId::copperHammer) > 0; }
 
     void paintNoSocket() {
         setAction(_TEXT("开孔"), "res/ui/button/btn_104.png");
@@ -101,7 +102,7 @@ class GemEmbed final : public Dialog<route::GemEmbed> {
 
     void paintGem(int gem, const SocketColour& colour) {
         setAction(_TEXT("卸下"), "res/ui/button/btn_102.png");
-        const ItemRow* row = game.cfg.cfg_item.find(gem);
+        const ItemRow* row = cfg().cfg_item.find(gem);
         ui.setText("ug_name", row ? row->name : std::to_string(gem)).setColor(colour.color);
         ui.setText("lbl_add", row ? row->desc : "");
     }
@@ -116,9 +117,9 @@ class GemEmbed final : public Dialog<route::GemEmbed> {
             equip_.sock = reply.sockets;
             equip_.sock1 = reply.colour;
             if (reply.spent.itemid != 0)
-                game.messages.showMessageNode(
+                messages().showMessageNode(
                     ui["btn_open"],
-                    _TEXT("消耗{1}*{2}", game.cfg.getItemName(reply.spent.itemid), reply.spent.count),
+                    _TEXT("消耗{1}*{2}", cfg().getItemName(reply.spent.itemid), reply.spent.count),
                     UICommon::Gold, 25);
             storePiece(equip_);
         });
@@ -126,7 +127,7 @@ class GemEmbed final : public Dialog<route::GemEmbed> {
 
     void chooseGem() {
         const int colour = equip_.sock1;
-        game.dialogs.showSubDialog(
+        dialogs().showSubDialog(
             this,
             route::GemSelect{{
                 .filter =
@@ -146,7 +147,7 @@ class GemEmbed final : public Dialog<route::GemEmbed> {
 
     void storePiece(EquipRecord piece) {
         equip_ = piece;
-        game.model.inventory.updateEquip(std::move(piece));
+        model().inventory.updateEquip(std::move(piece));
         if (isShown())
             paint();
     }

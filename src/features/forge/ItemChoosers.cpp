@@ -3,6 +3,7 @@
 #include "features/forge/Forge.h"
 #include "model/Model.h"
 #include "ui/EmptyList.h"
+#include "ui/Game.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 
@@ -31,7 +32,9 @@ template <class Kind>
 class ItemChooser final : public Dialog<typename Kind::Choice> {
     using Choice = Kind::Choice;
     using Dialog<Choice>::Dialog;
-    using Dialog<Choice>::game;
+    using Dialog<Choice>::cfg;
+    using Dialog<Choice>::model;
+    using Dialog<Choice>::user;
     using Dialog<Choice>::ui;
 
     void create() override { this->loadLayout(Kind::layout); }
@@ -48,16 +51,16 @@ class ItemChooser final : public Dialog<typename Kind::Choice> {
     // In ascending order of id.
     std::vector<int> listedItems() const {
         std::vector<int> listed;
-        for (const auto& [itemid, count] : game.user.userItems)
-            if (game.model.inventory.getItemCount(itemid) > 0 && (!choice_.filter || choice_.filter(itemid)))
+        for (const auto& [itemid, count] : user().userItems)
+            if (model().inventory.getItemCount(itemid) > 0 && (!choice_.filter || choice_.filter(itemid)))
                 listed.push_back(itemid);
         return listed;
     }
 
     void paintCell(Node& cell, int itemid) {
         cell.setName(fmt::format("cell_item_{}", itemid));
-        UICommon::setItemImg(game.cfg, cell.get<Image>("item_img"), itemid,
-                             game.model.inventory.getItemCount(itemid), {.showName = false});
+        UICommon::setItemImg(cfg(), cell.get<Image>("item_img"), itemid,
+                             model().inventory.getItemCount(itemid), {.showName = false});
         Node& picker = Kind::picker.empty() ? cell : WidgetDelegate(cell)[Kind::picker];
         this->onClick(
             picker, [this, itemid] { pick(itemid); }, Kind::pickSound);

@@ -3,6 +3,7 @@
 #include "features/forge/Forge.h"
 #include "features/forge/GemCommands.h"
 #include "model/Model.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 #include "ui/UICommon.h"
 
@@ -29,12 +30,12 @@ class MiningCompound final : public Dialog<route::MiningCompound> {
     }
 
     void showOre() const {
-        ui.setText("Label_30", _TEXT("当前矿石:{1}个", game.model.inventory.getItemCount(ItemId::ore)));
+        ui.setText("Label_30", _TEXT("当前矿石:{1}个", model().inventory.getItemCount(ItemId::ore)));
     }
 
     void paintRow(Node& row, int colour) {
         const int gem = ItemId::gem(colour, firstLevel);
-        const ItemRow* item = game.cfg.cfg_item.find(gem);
+        const ItemRow* item = cfg().cfg_item.find(gem);
         const WidgetDelegate cells(row);
         row.setName(fmt::format("row_gem_{}", colour));
         cells.setText("lbl_gemName", item ? item->name : std::to_string(gem));

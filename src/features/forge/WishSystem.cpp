@@ -6,6 +6,7 @@
 #include "model/Descriptions.h"
 #include "model/ForgeRules.h"
 #include "model/Model.h"
+#include "ui/Game.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 
@@ -47,13 +48,13 @@ class WishSystem final : public Dialog<route::WishSystem> {
         paint();
     }
 
-    const EquipRecord& equip() const { return game.user.userEquips.at(eid_); }
+    const EquipRecord& equip() const { return user().userEquips.at(eid_); }
 
     void paint() {
         const EquipRecord& piece = equip();
         cost_ = blessingCost(piece.lv);
-        UICommon::setEquipImg(game.cfg, ui.image("item_img"), &piece);
-        ui.setText("lbl_equip", getEquipName(game.cfg, piece)).setColor(starToColor(piece.star));
+        UICommon::setEquipImg(cfg(), ui.image("item_img"), &piece);
+        ui.setText("lbl_equip", getEquipName(cfg(), piece)).setColor(starToColor(piece.star));
         ui.setText("lbl_credit", _TEXT("幸运值：{1}", piece.luck));
         ui.setText("lbl_luckNum", fmt::format("{}%", blessingChance(piece.luck)));
         ui.setText("lbl_luck_info", failureRule(piece.luck));
@@ -69,7 +70,7 @@ class WishSystem final : public Dialog<route::WishSystem> {
     }
 
     void showCost(std::string_view label, int item) const {
-        const Whole held = game.model.inventory.getItemCount(item);
+        const Whole held = model().inventory.getItemCount(item);
         ui.setText(label, fmt::format("{}/{}", held, cost_))
             .setColor(held >= cost_ ? UICommon::Green : UICommon::Red);
     }
@@ -96,7 +97,7 @@ class WishSystem final : public Dialog<route::WishSystem> {
             piece.luck = std::max(piece.luck - 1, 0);
             toast(_TEXT("祝福失败,幸运值减1"));
         }
-        game.model.inventory.updateEquip(std::move(piece));
+        model().inventory.updateEquip(std::move(piece));
         paint();
     }
 

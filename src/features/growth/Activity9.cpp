@@ -8,6 +8,7 @@
 #include "features/growth/LevelGiftCards.h"
 #include "model/LevelMilestones.h"
 #include "model/User.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -28,8 +29,8 @@ class Activity9 final : public Dialog<route::Activity9> {
             onClick(closer, [this] { leave(); });
         onClick("btn_get", [this] { claim(); });
         onClick("img_vip", [this] {
-            if (game.user.ulv >= vipLevel && claimed_ >= claimsForVip)
-                game.dialogs.showSubDialog(this, route::Vip{});
+            if (user().ulv >= vipLevel && claimed_ >= claimsForVip)
+                dialogs().showSubDialog(this, route::Vip{});
         });
     }
 
@@ -54,7 +55,7 @@ class Activity9 final : public Dialog<route::Activity9> {
 
     // One sentence in runs, the levels still to go in blue.
     void showLevelHint() {
-        const int level = game.user.ulv;
+        const int level = user().ulv;
         Runs runs{RTE(_TEXT("还差"), hintSize, ink)};
         if (level < vipLevel) {
             runs.push_back(RTE(std::to_string(vipLevel - level), hintSize, UICommon::Blue));
@@ -87,14 +88,14 @@ class Activity9 final : public Dialog<route::Activity9> {
                     return show(gifts);
                 toast(_TEXT("您已经全部领取活动奖励"));
                 close();
-                if (MainUI* mainPage = game.screens.find<MainUI>())
+                if (MainUI* mainPage = screens().find<MainUI>())
                     mainPage->DelectBtnFree();
             });
         });
     }
 
     void leave() {
-        if (MainUI* mainPage = game.screens.find<MainUI>())
+        if (MainUI* mainPage = screens().find<MainUI>())
             mainPage->freeEffect(claimed_ < reachable_);
         close();
     }

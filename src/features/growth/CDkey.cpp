@@ -8,6 +8,7 @@
 #include "features/growth/RewardWords.h"
 #include "model/User.h"
 #include "platform/Platform.h"
+#include "ui/Game.h"
 #include "ui/Rewards.h"
 #include "ui/Toolkit.h"
 
@@ -46,7 +47,7 @@ class CDkey final : public Dialog<route::CDkey> {
 
     // The box keeps the first characters of a longer text, and its own where there is none, as on a desktop.
     void paste() {
-        const std::u32string clip = decodeUtf8(game.contract<Platform>().getClipText());
+        const std::u32string clip = decodeUtf8(contract<Platform>().getClipText());
         if (!clip.empty())
             ui.input("edt_code").setText(encodeUtf8(std::u32string_view(clip).substr(0, longestCode)));
     }
@@ -54,14 +55,14 @@ class CDkey final : public Dialog<route::CDkey> {
     void redeem() {
         const std::string code = ui.input("edt_code").text();
         // So that no error report repeats it.
-        game.errors.addSecret(code);
+        errors().addSecret(code);
         if (closedTest_)
             return ask(command::ChangeCDKEY{code}, [this](const command::ChangeCDKEY::Reply& reply) {
                 toast(_TEXT("获得钻石*{1}", reply.diamonds));
                 toast(_TEXT("VIP等级提升到VIP{1}", reply.vip));
-                game.user.vip = reply.vip;
+                user().vip = reply.vip;
             });
-        ask(command::GetCdKeyGift{game.contract<Platform>().platformName, code},
+        ask(command::GetCdKeyGift{contract<Platform>().platformName, code},
             [this](const command::GetCdKeyGift::Reply& gift) { announce(gift); });
     }
 
@@ -71,7 +72,7 @@ class CDkey final : public Dialog<route::CDkey> {
         if (gift.coin != 0 || gift.ug != 0 || gift.s1 != 0)
             toast(amountsLine(gift));
         for (const RewardEntry& item : gift.items)
-            toast(UICommon::countedName(knownItemName(game.cfg, item.itemid), item.count));
+            toast(UICommon::countedName(knownItemName(cfg(), item.itemid), item.count));
     }
 
     bool closedTest_ = false;

@@ -6,6 +6,7 @@
 #include "features/growth/GrowthCommands.h"
 #include "features/growth/RewardWords.h"
 #include "model/Model.h"
+#include "ui/Game.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 
@@ -26,7 +27,7 @@ class HonorShop final : public Dialog<route::HonorShop> {
         loadLayout("res/ui/honor-shop.json");
         helpOnClick(HelpTopic::helpHonorExchange);
         onClick("btn_reset", [this] { askRefresh(); });
-        game.model.events.bagChanged.connect(lifetime, [this] { showHonour(); });
+        model().events.bagChanged.connect(lifetime, [this] { showHonour(); });
     }
 
     void onShow(const Route&) override {
@@ -34,7 +35,7 @@ class HonorShop final : public Dialog<route::HonorShop> {
         ask(command::GetHonorShop{}, [this](const command::HonourOfferState& offer) { read(offer); });
     }
 
-    void showHonour() { ui.setText("lbl_honor", game.model.inventory.getItemCount(ItemId::honour)); }
+    void showHonour() { ui.setText("lbl_honor", model().inventory.getItemCount(ItemId::honour)); }
 
     void read(const command::HonourOfferState& offer) {
         offer_ = offer;
@@ -57,13 +58,13 @@ class HonorShop final : public Dialog<route::HonorShop> {
     void paintGoods(const WidgetDelegate& panel, Whole goodsId) {
         const int itemid = honour::itemOf(goodsId);
         const HonourGood* good = honour::goodOf(itemid);
-        UICommon::setItemImg(game.cfg, panel.image("Image_18"), itemid, 0, {.showName = false});
-        panel.setText("lbl_ug", knownItemName(game.cfg, itemid));
+        UICommon::setItemImg(cfg(), panel.image("Image_18"), itemid, 0, {.showName = false});
+        panel.setText("lbl_ug", knownItemName(cfg(), itemid));
         panel.setText("lbl_price", good ? _TEXT("{1}荣誉", good->cost) : "");
         panel.setVisible("lbl_num", false);
         onClick(panel["btn_buy"], [this, goodsId] { buy(goodsId); });
         onClick(panel["item"], [this, itemid, goodsId] {
-            game.dialogs.showSubDialog(
+            dialogs().showSubDialog(
                 this,
                 route::ItemDetail{.itemid = itemid,
                                   .offer = HonourOffer{goodsId, guard([this](Whole id) { bought(id); })},

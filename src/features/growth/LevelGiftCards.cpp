@@ -3,6 +3,7 @@
 #include "contracts/GameUI.h"
 #include "model/Appearance.h"
 #include "model/LevelMilestones.h"
+#include "ui/Game.h"
 #include "ui/Rewards.h"
 #include "ui/Toolkit.h"
 

@@ -9,6 +9,7 @@
 #include "features/growth/LevelGiftCards.h"
 #include "model/LevelMilestones.h"
 #include "model/Model.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 #include <algorithm>
@@ -86,7 +87,7 @@ class NewFeatures final : public Dialog<route::NewFeatures> {
         reachable_ = opening.gifts->reachable;
         const bool giftWaits = claimed_ < reachable_;
         const int nextGiftLevel = claimed_ < milestones::giftCount ? milestones::giftLevel(claimed_ + 1) : 0;
-        const int reference = giftWaits ? nextGiftLevel : game.user.ulv;
+        const int reference = giftWaits ? nextGiftLevel : user().ulv;
         for (int row = 1; row <= lastRow; ++row) {
             const Milestone& milestone = rowAt(row);
             const bool waitingGift = milestone.gift && giftWaits && milestone.level >= reference;
@@ -103,7 +104,7 @@ class NewFeatures final : public Dialog<route::NewFeatures> {
     void openOnFeatures() {
         claimed_ = reachable_ = milestones::giftCount;
         for (int row = 1; row <= lastRow; ++row)
-            if (!rowAt(row).gift && rowAt(row).level > game.user.ulv)
+            if (!rowAt(row).gift && rowAt(row).level > user().ulv)
                 return showFeature(row);
         close();
     }
@@ -120,7 +121,7 @@ class NewFeatures final : public Dialog<route::NewFeatures> {
         ui.setText("lbl_time", timeToReach(feature.level));
         ui.setText("lbl_features", _TEXT(feature.name)).setColor(UICommon::Gold);
         ui.setText("lbl_tip", _TEXT(feature.tip));
-        setMode(feature.level <= game.user.ulv ? Mode::skip : Mode::comingSoon);
+        setMode(feature.level <= user().ulv ? Mode::skip : Mode::comingSoon);
     }
 
     void showGift(int row, const std::vector<RewardEntry>& rewards, bool claimable) {
@@ -140,14 +141,14 @@ class NewFeatures final : public Dialog<route::NewFeatures> {
 
     // At the idle battles' present pace.
     std::string timeToReach(int level) const {
-        const BattleUI* battle = game.screens.find<BattleUI>();
+        const BattleUI* battle = screens().find<BattleUI>();
         const std::optional<StatisticsData> pace = battle ? battle->battleStatisticsData() : std::nullopt;
         if (!pace || pace->expPerHour <= 0)
             return _TEXT("正在计算中");
-        const Whole target = game.cfg.cfg_userlv.orBlank(level).allexp;
-        if (target <= game.user.uexp)
+        const Whole target = cfg().cfg_userlv.orBlank(level).allexp;
+        if (target <= user().uexp)
             return _TEXT("已达到");
-        return UICommon::timeFormatMin(static_cast<double>(target - game.user.uexp) * 3600 /
+        return UICommon::timeFormatMin(static_cast<double>(target - user().uexp) * 3600 /
                                        std::max(1.0, pace->expPerHour));
     }
 
@@ -166,7 +167,7 @@ class NewFeatures final : public Dialog<route::NewFeatures> {
             setMode(Mode::waiting);
             return endForGood();
         }
-        if (rowAt(row_).level > game.user.ulv)
+        if (rowAt(row_).level > user().ulv)
             return;
         const Mode before = mode_;
         setMode(Mode::waiting);
@@ -192,19 +193,19 @@ class NewFeatures final : public Dialog<route::NewFeatures> {
             return showFeature(row);
         ask(command::LevelGiftsInfo{},
             [this, row](const LevelGiftState& gifts) {
-                showGift(row, gifts.next, rowAt(row).level <= game.user.ulv);
+                showGift(row, gifts.next, rowAt(row).level <= user().ulv);
             },
             {.onFailure = [this, before] { setMode(before); }});
     }
 
     void endForGood() {
-        if (MainUI* mainPage = game.screens.find<MainUI>())
+        if (MainUI* mainPage = screens().find<MainUI>())
             mainPage->DelectBtnFree();
         close();
     }
 
     void leave() {
-        if (MainUI* mainPage = game.screens.find<MainUI>())
+        if (MainUI* mainPage = screens().find<MainUI>())
             mainPage->freeEffect(claimed_ < reachable_);
         close();
     }

@@ -9,6 +9,7 @@
 #include "features/growth/RewardWords.h"
 #include "model/Model.h"
 #include "ui/EmptyList.h"
+#include "ui/Game.h"
 #include "ui/Rewards.h"
 #include "ui/Shortcuts.h"
 #include "ui/Toolkit.h"
@@ -137,14 +138,14 @@ class TaskGrow final : public Dialog<route::TaskGrow> {
         // Not reached, it looks so, and a tap still says why.
         ui.button("btn_get").setEnabled(true).setLooksDisabled(!bonusClaimable_);
         ui.setText("lbl_nextTask",
-                   _TEXT("完成{1}个任务可额外领取：{2}", counts_.all, bonusText(game.cfg, bonus.gift)));
+                   _TEXT("完成{1}个任务可额外领取：{2}", counts_.all, bonusText(cfg(), bonus.gift)));
     }
 
     void paintTask(const WidgetDelegate& row, const GiftRecord& task) {
         UICommon::loadExternalTexture(row.image("img_task"), fmt::format("res/item/gift{}.png", task.pindex));
         row.setText("lbl_taskName", task.name);
         RichText& rewards = row.richText("pnl_gift");
-        rewards.setRuns(rewardLine(game.cfg, task.gift));
+        rewards.setRuns(rewardLine(cfg(), task.gift));
         row.setVisible("lbl_state", task.stat == GiftStat::notDone);
         row.setVisible("btn_go", task.stat == GiftStat::goTo);
         row.setVisible("btn_get", task.stat == GiftStat::claimable);
@@ -177,10 +178,10 @@ class TaskGrow final : public Dialog<route::TaskGrow> {
         if (reward.itemid <= 0)
             return;
         if (!reward.equip) {
-            const std::string name = knownItemName(game.cfg, reward.itemid);
+            const std::string name = knownItemName(cfg(), reward.itemid);
             return toast(_TEXT("获得{1}*{2}", name, reward.count));
         }
-        if (const auto words = pieceWords(game.cfg, *reward.equip, cappedRewardLevel))
+        if (const auto words = pieceWords(cfg(), *reward.equip, cappedRewardLevel))
             toast(_TEXT("获得{1}级{2}{3}{4}", words->level, words->sockets, words->quality, words->slot),
                   words->color);
     }
@@ -195,7 +196,7 @@ class TaskGrow final : public Dialog<route::TaskGrow> {
     }
 
     void leave() {
-        if (MainUI* mainPage = game.screens.find<MainUI>())
+        if (MainUI* mainPage = screens().find<MainUI>())
             mainPage->showImg();
         close();
     }

@@ -5,6 +5,7 @@
 #include "features/guide/PointingHand.h"
 #include "features/guide/Ways.h"
 #include "model/User.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -51,12 +52,12 @@ void NewActivityGuide::create() {
 }
 
 bool NewActivityGuide::mayShow(const Prompt& prompt) const {
-    return !tutorialRunning_() && !layer_->visible() &&
-           !game.contract<BattleContract>().overlay().isRunning() && game.user.ulv >= prompt.level;
+    return !tutorialRunning_() && !layer_->visible() && !contract<BattleContract>().overlay().isRunning() &&
+           user().ulv >= prompt.level;
 }
 
 void NewActivityGuide::show() {
-    const Prompt* prompt = promptAt(game.user.guideIndex);
+    const Prompt* prompt = promptAt(user().guideIndex);
     if (!prompt || !mayShow(*prompt))
         return;
     ui.richText("txt_prompt")

@@ -6,6 +6,7 @@
 #include "features/guide/NewPlayerGuide.h"
 #include "features/guide/help/HelpText.h"
 #include "platform/Platform.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

@@ -11,6 +11,7 @@
 #include "model/FixedTables.h"
 #include "ui/Countdown.h"
 #include "ui/EmptyList.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 #include <ctime>
@@ -85,13 +86,13 @@ class Helper final : public Dialog<route::Helper> {
     void create() override {
         loadLayout("res/ui/helper.json");
         closeOnClick("btn_close2");
-        if (game.contract<LoginContract>().noOpenCDK())
+        if (contract<LoginContract>().noOpenCDK())
             ui.setVisible("btn_cdkey", false);
-        onClick("btn_cdkey", [this] { game.dialogs.showSubDialog(this, route::CDkey{}); });
+        onClick("btn_cdkey", [this] { dialogs().showSubDialog(this, route::CDkey{}); });
     }
 
     void onShow(const Route&) override {
-        countdown_.start(ui.label("lbl_time"), static_cast<double>(secondsToReset(game.getSystemTime())),
+        countdown_.start(ui.label("lbl_time"), static_cast<double>(secondsToReset(getSystemTime())),
                          UICommon::timeFormatNumber, [this] { ui.setText("lbl_time", _TEXT("已刷新")); });
         ask(command::DailyHelper{},
             [this](const command::DailyHelper::Reply& reply) { paint(reply.counts); });

@@ -11,6 +11,7 @@
 #include "features/guide/Guide.h"
 #include "features/guide/StrengthAdvice.h"
 #include "model/Model.h"
+#include "ui/Game.h"
 #include "ui/Shortcuts.h"
 #include "ui/Toolkit.h"
 
@@ -39,10 +40,10 @@ public:
     void onShow(const Route&) override;
 
     void openBagItems() {
-        game.screens.switchTo(route::BagUI{});
-        if (MainBtn* bar = game.contract<GameUI>().mainBtn())
+        screens().switchTo(route::BagUI{});
+        if (MainBtn* bar = contract<GameUI>().mainBtn())
             bar->setNewEquip(0);
-        if (BagUI* bag = game.screens.find<BagUI>()) {
+        if (BagUI* bag = screens().find<BagUI>()) {
             bag->doOpenNormal();
             bag->showItemTab();
         }
@@ -55,10 +56,10 @@ public:
     }
 
     void openEquipment() {
-        MainBtn* bar = game.contract<GameUI>().mainBtn();
+        MainBtn* bar = contract<GameUI>().mainBtn();
         if (bar)
             bar->setNewEquip(0);
-        game.screens.switchTo(route::EquipUI{});
+        screens().switchTo(route::EquipUI{});
         if (bar && bar->checkGuideIcon("role"))
             bar->removeGuideIcon("role");
     }
@@ -66,43 +67,43 @@ public:
     void openMountAdvancement() { openShortcut(game, Shortcut::mountAdvancement); }
 
     void openAuraSynthesis() {
-        if (game.user.userItems.get(ItemId::medalFragment) < fragmentsPerAura)
+        if (user().userItems.get(ItemId::medalFragment) < fragmentsPerAura)
             return toast(_TEXT("勋章碎片不足20，无法合成"));
-        game.dialogs.showDialog(route::PetHecheng{});
+        dialogs().showDialog(route::PetHecheng{});
     }
 
     void openMercenaries() {
         if (!isUnlocked(unlocks.partner, "人物等级{1}级开启佣兵"))
             return;
-        game.screens.switchTo(route::PartnerUI{});
-        MainBtn* bar = game.contract<GameUI>().mainBtn();
+        screens().switchTo(route::PartnerUI{});
+        MainBtn* bar = contract<GameUI>().mainBtn();
         if (bar && bar->checkGuideIcon("partner"))
             bar->removeGuideIcon("partner");
     }
 
     // With ore enough the field gives gems; otherwise the pieces take the gems held.
     void openGems() {
-        if (game.user.userItems.get(ItemId::ore) < oreWorthDigging)
+        if (user().userItems.get(ItemId::ore) < oreWorthDigging)
             return openEquipment();
         openShortcut(game, Shortcut::mining);
     }
 
-    void openGemUpgrade() { game.dialogs.showDialog(route::GemUp{}); }
+    void openGemUpgrade() { dialogs().showDialog(route::GemUp{}); }
 
     void openShop() { openShortcut(game, Shortcut::shop); }
 
     void openSuitForging() {
         if (isUnlocked(unlocks.suit, "人物等级{1}级开启套装打造"))
-            game.dialogs.showDialog(route::EquipSuitSelect{});
+            dialogs().showDialog(route::EquipSuitSelect{});
     }
 
 private:
     void openFurnace(bool toForging) {
-        game.screens.switchTo(route::EquipRonglian{.isGo = toForging});
-        MainUI* page = game.screens.find<MainUI>();
+        screens().switchTo(route::EquipRonglian{.isGo = toForging});
+        MainUI* page = screens().find<MainUI>();
         if (page && page->checkGuideIcon("delequipnew")) {
             page->removeGuideIcon("delequipnew");
-            game.contract<GameUI>().showGuide("delequipnew");
+            contract<GameUI>().showGuide("delequipnew");
         }
     }
 };
@@ -130,8 +131,7 @@ constexpr Suggestion suggestions[] = {
 };
 
 void HelperUp::onShow(const Route&) {
-    const StrengthAdvice advice(game.user, game.cfg,
-                                game.model.inventory.getItemCount(ItemId::strengtheningStone));
+    const StrengthAdvice advice(user(), cfg(), model().inventory.getItemCount(ItemId::strengtheningStone));
     std::vector<const Suggestion*> listed;
     for (const Suggestion& suggestion : suggestions)
         if (advice.offers(suggestion.advice))

@@ -3,6 +3,7 @@
 #include "contracts/guide.h"
 #include "features/guide/Guide.h"
 #include "features/guide/Prose.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

@@ -5,6 +5,7 @@
 #include "features/guide/PointingHand.h"
 #include "model/Model.h"
 #include "platform/Platform.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -33,7 +34,7 @@ void NewPlayerGuide::create() {
     textBoxHome_ = ui["Image_8"].position();
     ui["Label_wait"].run(pulse());
     onClick("Button_end", [] {});
-    game.events.buttonClicked.connect(lifetime, [this](const Node& widget) { onButtonClicked(widget); });
+    events().buttonClicked.connect(lifetime, [this](const Node& widget) { onButtonClicked(widget); });
 }
 
 std::string NewPlayerGuide::missionId() const {
@@ -41,7 +42,7 @@ std::string NewPlayerGuide::missionId() const {
 }
 
 void NewPlayerGuide::show() {
-    game.contract<Platform>().talkingData.onMissBegin(missionId());
+    contract<Platform>().talkingData.onMissBegin(missionId());
     showText();
     switch (step().kind) {
     case awaitsWeapon:
@@ -74,9 +75,9 @@ void NewPlayerGuide::awaitWeapon() {
         return exitWithError();
     showWait(_TEXT("请等待战斗完成..."));
     timer_.every(pollSeconds, [this] {
-        if (!game.model.inventory.hasWeapon()) {
+        if (!model().inventory.hasWeapon()) {
             // It was put on in an earlier run that never got to report this stage, and no other need drop.
-            if (game.user.wornPiece(EquipType::weapon))
+            if (user().wornPiece(EquipType::weapon))
                 skipStage();
             return;
         }
@@ -94,8 +95,8 @@ void NewPlayerGuide::awaitFightResult() {
         if (findTarget()) {
             showWait(_TEXT("点击屏幕继续..."));
             offerTarget();
-        } else if (!game.contract<BattleContract>().overlay().isRunning() && !game.dialogs.isShowing() &&
-                   !game.alerts.isShowing()) {
+        } else if (!contract<BattleContract>().overlay().isRunning() && !dialogs().isShowing() &&
+                   !alerts().isShowing()) {
             end();
         }
     });
@@ -124,7 +125,7 @@ void NewPlayerGuide::offerTarget() {
 void NewPlayerGuide::watchTarget() {
     if (!target_->isShown())
         return offerTarget();
-    const bool covered = game.alerts.isShowing() || (step().kind != inDialog && game.dialogs.isShowing());
+    const bool covered = alerts().isShowing() || (step().kind != inDialog && dialogs().isShowing());
     target_->setGlobalOrder(covered ? 0 : lifted);
 }
 
@@ -138,12 +139,12 @@ void NewPlayerGuide::onButtonClicked(const Node& widget) {
     if (&widget != target_.get())
         return;
     releaseTarget();
-    game.contract<Platform>().talkingData.onMissComplete(missionId());
+    contract<Platform>().talkingData.onMissComplete(missionId());
     ui.setVisible("Label_wait", false);
     if (step().kind == inDialog)
         layer_->setOrder(ZORDER::LAYER_NEW_PLAYER_GUIDE);
     if (!step().music.empty())
-        game.sound.playGameMusic(step().music);
+        sound().playGameMusic(step().music);
 
     if (++currentStep_ > std::ssize(tutorialSteps(currentStage_)))
         nextStage();

@@ -44,7 +44,7 @@ private:
     Point textBoxHome_;
     int currentStage_;
     int currentStep_ = 1;
-    TimerSlot timer_{game.scheduler};
+    TimerSlot timer_{scheduler()};
 };
 
 } // namespace kestrel

@@ -3,6 +3,7 @@
 #include "features/guide/Guide.h"
 #include "features/guide/Prose.h"
 #include "model/User.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -68,7 +69,7 @@ class TipDialog final : public Dialog<route::Guide> {
 
     void onShow(const Route& tip) override {
         Runs text;
-        appendProse(text, tipOf(tip.type, game.user.guide), textSize, UICommon::White);
+        appendProse(text, tipOf(tip.type, user().guide), textSize, UICommon::White);
         ui.setText("lbl_title", _TEXT(titleOf(tip.type)));
         ui.richText("txt_message").setRuns(std::move(text));
     }

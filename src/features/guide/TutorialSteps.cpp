@@ -6,6 +6,7 @@
 #include "contracts/equipment.h"
 #include "contracts/pve.h"
 #include "contracts/shell.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

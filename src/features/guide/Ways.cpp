@@ -7,6 +7,7 @@
 #include "contracts/mercenary.h"
 #include "contracts/pve.h"
 #include "model/User.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel::way {

@@ -6,6 +6,7 @@
 #include "engine/effects/SkeletonAnimation.h"
 #include "engine/io/DownloadDir.h"
 #include "platform/Platform.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -21,7 +22,7 @@ void AutoUpdate::create() {
     ui["pnl_logo"].add<SkeletonAnimation>("res/effects/logo");
     // The back key's question and a return to the foreground both displace alerts.
     every(alertCheckInterval, [this] {
-        if (openPendingAlert_ && !game.alerts.isShowing())
+        if (openPendingAlert_ && !alerts().isShowing())
             openPendingAlert_();
     });
 }
@@ -30,12 +31,12 @@ void AutoUpdate::doGetServerInfo() {
     ui.setText("lbl_msg", _TEXT("正在获取服务器信息..."));
     const auto onError = [this](CommandError error, const std::string& text) {
         if (error == CommandError::onDataError)
-            game.errors.reportError(text);
+            errors().reportError(text);
         offerRetry();
     };
-    game.commands.doSend(serverlistQuery(game), {},
-                         guard([this](const std::string& text) { onServerInfo(text); }),
-                         {.onError = guard(onError)});
+    commands().doSend(serverlistQuery(game), {},
+                      guard([this](const std::string& text) { onServerInfo(text); }),
+                      {.onError = guard(onError)});
 }
 
 void AutoUpdate::onServerInfo(const std::string& text) {
@@ -43,21 +44,21 @@ void AutoUpdate::onServerInfo(const std::string& text) {
     if (!info)
         return offerRetry();
     serverInfo_ = *info;
-    game.contract<Platform>().adapter().payurl = info->payurl;
+    contract<Platform>().adapter().payurl = info->payurl;
     if (info->newVersion.url.empty())
         return doUpdate();
-    game.contract<Platform>().startNewVersionUpdate(info->newVersion.url, info->newVersion.force,
-                                                    guard([this] { doUpdate(); }));
+    contract<Platform>().startNewVersionUpdate(info->newVersion.url, info->newVersion.force,
+                                               guard([this] { doUpdate(); }));
 }
 
 void AutoUpdate::doUpdate() {
     ui.setText("lbl_msg", _TEXT("正在检查资源更新..."));
-    Engine& engine = game.engine;
+    Engine& theEngine = engine();
     updater_ = std::make_unique<PackageUpdater>(
-        *engine.http, engine.store,
+        *theEngine.http, theEngine.store,
         PackageUpdater::Settings{.packageUrl = serverInfo_.updateZip,
                                  .versionUrl = serverInfo_.updateVersion,
-                                 .downloadDir = createDownloadDir(engine.dataDirectory)},
+                                 .downloadDir = createDownloadDir(theEngine.dataDirectory)},
         PackageUpdater::Reports{.onProgress = [this](int percent) { onProgress(percent); },
                                 .onSuccess = [this] { onSuccess(); },
                                 .onError = [this](UpdateError error) { onError(error); }});
@@ -66,10 +67,10 @@ void AutoUpdate::doUpdate() {
 }
 
 void AutoUpdate::adoptPackageVersion() {
-    KeyValueStore& store = game.engine.store;
+    KeyValueStore& store = engine().store;
     if (store.get(PackageUpdater::versionKey).empty())
         store.set(PackageUpdater::versionKey, Config::gameVersion);
-    game.config.setDownloadedVersion(store.get(PackageUpdater::versionKey));
+    config().setDownloadedVersion(store.get(PackageUpdater::versionKey));
 }
 
 void AutoUpdate::onProgress(int percent) {
@@ -81,7 +82,7 @@ void AutoUpdate::onSuccess() {
     adoptPackageVersion();
     ui.setText("lbl_msg", _TEXT("下载成功，正在启动游戏"));
     updater_.reset();
-    game.events.restartRequested();
+    events().restartRequested();
 }
 
 void AutoUpdate::onError(UpdateError error) {
@@ -89,23 +90,23 @@ void AutoUpdate::onError(UpdateError error) {
     if (error == UpdateError::noNewVersion)
         return enterLogin_(serverInfo_);
 
-    game.engine.store.erase(PackageUpdater::downloadedKey);
+    engine().store.erase(PackageUpdater::downloadedKey);
     const int code = static_cast<int>(error);
     const Callback quit = [&context = game] { context.doExitApplication(); };
     if (error == UpdateError::network)
         return insist(_TEXT("更新错误"), _TEXT("⊙﹏⊙发生网络错误，请在流畅的网络环境重新再试({1})", code),
                       quit);
 
-    game.alerts.ok(_TEXT("更新错误"), plainMessage(_TEXT("⊙︿⊙发生错误 {1} ，请换个网络重新再试试！", code)),
-                   quit);
+    alerts().ok(_TEXT("更新错误"), plainMessage(_TEXT("⊙︿⊙发生错误 {1} ，请换个网络重新再试试！", code)),
+                quit);
     sendErrorLog(log);
     enterLogin_(serverInfo_);
 }
 
 // Neither a loading box nor a network alert may take the place of the update's own.
 void AutoUpdate::sendErrorLog(const Json& log) {
-    game.commands.doSend(errorLogQuery(game), "msg=" + urlEncode(log.dump()), [](const std::string&) {},
-                         {.noShowLoading = true, .onError = [](CommandError, const std::string&) {}});
+    commands().doSend(errorLogQuery(game), "msg=" + urlEncode(log.dump()), [](const std::string&) {},
+                      {.noShowLoading = true, .onError = [](CommandError, const std::string&) {}});
 }
 
 void AutoUpdate::offerRetry() {
@@ -118,7 +119,7 @@ void AutoUpdate::insist(const std::string& title, const std::string& text, Callb
         openPendingAlert_ = nullptr;
         onOk();
     });
-    openPendingAlert_ = [this, title, text, answer] { game.alerts.ok(title, plainMessage(text), answer); };
+    openPendingAlert_ = [this, title, text, answer] { alerts().ok(title, plainMessage(text), answer); };
     openPendingAlert_();
 }
 

@@ -59,7 +59,7 @@ void ChooseJobUI::create() {
     }
     buildCards();
 
-    const int first = game.engine.random.between(1, portraitCount);
+    const int first = engine().random.between(1, portraitCount);
     ui.scroll("Scv_job").scrollTo(cardWidth * static_cast<float>(first - 1));
     choose(first, 0);
 }
@@ -119,9 +119,9 @@ void ChooseJobUI::createCharacter() {
     sendCommandAlert("setUinfoZr", {chosen.job, chosen.sex}, [this, chosen](const Value& reply) {
         if (const auto answer = static_cast<Creation>(reply.integer()); answer != Creation::done)
             return toast(refusalText(answer));
-        game.user.ujob = chosen.job;
-        game.user.usex = chosen.sex;
-        game.user.uname.clear();
+        user().ujob = chosen.job;
+        user().usex = chosen.sex;
+        user().uname.clear();
         onCreated_();
     });
 }

@@ -2,6 +2,7 @@
 #include "features/login/Login.h"
 #include "features/login/Routes.h"
 #include "model/User.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

@@ -6,6 +6,7 @@
 #include "features/login/Login.h"
 #include "model/User.h"
 #include "platform/Platform.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -16,20 +17,20 @@ class Facebookbind final : public Dialog<route::Facebookbind> {
 
     void create() override {
         loadLayout("res/ui/facebookbind.json");
-        onClick("btn_bind", [this] { game.user.binding.empty() ? logInSocially() : offerToUnbind(); });
+        onClick("btn_bind", [this] { user().binding.empty() ? logInSocially() : offerToUnbind(); });
     }
 
     void logInSocially() {
-        game.contract<Platform>().bindFacebookId(
+        contract<Platform>().bindFacebookId(
             guard([this](const std::string& id, const std::string& token) { bind(id, token); }));
     }
 
     void bind(const std::string& id, const std::string& token) {
-        game.errors.addSecret(token);
+        errors().addSecret(token);
         sendCommand("bindFacebook", {id, token}, [this, id](const Value& reply) {
             if (reply.succeeded()) {
                 toast("Bind Successfully");
-                game.user.binding = id;
+                user().binding = id;
             } else if (const Value keys = reply[3]; keys.size() > 0 || !keys.text().empty()) {
                 offerToSwitch(keys);
             } else {
@@ -39,10 +40,10 @@ class Facebookbind final : public Dialog<route::Facebookbind> {
     }
 
     void offerToSwitch(const Value& keys) {
-        game.alerts.yesno(
+        alerts().yesno(
             "FaceBook Bound",
             plainMessage("The FaceBook account has been bound,would you want to switch to the account?"),
-            guard([this, keys] { game.contract<Platform>().leaveGame({.account = keys}); }), "OK",
+            guard([this, keys] { contract<Platform>().leaveGame({.account = keys}); }), "OK",
             guard([this] { unbind(""); }));
     }
 
@@ -55,7 +56,7 @@ class Facebookbind final : public Dialog<route::Facebookbind> {
             if (!reply.succeeded())
                 return;
             toast(doneText);
-            game.user.binding.clear();
+            user().binding.clear();
         });
     }
 };

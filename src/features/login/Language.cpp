@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "features/login/Login.h"
 #include "platform/Platform.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -32,24 +33,24 @@ class Language final : public Dialog<route::Language> {
 
     void choose(const std::string& code) {
         if (onFirstChoice_) {
-            game.contract<Platform>().setHelpshiftLanguage(code);
+            contract<Platform>().setHelpshiftLanguage(code);
             startIn(code);
-        } else if (code != game.engine.store.get(languageKey)) {
+        } else if (code != engine().store.get(languageKey)) {
             confirm(_TEXT("语言"), _TEXT("更换语言需要退出游戏，确定继续吗？"),
                     [this, code] { quitFor(code); });
         }
     }
 
     void startIn(const std::string& code) {
-        game.engine.store.set(languageKey, code);
-        setLang(game.engine.files, code);
+        engine().store.set(languageKey, code);
+        setLang(engine().files, code);
         closeAndCall(onFirstChoice_);
     }
 
     void quitFor(const std::string& code) {
-        game.engine.store.set(languageKey, code);
-        game.contract<Platform>().setHelpshiftLanguage(code);
-        game.contract<Platform>().leaveGame({.endApp = true});
+        engine().store.set(languageKey, code);
+        contract<Platform>().setHelpshiftLanguage(code);
+        contract<Platform>().leaveGame({.endApp = true});
     }
 
     Callback onFirstChoice_;

@@ -1,6 +1,7 @@
 #include "features/login/Login.h"
 
 #include "features/login/LoginRoad.h"
+#include "ui/Game.h"
 
 namespace kestrel {
 

@@ -7,6 +7,7 @@
 #include "features/login/Routes.h"
 #include "model/User.h"
 #include "platform/Platform.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -29,19 +30,19 @@ class LoginAccount final : public Dialog<route::LoginAccount> {
     void create() override {
         loadLayout("res/ui/login-account.json");
         onClick("btn_login", [this] { doLogin(); });
-        wireField("username", [this] { game.stage.setFocus(&password()); });
+        wireField("username", [this] { stage().setFocus(&password()); });
         wireField("password", [this] { doLogin(); });
         wireField("phone", [this] { doLogin(); });
 
-        name().setText(game.engine.store.get(loginNameKey));
-        password().setText(savedPassword(game.engine));
-        if (isFilledIn() && game.contract<Platform>().adapter().login_id.empty())
+        name().setText(engine().store.get(loginNameKey));
+        password().setText(savedPassword(engine()));
+        if (isFilledIn() && contract<Platform>().adapter().login_id.empty())
             doLogin();
     }
 
     void onShow(const Route&) override {
         if (!isFilledIn())
-            game.stage.setFocus(name().text().empty() ? &name() : &password());
+            stage().setFocus(name().text().empty() ? &name() : &password());
     }
 
     TextInput& name() const { return ui.input("txt_username"); }
@@ -50,7 +51,7 @@ class LoginAccount final : public Dialog<route::LoginAccount> {
 
     void wireField(std::string_view field, Callback onEnter) {
         TextInput& input = ui.input(fmt::format("txt_{}", field));
-        ui[fmt::format("row_{}", field)].onClick(guard([this, &input] { game.stage.setFocus(&input); }));
+        ui[fmt::format("row_{}", field)].onClick(guard([this, &input] { stage().setFocus(&input); }));
         input.onEvent(guard([onEnter = std::move(onEnter)](TextInput::Event event) {
             if (event == TextInput::Event::submitted)
                 onEnter();
@@ -60,7 +61,7 @@ class LoginAccount final : public Dialog<route::LoginAccount> {
     void doLogin() {
         if (!isFilledIn())
             return toast(_TEXT("请输入用户名和密码"));
-        if (!game.user.server)
+        if (!user().server)
             return toast(_TEXT("请选择服务器"));
         if (std::exchange(waiting_, true))
             return;
@@ -70,10 +71,10 @@ class LoginAccount final : public Dialog<route::LoginAccount> {
             reply.succeeded() ? onAccepted(account, secret) : toast(reply.message());
         };
         showWaiting(true);
-        game.errors.addSecret(password().text());
-        game.commands.sendCommandG("loginAccount",
-                                   {game.contract<Platform>().platformName, name().text(), password().text()},
-                                   guard(onReply), {.onFailure = guard([this] { showWaiting(false); })});
+        errors().addSecret(password().text());
+        commands().sendCommandG("loginAccount",
+                                {contract<Platform>().platformName, name().text(), password().text()},
+                                guard(onReply), {.onFailure = guard([this] { showWaiting(false); })});
     }
 
     // The button tells at once that the tap was taken, and cannot be pressed twice.
@@ -85,12 +86,12 @@ class LoginAccount final : public Dialog<route::LoginAccount> {
 
     // The reply's uid and key are of no use: the account login that always follows brings its own.
     void onAccepted(const std::string& account, const std::string& secret) {
-        game.engine.store.set(loginNameKey, account);
-        game.engine.credentials->set(passwordKey, secret);
-        game.contract<Platform>().adapter().setLogin(account, secret);
-        game.contract<LoginContract>().showLoginName(account);
+        engine().store.set(loginNameKey, account);
+        engine().credentials->set(passwordKey, secret);
+        contract<Platform>().adapter().setLogin(account, secret);
+        contract<LoginContract>().showLoginName(account);
         close();
-        game.contract<Platform>().onLoginSuccess(Platform::localName);
+        contract<Platform>().onLoginSuccess(Platform::localName);
     }
 
     bool waiting_ = false;

@@ -8,6 +8,7 @@
 #include "features/login/ServerInfo.h"
 #include "model/Model.h"
 #include "platform/Platform.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

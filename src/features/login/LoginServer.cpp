@@ -1,6 +1,7 @@
 // The server picker: the three recent servers, and all of them.
 #include "features/login/Login.h"
 #include "features/login/Routes.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

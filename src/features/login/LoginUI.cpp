@@ -11,6 +11,7 @@
 #include "features/login/Routes.h"
 #include "model/User.h"
 #include "platform/Platform.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -34,8 +35,8 @@ void LoginUI::create() {
     onClick("btn_new", [this] { getNews(); });
     onClick("lbl_ver", [this] { onVersionTapped(); });
 
-    game.sound.playGameMusic("bg1");
-    showLoginName(game.engine.store.get(loginNameKey));
+    sound().playGameMusic("bg1");
+    showLoginName(engine().store.get(loginNameKey));
     startAnimations();
     ui["img_entering"].run(act::forever(act::rotateBy(1, -360)));
 }
@@ -49,11 +50,11 @@ void LoginUI::startAnimations() {
 }
 
 void LoginUI::doEnterLogin(const ServerInfo& serverInfo) {
-    ui.setText("lbl_ver", "Ver. " + game.config.getCurVersion());
+    ui.setText("lbl_ver", "Ver. " + config().getCurVersion());
     showNotice(game, serverInfo.news);
     if (!serverInfo.serverlist) {
         chooseServer(std::nullopt);
-        return game.errors.reportError("invalid server list " + game.config.getServerUrl(), false);
+        return errors().reportError("invalid server list " + config().getServerUrl(), false);
     }
 
     serverList_ = *serverInfo.serverlist;
@@ -61,10 +62,10 @@ void LoginUI::doEnterLogin(const ServerInfo& serverInfo) {
     chooseServer(serverList_.empty() ? std::nullopt : recent_.slots().front());
     paintServerSwitch();
 
-    if (const PlatformAdapter& adapter = game.contract<Platform>().adapter(); adapter.hasLogin())
+    if (const PlatformAdapter& adapter = contract<Platform>().adapter(); adapter.hasLogin())
         showLoginName(adapter.login_id);
     else
-        game.contract<Platform>().doLogin();
+        contract<Platform>().doLogin();
 }
 
 void LoginUI::showLoginName(const std::string& name) {
@@ -79,7 +80,7 @@ void LoginUI::setButtonsVisible(bool visible) {
     ui.setVisible("row_entering", !visible);
     // The notice lies where the account dialog was, and would hide that the login goes on.
     if (!visible)
-        game.dialogs.closeDialog(route::InfoDialog::name);
+        dialogs().closeDialog(route::InfoDialog::name);
 }
 
 void LoginUI::lockLoginButton() {
@@ -92,17 +93,17 @@ void LoginUI::lockLoginButton() {
 void LoginUI::onLoginButton() {
     for (SkeletonAnimation* animation : animations_)
         animation->stop();
-    game.contract<LoginContract>().doLogin();
+    contract<LoginContract>().doLogin();
     recent_.noteLoginButtonTapped();
 }
 
 void LoginUI::chooseServer(const std::optional<ServerEntry>& server) {
-    game.user.server = server;
+    user().server = server;
     ui.setText("lbl_serverName", server ? server->name : "");
 }
 
 void LoginUI::openServerPicker() {
-    game.dialogs.showDialog(route::LoginServer{
+    dialogs().showDialog(route::LoginServer{
         serverList_, recent_.slots(), guard([this](const ServerEntry& server) { chooseServer(server); })});
 }
 
@@ -110,7 +111,7 @@ void LoginUI::switchNewestAndRecent() {
     if (selectServer_) {
         chooseServer(std::exchange(selectServer_, std::nullopt));
     } else {
-        selectServer_ = game.user.server;
+        selectServer_ = user().server;
         chooseServer(serverList_.front());
     }
     paintServerSwitch();
@@ -125,19 +126,19 @@ void LoginUI::paintServerSwitch() {
 }
 
 void LoginUI::switchAccount() {
-    if (!game.user.server || game.user.server->url.empty())
+    if (!user().server || user().server->url.empty())
         return toast(_TEXT("请选择服务器"));
-    game.contract<Platform>().doLogout();
+    contract<Platform>().doLogout();
 }
 
 void LoginUI::getNews() {
-    if (!game.user.server)
+    if (!user().server)
         return toast(_TEXT("请选择服务器"));
     const auto onReply = [this](const std::string& text) {
         if (const auto reply = ServerInfo::parse(text))
             showNotice(game, reply->news);
     };
-    game.commands.doSend(servernewsQuery(game, game.user.server->index), {}, guard(onReply));
+    commands().doSend(servernewsQuery(game, user().server->index), {}, guard(onReply));
 }
 
 // The fifth tap opens an invisible password box; each tap from then on checks what has been typed into it.
@@ -150,7 +151,7 @@ void LoginUI::onVersionTapped() {
     if (!isTestMode_)
         return;
     testClickCount_ = 0;
-    const std::string& password = game.contract<Platform>().settings.testPassword;
+    const std::string& password = contract<Platform>().settings.testPassword;
     if (password.empty() || box.text() != password)
         return;
     isTestMode_ = false;
@@ -158,9 +159,9 @@ void LoginUI::onVersionTapped() {
 }
 
 void LoginUI::switchToTestServers() {
-    game.config.isTest = true;
-    game.contract<Platform>().doLogout();
-    game.contract<LoginContract>().doStartAutoUpdate();
+    config().isTest = true;
+    contract<Platform>().doLogout();
+    contract<LoginContract>().doStartAutoUpdate();
 }
 
 } // namespace kestrel

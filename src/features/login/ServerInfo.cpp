@@ -6,6 +6,7 @@
 #include "engine/io/HttpClient.h"
 #include "platform/Platform.h"
 #include "ui/DialogManager.h"
+#include "ui/Game.h"
 #include "ui/NoticeRuns.h"
 
 namespace kestrel {

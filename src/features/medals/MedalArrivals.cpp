@@ -3,6 +3,7 @@
 #include "features/medals/Commands.h"
 #include "features/medals/Medals.h"
 #include "model/Model.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

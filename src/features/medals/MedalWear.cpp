@@ -5,6 +5,7 @@
 #include "contracts/mercenary.h"
 #include "features/medals/Commands.h"
 #include "model/Model.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

@@ -10,6 +10,7 @@
 #include "model/Medals.h"
 #include "model/Model.h"
 #include "ui/Countdown.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 #include <cmath>
@@ -35,27 +36,27 @@ class PartnerGetPet final : public Dialog<route::PartnerGetPet> {
         onClick("btn_slchou", [this] { prayTen(); });
         onClick("btn_gotopetbag", [this] {
             close();
-            game.dialogs.showDialog(route::Petbag{});
+            dialogs().showDialog(route::Petbag{});
         });
         onClick("btn_hecheng", [this] {
-            game.dialogs.showDialog(route::PetHecheng{});
+            dialogs().showDialog(route::PetHecheng{});
             close();
         });
         helpOnClick(HelpTopic::helpSoulHunting);
-        game.model.events.bagChanged.connect(lifetime, [this] {
+        model().events.bagChanged.connect(lifetime, [this] {
             if (isShown())
                 showTokens();
         });
     }
 
     void onShow(const Route& route) override {
-        game.contract<GameUI>().discount(
+        contract<GameUI>().discount(
             guard([this, secondsToFree = route.secondsToFree] { onDiscount(secondsToFree); }));
         showTokens();
     }
 
     void onDiscount(Whole secondsToFree) {
-        const int tenths = game.user.discountpic.PartnerGetPet;
+        const int tenths = user().discountpic.PartnerGetPet;
         for (int badge = 1; badge <= 3; ++badge)
             ui.setVisible(fmt::format("img_discount_{}", badge), tenths == discountedTenths);
         tenths_ = tenths;
@@ -64,7 +65,7 @@ class PartnerGetPet final : public Dialog<route::PartnerGetPet> {
         showTokens();
     }
 
-    Whole tokens() const { return game.model.inventory.getItemCount(ItemId::medalToken); }
+    Whole tokens() const { return model().inventory.getItemCount(ItemId::medalToken); }
 
     // The wait counts down, and the prayer is free at its end.
     void showFree(Whole secondsToFree) {
@@ -109,7 +110,7 @@ class PartnerGetPet final : public Dialog<route::PartnerGetPet> {
             if (prayer.diamonds != 0) {
                 floatSpending("btn_ptchou", _TEXT("消耗{1}钻石", price));
                 // The server took diamonds, so no token was left.
-                game.model.inventory.setItemCount(ItemId::medalToken, 0);
+                model().inventory.setItemCount(ItemId::medalToken, 0);
             } else if (prayer.paidByToken) {
                 floatSpending("btn_ptchou", _TEXT("消耗一个勋章牌"));
             }
@@ -154,14 +155,14 @@ class PartnerGetPet final : public Dialog<route::PartnerGetPet> {
     }
 
     void floatSpending(std::string_view button, const std::string& text) {
-        game.messages.showMessageNode(ui[button], text, spentColor, floatSize);
+        messages().showMessageNode(ui[button], text, spentColor, floatSize);
     }
 
     void arrive(const DrawnMedal& medal) {
-        game.contract<MedalBagContract>().addPet(medal.plv, medal.pid, {.markJob = medal.job});
+        contract<MedalBagContract>().addPet(medal.plv, medal.pid, {.markJob = medal.job});
     }
 
-    int tenths_ = game.user.discountpic.PartnerGetPet;
+    int tenths_ = user().discountpic.PartnerGetPet;
     bool free_ = false;
     Countdown freeIn_{game};
 };

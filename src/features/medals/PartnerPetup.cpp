@@ -8,6 +8,7 @@
 #include "model/Medals.h"
 #include "model/Model.h"
 #include "ui/Details.h"
+#include "ui/Game.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 
@@ -36,8 +37,8 @@ class PartnerPetup final : public Dialog<route::PartnerPetup> {
         doSetPetCallback_ = route.doSetPetCallback;
         if (fromBag_) {
             pet_ = *route.bagMedal;
-            game.model.medals.removePetFromBag(pet_.plv, pet_.pid);
-        } else if (const MedalRecord* worn = game.model.medals.worn(route.partnerid, route.slot)) {
+            model().medals.removePetFromBag(pet_.plv, pet_.pid);
+        } else if (const MedalRecord* worn = model().medals.worn(route.partnerid, route.slot)) {
             pet_ = *worn;
         } else {
             throw Error("No medal in slot {} of mercenary {}", route.slot, route.partnerid);
@@ -48,9 +49,9 @@ class PartnerPetup final : public Dialog<route::PartnerPetup> {
     }
 
     void paint() {
-        UICommon::setPetImg(game.cfg, ui.image("item"), &pet_, UICommon::PetSlotKind::Partner);
+        UICommon::setPetImg(cfg(), ui.image("item"), &pet_, UICommon::PetSlotKind::Partner);
         Node& panel = ui["Panel_5"];
-        panel.setHeight(UICommon::showPetDetails(game.user, panel, pet_).height);
+        panel.setHeight(UICommon::showPetDetails(user(), panel, pet_).height);
         ui.setVisible("btn_lock", pet_.auraid != 0);
         ui.setText("lbl_lock", pet_.islock ? _TEXT("解除锁定") : _TEXT("勋章锁定"));
         ui.button("btn_lock")
@@ -71,13 +72,13 @@ class PartnerPetup final : public Dialog<route::PartnerPetup> {
     void leave() {
         closing_ = true;
         if (fromBag_)
-            game.contract<MedalBagContract>().addPet(pet_.plv, pet_.pid, {.held = pet_});
+            contract<MedalBagContract>().addPet(pet_.plv, pet_.pid, {.held = pet_});
         closingTimer_.after(closingDelay, [this] { close(); });
     }
 
     void devour() {
         closeNow();
-        game.dialogs.showDialog(route::PetTunshi{.fromBag = fromBag_, .pet = pet_});
+        dialogs().showDialog(route::PetTunshi{.fromBag = fromBag_, .pet = pet_});
     }
 
     void change() {
@@ -96,7 +97,7 @@ class PartnerPetup final : public Dialog<route::PartnerPetup> {
         const bool locked = !pet_.islock;
         const auto redraw = [this] {
             paint();
-            if (PartnerUI* screen = game.screens.find<PartnerUI>())
+            if (PartnerUI* screen = screens().find<PartnerUI>())
                 screen->refreshView();
         };
         ask(command::LockPet{pet_.pid, locked},
@@ -109,14 +110,14 @@ class PartnerPetup final : public Dialog<route::PartnerPetup> {
 
     void setLocked(bool locked) {
         pet_.islock = locked;
-        game.model.medals.setLocked(pet_.pid, locked);
+        model().medals.setLocked(pet_.pid, locked);
     }
 
     MedalRecord pet_;
     bool fromBag_ = false;
     bool closing_ = false;
     std::function<void(const MedalRecord&)> doSetPetCallback_;
-    TimerSlot closingTimer_{game.scheduler};
+    TimerSlot closingTimer_{scheduler()};
 };
 
 } // namespace

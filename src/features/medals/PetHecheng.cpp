@@ -5,6 +5,7 @@
 #include "features/medals/Medals.h"
 #include "model/Medals.h"
 #include "model/Model.h"
+#include "ui/Game.h"
 #include "ui/Tabs.h"
 #include "ui/Toolkit.h"
 
@@ -30,8 +31,7 @@ class PetHecheng final : public Dialog<route::PetHecheng> {
     int mode() const { return tabs_.selected() + 1; }
 
     void showFragments() {
-        ui.setText("lbl_num",
-                   _TEXT("勋章碎片：{1}", game.model.inventory.getItemCount(ItemId::medalFragment)));
+        ui.setText("lbl_num", _TEXT("勋章碎片：{1}", model().inventory.getItemCount(ItemId::medalFragment)));
     }
 
     void showAuras() {
@@ -46,7 +46,7 @@ class PetHecheng final : public Dialog<route::PetHecheng> {
     // An aura that our tables lack is listed without its name, and cannot be chosen.
     void paintRow(Node& rowNode, int auraid) {
         const WidgetDelegate row = rowNode;
-        const AuraRow* aura = game.cfg.cfg_pet_buff.find(auraid);
+        const AuraRow* aura = cfg().cfg_pet_buff.find(auraid);
         row.setText("lbl_cost", _TEXT("需求碎片:{1}", medalFragmentsPerSynthesis));
         row.setText("lbl_name", _TEXT(medalKinds.at(mode() - 1)));
         row.setText("lbl_skill", aura ? aura->bname : "");
@@ -60,8 +60,8 @@ class PetHecheng final : public Dialog<route::PetHecheng> {
     void synthesise(int auraid) {
         ask(command::PetHeCheng{auraid}, [this, auraid](const command::PetHeCheng::Reply& made) {
             toast(_TEXT("成功合成{1}级{2}", made.plv, made.name));
-            toast(_TEXT("附带被动光环:{1}", game.cfg.cfg_pet_buff.orBlank(auraid).bname));
-            game.contract<MedalBagContract>().addPet(made.plv, made.pid);
+            toast(_TEXT("附带被动光环:{1}", cfg().cfg_pet_buff.orBlank(auraid).bname));
+            contract<MedalBagContract>().addPet(made.plv, made.pid);
             showFragments();
         });
     }

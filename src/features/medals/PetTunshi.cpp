@@ -8,6 +8,7 @@
 #include "features/medals/Medals.h"
 #include "model/Medals.h"
 #include "model/Model.h"
+#include "ui/Game.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 
@@ -21,7 +22,7 @@ class PetTunshi final : public Dialog<route::PetTunshi> {
         loadLayout("res/ui/pet_tunshi.json");
         for (int slot = 1; slot <= maxFodder; ++slot)
             onClick(fodderSlot(slot), [this] { chooseFodder(); });
-        onClick("btn_select", [this] { fill(game.model.medals.doequipPet(pet_)); });
+        onClick("btn_select", [this] { fill(model().medals.doequipPet(pet_)); });
         onClick("btn_tunshi", [this] { devour(); });
         onClick("btn_close", [this] { leave(); });
         helpOnClick(HelpTopic::SoulTunshi);
@@ -41,22 +42,22 @@ class PetTunshi final : public Dialog<route::PetTunshi> {
         if (fodder.size() > maxFodder)
             fodder.resize(maxFodder);
         pets_ = std::move(fodder);
-        UICommon::setPetImg(game.cfg, ui.image("pet_image_main"), &pet_, UICommon::PetSlotKind::Partner);
+        UICommon::setPetImg(cfg(), ui.image("pet_image_main"), &pet_, UICommon::PetSlotKind::Partner);
         for (int slot = 1; slot <= maxFodder; ++slot) {
             const std::size_t index = slot - 1;
-            UICommon::setPetImg(game.cfg, fodderSlot(slot), index < pets_.size() ? &pets_[index] : nullptr,
+            UICommon::setPetImg(cfg(), fodderSlot(slot), index < pets_.size() ? &pets_[index] : nullptr,
                                 UICommon::PetSlotKind::Partner);
         }
         refreshUI();
     }
 
     void refreshUI() {
-        const AuraRow* aura = game.cfg.cfg_pet_buff.find(pet_.auraid);
+        const AuraRow* aura = cfg().cfg_pet_buff.find(pet_.auraid);
         ui.setText("lbl_skill", aura ? _TEXT("附带被动光环：{1}", aura->bname) : _TEXT("附带被动光环:无"));
         ui.setText("lbl_petlv", _TEXT("勋章等级:Lv.{1}", pet_.plv));
         ui.setText("lbl_skilllv", _TEXT("光环等级:Lv.{1}", pet_.blv));
         showProgress("lbl_skillexp", "skillexpbar", auraProgress(pet_));
-        showProgress("lbl_petexp", "petexpbar", medalProgress(game.cfg, pet_));
+        showProgress("lbl_petexp", "petexpbar", medalProgress(cfg(), pet_));
     }
 
     void showProgress(std::string_view label, std::string_view bar, const ExpProgress& progress) {
@@ -66,7 +67,7 @@ class PetTunshi final : public Dialog<route::PetTunshi> {
     }
 
     void chooseFodder() {
-        game.dialogs.showDialog(route::PetbagSelect{
+        dialogs().showDialog(route::PetbagSelect{
             .job = pet_.pjob,
             .fodder = route::FodderChoice{
                 .pet = pet_, .chosen = pets_, .onConfirm = guard([this](std::vector<MedalRecord> chosen) {
@@ -79,15 +80,15 @@ class PetTunshi final : public Dialog<route::PetTunshi> {
             return toast(_TEXT("请选择要吞噬的勋章"));
         ask(command::UpPetLv{pet_.pid, pettostring(pets_)}, [this](const command::UpPetLv::Reply& result) {
             for (const MedalRecord& eaten : pets_)
-                game.model.medals.removePetFromBag(eaten.plv, eaten.pid);
+                model().medals.removePetFromBag(eaten.plv, eaten.pid);
             changed_ = changed_ || result.pet.plv != pet_.plv || result.pet.blv != pet_.blv;
             pet_ = result.pet;
             if (result.fragments != 0)
-                toast(_TEXT("获得{1}{2}个", game.cfg.getItemName(ItemId::medalFragment), result.fragments));
+                toast(_TEXT("获得{1}{2}个", cfg().getItemName(ItemId::medalFragment), result.fragments));
             fill({});
             if (pet_.partnerid != 0)
-                game.user.userPartnerSouls[pet_.partnerid][pet_.pettype] = pet_;
-            game.model.events.medalsChanged();
+                user().userPartnerSouls[pet_.partnerid][pet_.pettype] = pet_;
+            model().events.medalsChanged();
         });
     }
 
@@ -95,18 +96,18 @@ class PetTunshi final : public Dialog<route::PetTunshi> {
         // Only a worn medal that grew needs its mercenary reckoned again.
         if (changed_ && pet_.partnerid != 0)
             reequip(game, pet_);
-        MedalBagContract& bag = game.contract<MedalBagContract>();
+        MedalBagContract& bag = contract<MedalBagContract>();
         if (fromBag_)
             bag.addPet(pet_.plv, pet_.pid, {.held = pet_});
         for (const MedalRecord& chosen : std::exchange(pets_, {}))
             bag.addPet(chosen.plv, chosen.pid, {.held = chosen});
         changed_ = false;
         for (int slot = 1; slot <= maxFodder; ++slot)
-            UICommon::setPetImg(game.cfg, fodderSlot(slot), nullptr, UICommon::PetSlotKind::Partner);
-        if (PartnerUI* screen = game.screens.find<PartnerUI>())
+            UICommon::setPetImg(cfg(), fodderSlot(slot), nullptr, UICommon::PetSlotKind::Partner);
+        if (PartnerUI* screen = screens().find<PartnerUI>())
             screen->refreshView();
         close();
-        game.dialogs.closeDialog(route::Petbag::name);
+        dialogs().closeDialog(route::Petbag::name);
     }
 
     bool fromBag_ = false;

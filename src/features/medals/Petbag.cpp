@@ -3,6 +3,7 @@
 #include "contracts/mercenary.h"
 #include "features/medals/Medals.h"
 #include "model/Model.h"
+#include "ui/Game.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 
@@ -19,15 +20,15 @@ class Petbag final : public Dialog<route::Petbag> {
         helpOnClick(HelpTopic::soulBag);
         onTapBeside([this] { close(); });
         onClick("btn_hecheng", [this] {
-            game.dialogs.showDialog(route::PetHecheng{});
+            dialogs().showDialog(route::PetHecheng{});
             close();
         });
         onClick("btn_getpet", [this] { openPrayer(); });
-        game.model.events.medalsChanged.connect(lifetime, [this] {
+        model().events.medalsChanged.connect(lifetime, [this] {
             if (isShown())
                 refreshUI();
         });
-        game.model.events.bagChanged.connect(lifetime, [this] { showFragments(); });
+        model().events.bagChanged.connect(lifetime, [this] { showFragments(); });
     }
 
     void onShow(const Route&) override {
@@ -36,10 +37,10 @@ class Petbag final : public Dialog<route::Petbag> {
     }
 
     void refreshUI() {
-        const std::vector<MedalRecord> medals = game.model.medals.sorted();
+        const std::vector<MedalRecord> medals = model().medals.sorted();
         ui.list("pet_list").showRows(medals, [this](Node& cell, const MedalRecord& medal) {
             cell.setName(fmt::format("pet_{}", medal.pid));
-            UICommon::setPetImg(game.cfg, cell.get<Image>("item_img"), &medal, UICommon::PetSlotKind::Bag);
+            UICommon::setPetImg(cfg(), cell.get<Image>("item_img"), &medal, UICommon::PetSlotKind::Bag);
             onClick(cell, [this, medal] { choose(medal); });
         });
         ui.setVisible("pnl_empty", medals.empty());
@@ -47,22 +48,22 @@ class Petbag final : public Dialog<route::Petbag> {
     }
 
     void showFragments() {
-        ui.setText("lbl_num", std::to_string(game.model.inventory.getItemCount(ItemId::medalFragment)));
+        ui.setText("lbl_num", std::to_string(model().inventory.getItemCount(ItemId::medalFragment)));
     }
 
     void choose(const MedalRecord& medal) {
-        game.dialogs.showDialog(route::PartnerPetup{.bagMedal = medal});
-        if (auto* screen = game.screens.find<PartnerUI>())
+        dialogs().showDialog(route::PartnerPetup{.bagMedal = medal});
+        if (auto* screen = screens().find<PartnerUI>())
             screen->refreshView();
     }
 
     void openPrayer() {
-        if (!game.model.partners.curPartner())
+        if (!model().partners.curPartner())
             return toast(_TEXT("请退出该界面,重新进入"));
         if (!isUnlocked(unlockLevels.soul, "人物等级{1}级开启勋章"))
             return;
         ask(command::GetPetHTime{}, [this](const command::GetPetHTime::Reply& wait) {
-            game.dialogs.showDialog(route::PartnerGetPet{wait.secondsToFree});
+            dialogs().showDialog(route::PartnerGetPet{wait.secondsToFree});
             close();
         });
     }

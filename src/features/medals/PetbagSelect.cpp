@@ -6,6 +6,7 @@
 #include "model/Descriptions.h"
 #include "model/Medals.h"
 #include "model/Model.h"
+#include "ui/Game.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 
@@ -44,16 +45,15 @@ class PetbagSelect final : public Dialog<route::PetbagSelect> {
     std::optional<MedalRecord> curPet() const {
         if (choice_.fodder)
             return choice_.fodder->pet;
-        const PartnerRecord* partner = game.model.partners.ofJob(choice_.job);
-        const MedalRecord* worn =
-            partner ? game.model.medals.worn(partner->partnerid, choice_.slot) : nullptr;
+        const PartnerRecord* partner = model().partners.ofJob(choice_.job);
+        const MedalRecord* worn = partner ? model().medals.worn(partner->partnerid, choice_.slot) : nullptr;
         return worn ? std::optional(*worn) : std::nullopt;
     }
 
     std::vector<MedalRecord> candidates() const {
         if (!choice_.fodder)
-            return game.model.medals.ofJob(choice_.job);
-        std::vector<MedalRecord> medals = game.model.medals.sorted();
+            return model().medals.ofJob(choice_.job);
+        std::vector<MedalRecord> medals = model().medals.sorted();
         // The medal to be fed is never its own fodder.
         std::erase_if(medals,
                       [this](const MedalRecord& medal) { return medal.pid == choice_.fodder->pet.pid; });
@@ -99,10 +99,10 @@ class PetbagSelect final : public Dialog<route::PetbagSelect> {
     }
 
     void setItemBaseInfo(const WidgetDelegate& row, const MedalRecord& medal) const {
-        UICommon::setPetImg(game.cfg, row.image("img_pet"), &medal, UICommon::PetSlotKind::Partner);
-        row.setText("lbl_name", getPetName(game.cfg, medal));
-        row.setText("lbl_cost", getPetProps(medal, game.user.ulv));
-        const AuraRow* aura = medal.auraid != 0 ? game.cfg.cfg_pet_buff.find(medal.auraid) : nullptr;
+        UICommon::setPetImg(cfg(), row.image("img_pet"), &medal, UICommon::PetSlotKind::Partner);
+        row.setText("lbl_name", getPetName(cfg(), medal));
+        row.setText("lbl_cost", getPetProps(medal, user().ulv));
+        const AuraRow* aura = medal.auraid != 0 ? cfg().cfg_pet_buff.find(medal.auraid) : nullptr;
         row.setText("lbl_skill", aura ? fmt::format("Lv.{} {}", medal.blv, aura->bname) : "");
         row.setVisible("img_aura", aura != nullptr);
         if (aura)
@@ -122,7 +122,7 @@ class PetbagSelect final : public Dialog<route::PetbagSelect> {
 
     void equip(Whole pid) {
         close();
-        if (const PartnerRecord* partner = game.model.partners.ofJob(choice_.job))
+        if (const PartnerRecord* partner = model().partners.ofJob(choice_.job))
             sendMedalOrder(game, {.partnerid = partner->partnerid, .slot = choice_.slot, .pid = pid},
                            OnRefusal::toast);
         refreshMercenaryScreen();
@@ -141,7 +141,7 @@ class PetbagSelect final : public Dialog<route::PetbagSelect> {
     }
 
     void refreshMercenaryScreen() const {
-        if (auto* screen = game.screens.find<PartnerUI>())
+        if (auto* screen = screens().find<PartnerUI>())
             screen->refreshView();
     }
 

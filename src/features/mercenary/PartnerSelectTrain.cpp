@@ -6,6 +6,7 @@
 #include "features/mercenary/Mercenary.h"
 #include "model/MercenaryGrowth.h"
 #include "model/Model.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 #include <fmt/format.h>
@@ -60,14 +61,14 @@ class PartnerSelectTrain final : public Dialog<route::PartnerSelectTrain> {
     }
 
     void onShow(const Route&) override {
-        const PartnerRecord* partner = game.model.partners.curPartner();
+        const PartnerRecord* partner = model().partners.curPartner();
         if (!partner) {
             close();
             return toast(_TEXT("当前选择的佣兵为未开启佣兵"));
         }
         partnerid_ = partner->partnerid;
         // The level may have risen since the last opening.
-        cap_ = specializationCap(game.user.ulv);
+        cap_ = specializationCap(user().ulv);
         showCosts();
         showButtons(idle);
         hideBands();
@@ -86,7 +87,7 @@ class PartnerSelectTrain final : public Dialog<route::PartnerSelectTrain> {
     }
 
     void showCosts() const {
-        ui.setText("lbl_money", _TEXT("专精培养消耗：{1}金", trainingGold(game.user.ulv)));
+        ui.setText("lbl_money", _TEXT("专精培养消耗：{1}金", trainingGold(user().ulv)));
         ui.setText("lbl_diamond", _TEXT("每锁定一条属性消耗：{1}钻石", diamondsPerLockedValue));
     }
 
@@ -111,11 +112,11 @@ class PartnerSelectTrain final : public Dialog<route::PartnerSelectTrain> {
     }
 
     void showEffects(const Specialization& growth) const {
-        const Specialization effects = specializationEffects(growth, game.user.ulv);
+        const Specialization effects = specializationEffects(growth, user().ulv);
         for (std::size_t value = 0; value < magic; ++value)
             row(value).setText("lbl_effect", _TEXT(looks[value].effect, numberText(effects[value])));
-        row(magic).setText("lbl_effect", _TEXT("佣兵等级{1}级额外提升{2}点魔法值", game.user.ulv,
-                                               numberText(effects[magic])));
+        row(magic).setText("lbl_effect",
+                           _TEXT("佣兵等级{1}级额外提升{2}点魔法值", user().ulv, numberText(effects[magic])));
     }
 
     void showChange(std::size_t index, double stored, double trained) const {
@@ -162,12 +163,12 @@ class PartnerSelectTrain final : public Dialog<route::PartnerSelectTrain> {
 
     void train() {
         showButtons(training);
-        cap_ = specializationCap(game.user.ulv);
+        cap_ = specializationCap(user().ulv);
         const std::array<bool, specializations> locked = lockedValues();
         const command::SkillZhuanjing training{
             .partnerid = partnerid_,
             .locked = locked,
-            .gold = trainingGold(game.user.ulv),
+            .gold = trainingGold(user().ulv),
             .diamonds = trainingDiamonds(static_cast<int>(std::ranges::count(locked, true)))};
         ask(training, [this, training](const Specialization& offered) { onTrained(offered, training); },
             {.onFailure = [this] { showButtons(idle); }});
@@ -176,7 +177,7 @@ class PartnerSelectTrain final : public Dialog<route::PartnerSelectTrain> {
     void onTrained(const Specialization& offered, const command::SkillZhuanjing& training) {
         showButtons(trained);
         trained_ = offered;
-        if (PartnerRecord* partner = game.model.partners.find(partnerid_))
+        if (PartnerRecord* partner = model().partners.find(partnerid_))
             partner->newzhuanjingProps = trained_;
         floatCharges(training.gold, training.diamonds);
         showEffects(trained_);
@@ -190,11 +191,11 @@ class PartnerSelectTrain final : public Dialog<route::PartnerSelectTrain> {
     }
 
     void floatCharges(Whole gold, Whole diamonds) {
-        game.messages.showMessageNode(ui["btn_train"], _TEXT("金币-{1}金", gold), spentColor);
+        messages().showMessageNode(ui["btn_train"], _TEXT("金币-{1}金", gold), spentColor);
         if (diamonds == 0)
             return;
         after(secondChargeDelay, [this, diamonds] {
-            game.messages.showMessageNode(ui["btn_train"], _TEXT("钻石-{1}钻石", diamonds), spentColor);
+            messages().showMessageNode(ui["btn_train"], _TEXT("钻石-{1}钻石", diamonds), spentColor);
         });
     }
 
@@ -203,9 +204,9 @@ class PartnerSelectTrain final : public Dialog<route::PartnerSelectTrain> {
         const Whole partnerid = partnerid_;
         ask(command::ComfirmZhuanjing{partnerid},
             [this, partnerid](const Done&) {
-                if (PartnerRecord* partner = game.model.partners.find(partnerid))
+                if (PartnerRecord* partner = model().partners.find(partnerid))
                     partner->oldzhuanjingProps = partner->newzhuanjingProps;
-                if (PartnerUI* screen = game.screens.find<PartnerUI>())
+                if (PartnerUI* screen = screens().find<PartnerUI>())
                     screen->refreshView();
             },
             {.onLost = [this] { showButtons(stranded); }});

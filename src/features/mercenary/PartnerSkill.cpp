@@ -7,6 +7,7 @@
 #include "features/mercenary/PartnerSkillPicture.h"
 #include "model/MercenaryGrowth.h"
 #include "model/Model.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 #include <fmt/format.h>
@@ -27,17 +28,17 @@ class PartnerSkill final : public Dialog<route::PartnerSkill> {
         for (int slot = 1; slot <= mercenarySkillSlots; ++slot)
             onClick(cell(slot), [this, slot] { slotClicked(slot); });
         onClick("btn_refresh", [this] { askToRefresh(); });
-        onClick("btn_SkillList", [this] { game.dialogs.showDialog(route::PartnerSkillList{job_}); });
+        onClick("btn_SkillList", [this] { dialogs().showDialog(route::PartnerSkillList{job_}); });
         helpOnClick(HelpTopic::helpPartnerSkill);
         // The reload after a refresh brings the server's count.
-        game.contract<GameUI>().uinfoLoaded.connect(lifetime, [this] {
+        contract<GameUI>().uinfoLoaded.connect(lifetime, [this] {
             if (isShown())
                 showPrice();
         });
     }
 
     void onShow(const Route& route) override {
-        const PartnerRecord* partner = game.model.partners.ofJob(route.job);
+        const PartnerRecord* partner = model().partners.ofJob(route.job);
         if (!partner) {
             close();
             return toast(_TEXT("当前选择的佣兵为未开启佣兵"));
@@ -49,7 +50,7 @@ class PartnerSkill final : public Dialog<route::PartnerSkill> {
 
     // Lock changes live in the dialog until a refresh stores them.
     void showStored() {
-        locks_ = parseSkillLocks(game.engine.store.get(skillLockKey(partnerid_, job_)));
+        locks_ = parseSkillLocks(engine().store.get(skillLockKey(partnerid_, job_)));
         paint();
     }
 
@@ -57,7 +58,7 @@ class PartnerSkill final : public Dialog<route::PartnerSkill> {
 
     // 0 for an empty slot.
     int skillIn(int slot) const {
-        const PartnerRecord* partner = game.model.partners.find(partnerid_);
+        const PartnerRecord* partner = model().partners.find(partnerid_);
         if (!partner || slot > std::ssize(partner->skill))
             return 0;
         return partner->skill[slot - 1];
@@ -69,14 +70,14 @@ class PartnerSkill final : public Dialog<route::PartnerSkill> {
     }
 
     void paint() const {
-        const bool open = game.user.ulv >= openingLevel;
+        const bool open = user().ulv >= openingLevel;
         for (int slot = 1; slot <= mercenarySkillSlots; ++slot)
             paintSlot(cell(slot), open ? skillIn(slot) : 0, open, marked(slot));
         showPrice();
     }
 
     void paintSlot(const WidgetDelegate& slot, int skill, bool open, bool locked) const {
-        showPartnerSkillPicture(game.cfg, slot.image("skill/item"), skill);
+        showPartnerSkillPicture(cfg(), slot.image("skill/item"), skill);
         slot.setVisible("img_lock", locked);
         slot.setVisible("lbl_name", skill != 0);
         slot.setVisible("lbl_info", skill == 0);
@@ -84,17 +85,17 @@ class PartnerSkill final : public Dialog<route::PartnerSkill> {
             slot.setText("lbl_name", fmt::format("Lv.{} {}", 1, _TEXT("普通攻击")));
         else if (skill != 0)
             slot.setText("lbl_name",
-                         fmt::format("Lv.{} {}", skill % 10, game.cfg.cfg_skill.orBlank(skill).sname));
+                         fmt::format("Lv.{} {}", skill % 10, cfg().cfg_skill.orBlank(skill).sname));
         else if (open)
             slot.setText("lbl_info", _TEXT("刷新获得新技能")).setColor(emptyColor);
         else
             slot.setText("lbl_info", _TEXT("人物{1}级开启", openingLevel)).setColor(closedColor);
     }
 
-    Whole price() const { return skillRefreshPrice(game.user.partnerskill, lockedSlots(locks_)); }
+    Whole price() const { return skillRefreshPrice(user().partnerskill, lockedSlots(locks_)); }
 
     void showPrice() const {
-        ui.setText("lbl_number", isFreeSkillRefresh(game.user.partnerskill)
+        ui.setText("lbl_number", isFreeSkillRefresh(user().partnerskill)
                                      ? _TEXT("本次刷新技能消耗：免费")
                                      : _TEXT("本次刷新技能消耗：{1}钻石", price()));
     }
@@ -103,7 +104,7 @@ class PartnerSkill final : public Dialog<route::PartnerSkill> {
         const int skill = skillIn(slot);
         if (skill == 0)
             return toast(_TEXT("请先刷新技能"));
-        game.dialogs.showDialog(route::PartnerSkillLock{
+        dialogs().showDialog(route::PartnerSkillLock{
             skill, locks_.at(slot - 1) == skill, slot,
             guard([this, skill](int lockedSlot, bool locked) { setLock(lockedSlot, locked ? skill : 0); })});
     }
@@ -121,17 +122,17 @@ class PartnerSkill final : public Dialog<route::PartnerSkill> {
     }
 
     void refresh(Whole cost) {
-        const bool charged = !isFreeSkillRefresh(game.user.partnerskill);
+        const bool charged = !isFreeSkillRefresh(user().partnerskill);
         const SkillLocks sent = locks_;
         ask(command::GetPartnerSkill{partnerid_, sent},
             [this, cost, charged, sent](const command::GetPartnerSkill::Reply& reply) {
-                if (PartnerRecord* partner = game.model.partners.find(partnerid_))
+                if (PartnerRecord* partner = model().partners.find(partnerid_))
                     partner->skill = splitIds(reply.skills);
                 if (charged)
-                    game.messages.showMessageNode(ui["btn_refresh"], _TEXT("钻石-{1}", cost), spentColor);
-                ++game.user.partnerskill;
-                game.contract<GameUI>().loadUinfo();
-                game.engine.store.set(skillLockKey(partnerid_, job_), skillLocksText(sent));
+                    messages().showMessageNode(ui["btn_refresh"], _TEXT("钻石-{1}", cost), spentColor);
+                ++user().partnerskill;
+                contract<GameUI>().loadUinfo();
+                engine().store.set(skillLockKey(partnerid_, job_), skillLocksText(sent));
                 showStored();
             });
     }

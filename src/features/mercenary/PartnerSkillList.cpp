@@ -3,6 +3,7 @@
 #include "features/mercenary/Mercenary.h"
 #include "model/ConfigData.h"
 #include "model/MercenaryGrowth.h"
+#include "ui/Game.h"
 #include "ui/SkillRows.h"
 #include "ui/Toolkit.h"
 
@@ -16,10 +17,10 @@ class PartnerSkillList final : public Dialog<route::PartnerSkillList> {
 
     void onShow(const Route& route) override {
         skills_.clear();
-        for (const SkillRow* skill : firstLevelSkills(game.cfg, route.job))
+        for (const SkillRow* skill : firstLevelSkills(cfg(), route.job))
             skills_.push_back(skill->sid);
         ui.list("list").showRows(static_cast<int>(skills_.size()), [this](Node& row, int index) {
-            paintSkillRow(game, row, game.cfg.cfg_skill.at(skills_.at(index)), SkillRowTitle::withLevel);
+            paintSkillRow(game, row, cfg().cfg_skill.at(skills_.at(index)), SkillRowTitle::withLevel);
         });
         ui.setVisible("lbl_empty", skills_.empty());
     }

@@ -4,6 +4,7 @@
 #include "features/mercenary/PartnerSkillPicture.h"
 #include "model/MercenaryGrowth.h"
 #include "model/User.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -21,8 +22,8 @@ class PartnerSkillLock final : public Dialog<route::PartnerSkillLock> {
     void onShow(const Route& route) override {
         route_ = route;
         box().setChecked(route.locked);
-        showPartnerSkillPicture(game.cfg, ui.image("skill/item"), route.skillId);
-        const SkillRow& skill = game.cfg.cfg_skill.orBlank(route.skillId);
+        showPartnerSkillPicture(cfg(), ui.image("skill/item"), route.skillId);
+        const SkillRow& skill = cfg().cfg_skill.orBlank(route.skillId);
         const bool plain = route.skillId == plainAttackSkill;
         ui.setText("txt_name", plain && skill.sname.empty() ? _TEXT("普通攻击") : skill.sname);
         ui.setText("txt_mp", _TEXT("消耗MP:{1}", skill.mp));

@@ -9,6 +9,7 @@
 #include "features/mercenary/Mercenary.h"
 #include "model/Model.h"
 #include "ui/AttributePanel.h"
+#include "ui/Game.h"
 #include "ui/PlayerRows.h"
 #include "ui/SlotPainters.h"
 #include "ui/SlotRing.h"
@@ -59,7 +60,7 @@ private:
         lockBelowLevel(ui["btn_liehun1"], unlockLevels.soul);
         lockBelowLevel(ui["btn_int"], unlockLevels.partnertrain);
         lockBelowLevel(ui["btn_petvpet"], unlockLevels.petvpet);
-        game.model.events.wearDone.connect(lifetime, [this](const WearOrder& order) {
+        model().events.wearDone.connect(lifetime, [this](const WearOrder& order) {
             if (!order.forHero())
                 slots_->XiLianGuid(order, paint());
         });
@@ -67,24 +68,24 @@ private:
             if (shown())
                 paintMedals(*shown());
         };
-        game.model.events.medalsChanged.connect(lifetime, repaintMedals);
-        game.model.events.marksChanged.connect(lifetime, repaintMedals);
+        model().events.medalsChanged.connect(lifetime, repaintMedals);
+        model().events.marksChanged.connect(lifetime, repaintMedals);
         paint();
     }
 
     void onShow(const Route& route) override {
-        game.contract<EquipmentContract>().loadPartners(route.showEquipment);
+        contract<EquipmentContract>().loadPartners(route.showEquipment);
         // Its pieces may have changed behind other screens. While the list loads, the last drawing stays.
         if (shown())
             slots_->show(shown()->mainp);
     }
 
-    const PartnerRecord* shown() const { return game.model.partners.curPartner(); }
-    bool shownFights() const { return shown() && shown()->partnerid == game.user.partnerid; }
+    const PartnerRecord* shown() const { return model().partners.curPartner(); }
+    bool shownFights() const { return shown() && shown()->partnerid == user().partnerid; }
 
     void bagSelect(int job) override {
-        game.model.partners.bagSelect(job);
-        game.model.marks.reveal(job);
+        model().partners.bagSelect(job);
+        model().marks.reveal(job);
         paint();
     }
 
@@ -95,14 +96,14 @@ private:
     // Returns how the power has changed.
     Whole paint() {
         const PartnerRecord* partner = shown();
-        showImg(game.model.partners.curParId());
+        showImg(model().partners.curParId());
         ui.setVisible("equip_book_back_0", partner != nullptr);
         ui.setText("lbl_not_open", _TEXT("{1}级开放", unlockLevels.partner)).setVisible(!partner);
         if (partner)
             paintPartner(*partner);
         else
             paintNotOpen();
-        return game.model.partners.notePower();
+        return model().partners.notePower();
     }
 
     void showImg(int shownJob) {
@@ -116,17 +117,17 @@ private:
 
     // Until its level, a mercenary is known by its job alone.
     void paintNotOpen() {
-        ui.setText("lbl_name", ConfigData::getJobName(game.model.partners.curParId()));
+        ui.setText("lbl_name", ConfigData::getJobName(model().partners.curParId()));
         ui.setText("lbl_power", "--");
         UICommon::showPanelProps(ui, std::nullopt);
         paintDuty(notOpen);
     }
 
     void paintPartner(const PartnerRecord& partner) {
-        ui.setText("lbl_name", fmt::format("{} [{}]", levelAndName(game.user.ulv, partner.name),
+        ui.setText("lbl_name", fmt::format("{} [{}]", levelAndName(user().ulv, partner.name),
                                            ConfigData::getJobName(partner.mainp)));
         ui.setText("lbl_power", _TEXT("战力:{1}", partner.zhanli));
-        UICommon::showPanelProps(ui, game.model.partners.getPanelProps(partner));
+        UICommon::showPanelProps(ui, model().partners.getPanelProps(partner));
         paintDuty(shownFights() ? fighting : resting);
         slots_->show(partner.mainp);
         paintMedals(partner);
@@ -142,14 +143,14 @@ private:
     }
 
     void paintMedals(const PartnerRecord& partner) {
-        const bool open = game.user.ulv >= unlockLevels.partner;
+        const bool open = user().ulv >= unlockLevels.partner;
         for (const int slot : MedalSlot::all) {
             Image& image = medalSlot(slot);
-            UICommon::setPetImg(game.cfg, image, game.model.medals.worn(partner.partnerid, slot),
+            UICommon::setPetImg(cfg(), image, model().medals.worn(partner.partnerid, slot),
                                 UICommon::PetSlotKind::Partner);
             image.setVisible(open);
             ui.setText(fmt::format("pet_lbl_{}", slot), open ? "" : _TEXT("{1}级开放", unlockLevels.partner));
-            if (game.model.medals.isNewPet(partner.mainp, slot))
+            if (model().medals.isNewPet(partner.mainp, slot))
                 UICommon::showGuidIcon(image).setPosition(image.size().center());
             else
                 UICommon::deleteGuidIcon(image);
@@ -166,7 +167,7 @@ private:
         const Whole partnerid = shown()->partnerid;
         const bool fights = !shownFights();
         ask(command::SetPartner{partnerid, fights}, [=, this](const Done&) {
-            game.user.partnerid = fights ? partnerid : 0;
+            user().partnerid = fights ? partnerid : 0;
             paint();
         });
     }
@@ -176,21 +177,21 @@ private:
         const PartnerRecord* partner = shown();
         if (!partner)
             return;
-        game.model.medals.clearNewPet(partner->mainp, slot);
+        model().medals.clearNewPet(partner->mainp, slot);
         const route::PetbagSelect chooser{.job = partner->mainp, .slot = slot};
-        if (!game.model.medals.worn(partner->partnerid, slot))
-            return game.dialogs.showDialog(chooser);
-        game.dialogs.showDialog(route::PartnerPetup{
+        if (!model().medals.worn(partner->partnerid, slot))
+            return dialogs().showDialog(chooser);
+        dialogs().showDialog(route::PartnerPetup{
             .partnerid = partner->partnerid,
             .slot = slot,
             .doSetPetCallback =
-                guard([this, chooser](const MedalRecord&) { game.dialogs.showDialog(chooser); })});
+                guard([this, chooser](const MedalRecord&) { dialogs().showDialog(chooser); })});
     }
 
     void openAttributeSheet() {
         if (!shown())
             return toast(_TEXT("该佣兵尚未开启,请稍候"));
-        game.dialogs.showDialog(route::PartnerDetail{});
+        dialogs().showDialog(route::PartnerDetail{});
     }
 
     void openPrayer() {
@@ -201,7 +202,7 @@ private:
         ask(command::GetPetHTime{},
             [this](const command::GetPetHTime::Reply& wait) {
                 removeGuideIcon(prayerMark);
-                game.dialogs.showDialog(route::PartnerGetPet{wait.secondsToFree});
+                dialogs().showDialog(route::PartnerGetPet{wait.secondsToFree});
             },
             {.onRefused = [this](const Value&) { removeGuideIcon(prayerMark); }});
     }
@@ -209,7 +210,7 @@ private:
     void openTrials() {
         ask(command::UDailyInfo{}, [this](const command::UDailyInfo::Reply& day) {
             if (isUnlocked(unlockLevels.partnertrain, "人物等级{1}级开启佣兵试练"))
-                game.screens.switchTo(route::TrainPartner{day});
+                screens().switchTo(route::TrainPartner{day});
         });
     }
 
@@ -217,11 +218,11 @@ private:
         if (!isUnlocked(unlockLevels.petvpet, "人物等级{1}级开启佣兵大战"))
             return;
         ask(command::GetPetWars{}, [this](const command::GetPetWars::Reply& listing) {
-            game.screens.switchTo(route::Petvpet{listing});
+            screens().switchTo(route::Petvpet{listing});
         });
     }
 
-    void openPowerRanking() { game.contract<EventContract>().openEvent(mercenaryRankingEvent); }
+    void openPowerRanking() { contract<EventContract>().openEvent(mercenaryRankingEvent); }
 
     // Guides
 

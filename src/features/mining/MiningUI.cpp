@@ -10,6 +10,7 @@
 #include "features/mining/Mining.h"
 #include "model/Model.h"
 #include "ui/Countdown.h"
+#include "ui/Game.h"
 #include "ui/MessageManager.h"
 #include "ui/Rewards.h"
 #include "ui/Toolkit.h"
@@ -41,11 +42,11 @@ class MiningUI final : public Screen<route::MiningUI> {
         loadLayout("res/ui/mining.json");
         onClick("btn_allGet", [this] { digAll(); });
         onClick("btn_next", [this] { nextField(); });
-        onClick("btn_hecheng", [this] { game.dialogs.showDialog(route::MiningCompound{}); });
-        onClick("btn_coin", [this] { game.dialogs.showDialog(route::ShopBuyCoin{}); });
-        onClick("btn_help", [this] { game.contract<GuideContract>().showHelp(HelpTopic::helpMing); });
-        game.model.events.bagChanged.connect(lifetime, [this] { showOre(); });
-        game.model.events.walletChanged.connect(lifetime, [this] { showGold(); });
+        onClick("btn_hecheng", [this] { dialogs().showDialog(route::MiningCompound{}); });
+        onClick("btn_coin", [this] { dialogs().showDialog(route::ShopBuyCoin{}); });
+        onClick("btn_help", [this] { contract<GuideContract>().showHelp(HelpTopic::helpMing); });
+        model().events.bagChanged.connect(lifetime, [this] { showOre(); });
+        model().events.walletChanged.connect(lifetime, [this] { showGold(); });
         showGold();
     }
 
@@ -67,9 +68,9 @@ class MiningUI final : public Screen<route::MiningUI> {
     }
 
     void showOre() {
-        ui.setText("lbl_num", _TEXT("您已经挖到了{1}个矿石", game.model.inventory.getItemCount(ItemId::ore)));
+        ui.setText("lbl_num", _TEXT("您已经挖到了{1}个矿石", model().inventory.getItemCount(ItemId::ore)));
     }
-    void showGold() { ui.setText("lbl_gold", game.user.ucoin); }
+    void showGold() { ui.setText("lbl_gold", user().ucoin); }
 
     void showCost() {
         ui.setText("lbl_cost", freeNum > 0 ? _TEXT("本次挖矿消耗：免费")
@@ -157,7 +158,7 @@ class MiningUI final : public Screen<route::MiningUI> {
         field_.at(static_cast<std::size_t>(mineid)) = {.dug = true, .find = find};
         holdTouches();
         Node& cell = ui["pnl_mining"].get(fmt::format("cell_{}", mineid));
-        game.messages.showMessageNode(cell, _TEXT("消耗{1}金币", reply.gold), UICommon::Yellow);
+        messages().showMessageNode(cell, _TEXT("消耗{1}金币", reply.gold), UICommon::Yellow);
         const int shownField = generation_;
         after(crackAfter, [this, mineid, shownField] {
             if (shownField == generation_)
@@ -187,7 +188,7 @@ class MiningUI final : public Screen<route::MiningUI> {
         after(gemShownAfter, [this, itemid, shownField, marker = shown.weak_from_this()] {
             if (shownField != generation_)
                 return;
-            game.messages.showImage(itemid);
+            messages().showImage(itemid);
             showDepositsLeft(poor, rich, 0);
             if (const auto image = std::dynamic_pointer_cast<Image>(marker.lock()))
                 image->setPicture(mining::gemMarker());
@@ -214,7 +215,7 @@ class MiningUI final : public Screen<route::MiningUI> {
 
     void oreLanded(const RewardEntry& found, Find find) {
         toast(_TEXT("{1}获得{2}*{3}", _TEXT(find == Find::richOre ? "挖到富矿," : "挖到贫矿,"),
-                    UICommon::itemName(game.cfg, found.itemid), found.count));
+                    UICommon::itemName(cfg(), found.itemid), found.count));
         int& left = find == Find::richOre ? rich : poor;
         left = std::max(0, left - 1);
         after(0, [this, shownField = generation_] {
@@ -229,7 +230,7 @@ class MiningUI final : public Screen<route::MiningUI> {
     }
 
     void nextField() {
-        game.contract<GameUI>().loadUinfo();
+        contract<GameUI>().loadUinfo();
         refreshMining();
     }
 

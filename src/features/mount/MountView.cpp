@@ -6,6 +6,7 @@
 #include "features/mount/Mount.h"
 #include "model/Model.h"
 #include "ui/AttributePanel.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 #include <fmt/format.h>
@@ -23,21 +24,21 @@ void MountView::create() {
 }
 
 void MountView::reload() {
-    ui.setVisible("img_actHorse", game.model.eventMarkers.has(Marker::mountBanner));
+    ui.setVisible("img_actHorse", model().eventMarkers.has(Marker::mountBanner));
     ask(command::GetHorse{}, [this](const command::GetHorse::Reply& reply) {
-        game.user.userHorse = reply.mount;
-        game.user.OnHorse = reply.riding;
+        user().userHorse = reply.mount;
+        user().OnHorse = reply.riding;
         redrawScreen_();
     });
 }
 
 void MountView::paint() {
-    if (const MountRow* row = game.model.hero.mountRow()) {
+    if (const MountRow* row = model().hero.mountRow()) {
         UICommon::loadExternalTexture(ui.image("img_horse"), fmt::format("res/riding/0{}.png", row->hlv));
         ui.setText("lbl_hname", row->hname);
     }
-    ui.setText("lbl_fuc", game.user.OnHorse ? _TEXT("下马") : _TEXT("上马"));
-    UICommon::showPanelProps(ui["info_back"], game.model.hero.getMountProps(), {.crit = {}, .dodge = {}});
+    ui.setText("lbl_fuc", user().OnHorse ? _TEXT("下马") : _TEXT("上马"));
+    UICommon::showPanelProps(ui["info_back"], model().hero.getMountProps(), {.crit = {}, .dodge = {}});
 }
 
 void MountView::toastLocked() const {
@@ -45,17 +46,17 @@ void MountView::toastLocked() const {
 }
 
 void MountView::SetHorse() {
-    const bool rides = !game.user.OnHorse;
+    const bool rides = !user().OnHorse;
     ask(command::SetHorse{rides}, [this, rides](const Done&) {
-        game.model.hero.ride(rides);
+        model().hero.ride(rides);
         redrawScreen_();
     });
     UICommon::deleteGuidIcon(ui["btn_hide"]);
 }
 
 void MountView::advance() {
-    if (game.model.hero.mountRow())
-        game.dialogs.showDialog(route::PetUpgrade{});
+    if (model().hero.mountRow())
+        dialogs().showDialog(route::PetUpgrade{});
     else
         toastLocked();
     UICommon::deleteGuidIcon(ui["btn_upgrade"]);

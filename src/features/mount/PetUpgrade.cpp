@@ -6,6 +6,7 @@
 #include "model/Model.h"
 #include "model/MountSteps.h"
 #include "ui/AutoRun.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 #include <fmt/format.h>
@@ -43,12 +44,12 @@ class PetUpgrade final : public Dialog<route::PetUpgrade> {
         paint();
     }
 
-    const MountRecord& mount() const { return game.user.userHorse; }
-    Whole stones() const { return game.model.inventory.getItemCount(ItemId::mountStone); }
+    const MountRecord& mount() const { return user().userHorse; }
+    Whole stones() const { return model().inventory.getItemCount(ItemId::mountStone); }
 
     void paint() {
-        const MountRow* found = game.cfg.cfg_horse.find(mount().key());
-        const MountRow& row = found ? *found : game.cfg.cfg_horse.orBlank(mount().key());
+        const MountRow* found = cfg().cfg_horse.find(mount().key());
+        const MountRow& row = found ? *found : cfg().cfg_horse.orBlank(mount().key());
         paintMount(found);
         paintRunButton();
         ui.setText("lbl_pills", fmt::format("{}/{}", stones(), row.needs))
@@ -93,7 +94,7 @@ class PetUpgrade final : public Dialog<route::PetUpgrade> {
     }
 
     void paintGains() {
-        const MountGains gains = nextMountGains(game.cfg, game.user.ulv, mount(), game.user.userEquipProps);
+        const MountGains gains = nextMountGains(cfg(), user().ulv, mount(), user().userEquipProps);
         const auto attack = [](Whole gain) { return fmt::format("{}-{}", gain, gain); };
         ui.setText(fmt::format("lbl_{}", Props::MAX_HP), std::to_string(gains.maxHp));
         ui.setText(fmt::format("lbl_{}", Props::MAX_MP), std::to_string(gains.maxMp));
@@ -163,7 +164,7 @@ class PetUpgrade final : public Dialog<route::PetUpgrade> {
     void advanced(const MountAttempt& attempt, const std::string& floatFrom) {
         if (attempt.stage != lastStage_) {
             const MountRow& row =
-                game.cfg.cfg_horse.orBlank(MountRecord{.hlv = attempt.stage, .star = attempt.star}.key());
+                cfg().cfg_horse.orBlank(MountRecord{.hlv = attempt.stage, .star = attempt.star}.key());
             toast(_TEXT("进阶成功，当前坐骑为{1}阶{2}", attempt.stage, row.hname));
         } else {
             toast(_TEXT("坐骑升星成功"));
@@ -172,25 +173,25 @@ class PetUpgrade final : public Dialog<route::PetUpgrade> {
             toast(_TEXT("返还坐骑进阶石*{1}", attempt.stonesReturned));
         floatSpending(attempt, floatFrom, attempt.stonesSpent == 0);
 
-        MountRecord& horse = game.user.userHorse;
+        MountRecord& horse = user().userHorse;
         horse = {.hlv = attempt.stage, .star = attempt.star, .uluck = 0, .horseep = attempt.horseep};
         paint();
-        if (auto* screen = game.screens.find<EquipUI>())
+        if (auto* screen = screens().find<EquipUI>())
             screen->refreshView(true);
     }
 
     void blessed(const MountAttempt& attempt, const std::string& floatFrom) {
         toast(_TEXT("祝福值提升"));
         floatSpending(attempt, floatFrom, attempt.stonesSpent == 0);
-        game.user.userHorse.uluck = attempt.luck;
-        game.user.userHorse.star = attempt.star;
+        user().userHorse.uluck = attempt.luck;
+        user().userHorse.star = attempt.star;
         paint();
     }
 
     void floatSpending(const MountAttempt& attempt, const std::string& floatFrom, bool inDiamonds) {
         const std::string text = inDiamonds ? _TEXT("花费{1}钻石", attempt.diamondsSpent)
                                             : _TEXT("花费{1}坐骑进阶石", attempt.stonesSpent);
-        game.messages.showMessageNode(ui[floatFrom], text, spentColor, floatSize);
+        messages().showMessageNode(ui[floatFrom], text, spentColor, floatSize);
     }
 
     int lastStage_ = 0;

@@ -1,6 +1,7 @@
 // A report box of its own, so that a sweep's report never replaces another open one.
 #include "contracts/pve.h"
 #include "features/pve/Pve.h"
+#include "ui/Game.h"
 #include "ui/ReportBox.h"
 
 namespace kestrel {

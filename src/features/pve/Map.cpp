@@ -5,6 +5,7 @@
 #include "contracts/shell.h"
 #include "model/User.h"
 #include "platform/Platform.h"
+#include "ui/Game.h"
 #include "ui/SuitActivation.h"
 #include "ui/Toolkit.h"
 
@@ -17,22 +18,22 @@ constexpr std::array mapsThatAskForRating{21, 41};
 
 void Map::create() {
     loadLayout("res/ui/battle_map.json");
-    game.contract<GameUI>().uinfoLoaded.connect(lifetime, [this] {
-        if (!game.contract<BattleContract>().overlay().isRunning())
+    contract<GameUI>().uinfoLoaded.connect(lifetime, [this] {
+        if (!contract<BattleContract>().overlay().isRunning())
             draw();
     });
 }
 
 void Map::draw() {
     refreshAttempts();
-    if (maxmap_ == game.user.umid || unlocking_)
+    if (maxmap_ == user().umid || unlocking_)
         return;
     setInitData();
     ui.list("map_list").scrollToStart();
 }
 
 void Map::refreshAttempts() {
-    ui.setText("lbl_left", std::max(game.user.pvb, 0));
+    ui.setText("lbl_left", std::max(user().pvb, 0));
 }
 
 Node& Map::getPkBossButton() {
@@ -40,7 +41,7 @@ Node& Map::getPkBossButton() {
 }
 
 int Map::topMap() const {
-    return std::clamp(maxmap_, 0, game.cfg.getMaxPveMapId() - 1) + 1;
+    return std::clamp(maxmap_, 0, cfg().getMaxPveMapId() - 1) + 1;
 }
 
 Node& Map::itemOf(int mapId) {
@@ -49,7 +50,7 @@ Node& Map::itemOf(int mapId) {
 
 void Map::setInitData() {
     unlocking_ = false;
-    maxmap_ = game.user.umid;
+    maxmap_ = user().umid;
     refreshAttempts();
     paintItems();
 }
@@ -63,23 +64,23 @@ void Map::paintItems() {
 // While the clouds part, the list trails the player's best map; a boss that has fallen offers its sweep at
 // once.
 MapLook Map::lookOf(int mapId) const {
-    if (mapId < maxmap_ || (mapId == maxmap_ && mapId < game.user.umid))
+    if (mapId < maxmap_ || (mapId == maxmap_ && mapId < user().umid))
         return MapLook::beaten;
     return mapId == maxmap_ ? MapLook::newest : MapLook::locked;
 }
 
 void Map::setItemInfo(const WidgetDelegate& item, int mapId) {
     const MapLook look = lookOf(mapId);
-    paintMapItem(item, game.cfg, mapId, look);
+    paintMapItem(item, cfg(), mapId, look);
     // The path from the fallen boss and the clouds of the next map are the unlocking's to move.
     if (!unlocking_ || mapId < maxmap_)
         paintWayOnward(item, look);
-    item.setVisible("img_cur", mapId == game.user.mapid && look != MapLook::locked);
+    item.setVisible("img_cur", mapId == user().mapid && look != MapLook::locked);
 
     onClick(item["img_map"], [this, mapId] { select(mapId); });
     item["img_map"].setTouchable(look != MapLook::locked);
     onClick(item["btn_pkBoss"], [this, mapId] {
-        if (mapId < game.user.umid)
+        if (mapId < user().umid)
             VIPpkBoss(mapId);
         else
             pkBoss(mapId);
@@ -87,19 +88,19 @@ void Map::setItemInfo(const WidgetDelegate& item, int mapId) {
 }
 
 void Map::select(int mapId) {
-    BattleUI* page = game.screens.find<BattleUI>();
-    if (page && mapId != game.user.mapid)
+    BattleUI* page = screens().find<BattleUI>();
+    if (page && mapId != user().mapid)
         page->resetStatistics();
-    game.user.mapid = mapId;
-    game.screens.switchTo(route::BattleUI{});
+    user().mapid = mapId;
+    screens().switchTo(route::BattleUI{});
     paintItems();
 }
 
 void Map::pkBoss(int mapId) {
     UICommon::tryActiveSuit(game, guard([this, mapId](bool) {
-                                game.contract<BattleContract>().overlay().start(
+                                contract<BattleContract>().overlay().start(
                                     {.type = BattleType::PVB, .mapId = mapId},
-                                    guard([this] { --game.user.pvb; }),
+                                    guard([this] { --user().pvb; }),
                                     guard([this, mapId](const std::optional<ResultData>& outcome) {
                                         finishChallenge(mapId, outcome);
                                     }));
@@ -107,16 +108,16 @@ void Map::pkBoss(int mapId) {
 }
 
 void Map::finishChallenge(int mapId, const std::optional<ResultData>& outcome) {
-    if (BattleUI* page = game.screens.find<BattleUI>())
+    if (BattleUI* page = screens().find<BattleUI>())
         page->hideChallengeBoss();
     if (!outcome)
         return;
     if (outcome->result != BattleResult::win) {
-        game.contract<GameUI>().setGuide("boss");
+        contract<GameUI>().setGuide("boss");
         return;
     }
     if (std::ranges::count(mapsThatAskForRating, mapId) > 0)
-        game.contract<Platform>().rateApp();
+        contract<Platform>().rateApp();
     if (const int newMapId = outcome->newMapId.value_or(0); newMapId > maxmap_)
         advance(mapId, newMapId);
     else
@@ -124,9 +125,9 @@ void Map::finishChallenge(int mapId, const std::optional<ResultData>& outcome) {
 }
 
 void Map::advance(int beatenMap, int newMapId) {
-    game.user.umid = newMapId;
-    game.user.mapid = std::min(newMapId, game.cfg.getMaxPveMapId());
-    if (MainUI* mainPage = game.screens.find<MainUI>())
+    user().umid = newMapId;
+    user().mapid = std::min(newMapId, cfg().getMaxPveMapId());
+    if (MainUI* mainPage = screens().find<MainUI>())
         mainPage->widget("img_new_gift").setVisible(true);
 
     if (beatenMap != maxmap_ || beatenMap >= topMap()) {

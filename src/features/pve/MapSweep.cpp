@@ -6,6 +6,7 @@
 #include "model/Model.h"
 #include "model/battle/BossPrices.h"
 #include "model/battle/CreditPrize.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -25,7 +26,7 @@ Runs purchaseQuestion(const User& user) {
 } // namespace
 
 void Map::VIPpkBoss(int mapId) {
-    if (game.user.pvb <= 0)
+    if (user().pvb <= 0)
         buyMopNum(mapId);
     else
         request("pvbQuick", {mapId}, [this](const Value& reply) { getGift(reply[2]); });
@@ -37,32 +38,32 @@ void Map::buyMopNum(std::optional<int> mapId) {
             if (mapId)
                 sweepWithBoughtAttempt(*mapId);
             else
-                game.contract<GameUI>().onLoadUinfo(reply[2]);
+                contract<GameUI>().onLoadUinfo(reply[2]);
         });
     };
-    game.alerts.yesno(_TEXT("购买扫荡次数"), purchaseQuestion(game.user), guard(buy));
+    alerts().yesno(_TEXT("购买扫荡次数"), purchaseQuestion(user()), guard(buy));
 }
 
 void Map::sweepWithBoughtAttempt(int mapId) {
-    ++game.user.pvbbuy;
+    ++user().pvbbuy;
     request("pvbQuick", {mapId}, [this](const Value& reply) {
-        ++game.user.pvb;
-        game.contract<GameUI>().loadUinfo();
+        ++user().pvb;
+        contract<GameUI>().loadUinfo();
         getGift(reply[2]);
     });
 }
 
 void Map::getGift(const Value& record) {
     const BossSweep sweep = BossSweep::from(record);
-    Inventory& inventory = game.model.inventory;
+    Inventory& inventory = model().inventory;
     creditPrize(inventory, sweep.prize);
     if (sweep.chest.box != 0 && sweep.chest.opened()) {
         inventory.reduceItem(sweep.chest.key(), 1);
         inventory.addItem(sweep.chest.boxitem, sweep.chest.boxcount);
     }
-    --game.user.pvb;
+    --user().pvb;
     refreshAttempts();
-    game.dialogs.showDialog(route::InfoDialogBattleOffline{_TEXT("扫荡BOSS"), sweep.report(game.cfg)});
+    dialogs().showDialog(route::InfoDialogBattleOffline{_TEXT("扫荡BOSS"), sweep.report(cfg())});
 }
 
 } // namespace kestrel

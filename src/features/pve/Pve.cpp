@@ -2,6 +2,7 @@
 
 #include "contracts/pve.h"
 #include "features/pve/Map.h"
+#include "ui/Game.h"
 
 namespace kestrel {
 namespace {

@@ -15,6 +15,7 @@
 #include "ui/Animation.h"
 #include "ui/BattleSheets.h"
 #include "ui/Countdown.h"
+#include "ui/Game.h"
 #include "ui/Tabs.h"
 
 namespace kestrel {
@@ -27,7 +28,7 @@ class SkyTower final : public BossScreen<route::SkyTower> {
 
     void create() override {
         loadLayout("res/ui/sky-tower.json");
-        onClick("btn_help", [this] { game.contract<GuideContract>().showHelp(HelpTopic::helpTower); });
+        onClick("btn_help", [this] { contract<GuideContract>().showHelp(HelpTopic::helpTower); });
         onClick("btn_left", [this] { leftSkyBoss(); });
         onClick("btn_right", [this] { rightSkyBoss(); });
         onClick("btn_began", [this] { fightBoss({.type = BattleType::PVT, .mapId = tid_}); });
@@ -71,7 +72,7 @@ class SkyTower final : public BossScreen<route::SkyTower> {
     }
 
     bool isPlayable(int difficulty) const {
-        return progress_.isOpen(difficulty) && topFloor(game.cfg, difficulty) != 0;
+        return progress_.isOpen(difficulty) && topFloor(cfg(), difficulty) != 0;
     }
 
     int startingDifficulty() const {
@@ -83,13 +84,13 @@ class SkyTower final : public BossScreen<route::SkyTower> {
 
     void goToFrontier(int difficulty) {
         tlv_ = difficulty;
-        tid_ = std::min(progress_.frontier(difficulty), topFloor(game.cfg, difficulty));
+        tid_ = std::min(progress_.frontier(difficulty), topFloor(cfg(), difficulty));
     }
 
     void switchDifficulty(int difficulty) {
         // The tab moves only once the difficulty proves open.
         difficultyTabs_.show(tlv_ - 1);
-        if (topFloor(game.cfg, difficulty) == 0)
+        if (topFloor(cfg(), difficulty) == 0)
             return toast(_TEXT("暂未开启"));
         if (difficulty > highestDifficulty_)
             return toast(closedText_);
@@ -114,7 +115,7 @@ class SkyTower final : public BossScreen<route::SkyTower> {
     }
 
     void setBossInfo() {
-        if (const TowerRow* floor = game.cfg.cfg_tower.find(tid_))
+        if (const TowerRow* floor = cfg().cfg_tower.find(tid_))
             paintFloor(*floor);
         ui.setVisible("btn_left", floorNumberOf(tid_) > 1);
         ui.setVisible("btn_right", tid_ != 0 && floorNumberOf(tid_) < floorsPerDifficulty);
@@ -131,8 +132,8 @@ class SkyTower final : public BossScreen<route::SkyTower> {
         ui.setText("Label_name", _TEXT("{1}层首领", floorNumberOf(tid_)));
         ui.setText("lbl_bossname", floor.name);
         ui.setText("lbl_char", floor.tips);
-        ui.setText("lbl_skill", skillText(game.cfg, floor));
-        ui.setText("lbl_award", awardText(game.cfg, floor));
+        ui.setText("lbl_skill", skillText(cfg(), floor));
+        ui.setText("lbl_award", awardText(cfg(), floor));
         ui.setText("lbl_name", firstClearers_[tid_]);
         ui.setVisible("lbl_nobody", firstClearers_[tid_].empty());
         ui.setText("lbl_flood", _TEXT("{1} 第{2}层", difficultyText(floor.tlv), floorNumberOf(tid_)));
@@ -143,7 +144,7 @@ class SkyTower final : public BossScreen<route::SkyTower> {
     void showKeeper(const TowerRow& floor) {
         Image& keeper = ui.image("img_keeper");
         keeper.stopAllActions();
-        const BattleSheets sheets(keeper.assets(), game.config);
+        const BattleSheets sheets(keeper.assets(), config());
         const BattleSheet sheet = sheets.unit("role_" + RoleAnimationConfig::getAniIndex(floor.pic));
         keeper.setVisible(sheet.exists());
         if (!sheet.exists())
@@ -183,9 +184,9 @@ class SkyTower final : public BossScreen<route::SkyTower> {
 
     void offerReset() {
         const int resets = progress_.resets;
-        if (resets >= game.user.vipRow().pvt)
+        if (resets >= user().vipRow().pvt)
             return toast(_TEXT("vip不足，请前往充值提高vip等级"));
-        if (game.user.vip == 0)
+        if (user().vip == 0)
             return;
         confirm(_TEXT("精英副本扫荡"),
                 _TEXT("重置精英副本消耗{1}钻石,\n当前已重置次数{2}", dungeonResetPrice(resets), resets),
@@ -210,7 +211,7 @@ class SkyTower final : public BossScreen<route::SkyTower> {
                 getTowerInfo();
                 // Experience, gold, stones and diamonds come with the record.
                 if (reply.succeeded())
-                    game.contract<GameUI>().loadUinfo();
+                    contract<GameUI>().loadUinfo();
             });
         });
     }
@@ -218,9 +219,8 @@ class SkyTower final : public BossScreen<route::SkyTower> {
     void onSaodangAll(const std::vector<FloorSweep>& floors) {
         std::vector<Runs> batches;
         for (const FloorSweep& floor : floors) {
-            creditPrize(game.model.inventory,
-                        {.equip = floor.prize.equip, .items = floor.knownItems(game.cfg)});
-            batches.push_back(floor.report(game.cfg));
+            creditPrize(model().inventory, {.equip = floor.prize.equip, .items = floor.knownItems(cfg())});
+            batches.push_back(floor.report(cfg()));
         }
         batches.push_back(plainMessage(_TEXT("so easy~\n")));
         showReport(std::move(batches), _TEXT("懒得看了"));
@@ -228,8 +228,8 @@ class SkyTower final : public BossScreen<route::SkyTower> {
 
     void showReport(std::vector<Runs> batches, std::string okText = {}) {
         batches.insert(batches.begin(), plainMessage(_TEXT("正在扫荡中,请稍了个后...\n")));
-        game.dialogs.closeDialog(route::InfoDialogDelay::name);
-        game.dialogs.showDialog(route::InfoDialogDelay{
+        dialogs().closeDialog(route::InfoDialogDelay::name);
+        dialogs().showDialog(route::InfoDialogDelay{
             .title = _TEXT("精英副本扫荡"), .batches = std::move(batches), .okText = std::move(okText)});
     }
 

@@ -5,6 +5,7 @@
 #include "features/pve/BossScreen.h"
 #include "features/pve/Pve.h"
 #include "model/User.h"
+#include "ui/Game.h"
 
 namespace kestrel {
 namespace {
@@ -31,12 +32,12 @@ class WorldBoss final : public BossScreen<route::WorldBoss> {
 
     void create() override {
         loadLayout("res/ui/world_boss.json");
-        onClick("btn_challenge", [this] { fightBoss({.type = BattleType::PVWB, .mapId = game.user.mapid}); });
+        onClick("btn_challenge", [this] { fightBoss({.type = BattleType::PVWB, .mapId = user().mapid}); });
         onClickRequest("btn_rank", "getPvwbRand", {}, [this](const Value& reply) {
-            game.dialogs.showDialog(route::PvpRank{route::PvpRank::Kind::worldboss, reply});
+            dialogs().showDialog(route::PvpRank{route::PvpRank::Kind::worldboss, reply});
         });
         onClickRequest("btn_hero", "getPvwbList", {}, [this](const Value& reply) {
-            game.dialogs.showDialog(route::CvcReplay{reply[2], EventReplayKind::worldBossKills});
+            dialogs().showDialog(route::CvcReplay{reply[2], EventReplayKind::worldBossKills});
         });
     }
 
@@ -67,7 +68,7 @@ class WorldBoss final : public BossScreen<route::WorldBoss> {
         });
     }
 
-    std::string gradeName(int grade) const { return game.cfg.cfg_worldboss_name[grade]; }
+    std::string gradeName(int grade) const { return cfg().cfg_worldboss_name[grade]; }
 
     Whole harm_ = 0;
 };

@@ -11,6 +11,7 @@
 #include "engine/effects/SkeletonAnimation.h"
 #include "features/shell/GameShell.h"
 #include "features/shell/MainUI.h"
+#include "ui/Game.h"
 
 namespace kestrel {
 namespace {
@@ -47,49 +48,50 @@ void GameLoading::start() {
 void GameLoading::buildScreens() {
     for (const char* screen : {route::BagUI::name, route::EquipUI::name, route::BattleUI::name,
                                route::ClubUI::name, route::ClubMember::name, route::MainUI::name})
-        game.screens.initUI(screen);
-    game.contract<ChatContract>().create(game.contract<GameUI>().layer(Layer::chat));
+        screens().initUI(screen);
+    contract<ChatContract>().create(contract<GameUI>().layer(Layer::chat));
     showStep(_TEXT("正在获取背包..."), 30);
     after(nextFrame, [this] { loadBag(); });
-    game.contract<GameUI>().refreshSuitCondition();
+    contract<GameUI>().refreshSuitCondition();
 }
 
 void GameLoading::loadBag() {
-    game.contract<BagContract>().getBag();
+    contract<BagContract>().getBag();
     sendCommand("changeLanguage", {languageType()}, [this](const Value&) { loadEquipment(); });
     GameShell::of(game).loadGuide();
 }
 
 void GameLoading::loadEquipment() {
-    game.contract<EquipmentContract>().getEquip(guard([this] {
+    contract<EquipmentContract>().getEquip(guard([this] {
         showStep(_TEXT("正在启动游戏..."), 50);
         after(nextFrame, [this] { startGame(); });
     }));
 }
 
 void GameLoading::startGame() {
-    game.screens.initUI(route::PartnerUI::name);
-    game.screens.initUI(route::GvgUI::name);
-    game.contract<EquipmentContract>().loadPartners();
-    game.screens.switchTo(route::MainUI{});
-    game.contract<BattleContract>().startNextBattle();
+    screens().initUI(route::PartnerUI::name);
+    screens().initUI(route::GvgUI::name);
+    contract<EquipmentContract>().loadPartners();
+    screens().switchTo(route::MainUI{});
+    contract<BattleContract>().startNextBattle();
     setPercent(100);
     after(secondsAtFullBar, [this] { showAutoUI(); });
 }
 
 void GameLoading::showAutoUI() {
-    game.screens.find<MainPage>()->askEntryNotices();
+    screens().find<MainPage>()->askEntryNotices();
     retire();
     startGuides();
 }
 
 // An interrupted last stage of the tutorial counts as finished.
 void GameLoading::startGuides() {
-    const User& user = game.user;
-    if (user.newPlayerGuideStage > 0 && user.newPlayerGuideStage < GuideContract::MAX_STAGE)
-        game.contract<GuideContract>().startTutorial(game.contract<GameUI>().layer(Layer::newPlayerGuide));
-    if ((user.guideIndex > 0 && user.guideIndex <= lastLevelPrompt) || user.guideIndex2 <= lastPowerPrompt)
-        game.contract<GuideContract>().createPrompts(game.contract<GameUI>().layer(Layer::newActivityGuide));
+    const User& player = user();
+    if (player.newPlayerGuideStage > 0 && player.newPlayerGuideStage < GuideContract::MAX_STAGE)
+        contract<GuideContract>().startTutorial(contract<GameUI>().layer(Layer::newPlayerGuide));
+    if ((player.guideIndex > 0 && player.guideIndex <= lastLevelPrompt) ||
+        player.guideIndex2 <= lastPowerPrompt)
+        contract<GuideContract>().createPrompts(contract<GameUI>().layer(Layer::newActivityGuide));
 }
 
 } // namespace kestrel

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Assets.h"
 #include "engine/scene/Stage.h"
+#include "ui/Game.h"
 #include "ui/ScreenManager.h"
 #include "ui/ZOrder.h"
 

@@ -7,9 +7,14 @@
 #include "features/shell/GameScene.h"
 #include "model/Model.h"
 #include "platform/Platform.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
+
+GameShell& GameShell::of(Game& game) {
+    return dynamic_cast<GameShell&>(game.contract<GameUI>());
+}
 
 GameShell::GameShell(Game& game) : game_(game) {
     game.model.events.uinfoReceived.connect(lifetime_, [this](const Value& uinfo) { onLoadUinfo(uinfo); });

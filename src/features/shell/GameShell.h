@@ -2,11 +2,11 @@
 
 #include "contracts/GameUI.h"
 #include "core/Command.h"
-#include "ui/Game.h"
 
 namespace kestrel {
 
 class GameScene;
+struct Game;
 struct LevelChange;
 
 // GameShell.cpp enters and leaves the game; PlayerRecord.cpp keeps the record and the hint guides fresh.
@@ -14,7 +14,7 @@ class GameShell final : public GameUI {
 public:
     explicit GameShell(Game& game);
     ~GameShell() override;
-    static GameShell& of(Game& game) { return dynamic_cast<GameShell&>(game.contract<GameUI>()); }
+    static GameShell& of(Game& game);
 
     void doEnterGame() override;
     bool inGame() const override;

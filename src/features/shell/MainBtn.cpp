@@ -6,6 +6,7 @@
 #include "contracts/equipment.h"
 #include "contracts/mercenary.h"
 #include "model/Model.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -38,60 +39,60 @@ void BottomBar::create() {
     for (const char* dot : {"img_max_bag", "img_new_hire", "img_new_equip"})
         UICommon::addSparkle(ui[dot]);
 
-    game.screens.switched.connect(lifetime, [this] { lightCurrentButton(); });
-    game.contract<GameUI>().uinfoLoaded.connect(lifetime, [this] { checkMaxBag(); });
-    game.model.events.bagNumChanged.connect(lifetime, [this] { checkMaxBag(); });
-    game.model.events.betterPieceFound.connect(lifetime, [this](int wearer) { pointOutBetterPiece(wearer); });
+    screens().switched.connect(lifetime, [this] { lightCurrentButton(); });
+    contract<GameUI>().uinfoLoaded.connect(lifetime, [this] { checkMaxBag(); });
+    model().events.bagNumChanged.connect(lifetime, [this] { checkMaxBag(); });
+    model().events.betterPieceFound.connect(lifetime, [this](int wearer) { pointOutBetterPiece(wearer); });
     checkMaxBag();
 }
 
 void BottomBar::openMainPage() {
-    game.screens.switchTo(route::MainUI{});
+    screens().switchTo(route::MainUI{});
     removeGuideIcon("main");
 }
 
 void BottomBar::openCharacter() {
     setNewEquip(0);
-    game.screens.switchTo(route::EquipUI{});
+    screens().switchTo(route::EquipUI{});
     removeGuideIcon("role");
 }
 
 void BottomBar::openBag() {
-    game.screens.switchTo(route::BagUI{});
-    if (auto* bag = game.screens.find<BagUI>())
+    screens().switchTo(route::BagUI{});
+    if (auto* bag = screens().find<BagUI>())
         bag->doOpenNormal();
 }
 
 void BottomBar::openMercenaries() {
     if (!isUnlocked(ConfigData::cfg_playlv.partner, "人物等级{1}级开启佣兵"))
         return;
-    game.screens.switchTo(route::PartnerUI{});
+    screens().switchTo(route::PartnerUI{});
     setNewPartnerEquip(0);
     if (checkGuideIcon("partner")) {
         removeGuideIcon("partner");
-        game.contract<GameUI>().showGuide("partner");
+        contract<GameUI>().showGuide("partner");
     }
 }
 
 void BottomBar::openBattle() {
-    game.screens.switchTo(route::BattleUI{});
+    screens().switchTo(route::BattleUI{});
     removeGuideIcon("battle");
 }
 
 void BottomBar::lightCurrentButton() {
     for (const Tab& tab : tabs)
-        ui.button(tab.button).setSelected(tab.screen == game.screens.getCurUIName());
+        ui.button(tab.button).setSelected(tab.screen == screens().getCurUIName());
 }
 
 void BottomBar::checkMaxBag() {
-    const bool full = game.model.inventory.isFull();
+    const bool full = model().inventory.isFull();
     ui.setVisible("img_max_bag", full);
     if (full)
-        game.contract<GameUI>().setGuide("delequipnew");
+        contract<GameUI>().setGuide("delequipnew");
 }
 
 void BottomBar::pointOutBetterPiece(int wearer) {
-    const std::string& current = game.screens.getCurUIName();
+    const std::string& current = screens().getCurUIName();
     if (wearer == heroWearer && current != route::EquipUI::name)
         setNewEquip(1);
     if (wearer != heroWearer && current != route::PartnerUI::name)

@@ -17,6 +17,7 @@
 #include "model/Amounts.h"
 #include "model/Model.h"
 #include "platform/Platform.h"
+#include "ui/Game.h"
 
 #include <cmath>
 
@@ -57,84 +58,85 @@ void MainPage::create() {
     buildTown();
     wireSideControls();
     wireOffers();
-    UICommon::loadExternalTexture(ui.image("img_role"), getUserHeadImg(game.user.ujob, game.user.usex));
+    UICommon::loadExternalTexture(ui.image("img_role"), getUserHeadImg(user().ujob, user().usex));
     UICommon::addSparkle(ui["img_new_gift"], {});
-    game.contract<GameUI>().uinfoLoaded.connect(lifetime, [this] { refreshUinfoDisplay(); });
-    game.model.events.walletChanged.connect(lifetime, [this] { refreshUinfoDisplay(); });
-    game.model.eventMarkers.changed.connect(lifetime, [this] { showNoticeDots(); });
+    contract<GameUI>().uinfoLoaded.connect(lifetime, [this] { refreshUinfoDisplay(); });
+    model().events.walletChanged.connect(lifetime, [this] { refreshUinfoDisplay(); });
+    model().eventMarkers.changed.connect(lifetime, [this] { showNoticeDots(); });
     showNoticeDots();
 }
 
 void MainPage::wireSideControls() {
-    onClick("btn_battle", [this] { game.screens.switchTo(route::BattleUI{}); });
-    onClick("btn_more", [this] { game.dialogs.showDialog(route::MoreDetail{}); });
-    onClick("btn_helper", [this] { game.dialogs.showDialog(route::Helper{}); });
-    onClick("img_chatback", [this] { game.contract<ChatContract>().switchWindow(); });
-    onClickRequest("btn_rank", "TopTop", {}, opensScreen<route::RankingUI>(game));
-    onClickRequest("btn_gift", "friendList", {}, opensDialog<route::Friend>(game));
+    onClick("btn_battle", [this] { screens().switchTo(route::BattleUI{}); });
+    onClick("btn_more", [this] { dialogs().showDialog(route::MoreDetail{}); });
+    onClick("btn_helper", [this] { dialogs().showDialog(route::Helper{}); });
+    onClick("img_chatback", [this] { contract<ChatContract>().switchWindow(); });
+    onClickRequest("btn_rank", "TopTop", {}, opensScreen<route::RankingUI>(screens()));
+    onClickRequest("btn_gift", "friendList", {}, opensDialog<route::Friend>(dialogs()));
     onClickAsk("btn_task", command::GetGiftInfoNew{}, [this](const command::GetGiftInfoNew::Reply& reply) {
-        game.dialogs.showDialog(route::TaskGrow{reply.records, reply.taskCounts});
-        game.model.eventMarkers.hideGrowthTaskDot();
+        dialogs().showDialog(route::TaskGrow{reply.records, reply.taskCounts});
+        model().eventMarkers.hideGrowthTaskDot();
     });
     onClickRequest("btn_mail", "getMail", {}, [this](const Value& reply) {
         ui.setVisible("btn_mail/img_new", false);
-        game.dialogs.showDialog(route::Mail{reply});
+        dialogs().showDialog(route::Mail{reply});
     });
     for (const char* portrait : {"img_header", "img_role"})
         onClickRequest(portrait, "getUserSig", {},
-                       [this](const Value&) { game.dialogs.showDialog(route::PlayerInfo{}); });
+                       [this](const Value&) { dialogs().showDialog(route::PlayerInfo{}); });
 }
 
 void MainPage::wireOffers() {
     for (const char* topUp : {"btn_pay", "btn_charge", "pnl_addcharge"})
-        onClick(topUp, [this] { game.dialogs.showDialog(route::Charge{}); });
+        onClick(topUp, [this] { dialogs().showDialog(route::Charge{}); });
     ui["btn_charge"]
         .add<SkeletonAnimation>("res/effects/recharge")
         .play()
         .setTag(topUpAnimationTag)
         .dock(anchor::center);
 
-    onClick("bmf_vip", [this] { game.dialogs.showDialog(route::Vip{}); });
-    onClick("btn_mcard", [this] { request("getMcardInfo", {}, opensDialog<route::VipMonthcard>(game)); });
+    onClick("bmf_vip", [this] { dialogs().showDialog(route::Vip{}); });
+    onClick("btn_mcard",
+            [this] { request("getMcardInfo", {}, opensDialog<route::VipMonthcard>(dialogs())); });
     onClick("btn_benefits", [this] {
         // Asks by the device, where the event list asks by the store.
-        const int sign = game.contract<Platform>().native.target() == TargetPlatform::ios ? 1 : 0;
-        game.contract<EventContract>().openEvent(storeOfferEvent, {.params = Params{sign}});
+        const int sign = contract<Platform>().native.target() == TargetPlatform::ios ? 1 : 0;
+        contract<EventContract>().openEvent(storeOfferEvent, {.params = Params{sign}});
     });
     onClickAsk("btn_free", command::LevelGiftsInfo{},
                [this](const LevelGiftState& gifts) { openMilestones(gifts); });
-    onClick("btn_first", [this] { game.contract<EventContract>().openEvent(firstTopUpEvent); });
+    onClick("btn_first", [this] { contract<EventContract>().openEvent(firstTopUpEvent); });
 }
 
 void MainPage::onShow(const Route&) {
     animateTown();
     if (!std::exchange(shownBefore_, true))
-        game.sound.playGameMusic("bg2");
+        sound().playGameMusic("bg2");
     showImg();
-    if (oldLv_ != game.user.ulv && ui["btn_free"].visible()) {
-        oldLv_ = game.user.ulv;
+    if (oldLv_ != user().ulv && ui["btn_free"].visible()) {
+        oldLv_ = user().ulv;
         activityEffect();
     }
     refreshUinfoDisplay();
 }
 
 void MainPage::refreshUinfoDisplay() {
-    const User& user = game.user;
-    ui.setText("lbm_coin", user.ucoin);
-    ui.setText("lbm_zuanshi", user.ug);
+    const User& player = user();
+    ui.setText("lbm_coin", player.ucoin);
+    ui.setText("lbm_zuanshi", player.ug);
     // A new hero's name comes only with the next player record.
-    ui.setText("lbl_username", user.uname.empty() ? ConfigData::getJobName(user.ujob) : user.uname);
-    ui.setText("lbl_lv", _TEXT("等级:{1}", user.ulv));
-    ui.setText("lbl_plv", user.ulv);
-    ui.setText("lbl_exp", _TEXT("经验：{1}/{2}", saturatingAdd(user.uexp, -user.ulvExpMin),
-                                user.ulvExpMax - user.ulvExpMin));
-    ui.bar("expbar").setPercent(user.ulv == ConfigData::getMaxLv() ? 0 : std::floor(user.expPercent()));
-    ui.setText("bmf_vip", "V" + std::to_string(user.vip));
+    ui.setText("lbl_username", player.uname.empty() ? ConfigData::getJobName(player.ujob) : player.uname);
+    ui.setText("lbl_lv", _TEXT("等级:{1}", player.ulv));
+    ui.setText("lbl_plv", player.ulv);
+    ui.setText("lbl_exp", _TEXT("经验：{1}/{2}", saturatingAdd(player.uexp, -player.ulvExpMin),
+                                player.ulvExpMax - player.ulvExpMin));
+    ui.bar("expbar").setPercent(player.ulv == ConfigData::getMaxLv() ? 0 : std::floor(player.expPercent()));
+    ui.setText("bmf_vip", "V" + std::to_string(player.vip));
     paintNewcomerBonus();
 }
 
 void MainPage::paintNewcomerBonus() {
-    const Whole secondsLeft = game.user.newPlayerWelfare;
+    const Whole secondsLeft = user().newPlayerWelfare;
     ui.setVisible("img_newgamer", secondsLeft != 0);
     if (secondsLeft == 0)
         return;
@@ -146,18 +148,18 @@ void MainPage::paintNewcomerBonus() {
 void MainPage::setBattleRate(double rate) {
     const std::optional<double> before = std::exchange(GameShell::of(game).battleWinRate, rate);
     ui.setText("lbl_rate", _TEXT("胜率:{1}%", rate)).setColor(rateColor(before, rate));
-    if (const auto* map = game.cfg.cfg_map.find(game.user.mapid))
+    if (const auto* map = cfg().cfg_map.find(user().mapid))
         ui.setText("lbl_map", _TEXT("地图:{1}", map->mname));
 }
 
 void MainPage::battleFinish(Whole coin, Whole exp) {
     const auto floatUp = [this](const std::string& gain) {
-        const bool covered = game.dialogs.isShowing() || game.alerts.isShowing() ||
-                             game.contract<ChatContract>().isWindowShown();
-        if (game.screens.getCurUIName() == Route::name && !covered)
-            game.messages.showMessageNode(ui["exp_back"], gain);
+        const bool covered =
+            dialogs().isShowing() || alerts().isShowing() || contract<ChatContract>().isWindowShown();
+        if (screens().getCurUIName() == Route::name && !covered)
+            messages().showMessageNode(ui["exp_back"], gain);
     };
-    if (game.screens.getCurUIName() != Route::name)
+    if (screens().getCurUIName() != Route::name)
         return;
     floatUp(_TEXT("金币+{1}", coin));
     after(secondsBetweenGains, [floatUp, exp] { floatUp(_TEXT("经验+{1}", exp)); });

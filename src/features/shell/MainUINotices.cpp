@@ -55,13 +55,13 @@ void MainPage::noteActivities(const Value& reply) {
         toast(reply.message());
         return;
     }
-    game.model.eventMarkers.noteEvents(GiftRecord::listOf(reply), game.user.ulv);
-    game.user.paygift1 = reply[6].integer();
+    model().eventMarkers.noteEvents(GiftRecord::listOf(reply), user().ulv);
+    user().paygift1 = reply[6].integer();
 }
 
 void MainPage::showImg() {
     sendCommand("getGiftInfoNew", {}, [this](const Value& reply) {
-        EventMarkers& markers = game.model.eventMarkers;
+        EventMarkers& markers = model().eventMarkers;
         if (reply.status() != statusRefused)
             return markers.noteGrowthTasks(GiftRecord::listOf(reply));
         markers.hideGrowthTaskDot();
@@ -70,21 +70,21 @@ void MainPage::showImg() {
 }
 
 void MainPage::showNoticeDots() {
-    const EventMarkers& markers = game.model.eventMarkers;
+    const EventMarkers& markers = model().eventMarkers;
     ui.setVisible("img_new_activety", markers.eventDot());
     ui.setVisible("img_new_gift", markers.growthTaskDot());
 }
 
 void MainPage::DelectImg() {
     sendCommandAlert("Act9Info", {}, [this](const Value& reply) {
-        if (!reply.succeeded() || LevelGifts::from(reply).leavesNothingToShow(game.user.ulv))
+        if (!reply.succeeded() || LevelGifts::from(reply).leavesNothingToShow(user().ulv))
             DelectBtnFree();
     });
 }
 
 void MainPage::getRonglian() {
     sendCommand("getForgeInfonew", {}, [this](const Value& reply) {
-        game.user.ronglian = reply.succeeded() ? reply[2]["forgepoint"].whole() : 0;
+        user().ronglian = reply.succeeded() ? reply[2]["forgepoint"].whole() : 0;
     });
 }
 
@@ -97,7 +97,7 @@ void MainPage::activityEffect() {
 
 void MainPage::freeEffect(bool giftWaits) {
     Button& button = ui.button("btn_free");
-    const bool unlockIsNext = std::ranges::count(levelsBeforeUnlock, game.user.ulv) > 0;
+    const bool unlockIsNext = std::ranges::count(levelsBeforeUnlock, user().ulv) > 0;
     button.setFace(!giftWaits && unlockIsNext ? "res/ui/button2/btn_65.png" : "res/ui/button2/btn_66.png");
     if (!giftWaits) {
         button.removeChildByTag(reminderTag);
@@ -110,12 +110,12 @@ void MainPage::freeEffect(bool giftWaits) {
 
 void MainPage::openMilestones(const LevelGiftState& state) {
     const LevelGifts gifts{state.claimed, state.reachable};
-    if (gifts.leavesNothingToShow(game.user.ulv))
+    if (gifts.leavesNothingToShow(user().ulv))
         toast(_TEXT("没有新的开启功能了"));
     else if (gifts.allClaimed())
-        game.dialogs.showDialog(route::NewFeatures{});
+        dialogs().showDialog(route::NewFeatures{});
     else
-        game.dialogs.showDialog(route::NewFeatures{state});
+        dialogs().showDialog(route::NewFeatures{state});
 }
 
 } // namespace kestrel

@@ -10,6 +10,7 @@
 #include "engine/scene/Stage.h"
 #include "features/shell/MainUI.h"
 #include "model/Model.h"
+#include "ui/Game.h"
 
 namespace kestrel {
 namespace {
@@ -53,7 +54,7 @@ void MainPage::buildTown() {
     };
 
     // A window lower than the picture crops it evenly.
-    const Point lift{0, (game.stage.gameSize().height - Stage::greatestHeight) / 2};
+    const Point lift{0, (stage().gameSize().height - Stage::greatestHeight) / 2};
     std::vector<TapArea> areas;
     for (const Building& building : buildings) {
         Node& icon = ui[building.icon];
@@ -77,7 +78,7 @@ void MainPage::animateTown() {
 void MainPage::enterShop() {
     sendCommandAlert("getShopnew", {}, [this](const Value& reply) {
         if (reply.succeeded())
-            game.screens.switchTo(route::ShopUI{reply});
+            screens().switchTo(route::ShopUI{reply});
         else
             toast(reply.message());
         removeGuideIcon("shop");
@@ -85,18 +86,18 @@ void MainPage::enterShop() {
 }
 
 void MainPage::enterSmithy() {
-    game.screens.switchTo(route::EquipRonglian{});
+    screens().switchTo(route::EquipRonglian{});
     if (checkGuideIcon("delequipnew")) {
         removeGuideIcon("delequipnew");
-        game.contract<GameUI>().showGuide("delequipnew");
+        contract<GameUI>().showGuide("delequipnew");
     }
 }
 
 void MainPage::entryActivityList() {
     if (!isUnlocked(unlocks.activity, "人物等级{1}级开启活动"))
         return;
-    game.screens.switchTo(route::ActivityList{});
-    game.model.eventMarkers.hideEventDot();
+    screens().switchTo(route::ActivityList{});
+    model().eventMarkers.hideEventDot();
 }
 
 void MainPage::enterHallOfFame() {
@@ -112,9 +113,9 @@ void MainPage::enterDarkTower() {
         return;
     sendCommandAlert("getDarkTowerInfo", {}, [this](const Value& reply) {
         if (reply.succeeded())
-            game.screens.switchTo(route::DarkTower{.reply = reply});
+            screens().switchTo(route::DarkTower{.reply = reply});
         else if (reply.status() == statusNewcomer)
-            game.screens.switchTo(route::DarkTower{.firstVisit = true});
+            screens().switchTo(route::DarkTower{.firstVisit = true});
         else
             toast(reply.message());
     });
@@ -122,11 +123,11 @@ void MainPage::enterDarkTower() {
 
 void MainPage::enterArena() {
     if (isUnlocked(unlocks.serverpvp, "人物等级{1}级开启竞技场"))
-        request("getPvp", {}, opensScreen<route::PvpUI>(game));
+        request("getPvp", {}, opensScreen<route::PvpUI>(screens()));
 }
 
 void MainPage::enterClub() {
-    game.contract<ClubContract>().openClubScreen();
+    contract<ClubContract>().openClubScreen();
 }
 
 Node* MainPage::buildingOf(std::string_view mark) const {

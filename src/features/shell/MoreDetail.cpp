@@ -7,6 +7,7 @@
 #include "contracts/social.h"
 #include "features/shell/Shell.h"
 #include "platform/Platform.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -17,16 +18,16 @@ class MoreDetail final : public Dialog<route::MoreDetail> {
 
     void create() override {
         loadLayout("res/ui/more-detail.json");
-        onClick("btn_message", [this] { game.dialogs.showDialog(route::PlayerInfo{}); });
-        onClick("btn_tool", [this] { game.dialogs.showDialog(route::SoundInfo{}); });
-        onClick("btn_charge", [this] { game.dialogs.showDialog(route::Charge{}); });
-        onClick("btn_language", [this] { game.dialogs.showDialog(route::Language{}); });
-        onClick("btn_faq", [this] { game.contract<Platform>().presentFAQS(); });
-        onClick("btn_cs", [this] { game.contract<Platform>().presentConversation(); });
-        onClick("btn_logout", [this] { game.contract<GameUI>().exitGame(); });
-        onClickRequest("btn_friend", "friendList", {}, opensDialog<route::Friend>(game));
-        closeOnClick("btn_fb", [this] { game.dialogs.showDialog(route::Facebookbind{}); });
-        closeOnClick("btn_chat", [this] { game.contract<ChatContract>().switchWindow(); });
+        onClick("btn_message", [this] { dialogs().showDialog(route::PlayerInfo{}); });
+        onClick("btn_tool", [this] { dialogs().showDialog(route::SoundInfo{}); });
+        onClick("btn_charge", [this] { dialogs().showDialog(route::Charge{}); });
+        onClick("btn_language", [this] { dialogs().showDialog(route::Language{}); });
+        onClick("btn_faq", [this] { contract<Platform>().presentFAQS(); });
+        onClick("btn_cs", [this] { contract<Platform>().presentConversation(); });
+        onClick("btn_logout", [this] { contract<GameUI>().exitGame(); });
+        onClickRequest("btn_friend", "friendList", {}, opensDialog<route::Friend>(dialogs()));
+        closeOnClick("btn_fb", [this] { dialogs().showDialog(route::Facebookbind{}); });
+        closeOnClick("btn_chat", [this] { contract<ChatContract>().switchWindow(); });
     }
 };
 

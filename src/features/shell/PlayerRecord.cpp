@@ -8,6 +8,7 @@
 #include "core/ErrorReporter.h"
 #include "features/shell/GameShell.h"
 #include "platform/Platform.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

@@ -2,6 +2,7 @@
 
 #include "contracts/GameUI.h"
 #include "features/shell/GameShell.h"
+#include "ui/Game.h"
 
 namespace kestrel {
 

@@ -1,6 +1,7 @@
 // The sound settings: two switches that take effect at once, and that cancelling puts back.
 #include "contracts/shell.h"
 #include "features/shell/Shell.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -11,30 +12,30 @@ class SoundInfo final : public Dialog<route::SoundInfo> {
 
     void create() override {
         loadLayout("res/ui/sound-info.json");
-        onClick("row_sound1", [this] { switchMusic(!game.sound.musicOn()); });
-        onClick("row_sound2", [this] { switchEffects(!game.sound.effectsOn()); });
+        onClick("row_sound1", [this] { switchMusic(!sound().musicOn()); });
+        onClick("row_sound2", [this] { switchEffects(!sound().effectsOn()); });
         onClick("btn_cancel", [this] { cancel(); });
         closeOnClick("btn_save");
     }
 
     void onShow(const Route&) override {
-        musicWasOn_ = game.sound.musicOn();
-        effectsWereOn_ = game.sound.effectsOn();
+        musicWasOn_ = sound().musicOn();
+        effectsWereOn_ = sound().effectsOn();
         paint();
     }
 
     void paint() {
-        ui.checkBox("row_sound1/checkbox").setChecked(game.sound.musicOn());
-        ui.checkBox("row_sound2/checkbox").setChecked(game.sound.effectsOn());
+        ui.checkBox("row_sound1/checkbox").setChecked(sound().musicOn());
+        ui.checkBox("row_sound2/checkbox").setChecked(sound().effectsOn());
     }
 
     void switchMusic(bool on) {
-        game.sound.switchMusic(on);
+        sound().switchMusic(on);
         paint();
     }
 
     void switchEffects(bool on) {
-        game.sound.switchEffects(on);
+        sound().switchEffects(on);
         paint();
     }
 

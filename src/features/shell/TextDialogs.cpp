@@ -2,6 +2,7 @@
 #include "contracts/TextDialogs.h"
 #include "features/shell/Shell.h"
 #include "ui/FittedHeight.h"
+#include "ui/Game.h"
 #include "ui/ReportBox.h"
 #include "ui/Toolkit.h"
 
@@ -77,7 +78,7 @@ private:
     }
 
     std::deque<Runs> waiting_;
-    TimerSlot reveal_{game.scheduler};
+    TimerSlot reveal_{scheduler()};
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "features/shop/VipProgress.h"
 #include "model/User.h"
 #include "platform/Platform.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 #include <limits>
 
@@ -23,10 +24,10 @@ class Charge final : public Dialog<route::Charge> {
 
     void create() override {
         loadLayout("res/ui/vip-charge.json");
-        closeOnClick("btn_vip", [this] { game.dialogs.showDialog(route::Vip{}); });
-        onClick("btn_chargelarge", [this] { game.dialogs.showDialog(route::ChargeLarge{}); });
+        closeOnClick("btn_vip", [this] { dialogs().showDialog(route::Vip{}); });
+        onClick("btn_chargelarge", [this] { dialogs().showDialog(route::ChargeLarge{}); });
         ui.setVisible("btn_back", false);
-        const std::vector<StorePack> packs = game.contract<Platform>().getChargeInfo();
+        const std::vector<StorePack> packs = contract<Platform>().getChargeInfo();
         for (int position = 1; position <= packPanels; ++position) {
             const WidgetDelegate panel = ui[packPanel(position)];
             const bool listed = position <= static_cast<int>(packs.size());
@@ -40,7 +41,7 @@ class Charge final : public Dialog<route::Charge> {
         panel.setText("lbl_price", "$" + numberText(pack.price));
         panel.setText("lbl_ug", pack.diamonds);
         onClick(panel["btn_buy"], [this, pack] {
-            game.contract<Platform>().buyItem(pack);
+            contract<Platform>().buyItem(pack);
             paint();
         });
     }
@@ -50,7 +51,7 @@ class Charge final : public Dialog<route::Charge> {
     void paint() {
         paintVipProgress(game, ui, MissingDiamonds::inOneText);
         for (int position = 1; position <= packPanels; ++position)
-            ui[packPanel(position)].get("Image_25").setVisible(game.user.paygift == 0 && position != 1);
+            ui[packPanel(position)].get("Image_25").setVisible(user().paygift == 0 && position != 1);
     }
 };
 
@@ -75,9 +76,9 @@ class ChargeLarge final : public Dialog<route::ChargeLarge> {
             return;
         }
         const Whole diamonds = *amount * diamondsPerDollar;
-        game.contract<Platform>().buyItem({.price = static_cast<double>(*amount),
-                                           .diamonds = std::to_string(diamonds),
-                                           .name = _TEXT("{1}钻石", diamonds)});
+        contract<Platform>().buyItem({.price = static_cast<double>(*amount),
+                                      .diamonds = std::to_string(diamonds),
+                                      .name = _TEXT("{1}钻石", diamonds)});
     }
 };
 

@@ -5,6 +5,7 @@
 #include "features/shop/Shop.h"
 #include "model/Model.h"
 #include "model/ShopGoods.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -28,16 +29,16 @@ class ShopBuyCoin final : public Dialog<route::ShopBuyCoin> {
     void onShow(const Route&) override { paint(); }
 
     void paint() {
-        const User& user = game.user;
-        const VipRow* vip = game.cfg.cfg_vip.find(user.vip);
+        const User& player = user();
+        const VipRow* vip = cfg().cfg_vip.find(player.vip);
         const Whole allowed = vip ? vip->buycoin : 0;
-        ui.setVisible("img_act11", game.model.eventMarkers.has(Marker::coinBanner));
-        ui.setText("lbl_vip", _TEXT("您当前等级为VIP{1}，每天可以购买{2}次", user.vip, allowed));
-        ui.setText("lbl_left", _TEXT("剩余购买次数：") + std::to_string(allowed - user.buycoin));
+        ui.setVisible("img_act11", model().eventMarkers.has(Marker::coinBanner));
+        ui.setText("lbl_vip", _TEXT("您当前等级为VIP{1}，每天可以购买{2}次", player.vip, allowed));
+        ui.setText("lbl_left", _TEXT("剩余购买次数：") + std::to_string(allowed - player.buycoin));
 
-        if (const BuyCoinRow* tier = goldPurchaseTier(game.cfg, user.buycoin)) {
+        if (const BuyCoinRow* tier = goldPurchaseTier(cfg(), player.buycoin)) {
             const Whole gold =
-                goldPurchaseAmount(*tier, user.ulv, user.offsetByClubSkill(goldPurchaseClubSkill));
+                goldPurchaseAmount(*tier, player.ulv, player.offsetByClubSkill(goldPurchaseClubSkill));
             ui.setText("lbl_coin", _TEXT("金币：") + std::to_string(gold));
             ui.setText("lbl_ug", _TEXT("售价：{1}钻石", tier->price));
         }
@@ -47,7 +48,7 @@ class ShopBuyCoin final : public Dialog<route::ShopBuyCoin> {
     void buy(const Purchase& purchase) {
         ask(purchase, [this](const command::BuyCoin::Reply& reply) {
             toast(_TEXT("金币 +") + std::to_string(reply.gold));
-            game.contract<GameUI>().onLoadUinfo(reply.record);
+            contract<GameUI>().onLoadUinfo(reply.record);
             paint();
         });
     }

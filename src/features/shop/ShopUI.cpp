@@ -6,6 +6,7 @@
 #include "features/shop/ShopCard.h"
 #include "features/shop/ShopRecord.h"
 #include "model/Model.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -38,17 +39,17 @@ class ShopUI final : public Screen<route::ShopUI> {
         loadLayout("res/ui/shop.json");
         onClick("btn_buyall",
                 [this] { confirm(_TEXT("全部购买"), _TEXT("是否购买全部商品?"), [this] { buyAll(); }); });
-        onClick("btn_buycoin", [this] { game.dialogs.showDialog(route::ShopBuyCoin{}); });
+        onClick("btn_buycoin", [this] { dialogs().showDialog(route::ShopBuyCoin{}); });
         onClick("btn_refresh", [this] {
             confirm(_TEXT("刷新商店"), _TEXT("刷新商店需要{1}钻石,是否继续?", resetUg(shop_.reset + 1)),
                     [this] { refreshItems(); });
         });
-        game.model.events.walletChanged.connect(lifetime, [this] { paintWallet(); });
-        game.contract<GameUI>().uinfoLoaded.connect(lifetime, [this] { paintWallet(); });
+        model().events.walletChanged.connect(lifetime, [this] { paintWallet(); });
+        contract<GameUI>().uinfoLoaded.connect(lifetime, [this] { paintWallet(); });
     }
 
     void onShow(const Route& route) override {
-        game.contract<GameUI>().setMainHeaderVisible(true);
+        contract<GameUI>().setMainHeaderVisible(true);
         paintWallet();
         toastingRefusals(game, [this](const Value& reply) { onGetShop(reply); })(route.reply);
     }
@@ -62,11 +63,11 @@ class ShopUI final : public Screen<route::ShopUI> {
     }
 
     void paintWallet() {
-        ui.setText("lbm_coin", game.user.ucoin);
-        ui.setText("lbm_ug", game.user.ug);
-        ui.setText("lbm_lv", _TEXT("等级：{1}级", game.user.ulv));
-        ui.setText("bmf_vip", fmt::format("V{}", game.user.vip));
-        game.contract<GameUI>().refreshMainHeader();
+        ui.setText("lbm_coin", user().ucoin);
+        ui.setText("lbm_ug", user().ug);
+        ui.setText("lbm_lv", _TEXT("等级：{1}级", user().ulv));
+        ui.setText("bmf_vip", fmt::format("V{}", user().vip));
+        contract<GameUI>().refreshMainHeader();
     }
 
     void paintRate() { ui.setText("lbl_rate", fmt::format("{}%", shopRate(shop_.n))); }
@@ -84,7 +85,7 @@ class ShopUI final : public Screen<route::ShopUI> {
         ui.setVisible("pnl_soldout", forSale.empty());
         ui.button("btn_buyall").setEnabled(!forSale.empty());
         ui.list("lst_goods").showRows(forSale, [this](const WidgetDelegate& card, Whole goodsId) {
-            setItemInfo(card, game.model, ShopGoods::decode(goodsId), shop_.rules);
+            setItemInfo(card, model(), ShopGoods::decode(goodsId), shop_.rules);
             onClick(
                 card["btn_buy"], [this, goodsId] { buy(goodsId, Counter::grid); }, noClickSound);
             onClick(card["item"], [this, goodsId] { openCard(goodsId); });
@@ -95,10 +96,9 @@ class ShopUI final : public Screen<route::ShopUI> {
         const ShopGoods goods = ShopGoods::decode(goodsId);
         const ShopOffer offer{guard([this, goodsId] { buy(goodsId, Counter::card); })};
         if (goods.isItem)
-            game.dialogs.showDialog(
-                route::ItemDetail{.itemid = goods.ceid, .offer = offer, .count = goods.num});
+            dialogs().showDialog(route::ItemDetail{.itemid = goods.ceid, .offer = offer, .count = goods.num});
         else
-            game.dialogs.showDialog(
+            dialogs().showDialog(
                 route::EquipBriefDetail{.ceid = goods.ceid, .star = goods.star, .offer = offer});
     }
 
@@ -113,15 +113,15 @@ class ShopUI final : public Screen<route::ShopUI> {
             if (status == BuyStatus::bought) {
                 const Receipt receipt = Receipt::from(reply[2]);
                 receive(receipt.goods);
-                game.model.inventory.reduceItem(receipt.inDiamonds ? ItemId::diamonds : ItemId::gold,
-                                                receipt.price);
+                model().inventory.reduceItem(receipt.inDiamonds ? ItemId::diamonds : ItemId::gold,
+                                             receipt.price);
                 if (counter == Counter::grid)
                     announcePayment(receipt);
                 afterPurchase(goodsId, reply[3].whole(), counter == Counter::grid ? receipt.spending() : 1);
             } else if (status == BuyStatus::boughtWithRecord) {
                 receive({.itemid = ItemId::equipment, .equip = EquipRecord::from(reply[2])});
                 afterPurchase(goodsId, std::nullopt, 0);
-                game.contract<GameUI>().onLoadUinfo(reply[3]);
+                contract<GameUI>().onLoadUinfo(reply[3]);
             } else {
                 toast(reply.message());
             }
@@ -129,15 +129,15 @@ class ShopUI final : public Screen<route::ShopUI> {
     }
 
     void receive(const RewardEntry& goods) {
-        game.model.inventory.addItem(goods);
+        model().inventory.addItem(goods);
         if (!goods.equip)
-            return toast(_TEXT("购买{1}个{2}成功", goods.count, game.cfg.getItemName(goods.itemid)));
-        const EquipRow* row = game.cfg.cfg_equip.find(goods.equip->ceid);
+            return toast(_TEXT("购买{1}个{2}成功", goods.count, cfg().getItemName(goods.itemid)));
+        const EquipRow* row = cfg().cfg_equip.find(goods.equip->ceid);
         toast(_TEXT("购买{1}成功", row ? row->ename : ""));
     }
 
     void announcePayment(const Receipt& receipt) {
-        game.sound.playEffect(receipt.goods.equip ? "newequip" : "main");
+        sound().playEffect(receipt.goods.equip ? "newequip" : "main");
         toast(_TEXT(receipt.inDiamonds ? "钻石-{1}" : "金币-{1}", receipt.price));
     }
 
@@ -151,7 +151,7 @@ class ShopUI final : public Screen<route::ShopUI> {
     void refreshItems() {
         request("resetShop", {}, [this](const Value& reply) {
             onGetShop(reply);
-            game.model.inventory.addUserUg(-resetUg(shop_.reset));
+            model().inventory.addUserUg(-resetUg(shop_.reset));
         });
     }
 

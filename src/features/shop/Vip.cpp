@@ -4,6 +4,7 @@
 #include "features/shop/Shop.h"
 #include "features/shop/VipProgress.h"
 #include "model/User.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 #include <algorithm>
@@ -125,14 +126,14 @@ class Vip final : public Dialog<route::Vip> {
 
     void create() override {
         loadLayout("res/ui/vip.json");
-        closeOnClick("btn_charge", [this] { game.dialogs.showDialog(route::Charge{}); });
+        closeOnClick("btn_charge", [this] { dialogs().showDialog(route::Charge{}); });
         onClick("btn_next", [this] { turn(1); });
         onClick("btn_prev", [this] { turn(-1); });
     }
 
     void onShow(const Route&) override {
         paintVipProgress(game, ui, MissingDiamonds::numberThenWord);
-        curVip_ = game.user.vip;
+        curVip_ = user().vip;
         turn(0);
     }
 
@@ -140,7 +141,7 @@ class Vip final : public Dialog<route::Vip> {
     void turn(int change) {
         curVip_ = std::clamp(curVip_ + change, 0, highestPage);
         ui.setText("lbl_vip", _TEXT("VIP{1}等级特权", curVip_));
-        ui.richText("pnl_info2").setRuns(pageOf(game.cfg.cfg_vip.find(curVip_)));
+        ui.richText("pnl_info2").setRuns(pageOf(cfg().cfg_vip.find(curVip_)));
     }
 
     int curVip_ = 0;

@@ -4,6 +4,7 @@
 #include "features/shop/Commands.h"
 #include "features/shop/Shop.h"
 #include "platform/Platform.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -36,7 +37,7 @@ class VipMonthcard final : public Dialog<route::VipMonthcard> {
                 onClick(*button, [this, card] { buy(card); });
     }
 
-    void buy(int card) { game.contract<Platform>().buyItem(monthCards()[card - 1].priceInfo); }
+    void buy(int card) { contract<Platform>().buyItem(monthCards()[card - 1].priceInfo); }
 
     void onShow(const Route& opening) override {
         const command::GetMcardInfo::Reply cards =

@@ -1,6 +1,7 @@
 #include "features/shop/VipProgress.h"
 
 #include "model/User.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

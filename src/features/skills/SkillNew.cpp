@@ -4,6 +4,7 @@
 #include "features/skills/SkillRoutes.h"
 #include "features/skills/Skills.h"
 #include "model/Model.h"
+#include "ui/Game.h"
 #include "ui/SkillRows.h"
 #include "ui/Toolkit.h"
 
@@ -21,15 +22,14 @@ class SkillNew final : public Dialog<route::SkillNew> {
             return showSkills(*route.skills);
         showSkills({});
         ask(command::GetSkill{}, [this](const command::GetSkill::Reply& learned) {
-            if (game.model.hero.applyGetSkill(learned.payload))
-                showSkills(*game.model.hero.optionSkill());
+            if (model().hero.applyGetSkill(learned.payload))
+                showSkills(*model().hero.optionSkill());
         });
     }
 
     void showSkills(std::vector<LearnedSkill> skills) {
-        std::erase_if(skills, [this](const LearnedSkill& skill) {
-            return !game.cfg.cfg_skill.contains(skill.skillid);
-        });
+        std::erase_if(skills,
+                      [this](const LearnedSkill& skill) { return !cfg().cfg_skill.contains(skill.skillid); });
         skills_ = std::move(skills);
         ui.list("list").showRows(static_cast<int>(skills_.size()),
                                  [this](Node& row, int index) { paintRow(row, skills_.at(index)); });
@@ -37,12 +37,12 @@ class SkillNew final : public Dialog<route::SkillNew> {
     }
 
     void paintRow(const WidgetDelegate& row, const LearnedSkill& learned) {
-        const SkillRow& skill = game.cfg.cfg_skill.at(learned.skillid);
+        const SkillRow& skill = cfg().cfg_skill.at(learned.skillid);
         const bool open = paintSkillRow(game, row, skill, SkillRowTitle::withLevel);
         row.setVisible("btn_up", open);
         onClick(row["btn_up"], [this, learned] {
             close();
-            game.dialogs.showDialog(upgradeRoute(learned, learned.skillid, setKind_));
+            dialogs().showDialog(upgradeRoute(learned, learned.skillid, setKind_));
         });
     }
 

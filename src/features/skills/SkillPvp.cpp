@@ -3,6 +3,7 @@
 #include "features/skills/Commands.h"
 #include "features/skills/Skills.h"
 #include "model/Model.h"
+#include "ui/Game.h"
 #include "ui/SkillRows.h"
 #include "ui/Toolkit.h"
 
@@ -34,7 +35,7 @@ class SkillPvp final : public Dialog<route::SkillPvp> {
 
     // The arena set, or the idle set that stands in for an empty one.
     SkillSet shown() const {
-        Hero& hero = game.model.hero;
+        Hero& hero = model().hero;
         const SkillSet& arena = hero.skillSet(SkillSetKind::Arena);
         return arena.empty() ? hero.skillSet(SkillSetKind::Idle) : arena;
     }
@@ -43,9 +44,9 @@ class SkillPvp final : public Dialog<route::SkillPvp> {
         const SkillSet skills = shown();
         for (int slot = 1; slot <= std::ssize(slotLevels); ++slot) {
             const WidgetDelegate row = slotRow(slot);
-            const bool open = game.user.ulv >= slotLevels.at(slot - 1);
+            const bool open = user().ulv >= slotLevels.at(slot - 1);
             const SkillRow* skill =
-                open && slot <= std::ssize(skills) ? game.cfg.cfg_skill.find(skills[slot - 1]) : nullptr;
+                open && slot <= std::ssize(skills) ? cfg().cfg_skill.find(skills[slot - 1]) : nullptr;
             UICommon::loadExternalTexture(row.image("skill/item"),
                                           skill ? fmt::format("res/skill/{}.png", skill->picindex) : "");
             row.setText("lbl_name", skill ? skill->sname : "");
@@ -65,7 +66,7 @@ class SkillPvp final : public Dialog<route::SkillPvp> {
         std::swap(skills[slot - 1], skills[slot - 2]);
         ask(command::ReorderArenaSet{{skillSetText(skills)}},
             [this](const command::ReorderArenaSet::Reply& reply) {
-                game.model.hero.skillSet(SkillSetKind::Arena) = reply.stored;
+                model().hero.skillSet(SkillSetKind::Arena) = reply.stored;
                 paint();
             },
             {.onRefused = [this](const Value&) { paint(); }});
@@ -73,7 +74,7 @@ class SkillPvp final : public Dialog<route::SkillPvp> {
 
     void reset() {
         ask(command::SetSkillSet<SkillSetKind::Arena>{noArenaSet}, [this](const auto&) {
-            game.model.hero.skillSet(SkillSetKind::Arena).clear();
+            model().hero.skillSet(SkillSetKind::Arena).clear();
             toast(_TEXT("设置成功!"));
             paint();
         });

@@ -5,6 +5,7 @@
 #include "features/skills/SkillRoutes.h"
 #include "features/skills/Skills.h"
 #include "model/Model.h"
+#include "ui/Game.h"
 #include "ui/SkillRows.h"
 #include "ui/Toolkit.h"
 
@@ -34,8 +35,8 @@ class SkillSelect final : public Dialog<route::SkillSelect> {
             return showSkills(*route.skills);
         showSkills({});
         ask(command::GetSkill{jobSkillNumbers()}, [this](const command::GetSkill::Reply& learned) {
-            if (game.model.hero.applyGetSkill(learned.payload))
-                showSkills(*game.model.hero.optionSkill());
+            if (model().hero.applyGetSkill(learned.payload))
+                showSkills(*model().hero.optionSkill());
         });
     }
 
@@ -44,7 +45,7 @@ class SkillSelect final : public Dialog<route::SkillSelect> {
     Json::Array jobSkillNumbers() const {
         Json::Array numbers;
         for (int index = 0; index < skillsAJob; ++index)
-            numbers.emplace_back(game.user.ujob * skillsAJob + index);
+            numbers.emplace_back(user().ujob * skillsAJob + index);
         return numbers;
     }
 
@@ -53,7 +54,7 @@ class SkillSelect final : public Dialog<route::SkillSelect> {
         showCurrent(current == 0 ? std::nullopt : std::optional(learnedOf(skills, current)));
         candidates_.clear();
         for (const LearnedSkill& skill : skills)
-            if (skill.skillid != current && game.cfg.cfg_skill.contains(skill.skillid))
+            if (skill.skillid != current && cfg().cfg_skill.contains(skill.skillid))
                 candidates_.push_back(skill.skillid);
         list().showRows(static_cast<int>(candidates_.size()),
                         [this](Node& row, int index) { paintCandidate(row, candidates_.at(index)); });
@@ -62,7 +63,7 @@ class SkillSelect final : public Dialog<route::SkillSelect> {
     void showCurrent(const std::optional<LearnedSkill>& learned) {
         Node& head = ui["pnl_head"];
         head.removeAllChildren();
-        const SkillRow* skill = learned ? game.cfg.cfg_skill.find(choice_.sid) : nullptr;
+        const SkillRow* skill = learned ? cfg().cfg_skill.find(choice_.sid) : nullptr;
         head.setVisible(skill != nullptr);
         if (!skill)
             return;
@@ -73,14 +74,14 @@ class SkillSelect final : public Dialog<route::SkillSelect> {
         row.setVisible("btn_remove", true);
         onClick(row["btn_up"], [this, upgrade = upgradeRoute(*learned, skill->sid, kindNumber())] {
             close();
-            game.dialogs.showDialog(upgrade);
+            dialogs().showDialog(upgrade);
         });
         onClick(row["btn_remove"],
                 [this] { after(removalDelay, [this, choice = choice_] { remove(choice); }); });
     }
 
     void paintCandidate(const WidgetDelegate& row, int sid) {
-        paintSkillRow(game, row, game.cfg.cfg_skill.at(sid), SkillRowTitle::nameOnly);
+        paintSkillRow(game, row, cfg().cfg_skill.at(sid), SkillRowTitle::nameOnly);
         row.setVisible("btn_change", true);
         onClick(row["btn_change"], [this, sid] {
             store(choice_.setKind, withSkillChosen(set(), choice_.slot, choice_.sid, sid));
@@ -89,7 +90,7 @@ class SkillSelect final : public Dialog<route::SkillSelect> {
     }
 
     void remove(const Route& choice) {
-        store(choice.setKind, withSlotEmptied(game.model.hero.skillSet(choice.setKind), choice.slot));
+        store(choice.setKind, withSlotEmptied(model().hero.skillSet(choice.setKind), choice.slot));
         close();
     }
 
@@ -107,26 +108,26 @@ class SkillSelect final : public Dialog<route::SkillSelect> {
     // The set changes at once; a refusal, a lost command or an unreadable reply puts it back.
     template <SkillSetKind Kind>
     void store(const SkillSet& skills) {
-        SkillSet& set = game.model.hero.skillSet(Kind);
+        SkillSet& set = model().hero.skillSet(Kind);
         const SkillSet before = std::exchange(set, skills);
         ask(command::SetSkillSet<Kind>{skillSetText(skills)},
             [this](const auto& reply) {
-                game.model.hero.skillSet(Kind) = reply.stored;
+                model().hero.skillSet(Kind) = reply.stored;
                 toast(_TEXT("技能修改成功"));
                 redrawScreen();
             },
             {.onFailure = [this, before] {
-                game.model.hero.skillSet(Kind) = before;
+                model().hero.skillSet(Kind) = before;
                 redrawScreen();
             }});
     }
 
     void redrawScreen() {
-        if (auto* screen = game.screens.find<EquipUI>())
+        if (auto* screen = screens().find<EquipUI>())
             screen->refreshView2();
     }
 
-    const SkillSet& set() const { return game.model.hero.skillSet(choice_.setKind); }
+    const SkillSet& set() const { return model().hero.skillSet(choice_.setKind); }
     int kindNumber() const { return static_cast<int>(choice_.setKind); }
 
     Route choice_;

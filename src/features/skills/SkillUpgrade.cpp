@@ -7,6 +7,7 @@
 #include "features/skills/Skills.h"
 #include "model/Model.h"
 #include "ui/AutoRun.h"
+#include "ui/Game.h"
 #include "ui/SkillRows.h"
 #include "ui/Toolkit.h"
 
@@ -32,9 +33,9 @@ class SkillUpgrade final : public Dialog<route::SkillUpgrade> {
         });
         onClick("btn_byup", [this] { switchRun(); });
         onClick("btn_close", [this] { leave(); });
-        onClick("img_book", [this] { game.dialogs.showDialog(route::ItemDetail{ItemId::skillBook, false}); });
+        onClick("img_book", [this] { dialogs().showDialog(route::ItemDetail{ItemId::skillBook, false}); });
         helpOnClick(HelpTopic::helpskillUpdate);
-        game.model.events.bagChanged.connect(lifetime, [this] {
+        model().events.bagChanged.connect(lifetime, [this] {
             if (isShown())
                 paintBooks();
         });
@@ -53,9 +54,9 @@ class SkillUpgrade final : public Dialog<route::SkillUpgrade> {
             toast(_TEXT("当前等级的技能点已满，点击升级刷新"));
     }
 
-    const SkillRow* row() const { return game.cfg.cfg_skill.find(skill_.skillid); }
-    const SkillExpRow* levelRow() const { return game.cfg.cfg_skill_exp.find(skill_.skilllv); }
-    Whole books() const { return game.model.inventory.getItemCount(ItemId::skillBook); }
+    const SkillRow* row() const { return cfg().cfg_skill.find(skill_.skillid); }
+    const SkillExpRow* levelRow() const { return cfg().cfg_skill_exp.find(skill_.skilllv); }
+    Whole books() const { return model().inventory.getItemCount(ItemId::skillBook); }
 
     void paintProficiency() const {
         const SkillProficiency shown = skillProficiency(levelRow(), skill_.nowexp);
@@ -72,7 +73,7 @@ class SkillUpgrade final : public Dialog<route::SkillUpgrade> {
         };
         if (const SkillRow* now = row())
             describe("当前等级：", *now);
-        if (const SkillRow* next = game.cfg.cfg_skill.find(skill_.skillid + 1))
+        if (const SkillRow* next = cfg().cfg_skill.find(skill_.skillid + 1))
             describe("下一等级：", *next);
         ui.richText("pnl_skill").setRuns(std::move(runs));
     }
@@ -140,8 +141,8 @@ class SkillUpgrade final : public Dialog<route::SkillUpgrade> {
     void levelUp(int level) {
         skill_.skillid = skillIdAt(skill_.nowsid, level);
         levelledUp_ = true;
-        game.model.hero.levelUpSkill(skill_.nowsid, level, skill_.nowexp);
-        if (auto* screen = game.screens.find<EquipUI>())
+        model().hero.levelUpSkill(skill_.nowsid, level, skill_.nowexp);
+        if (auto* screen = screens().find<EquipUI>())
             screen->refreshView2();
         paintLevels();
     }
@@ -149,7 +150,7 @@ class SkillUpgrade final : public Dialog<route::SkillUpgrade> {
     void leave() {
         stopRun();
         close();
-        if (auto* screen = game.screens.find<EquipUI>(); screen && levelledUp_)
+        if (auto* screen = screens().find<EquipUI>(); screen && levelledUp_)
             screen->callBackSkillView();
     }
 

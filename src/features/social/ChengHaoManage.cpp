@@ -6,6 +6,7 @@
 #include "features/social/Social.h"
 #include "model/Appearance.h"
 #include "model/User.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 #include <fmt/format.h>
@@ -65,16 +66,16 @@ class ChengHaoManage final : public Dialog<route::ChengHaoManage> {
 
     void onShow(const Route& route) override {
         if (route.reply.succeeded())
-            game.user.userCheng =
+            user().userCheng =
                 command::GetAllChenghao::read(ReplyReader(command::GetAllChenghao::name, route.reply)).owned;
-        const TitleList list = listTitles(game.cfg, game.user.userCheng, game.user.uCheng);
+        const TitleList list = listTitles(cfg(), user().userCheng, user().uCheng);
         ui.setText("lbl_count", _TEXT("我的称号已达成：{1}个 （未达成： {2}个）", list.owned, list.toWin));
         shown_.clear();
         ListView& rows = ui.list("list_chenghao");
         rows.removeAllChildren();
         for (const ListedTitle& title : list.titles)
             addRow(rows, title);
-        if (game.user.uCheng != 0)
+        if (user().uCheng != 0)
             dimAllBut(ticked());
         rows.scrollToStart();
     }
@@ -136,13 +137,13 @@ class ChengHaoManage final : public Dialog<route::ChengHaoManage> {
             if (title.row == row)
                 chosen = title.chid;
         ask(command::SetChenghao{chosen}, [this](const command::SetChenghao::Reply& reply) {
-            game.user.uCheng = reply.worn;
+            user().uCheng = reply.worn;
             toast(_TEXT("修改成功"));
         });
     }
 
     void backToProfile() {
-        game.dialogs.showDialog(route::PlayerInfo{});
+        dialogs().showDialog(route::PlayerInfo{});
         close();
     }
 

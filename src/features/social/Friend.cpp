@@ -11,6 +11,7 @@
 #include "features/social/Friends.h"
 #include "features/social/Social.h"
 #include "ui/EmptyList.h"
+#include "ui/Game.h"
 #include "ui/PlayerCard.h"
 #include "ui/Tabs.h"
 #include "ui/Toolkit.h"
@@ -50,7 +51,7 @@ class Friend final : public Dialog<route::Friend>, public FriendView {
 
     void onShow(const Route& route) override {
         friends().opened();
-        const MainUI* main = game.screens.find<MainUI>();
+        const MainUI* main = screens().find<MainUI>();
         ui.setVisible("img_new_req", main && main->isNewFriend);
         hideMainMarker();
         if (route.reply.succeeded())
@@ -66,10 +67,10 @@ class Friend final : public Dialog<route::Friend>, public FriendView {
         conversation_.append(ui.scroll("scv_say"), friendLineRuns(game, line));
     }
 
-    Friends& friends() const { return game.contract<Friends>(); }
+    Friends& friends() const { return contract<Friends>(); }
 
     void hideMainMarker() const {
-        if (MainUI* main = game.screens.find<MainUI>())
+        if (MainUI* main = screens().find<MainUI>())
             main->widget("img_new_friend").setVisible(false);
     }
 
@@ -79,7 +80,7 @@ class Friend final : public Dialog<route::Friend>, public FriendView {
             switchTo(friendsPage);
         } else if (page == requestsPage) {
             friends().showPage(FriendPage::requests);
-            if (MainUI* main = game.screens.find<MainUI>())
+            if (MainUI* main = screens().find<MainUI>())
                 main->isNewFriend = false;
             ui.setVisible("img_new_req", false);
             switchTo(requestsPage);
@@ -88,7 +89,7 @@ class Friend final : public Dialog<route::Friend>, public FriendView {
 
     void switchTo(int page) {
         tabs_.show(page);
-        const double now = game.getSystemTime();
+        const double now = getSystemTime();
         if (page == friendsPage) {
             if (friends().friendListDue(now))
                 fetchFriendList();
@@ -174,7 +175,7 @@ class Friend final : public Dialog<route::Friend>, public FriendView {
     void send() {
         TextInput& box = ui.input("input_say");
         const std::string text = box.text();
-        auto& chat = game.contract<ChatContract>();
+        auto& chat = contract<ChatContract>();
         if (friends().selected() == 0)
             return toast(_TEXT("请先选择聊天好友"));
         if (!chat.connected())
@@ -183,7 +184,7 @@ class Friend final : public Dialog<route::Friend>, public FriendView {
             return toast(_TEXT("聊天消息不能为空！ "));
         if (countCharacters(text) > longestMessage)
             return toast(_TEXT("发言字数超过50字"));
-        if (!friends().maySendAt(game.engine.clock.steady(), sendGapSeconds))
+        if (!friends().maySendAt(engine().clock.steady(), sendGapSeconds))
             return toast(_TEXT("发言过快，请隔2秒再发送"));
         chat.sendPrivateMsg(friends().selected(), text);
         box.setText("");
@@ -228,7 +229,7 @@ class Friend final : public Dialog<route::Friend>, public FriendView {
 
     void paintRequest(Node& row, const FriendRecord& record) {
         const WidgetDelegate cells(row);
-        paintFriendRequest(cells, record, game.getSystemTime());
+        paintFriendRequest(cells, record, getSystemTime());
         const Whole uid = record.player.uid;
         onClick(cells["btn_accept"], [this, shown = row.weak_from_this(), uid] {
             ask(command::AddFriend{uid}, [this, shown](const Done&) {
@@ -263,9 +264,9 @@ class Friend final : public Dialog<route::Friend>, public FriendView {
         const Runs question{RTE(_TEXT("确定要与"), 25, UICommon::White),
                             RTE(friends().selectedName(), 30, onLineColor),
                             RTE(_TEXT("解除好友关系吗"), 25, UICommon::White)};
-        game.alerts.yesno(_TEXT("删除好友"), question, guard([this, uid = friends().selected()] {
-                              ask(command::DelFriend{uid}, [this, uid](const Done&) { deleted(uid); });
-                          }));
+        alerts().yesno(_TEXT("删除好友"), question, guard([this, uid = friends().selected()] {
+                           ask(command::DelFriend{uid}, [this, uid](const Done&) { deleted(uid); });
+                       }));
     }
 
     void deleted(Whole uid) {

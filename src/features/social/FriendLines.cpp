@@ -3,6 +3,7 @@
 #include "core/TimeText.h"
 #include "engine/widgets/ScrollView.h"
 #include "model/User.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 #include <charconv>

@@ -3,6 +3,7 @@
 #include "engine/widgets/TextInput.h"
 #include "features/social/Commands.h"
 #include "features/social/Social.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

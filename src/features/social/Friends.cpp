@@ -3,6 +3,7 @@
 #include "contracts/shell.h"
 #include "features/social/Social.h"
 #include "model/User.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

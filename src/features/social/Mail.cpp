@@ -12,6 +12,7 @@
 #include "model/MailRecord.h"
 #include "model/Model.h"
 #include "ui/EmptyList.h"
+#include "ui/Game.h"
 #include "ui/ReportText.h"
 #include "ui/Rewards.h"
 #include "ui/Toolkit.h"
@@ -143,7 +144,7 @@ class Mail final : public Dialog<route::Mail> {
             measure_ = loadPart("res/ui/mail-item.json");
         measure_->setWidth(ui.list("maillist").width());
         auto& text = dynamic_cast<RichText&>(WidgetDelegate(*measure_)["txt_content"]);
-        text.setRuns(mailText(game.cfg, mail, game.getSystemTime()));
+        text.setRuns(mailText(cfg(), mail, getSystemTime()));
         const float height = text.textSize().height;
         return height > roomForText ? std::max(height + rowBesideText, leastGrownRow) : measure_->height();
     }
@@ -153,7 +154,7 @@ class Mail final : public Dialog<route::Mail> {
         rowNode->setName(fmt::format("mail_{}", mail.mid)).setHeight(height);
         const WidgetDelegate row(*rowNode);
         paintKind(row, mail);
-        row.richText("txt_content").setRuns(mailText(game.cfg, mail, game.getSystemTime()));
+        row.richText("txt_content").setRuns(mailText(cfg(), mail, getSystemTime()));
         paintButtons(row, mail);
         return rowNode;
     }
@@ -189,7 +190,7 @@ class Mail final : public Dialog<route::Mail> {
         case MailButton::view:
             return view(mail);
         case MailButton::reply:
-            return game.dialogs.showDialog(route::FriendMail{mail.count, mail.mtitle});
+            return dialogs().showDialog(route::FriendMail{mail.count, mail.mtitle});
         case MailButton::remove:
             return remove(mail.mid);
         }
@@ -220,13 +221,13 @@ class Mail final : public Dialog<route::Mail> {
             toast(_TEXT("获得钻石 *") + std::to_string(reply.diamonds));
         if (reply.gold > 0) {
             toast(_TEXT("获得金币 *") + std::to_string(reply.gold));
-            game.sound.playEffect("changequip");
+            sound().playEffect("changequip");
         }
         if (reply.stones > 0)
             toast(_TEXT("获得强化石 *") + std::to_string(reply.stones));
         for (const RewardEntry& reward : reply.items) {
-            const std::string name = reward.equip ? UICommon::rewardName(game.cfg, reward)
-                                                  : UICommon::itemName(game.cfg, reward.itemid);
+            const std::string name =
+                reward.equip ? UICommon::rewardName(cfg(), reward) : UICommon::itemName(cfg(), reward.itemid);
             toast(_TEXT("获得物品 {1} *{2}", name, reward.count));
         }
     }
@@ -239,7 +240,7 @@ class Mail final : public Dialog<route::Mail> {
             return viewEvent<route::CvcCourse>(command::GetKvkInfo{});
         case MailKind::teamBattle:
             return ask(command::GetGvgbattle{mail.count}, [this](const command::GetGvgbattle::Reply& reply) {
-                game.dialogs.showDialog(route::GvgResult{reply.rounds, reply.teamId});
+                dialogs().showDialog(route::GvgResult{reply.rounds, reply.teamId});
             });
         default:
             return;
@@ -250,7 +251,7 @@ class Mail final : public Dialog<route::Mail> {
     template <class EventRoute, class Command>
     void viewEvent(const Command& report) {
         ask(report,
-            [this](const command::EventInfo& reply) { game.dialogs.showDialog(EventRoute{reply.payload}); });
+            [this](const command::EventInfo& reply) { dialogs().showDialog(EventRoute{reply.payload}); });
     }
 
     // The mails of the rows, in their order, and the height of each row.

@@ -5,6 +5,7 @@
 #include "model/Appearance.h"
 #include "model/Model.h"
 #include "ui/AttributeSheet.h"
+#include "ui/Game.h"
 #include "ui/PlayerRows.h"
 #include "ui/Toolkit.h"
 
@@ -19,13 +20,13 @@ class PlayerDetail final : public Dialog<route::PlayerDetail> {
     void create() override { loadLayout("res/ui/player-detail.json"); }
 
     void onShow(const Route&) override {
-        const User& user = game.user;
-        UICommon::loadExternalTexture(ui.image("img_player"), getUserHeadImg(user.ujob, user.usex));
-        ui.setText("lbl_player", levelAndName(user.ulv, user.uname) +
-                                     fmt::format(" [{}]", ConfigData::getJobName(user.ujob)));
-        ui.setText("lbl_zhanli", _TEXT("战力：{1}", user.zhanli));
-        ui.setText("Label_17_1", _TEXT("属性:总值(对{1}级敌人效果)", user.ulv));
-        showAttributeSheet(game, ui.scroll("scv_attr"), game.model.hero.getPanelPropsOfUser());
+        const User& player = user();
+        UICommon::loadExternalTexture(ui.image("img_player"), getUserHeadImg(player.ujob, player.usex));
+        ui.setText("lbl_player", levelAndName(player.ulv, player.uname) +
+                                     fmt::format(" [{}]", ConfigData::getJobName(player.ujob)));
+        ui.setText("lbl_zhanli", _TEXT("战力：{1}", player.zhanli));
+        ui.setText("Label_17_1", _TEXT("属性:总值(对{1}级敌人效果)", player.ulv));
+        showAttributeSheet(game, ui.scroll("scv_attr"), model().hero.getPanelPropsOfUser());
     }
 };
 

@@ -7,6 +7,7 @@
 #include "model/Appearance.h"
 #include "model/Model.h"
 #include "platform/Platform.h"
+#include "ui/Game.h"
 #include "ui/ReportText.h"
 #include "ui/Toolkit.h"
 
@@ -41,13 +42,13 @@ class PlayerInfo final : public Dialog<route::PlayerInfo> {
 
     void create() override {
         loadLayout("res/ui/player-info.json");
-        onClick("btn_vip", [this] { game.dialogs.showDialog(route::Vip{}); });
+        onClick("btn_vip", [this] { dialogs().showDialog(route::Vip{}); });
         onClick("btn_changesig", [this] {
             close();
-            game.dialogs.showDialog(route::PlayerInfoChangeSig{});
+            dialogs().showDialog(route::PlayerInfoChangeSig{});
         });
         onClick("btn_changeChen", [this] { chooseTitle(); });
-        onClick("btn_user", [this] { game.contract<Platform>().showUserCenter(); });
+        onClick("btn_user", [this] { contract<Platform>().showUserCenter(); });
         onClick("btn_rename", [this] { rename(); });
         helpOnClick(HelpTopic::helpPlayerInfo);
         ui.setVisible("btn_sound", false);
@@ -55,7 +56,7 @@ class PlayerInfo final : public Dialog<route::PlayerInfo> {
 
     void onShow(const Route&) override {
         paintRecord();
-        ui.setVisible("btn_user", game.contract<Platform>().needShowUserCenter());
+        ui.setVisible("btn_user", contract<Platform>().needShowUserCenter());
         ask(command::GetUserSig{}, [this](const command::GetUserSig::Reply& reply) {
             ui.setText("lbl_sig", reply.signature.empty() ? _TEXT("还未设置签名") : reply.signature);
         });
@@ -65,25 +66,26 @@ class PlayerInfo final : public Dialog<route::PlayerInfo> {
     }
 
     void paintRecord() {
-        const User& user = game.user;
-        UICommon::loadExternalTexture(ui.image("img_head"), getUserHeadImg(user.ujob, user.usex));
-        ui.setText("lbl_name", user.uname);
-        ui.setText("lbl_id", _TEXT("我的ID： {1}", user.uid));
-        ui.setText("lbl_exp", user.ulv == highestLevel ? _TEXT("经验：已满级")
-                                                       : _TEXT("经验：{1}/{2}", user.uexp - user.ulvExpMin,
-                                                               user.ulvExpMax - user.ulvExpMin));
-        ui.setText("lbl_lv", _TEXT("等级： {1} 级", user.ulv));
-        ui.setText("lbl_job", _TEXT("职业： {1}", ConfigData::getJobName(user.ujob)));
-        ui.setText("lbl_vip", _TEXT("VIP等级： VIP{1}", user.vip));
-        ui.setText("bmf_vip", fmt::format("V{}", user.vip));
-        ui.setText("lbl_honor", _TEXT("声望： {1} ", game.model.inventory.getItemCount(ItemId::prestige)));
-        ui.setText("btn_rename", user.rename == 1 ? _TEXT("免费改名") : _TEXT("改名"));
-        paintTitle(user.uCheng);
+        const User& player = user();
+        UICommon::loadExternalTexture(ui.image("img_head"), getUserHeadImg(player.ujob, player.usex));
+        ui.setText("lbl_name", player.uname);
+        ui.setText("lbl_id", _TEXT("我的ID： {1}", player.uid));
+        ui.setText("lbl_exp", player.ulv == highestLevel
+                                  ? _TEXT("经验：已满级")
+                                  : _TEXT("经验：{1}/{2}", player.uexp - player.ulvExpMin,
+                                          player.ulvExpMax - player.ulvExpMin));
+        ui.setText("lbl_lv", _TEXT("等级： {1} 级", player.ulv));
+        ui.setText("lbl_job", _TEXT("职业： {1}", ConfigData::getJobName(player.ujob)));
+        ui.setText("lbl_vip", _TEXT("VIP等级： VIP{1}", player.vip));
+        ui.setText("bmf_vip", fmt::format("V{}", player.vip));
+        ui.setText("lbl_honor", _TEXT("声望： {1} ", model().inventory.getItemCount(ItemId::prestige)));
+        ui.setText("btn_rename", player.rename == 1 ? _TEXT("免费改名") : _TEXT("改名"));
+        paintTitle(player.uCheng);
     }
 
     void paintTitle(int titleId) {
         const bool shown = titleId >= 1 && titleId <= lastShownTitle;
-        const TitleRow* title = shown ? game.cfg.cfg_chenghao.find(titleId) : nullptr;
+        const TitleRow* title = shown ? cfg().cfg_chenghao.find(titleId) : nullptr;
         const TitleLook look = titleLook(title ? title->type : 0);
         std::string name = title ? title->name : std::to_string(titleId);
         ui.setText("lbl_chenghao", shown ? name : _TEXT("无")).setColor(title ? look.nameColor : plainColor);
@@ -102,15 +104,15 @@ class PlayerInfo final : public Dialog<route::PlayerInfo> {
     void chooseTitle() {
         ask(command::GetAllChenghao{}, [this](const command::GetAllChenghao::Reply& reply) {
             close();
-            game.dialogs.showDialog(route::ChengHaoManage{reply.payload});
+            dialogs().showDialog(route::ChengHaoManage{reply.payload});
         });
     }
 
     void rename() {
-        game.dialogs.showDialog(route::PlayerRename{game.user.uname, guard([this](const std::string& name) {
-                                                        ui.setText("btn_rename", _TEXT("改名"));
-                                                        ui.setText("lbl_name", name);
-                                                    })});
+        dialogs().showDialog(route::PlayerRename{user().uname, guard([this](const std::string& name) {
+                                                     ui.setText("btn_rename", _TEXT("改名"));
+                                                     ui.setText("lbl_name", name);
+                                                 })});
     }
 };
 

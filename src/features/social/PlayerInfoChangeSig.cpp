@@ -3,6 +3,7 @@
 #include "engine/widgets/TextInput.h"
 #include "features/social/Commands.h"
 #include "features/social/Social.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -27,7 +28,7 @@ class PlayerInfoChangeSig final : public Dialog<route::PlayerInfoChangeSig> {
     }
 
     void backToProfile() {
-        game.dialogs.showDialog(route::PlayerInfo{});
+        dialogs().showDialog(route::PlayerInfo{});
         close();
     }
 

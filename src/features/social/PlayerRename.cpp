@@ -6,6 +6,7 @@
 #include "features/social/Commands.h"
 #include "features/social/Social.h"
 #include "model/User.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -33,7 +34,7 @@ class PlayerRename final : public Dialog<route::PlayerRename> {
         onRenamed_ = route.onRenamed;
         ui.input("txt_name").setText(route.current);
         ui.setText("lbl_info",
-                   game.user.rename == 1 ? _TEXT("首次改名免费") : _TEXT("改名需要花费100钻石,冷却时间7天"));
+                   user().rename == 1 ? _TEXT("首次改名免费") : _TEXT("改名需要花费100钻石,冷却时间7天"));
     }
 
     // The server charges and keeps the waiting time; the client only asks first.
@@ -45,10 +46,10 @@ class PlayerRename final : public Dialog<route::PlayerRename> {
             return toast(_TEXT("人物昵称不能超过{1}个字", longestName()));
         if (name.empty())
             return toast(_TEXT("昵称不能为空"));
-        if (game.user.rename == 1)
+        if (user().rename == 1)
             return confirm(_TEXT("修改昵称"), _TEXT("确定修改你昵称为{1}", name),
                            [this, name] { send(name); });
-        if (game.user.ug >= renamePrice)
+        if (user().ug >= renamePrice)
             return confirm(_TEXT("修改昵称"), _TEXT("确定消耗100钻石，修改你昵称为{1}", name),
                            [this, name] { send(name); });
         toast(_TEXT("钻石不足"));
@@ -57,9 +58,9 @@ class PlayerRename final : public Dialog<route::PlayerRename> {
     void send(const std::string& name) {
         ask(command::ChangeUname{name}, [this, name](const Done&) {
             toast(_TEXT("改名成功"));
-            game.contract<GameUI>().loadUinfo();
+            contract<GameUI>().loadUinfo();
             close();
-            game.user.rename = 0;
+            user().rename = 0;
             if (onRenamed_)
                 onRenamed_(name);
         });

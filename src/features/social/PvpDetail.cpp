@@ -13,6 +13,7 @@
 #include "model/User.h"
 #include "ui/AttributePanel.h"
 #include "ui/ClubMemberCard.h"
+#include "ui/Game.h"
 #include "ui/PlayerRows.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
@@ -91,7 +92,7 @@ class PvpDetail final : public ClubMemberCard<Dialog<route::PvpDetail>> {
         ui.image("img_job").setPicture(getUserImg(player.ujob, player.sex));
         paintSlots();
         figure_.build(ui["pnl_backS"], player);
-        UICommon::showPanelProps(ui, panelOf(game.cfg, player));
+        UICommon::showPanelProps(ui, panelOf(cfg(), player));
         ui.setText("lbl_power", _TEXT("战力：{1}", player.zhanli));
         ui.setText("lbl_name", levelAndName(player.ulv, player.uname));
         ui.setText("lbl_club", player.cname);
@@ -101,14 +102,14 @@ class PvpDetail final : public ClubMemberCard<Dialog<route::PvpDetail>> {
     void paintSlots() {
         for (const int slot : WearSlot::all) {
             const auto worn = shown_->slots.find(slot);
-            UICommon::setEquipImg(game.cfg, slotWidget(slot),
+            UICommon::setEquipImg(cfg(), slotWidget(slot),
                                   worn == shown_->slots.end() ? nullptr : &worn->second, {.hideHint = true});
         }
     }
 
     void paintTitle(int titleId) {
         const TitleRow* title =
-            titleId >= 1 && titleId <= lastShownTitle ? game.cfg.cfg_chenghao.find(titleId) : nullptr;
+            titleId >= 1 && titleId <= lastShownTitle ? cfg().cfg_chenghao.find(titleId) : nullptr;
         const TitleLook look = titleLook(title ? title->type : 0);
         ui.setText("lbl_chenghao", title ? title->name : "").setColor(look.nameColor);
         ui.setVisible("lbl_chenghao", title != nullptr);
@@ -131,7 +132,7 @@ class PvpDetail final : public ClubMemberCard<Dialog<route::PvpDetail>> {
         buttons_ = buttonsFor(route);
         switch (buttons_) {
         case Buttons::plain: {
-            const ChatContract* chat = game.contracts.find<ChatContract>();
+            const ChatContract* chat = contracts().find<ChatContract>();
             ui.setVisible("btn_ignore",
                           route.mode == Mode::chat && !(chat && chat->isInIgnoreList(route.uid)));
             break;
@@ -203,7 +204,7 @@ class PvpDetail final : public ClubMemberCard<Dialog<route::PvpDetail>> {
     }
 
     void ignoreInChat() {
-        ChatContract* chat = game.contracts.find<ChatContract>();
+        ChatContract* chat = contracts().find<ChatContract>();
         if (!chat || !shown_)
             return;
         chat->addToIgnoreList(shown_->uid);
@@ -219,9 +220,9 @@ class PvpDetail final : public ClubMemberCard<Dialog<route::PvpDetail>> {
     }
 
     void openPiece(int slot) {
-        if (!shown_ || !shown_->slots.contains(slot) || !game.cfg.cfg_equip.find(shown_->slots.at(slot).ceid))
+        if (!shown_ || !shown_->slots.contains(slot) || !cfg().cfg_equip.find(shown_->slots.at(slot).ceid))
             return;
-        game.dialogs.showSubDialog(
+        dialogs().showSubDialog(
             this, route::EquipDetail{.equip = shown_->slots.at(slot), .pvpEquipTable = shown_->slots});
     }
 

@@ -7,6 +7,7 @@
 #include "model/User.h"
 #include "ui/EmptyList.h"
 #include "ui/Fight.h"
+#include "ui/Game.h"
 #include "ui/PlayerRows.h"
 #include "ui/Toolkit.h"
 
@@ -65,18 +66,18 @@ class TrainFriend final : public Fights<Dialog<route::TrainFriend>> {
 
     // As the fight begins the trial screen under it is drawn anew; this choice has then done its part.
     void startBattle() {
-        const TrialRow* stage = game.cfg.cfg_daily.find(stage_);
+        const TrialRow* stage = cfg().cfg_daily.find(stage_);
         const BattleRequest battle{
             .type = BattleType::PET, .mapId = stage ? stage->picindex : 0, .zoneId = stage_};
         fight(battle, {}, [this] {
             ask(command::UDailyInfoAfterFight{},
                 [this](const command::UDailyInfo::Reply& day) {
-                    if (TrialScreen* screen = game.screens.find<TrialScreen>())
+                    if (TrialScreen* screen = screens().find<TrialScreen>())
                         screen->showDay(day);
                     close();
                 },
                 {.onRefused = [this](const Value&) {
-                    if (TrialScreen* screen = game.screens.find<TrialScreen>())
+                    if (TrialScreen* screen = screens().find<TrialScreen>())
                         screen->forgetAttempts();
                     close();
                 }});

@@ -3,6 +3,7 @@
 #include "features/trials/TrialLooks.h"
 #include "features/trials/Trials.h"
 #include "model/User.h"
+#include "ui/Game.h"
 #include "ui/Rewards.h"
 #include "ui/Toolkit.h"
 
@@ -22,7 +23,7 @@ class TrainMap final : public Dialog<route::TrainMap> {
     void onShow(const Route& shown) override {
         trial_ = shown.trial;
         std::vector<const TrialRow*> stages;
-        for (const TrialRow& stage : game.cfg.cfg_daily)
+        for (const TrialRow& stage : cfg().cfg_daily)
             if (mercenary::trialOfStage(stage.mid) == trial_)
                 stages.push_back(&stage);
         std::ranges::sort(stages, {},
@@ -36,9 +37,9 @@ class TrainMap final : public Dialog<route::TrainMap> {
         row.setText("lbl_mapname", stage.mname);
         Image& map = row.image("img_map");
         UICommon::loadExternalTexture(map, fmt::format("res/map/map_{:03d}.jpg", stage.picindex));
-        const bool open = game.user.ulv >= stage.lv;
+        const bool open = user().ulv >= stage.lv;
         Node& reward = open ? row.setText("lbl_reward", _TEXT("通关奖励:{1}个{2}", stage.gift,
-                                                              UICommon::itemName(game.cfg, stage.itemid)))
+                                                              UICommon::itemName(cfg(), stage.itemid)))
                             : row.setText("lbl_reward", _TEXT("人物等级{1}开放", stage.lv));
         reward.setColor(open ? rewardColor : lockedColor);
         map.setColor(open ? UICommon::White : lockedTint);
@@ -50,7 +51,7 @@ class TrainMap final : public Dialog<route::TrainMap> {
     // The trial screen has counted the attempts before opening the list.
     void challenge(int stage) {
         ask(command::DailyFriendList{trial_}, [this, stage](const command::DailyFriendList::Reply& friends) {
-            game.dialogs.showDialog(route::TrainFriend{friends, trial_, stage});
+            dialogs().showDialog(route::TrainFriend{friends, trial_, stage});
             close();
         });
     }

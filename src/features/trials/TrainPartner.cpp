@@ -7,6 +7,7 @@
 #include "features/trials/TrialLooks.h"
 #include "features/trials/Trials.h"
 #include "model/User.h"
+#include "ui/Game.h"
 #include "ui/ReportText.h"
 #include "ui/Toolkit.h"
 
@@ -43,10 +44,10 @@ private:
                 showParnterImg();
             });
         onClick("item", [this] {
-            game.dialogs.showDialog(route::ItemDetail{.itemid = selected().rewardItem, .count = 1});
+            dialogs().showDialog(route::ItemDetail{.itemid = selected().rewardItem, .count = 1});
         });
         onClickAsk("btn_friend", command::FriendList{}, [this](const command::FriendList::Reply& friends) {
-            game.dialogs.showDialog(route::Friend{friends.payload});
+            dialogs().showDialog(route::Friend{friends.payload});
         });
         onClick("btn_history", [this] { parHistory(); });
         onClick("btn_enter", [this] { enter(); });
@@ -95,20 +96,20 @@ private:
         const auto left = remainNum_.find(trainParid_);
         if (left != remainNum_.end() && left->second <= 0)
             return toast(_TEXT("剩余次数不足"));
-        game.dialogs.showDialog(route::TrainMap{trainParid_});
+        dialogs().showDialog(route::TrainMap{trainParid_});
     }
 
     void parHistory() {
         constexpr double delay = 0.5;
         const auto showHistory = [this](Runs history) {
-            game.dialogs.showDialog(route::InfoDialogDelay{.title = _TEXT("历史记录"),
-                                                           .batches = {std::move(history)},
-                                                           .delay = delay,
-                                                           .okText = _TEXT("懒得看了")});
+            dialogs().showDialog(route::InfoDialogDelay{.title = _TEXT("历史记录"),
+                                                        .batches = {std::move(history)},
+                                                        .delay = delay,
+                                                        .okText = _TEXT("懒得看了")});
         };
         ask(command::GetHelpInfo{},
             [this, showHistory](const command::GetHelpInfo::Reply& helps) {
-                showHistory(helpHistory(game.cfg, helps));
+                showHistory(helpHistory(cfg(), helps));
             },
             {.onRefused = [showHistory](const Value& refusal) {
                 showHistory(ReportText{.size = historySize}.add(refusal.message() + "\n").runs);

@@ -4,6 +4,7 @@
 #include "features/war/War.h"
 #include "features/war/WarRecords.h"
 #include "model/Model.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -68,7 +69,7 @@ class PetOrder final : public Dialog<route::PetOrder> {
     ByPlace<Place> ownPlaces(const PetOrderRecord& order) const {
         ByPlace<Place> places{};
         for (std::size_t place = 0; place < places.size(); ++place)
-            if (const PartnerRecord* partner = game.model.partners.find(order.pets.at(place)))
+            if (const PartnerRecord* partner = model().partners.find(order.pets.at(place)))
                 places.at(place) = {partner->mainp, partner->name, partner->zhanli};
         return places;
     }
@@ -78,7 +79,7 @@ class PetOrder final : public Dialog<route::PetOrder> {
         ByPlace<Place> places{};
         for (std::size_t place = 0; place < places.size(); ++place) {
             const int job = scouted.mainp.at(place);
-            const PartnerRecord* own = game.model.partners.ofJob(job);
+            const PartnerRecord* own = model().partners.ofJob(job);
             places.at(place) = {job, own ? own->name : "", scouted.zhanli.at(place)};
         }
         return places;

@@ -7,6 +7,7 @@
 #include "model/Model.h"
 #include "ui/Charge.h"
 #include "ui/Fight.h"
+#include "ui/Game.h"
 #include "ui/PlayerCard.h"
 #include "ui/PlayerRows.h"
 #include "ui/ReportText.h"
@@ -46,14 +47,13 @@ class Petvpet final : public Fights<Screen<route::Petvpet>> {
         loadLayout("res/ui/petvpet.json");
         onClickAsk("btn_refresh", command::GetPetWars{}, [this](const auto& reply) { show(reply); });
         onClickAsk("btn_rank", command::GetPetWarsRank{}, [this](const command::WarListing& listing) {
-            game.dialogs.showDialog(route::PvpRank{route::PvpRank::Kind::petvpet, listing.payload});
+            dialogs().showDialog(route::PvpRank{route::PvpRank::Kind::petvpet, listing.payload});
         });
         onClickAsk("btn_replay", command::GetPetHistoryList{}, [this](const command::WarListing& listing) {
-            game.dialogs.showDialog(
-                route::PvpReplayList{route::PvpReplayList::Kind::petvpet, listing.payload});
+            dialogs().showDialog(route::PvpReplayList{route::PvpReplayList::Kind::petvpet, listing.payload});
         });
         onClickAsk("btn_order", command::LookMyPet{}, [this](const command::LineUp& lineUp) {
-            game.dialogs.showDialog(route::PetOrder{lineUp.record, true});
+            dialogs().showDialog(route::PetOrder{lineUp.record, true});
         });
         onClick("btn_buy", [this] { buyChallenge(std::nullopt); });
     }
@@ -70,20 +70,20 @@ class Petvpet final : public Fights<Screen<route::Petvpet>> {
     void refreshMyInfo() {
         petvNum_ = myinfo_.times;
         ui.setText("lbl_times", _TEXT("今日剩余挑战次数： {1}", myinfo_.times));
-        const User& user = game.user;
-        ui.image("img_player").setPicture(getUserHeadImg(user.ujob, user.usex));
+        const User& player = user();
+        ui.image("img_player").setPicture(getUserHeadImg(player.ujob, player.usex));
         ReportText name{.size = headSize};
-        name.add(levelAndName(user.ulv, user.uname) + "\n");
+        name.add(levelAndName(player.ulv, player.uname) + "\n");
         ReportText text{.size = infoSize, .runs = std::move(name.runs)};
         text.add(_TEXT("排名  {1} ", myinfo_.index), rankColor);
         text.add(_TEXT("佣兵总战力 {1}", mercenariesPower()) + "\n", powerColor);
-        UICommon::addRankAwards(text, game.cfg, myinfo_.awards, rankAwards);
+        UICommon::addRankAwards(text, cfg(), myinfo_.awards, rankAwards);
         ui.richText("pnl_info").setRuns(std::move(text.runs));
     }
 
     Whole mercenariesPower() const {
         Whole power = 0;
-        for (const auto& [job, partner] : game.model.partners.partnerlist())
+        for (const auto& [job, partner] : model().partners.partnerlist())
             power += partner.zhanli;
         return power;
     }
@@ -98,7 +98,7 @@ class Petvpet final : public Fights<Screen<route::Petvpet>> {
         const PlayerSummary& player = opponent.player;
         paintPlayerHead(row, player.ujob, player.sex, player.ulv);
         row.setText("lbl_name", player.uname);
-        row.richText("pnl_info").setRuns(opponentInfo(game.cfg, opponent));
+        row.richText("pnl_info").setRuns(opponentInfo(cfg(), opponent));
         onClick(row["img_icon"], [this, uid = player.uid] { openPlayerCard(game, uid); });
         onClick(row["btn_attack"], [this, uid = player.uid] { challenge(uid); });
         onClick(row["btn_find"], [this, uid = player.uid] { scout(uid); });
@@ -123,13 +123,13 @@ class Petvpet final : public Fights<Screen<route::Petvpet>> {
 
     void scout(Whole uid) {
         ask(command::LookOtherPet{uid}, [this](const command::LineUp& lineUp) {
-            game.dialogs.showDialog(route::PetOrder{lineUp.record, false});
+            dialogs().showDialog(route::PetOrder{lineUp.record, false});
         });
     }
 
     // Whatever the end, the whole screen comes anew from the server: the challenges are not counted here.
     void startBattle(Whole uid) {
-        const BattleRequest battle{.type = BattleType::PETVPET, .mapId = game.user.mapid, .enemyUid = uid};
+        const BattleRequest battle{.type = BattleType::PETVPET, .mapId = user().mapid, .enemyUid = uid};
         fight(battle, [this](const std::optional<ResultData>&) {
             ask(command::GetPetWars{}, [this](const auto& reply) { show(reply); });
         });

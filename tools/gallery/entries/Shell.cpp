@@ -3,6 +3,7 @@
 #include "contracts/TextDialogs.h"
 #include "model/User.h"
 #include "tools/gallery/Entries.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

@@ -3,6 +3,7 @@
 #include "engine/layout/Layouts.h"
 #include "engine/scene/Stage.h"
 #include "tools/gallery/Entries.h"
+#include "ui/Game.h"
 
 namespace kestrel {
 namespace {

@@ -6,6 +6,7 @@
 #include "engine/widgets/ListView.h"
 #include "tools/gallery/Entries.h"
 #include "ui/Countdown.h"
+#include "ui/Game.h"
 #include "ui/Pager.h"
 #include "ui/Rewards.h"
 #include "ui/Tabs.h"

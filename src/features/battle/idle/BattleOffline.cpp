@@ -4,6 +4,7 @@
 #include "contracts/pve.h"
 #include "core/TimeText.h"
 #include "model/Model.h"
+#include "ui/Game.h"
 #include "ui/ReportText.h"
 #include "ui/Rewards.h"
 #include "ui/Toolkit.h"

@@ -3,6 +3,7 @@
 #include "core/TimeText.h"
 #include "features/battle/Battle.h"
 #include "model/User.h"
+#include "ui/Game.h"
 #include "ui/ReportText.h"
 #include "ui/Toolkit.h"
 
@@ -59,7 +60,7 @@ class BattleOfflineDetail final : public Dialog<route::BattleOfflineDetail> {
     }
 
     void showFigures(const WidgetDelegate& item, const OfflineReport& report) const {
-        item.setText("lbl_map", mapNameOrEmpty(game.cfg, report.mapid));
+        item.setText("lbl_map", mapNameOrEmpty(cfg(), report.mapid));
         item.setText("lbl_time", UICommon::timeFormat(report.offlinetime));
         item.setText("lbl_battle_num", report.battletime);
         item.setText("lbl_battle_win", report.win);
@@ -70,7 +71,7 @@ class BattleOfflineDetail final : public Dialog<route::BattleOfflineDetail> {
     void showSkills(const WidgetDelegate& item, const OfflineReport& report) const {
         ReportText text{textSize};
         for (const int skill : report.sid)
-            text.proficiency(game.cfg, skill, report.win);
+            text.proficiency(cfg(), skill, report.win);
         showSection(item["pnl_skillInfo"], "pnl_up", text.runs, report.sid.size());
     }
 };

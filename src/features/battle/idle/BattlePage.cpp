@@ -9,6 +9,7 @@
 #include "features/battle/replay/Effect.h"
 #include "features/battle/replay/ReplayContext.h"
 #include "model/User.h"
+#include "ui/Game.h"
 #include "ui/ReportText.h"
 #include "ui/Toolkit.h"
 
@@ -35,10 +36,10 @@ void BattlePage::create() {
     updateMap();
 
     Node& mapList = ui["Panel_mapList"].setSize(visibleRect().size);
-    game.contract<PveContract>().createMapList(mapList);
+    contract<PveContract>().createMapList(mapList);
     wireButtons();
 
-    overlay_.emplace(*replay_, game.contract<GameUI>().layer(Layer::fighting)).create();
+    overlay_.emplace(*replay_, contract<GameUI>().layer(Layer::fighting)).create();
     loop_.emplace(*replay_, static_cast<IdleLoop::Page&>(*this));
 }
 
@@ -54,13 +55,13 @@ void BattlePage::onLoginOut() {
 }
 
 void BattlePage::wireButtons() {
-    onClick("Button_help", [this] { game.contract<GuideContract>().showHelp(HelpTopic::helpMain); });
+    onClick("Button_help", [this] { contract<GuideContract>().showHelp(HelpTopic::helpMain); });
     onClick("Button_battleData", [this] { toggleStatistics(); });
     onClick("Button_battleSwitchMap", [this] { toggleMapList(); });
     onClick("Button_quickBattle", [this] { quickBattle(); });
-    onClick("Button_battleSetting", [this] { game.dialogs.showDialog(route::BattleSet{}); });
+    onClick("Button_battleSetting", [this] { dialogs().showDialog(route::BattleSet{}); });
     onClick("Button_battleChat", [this] { openEliteDungeon(); });
-    lockBelowLevel(ui["Button_battleChat"], game.cfg.cfg_playlv.sky);
+    lockBelowLevel(ui["Button_battleChat"], cfg().cfg_playlv.sky);
 }
 
 void BattlePage::createBackground() {
@@ -72,26 +73,25 @@ void BattlePage::createBackground() {
 }
 
 void BattlePage::updateMap() {
-    const int map = game.user.mapid;
+    const int map = user().mapid;
     if (std::exchange(lastMapId_, map) == map)
         return;
-    ui.setText("Label_mapName", _TEXT("地图: {1}", mapNameOrEmpty(game.cfg, map)));
+    ui.setText("Label_mapName", _TEXT("地图: {1}", mapNameOrEmpty(cfg(), map)));
     ui.setText("Label_winRate", _TEXT("胜率: (计算中)"));
     resetStatistics();
     replay_->debug.decorateBackground(ui.image("Image_map").setPicture(Fighting::getBattleBGImgPath(map)));
 }
 
 Rect BattlePage::visibleRect() const {
-    const Size page = game.stage.gameSize();
+    const Size page = stage().gameSize();
     return Rect::fromEdges(0, bottomBarsHeight, page.width, page.height - topBarHeight);
 }
 
 void BattlePage::showBattleOpening() {
     searchView_->hide();
-    Effect::showTransition(ui["Panel_fighting"], game.stage.gameSize());
-    replay_->debug.attachToIdlePage(ui["Image_map"], game.cfg, [this] {
-        return loop().fighting() ? &loop().fighting()->field() : nullptr;
-    });
+    Effect::showTransition(ui["Panel_fighting"], stage().gameSize());
+    replay_->debug.attachToIdlePage(
+        ui["Image_map"], cfg(), [this] { return loop().fighting() ? &loop().fighting()->field() : nullptr; });
 }
 
 void BattlePage::showBattleEnd(const std::optional<ResultData>& result) {
@@ -124,7 +124,7 @@ void BattlePage::showMapList(bool shown) {
     ui.setText("lbl_switchMap", shown ? _TEXT("返回战斗") : _TEXT("切换地图"));
     if (shown)
         hideChallengeBoss();
-    game.contract<PveContract>().refreshBossAttempts();
+    contract<PveContract>().refreshBossAttempts();
 }
 
 void BattlePage::toggleMapList() {
@@ -153,10 +153,10 @@ void BattlePage::quickBattle() {
 
 void BattlePage::openEliteDungeon() {
     ask(command::GetSysPvtOpen{}, [this](const command::GetSysPvtOpen::Reply& reply) {
-        if (game.user.ulv >= game.cfg.cfg_playlv.sky)
-            game.screens.switchTo(route::SkyTower{reply.payload});
+        if (user().ulv >= cfg().cfg_playlv.sky)
+            screens().switchTo(route::SkyTower{reply.payload});
         else
-            toast(_TEXT("人物等级{1}级开启精英副本", game.cfg.cfg_playlv.sky));
+            toast(_TEXT("人物等级{1}级开启精英副本", cfg().cfg_playlv.sky));
     });
 }
 

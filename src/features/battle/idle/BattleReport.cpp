@@ -5,6 +5,7 @@
 #include "features/battle/idle/SellFlags.h"
 #include "model/Amounts.h"
 #include "model/Model.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -15,14 +16,14 @@ class BattleReport final : public Dialog<route::BattleReport> {
 
     void create() override {
         loadLayout("res/ui/battle_offline_report.json");
-        onClick("btn_check", [this] { game.dialogs.showDialog(route::BattleOfflineDetail{info_}); });
+        onClick("btn_check", [this] { dialogs().showDialog(route::BattleOfflineDetail{info_}); });
         closeOnClick("btn_yes");
     }
 
     void onShow(const Route& route) override {
         info_ = route.report;
         for (const EquipRecord& piece : info_.equips)
-            game.model.inventory.addEquipToBag(piece);
+            model().inventory.addEquipToBag(piece);
 
         ui.setText("lbl_title", _TEXT(route.quick ? "快速战斗报告" : "离线战斗报告"));
         ui.setText("lbl_time", _TEXT("{1}内", UICommon::timeFormat(info_.offlinetime)));
@@ -37,7 +38,7 @@ class BattleReport final : public Dialog<route::BattleReport> {
 
     // The report gives no reasons: what the settings do not sell went because the bag was full.
     void showSales() {
-        const SellFlags flags(game.user.sellstar2);
+        const SellFlags flags(user().sellstar2);
         Whole bySettings = 0;
         Whole forRoom = 0;
         for (int quality = Quality::white; quality <= Quality::orange; ++quality) {

@@ -3,6 +3,7 @@
 #include "features/battle/Battle.h"
 #include "features/battle/idle/SellFlags.h"
 #include "model/User.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -31,11 +32,11 @@ class BattleSet final : public Dialog<route::BattleSet> {
     }
 
     void onShow(const Route&) override {
-        const SellFlags flags(game.user.sellstar2);
+        const SellFlags flags(user().sellstar2);
         for (int quality = 0; quality < SellFlags::qualities; ++quality)
             box(qualityRow(quality)).setChecked(flags.sells(quality));
-        box(otherJobsRow).setChecked(game.user.selljob == 1);
-        box(numbersRow).setChecked(game.user.showHpMpValue == 1);
+        box(otherJobsRow).setChecked(user().selljob == 1);
+        box(numbersRow).setChecked(user().showHpMpValue == 1);
     }
 
     CheckBox& box(std::string_view row) const { return ui[row].get<CheckBox>("checkbox"); }
@@ -47,7 +48,7 @@ class BattleSet final : public Dialog<route::BattleSet> {
     }
 
     void save() {
-        SellFlags flags(game.user.sellstar2);
+        SellFlags flags(user().sellstar2);
         for (int quality = 0; quality < SellFlags::qualities; ++quality)
             flags.set(quality, box(qualityRow(quality)).checked());
         store(flags.text(), box(otherJobsRow).checked() ? 1 : 0, box(numbersRow).checked() ? 1 : 0);
@@ -55,15 +56,15 @@ class BattleSet final : public Dialog<route::BattleSet> {
     }
 
     void store(const std::string& flags, int otherJobs, int numbers) {
-        const User& user = game.user;
-        if (flags == user.sellstar2 && otherJobs == user.selljob && numbers == user.showHpMpValue)
+        const User& player = user();
+        if (flags == player.sellstar2 && otherJobs == player.selljob && numbers == player.showHpMpValue)
             return;
         sendCommandAlert("setAutoSell", {flags, otherJobs, numbers}, [=, this](const Value& reply) {
             if (!reply.succeeded())
                 return;
-            game.user.sellstar2 = flags;
-            game.user.selljob = otherJobs;
-            game.user.showHpMpValue = numbers;
+            user().sellstar2 = flags;
+            user().selljob = otherJobs;
+            user().showHpMpValue = numbers;
             toast(_TEXT("设置成功,下场战斗生效!"));
         });
     }

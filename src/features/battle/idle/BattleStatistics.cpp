@@ -4,6 +4,7 @@
 #include "core/TimeText.h"
 #include "model/Amounts.h"
 #include "model/User.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -32,7 +33,7 @@ void BattleStatistics::create() {
     loadLayout("res/ui/battle-statistics.json");
     onClick(root(), [this] { root().setVisible(false); });
     setInitData();
-    game.contract<GameUI>().uinfoLoaded.connect(lifetime, [this] {
+    contract<GameUI>().uinfoLoaded.connect(lifetime, [this] {
         if (curStatData_)
             ui.setText("lbl_lvup", nextLevelText(curStatData_->expPerHour));
     });
@@ -43,7 +44,7 @@ void BattleStatistics::setBattleStaticData(const StatisticsData& data) {
     const auto show = [&](std::string_view label, std::string text, double StatisticsData::*figure) {
         ui.setText(label, std::move(text)).setColor(trendColor(before.*figure, data.*figure));
     };
-    const MapRow* map = game.cfg.cfg_map.find(game.user.mapid);
+    const MapRow* map = cfg().cfg_map.find(user().mapid);
 
     show("lbl_battle_win_rate", fmt::format("{}%", numberText(data.winRate)), &StatisticsData::winRate);
     show("lbl_battle_time", _TEXT("{1}/小时", data.battlesPerHour), &StatisticsData::battlesPerHour);
@@ -64,18 +65,18 @@ void BattleStatistics::setInitData() {
 }
 
 std::string BattleStatistics::nextLevelText(double expPerHour) const {
-    const User& user = game.user;
-    if (user.ulv >= highestLevel)
+    const User& player = user();
+    if (player.ulv >= highestLevel)
         return _TEXT("已满级");
     // A battle that ends a level overshoots it until the reloaded record tells the next one.
-    const Whole missing = saturatingSubtract(user.ulvExpMax, user.uexp);
+    const Whole missing = saturatingSubtract(player.ulvExpMax, player.uexp);
     if (missing <= 0)
         return levelUnknown;
     const std::string time = expPerHour <= 0
                                  ? _TEXT("升级时间遥遥无期")
                                  : _TEXT("约需要{1}", UICommon::timeFormatMin(static_cast<double>(missing) *
                                                                               secondsPerHour / expPerHour));
-    return _TEXT("升至 Lv {1} 还需经验 {2},{3}", user.ulv + 1, missing, time);
+    return _TEXT("升至 Lv {1} 还需经验 {2},{3}", player.ulv + 1, missing, time);
 }
 
 } // namespace kestrel

@@ -3,6 +3,7 @@
 #include "features/battle/Battle.h"
 #include "model/Descriptions.h"
 #include "model/Model.h"
+#include "ui/Game.h"
 #include "ui/ReportText.h"
 #include "ui/Rewards.h"
 #include "ui/Toolkit.h"
@@ -69,13 +70,13 @@ class BossFall final : public Dialog<route::BossFall> {
         ReportText text;
         writeAmounts(text, prize);
         for (const EquipDrop& drop : prize.equip) {
-            writeDrop(text, game.cfg, drop);
+            writeDrop(text, cfg(), drop);
             if (drop.kind == EquipDrop::Kind::kept)
-                game.model.inventory.addEquipToBag(drop.piece);
+                model().inventory.addEquipToBag(drop.piece);
         }
-        if (const auto* page = game.screens.find<BattleUI>())
+        if (const auto* page = screens().find<BattleUI>())
             if (const FoundChest chest = FoundChest::from(page->battleData().record()); chest.box != 0)
-                writeChest(text, game.cfg, chest);
+                writeChest(text, cfg(), chest);
         return text.runs;
     }
 };

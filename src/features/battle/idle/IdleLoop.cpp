@@ -8,6 +8,7 @@
 #include "features/battle/replay/RequireBattleData.h"
 #include "model/Model.h"
 #include "model/battle/CreditPrize.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

@@ -4,6 +4,7 @@
 #include "model/User.h"
 #include "model/battle/BossPrices.h"
 #include "ui/Charge.h"
+#include "ui/Game.h"
 #include "ui/ReportText.h"
 #include "ui/Toolkit.h"
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Stage.h"
 #include "features/battle/overlay/BattleOverlay.h"
 #include "model/User.h"
+#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

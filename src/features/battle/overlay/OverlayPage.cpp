@@ -59,7 +59,7 @@ void OverlayPage::create() {
 }
 
 Rect OverlayPage::visibleRect() const {
-    const Size window = game.stage.gameSize();
+    const Size window = stage().gameSize();
     return Rect::fromEdges(gapX, BATTLE_BOTTOM_HEIGHT, window.width - gapX,
                            window.height - BATTLE_TOP_HEIGHT);
 }
@@ -80,8 +80,7 @@ void OverlayPage::showLabels(BattleType type, int mapId, const Fighting& fightin
     ui.setText("Label_map", "");
     ui.setText("Label_bossName", "");
     if (inStages || BattleProtocol::isVsBoss(type)) {
-        const std::string place =
-            type == BattleType::PVT ? eliteFloorName(mapId) : game.cfg.getMapName(mapId);
+        const std::string place = type == BattleType::PVT ? eliteFloorName(mapId) : cfg().getMapName(mapId);
         ui.setText("Label_map", _TEXT("地图: {1}", place));
     }
     if (inStages)

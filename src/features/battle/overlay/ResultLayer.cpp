@@ -29,11 +29,11 @@ void ResultLayer::show(BattleType type, const ResultData& result) {
     ui.setVisible("Image_lose", lost);
     ui.setVisible("Image_draw", drawn);
     ui.setVisible("Image_finish", !won && !lost && !drawn);
-    ui.image("Image_lose_try").setPicture(game.engine.random.pick(advicePictures));
+    ui.image("Image_lose_try").setPicture(engine().random.pick(advicePictures));
     ui.setVisible("Image_lose_try", drawn || (lost && !consoled));
     ui.setVisible("Panel_prize", false);
     if ((won && !isReplay(type)) || consoled) {
-        BattleField::showPrize(game.cfg, result.prize, ui["Panel_prize"]);
+        BattleField::showPrize(cfg(), result.prize, ui["Panel_prize"]);
         ui.setVisible("Label_noPrize", !ui["Image_prize1"].visible());
     }
     popIn(root());
