@@ -27,9 +27,13 @@ constexpr int secondsForAStep = 20;
 } // namespace
 
 void noteStep(std::string_view step) {
+    renewAllowance();
+    fmt::print(stderr, "{}{}\n", stepMark, step);
+}
+
+void renewAllowance() {
     const itimerval allowance{.it_value = {.tv_sec = secondsForAStep}};
     setitimer(ITIMER_PROF, &allowance, nullptr);
-    fmt::print(stderr, "{}{}\n", stepMark, step);
 }
 
 void noteReply(std::string_view command) {

@@ -9,6 +9,8 @@ namespace kestrel::journal {
 
 // Each step also gives the episode a new allowance of processor time: one that hangs is killed.
 void noteStep(std::string_view step);
+// The same allowance, for work that is no step of its own, such as each frame of a journey.
+void renewAllowance();
 void noteReply(std::string_view command);
 void noteMutation(std::string_view command, std::string_view change);
 void noteChatMutation(std::string_view change);

@@ -230,6 +230,8 @@ void playJourney(const std::string& name, std::uint64_t seed, int steps, const s
     bool awaitsAmbush = !ambush.empty();
     const Lifetime lifetime;
     const auto intercept = [&](Driver& player, DriverOptions& options) {
+        // A journey is no monkey's step: a week of its game time may take minutes, but never one frame.
+        player.frameEnded.connect(lifetime, [] { journal::renewAllowance(); });
         // The way back to the main page leads through the practice server and the desktop's login.
         if (options.wrapHttp || !options.app.serverListUrl.empty() || options.app.platform.bridge)
             return;
