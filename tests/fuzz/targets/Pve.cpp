@@ -1,0 +1,45 @@
+// What the server tells of the map bosses' sweeps, the elite dungeon and the world boss: the replies of their
+// commands, put to the uses that the views make of them before they write a report.
+#include "contracts/pve.h"
+#include "features/pve/Commands.h"
+#include "tests/fuzz/targets/Player.h"
+
+namespace kestrel::fuzz {
+namespace {
+
+template <class C>
+std::optional<typename C::Reply> readAs(const Value& payload) {
+    try {
+        return C::read(ReplyReader(C::name, payload));
+    } catch (const ReplyError&) {
+        return std::nullopt;
+    }
+}
+
+void readPveReply(std::string_view input) {
+    answerEach<command::PvbQuick, command::BuyPvb, command::GetPvtRank, command::GetMyPvtInfo,
+               command::PvtQuickAll, command::Refreshpvt, command::GetPvwbRand, command::GetPvwbList,
+               command::GetMyBossInfo>(input);
+
+    const Value payload = Value::parse(input);
+    if (const auto swept = readAs<command::PvtQuickAll>(payload))
+        for (const FloorSweep& floor : swept->floors)
+            floor.knownItems(tables());
+    if (const auto info = readAs<command::GetMyPvtInfo>(payload))
+        for (int difficulty = 1; difficulty <= towerDifficulties; ++difficulty)
+            if (info->progress.isOpen(difficulty))
+                info->progress.checkIsOver(info->progress.frontier(difficulty));
+}
+
+} // namespace
+
+Target pveReplyTarget() {
+    return {
+        {R"([1, {"log": [1, [], []], "box": 31, "boxitem": 8, "boxcount": "2"}])",
+         R"([1, {"log": [{"tid": 1001, "item": [{"itemid": 51, "count": "4"}, {"itemid": 9999, "count": 1}]}]}])",
+         R"([1, {"saodang": 1, "pvtquick": "0", "tids": "1001,1002", "pvtleft": -1, "maxtid1": 1003}])",
+         R"([1, [{"tid": 1001, "uname": "Ash"}, {"tid": "x"}]])", R"([1, {}])", R"([1, [], {"id": 2}])"},
+        readPveReply};
+}
+
+} // namespace kestrel::fuzz
