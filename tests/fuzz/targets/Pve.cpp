@@ -1,6 +1,7 @@
-// What the server tells of the map bosses' sweeps, the elite dungeon and the world boss: the replies of their
-// commands, put to the uses that the views make of them before they write a report.
+// What the server tells of the map bosses' sweeps, the elite dungeon, the world boss and the bag: the replies
+// of their commands, put to the uses that the views make of them before they write a report.
 #include "contracts/pve.h"
+#include "features/bag/Commands.h"
 #include "features/pve/Commands.h"
 #include "tests/fuzz/targets/Player.h"
 
@@ -20,6 +21,9 @@ void readPveReply(std::string_view input) {
     answerEach<command::PvbQuick, command::BuyPvb, command::GetPvtRank, command::GetMyPvtInfo,
                command::PvtQuickAll, command::Refreshpvt, command::GetPvwbRand, command::GetPvwbList,
                command::GetMyBossInfo>(input);
+    answerEach<command::GetBag, command::BuyBag, command::SellEquip, command::SellEquipByStar,
+               command::LockEquip, command::OpenGem, command::ComposeArtifact, command::UseBossTicket,
+               command::BuyHonourGoods, command::BuyClub>(input);
 
     const Value payload = Value::parse(input);
     if (const auto swept = readAs<command::PvtQuickAll>(payload))
