@@ -37,7 +37,7 @@ constexpr std::pair<std::string_view, Target (*)()> makers[] = {
     {"shop", shopTarget},
     {"honour", honourTarget},
     {"records", recordsTarget},
-    {"pveReply", pveReplyTarget},
+    {"adventureReply", adventureReplyTarget},
 };
 
 constexpr std::size_t largestSeed = 4096;

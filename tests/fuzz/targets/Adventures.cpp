@@ -1,7 +1,9 @@
-// What the server tells of the map bosses' sweeps, the elite dungeon, the world boss and the bag: the replies
-// of their commands, put to the uses that the views make of them before they write a report.
+// What the server tells of the map bosses' sweeps, the elite dungeon, the world boss, the bag and the chat
+// window's links: the replies of their commands, put to the uses that the views make of them before they
+// write a report.
 #include "contracts/pve.h"
 #include "features/bag/Commands.h"
+#include "features/chat/Commands.h"
 #include "features/pve/Commands.h"
 #include "tests/fuzz/targets/Player.h"
 
@@ -17,13 +19,14 @@ std::optional<typename C::Reply> readAs(const Value& payload) {
     }
 }
 
-void readPveReply(std::string_view input) {
+void readAdventureReply(std::string_view input) {
     answerEach<command::PvbQuick, command::BuyPvb, command::GetPvtRank, command::GetMyPvtInfo,
                command::PvtQuickAll, command::Refreshpvt, command::GetPvwbRand, command::GetPvwbList,
                command::GetMyBossInfo>(input);
     answerEach<command::GetBag, command::BuyBag, command::SellEquip, command::SellEquipByStar,
                command::LockEquip, command::OpenGem, command::ComposeArtifact, command::UseBossTicket,
                command::BuyHonourGoods, command::BuyClub>(input);
+    answerEach<command::GetChatRecent, command::GetEquipInfo, command::FriendListForMessages>(input);
 
     const Value payload = Value::parse(input);
     if (const auto swept = readAs<command::PvtQuickAll>(payload))
@@ -37,7 +40,7 @@ void readPveReply(std::string_view input) {
 
 } // namespace
 
-Target pveReplyTarget() {
+Target adventureReplyTarget() {
     return {
         {R"([1, {"log": [1, [], []], "box": 31, "boxitem": 8, "boxcount": "2"}])",
          R"([1, {"log": [{"tid": 1001, "item": [{"itemid": 51, "count": "4"}, {"itemid": 9999, "count": 1}]}]}])",
