@@ -45,8 +45,12 @@ Target adventureReplyTarget() {
         {R"([1, {"log": [1, [], []], "box": 31, "boxitem": 8, "boxcount": "2"}])",
          R"([1, {"log": [{"tid": 1001, "item": [{"itemid": 51, "count": "4"}, {"itemid": 9999, "count": 1}]}]}])",
          R"([1, {"saodang": 1, "pvtquick": "0", "tids": "1001,1002", "pvtleft": -1, "maxtid1": 1003}])",
-         R"([1, [{"tid": 1001, "uname": "Ash"}, {"tid": "x"}]])", R"([1, {}])", R"([1, [], {"id": 2}])"},
-        readPveReply};
+         R"([1, [{"tid": 1001, "uname": "Ash"}, {"tid": "x"}]])", R"([1, {}])", R"([1, [], {"id": 2}])",
+         R"([1, [121, "123", 9999], {}, {}])", R"([1, 300, "2", 1])", R"([1, {"bag": 60}])",
+         R"([1, {"eid": 77, "ceid": 11010, "etype": 1, "ejob": 1, "lv": 5, "star": 5}])",
+         R"([1, {"itemid": 15, "count": 1, "price": 30, "buyeid": 5}, 30])",
+         R"([1, [{"uid": 4, "uname": "Ash", "ujob": 2, "sex": 1, "ulv": "30"}]])"},
+        readAdventureReply};
 }
 
 } // namespace kestrel::fuzz
