@@ -1,10 +1,11 @@
-// What the server tells of the map bosses' sweeps, the elite dungeon, the world boss, the bag and the chat
-// window's links: the replies of their commands, put to the uses that the views make of them before they
-// write a report.
+// What the server tells of the map bosses' sweeps, the elite dungeon, the world boss, the bag, the chat
+// window's links and the main page's notices: the replies of their commands, put to the uses that the views
+// make of them before they write a report.
 #include "contracts/pve.h"
 #include "features/bag/Commands.h"
 #include "features/chat/Commands.h"
 #include "features/pve/Commands.h"
+#include "features/shell/Commands.h"
 #include "tests/fuzz/targets/Player.h"
 
 namespace kestrel::fuzz {
@@ -27,6 +28,8 @@ void readAdventureReply(std::string_view input) {
                command::LockEquip, command::OpenGem, command::ComposeArtifact, command::UseBossTicket,
                command::BuyHonourGoods, command::BuyClub>(input);
     answerEach<command::GetChatRecent, command::GetEquipInfo, command::FriendListForMessages>(input);
+    answerEach<command::TopTop, command::FriendList, command::GetMailForTheDot, command::GetUserSig,
+               command::LevelGiftsForTheButton>(input);
 
     const Value payload = Value::parse(input);
     if (const auto swept = readAs<command::PvtQuickAll>(payload))
