@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/growth.h"
+#include "contracts/login.h"
 #include "contracts/social.h"
 #include "ui/Ask.h"
 
@@ -69,9 +70,9 @@ struct ChangeLanguage {
     Params params() const { return {language}; }
 };
 
-// The end of the login; the game is torn down whatever it answers.
-struct Logout : Fetched {
-    static constexpr auto name = "logout";
+// The game is torn down whatever the server answers.
+struct LogoutOfTheGame : Logout {
+    static constexpr auto refusal = RefusalShownAs::nothing;
 };
 
 struct GetMailForTheDot : GetMail {

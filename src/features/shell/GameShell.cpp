@@ -58,7 +58,7 @@ void GameShell::doExitGame(const ExitPlan& plan) {
             game_.scheduler.releaseAllGlobal();
     };
     game_.scheduler.holdAllGlobal();
-    ask(game_, command::Logout{}, [leaveNow](const Done&) { leaveNow(); },
+    ask(game_, command::LogoutOfTheGame{}, [leaveNow](const Done&) { leaveNow(); },
         {.onRefused = [leaveNow](const Value&) { leaveNow(); }, .onLost = onLost});
 }
 

@@ -1,9 +1,10 @@
 // What the server tells of the map bosses' sweeps, the elite dungeon, the world boss, the bag, the chat
-// window's links and the main page's notices: the replies of their commands, put to the uses that the views
+// window's links, the shell and the login: the replies of their commands, put to the uses that the views
 // make of them before they write a report.
 #include "contracts/pve.h"
 #include "features/bag/Commands.h"
 #include "features/chat/Commands.h"
+#include "features/login/Commands.h"
 #include "features/pve/Commands.h"
 #include "features/shell/Commands.h"
 #include "tests/fuzz/targets/Player.h"
@@ -29,7 +30,9 @@ void readAdventureReply(std::string_view input) {
                command::BuyHonourGoods, command::BuyClub>(input);
     answerEach<command::GetChatRecent, command::GetEquipInfo, command::FriendListForMessages>(input);
     answerEach<command::TopTop, command::FriendList, command::GetMailForTheDot, command::GetUserSig,
-               command::LevelGiftsForTheButton>(input);
+               command::LevelGiftsForTheButton, command::GetUinfo, command::CheckTzinf, command::Discount,
+               command::GetGuideInfo, command::ViewGuide, command::ChangeLanguage>(input);
+    answerEach<command::SetUinfoZr, command::BindFacebook, command::Login>(input);
 
     const Value payload = Value::parse(input);
     if (const auto swept = readAs<command::PvtQuickAll>(payload))
