@@ -43,7 +43,7 @@ class BagSellMul final : public Dialog<route::BagSellMul> {
 } // namespace
 
 void addBagSellMul(Game& game) {
-    dialogs().add<BagSellMul>();
+    game.dialogs.add<BagSellMul>();
 }
 
 } // namespace kestrel

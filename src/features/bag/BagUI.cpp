@@ -184,7 +184,7 @@ class BagScreen final : public Screen<route::BagUI>, public BagUI, public GuideI
 } // namespace
 
 void addBagUI(Game& game) {
-    screens().add<BagScreen>();
+    game.screens.add<BagScreen>();
 }
 
 } // namespace kestrel

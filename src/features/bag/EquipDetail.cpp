@@ -159,7 +159,7 @@ class EquipDetail final : public Dialog<route::EquipDetail> {
 } // namespace
 
 void addEquipDetail(Game& game) {
-    dialogs().add<EquipDetail>();
+    game.dialogs.add<EquipDetail>();
 }
 
 } // namespace kestrel

@@ -187,7 +187,7 @@ class ItemDetail final : public Dialog<route::ItemDetail> {
 } // namespace
 
 void addItemDetail(Game& game) {
-    dialogs().add<ItemDetail>();
+    game.dialogs.add<ItemDetail>();
 }
 
 } // namespace kestrel

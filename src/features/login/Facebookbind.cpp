@@ -64,7 +64,7 @@ class Facebookbind final : public Dialog<route::Facebookbind> {
 } // namespace
 
 void addFacebookbind(Game& game) {
-    dialogs().add<Facebookbind>();
+    game.dialogs.add<Facebookbind>();
 }
 
 } // namespace kestrel

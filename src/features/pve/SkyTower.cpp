@@ -242,7 +242,7 @@ class SkyTower final : public BossScreen<route::SkyTower> {
 } // namespace
 
 void addSkyTower(Game& game) {
-    screens().add<SkyTower>();
+    game.screens.add<SkyTower>();
 }
 
 } // namespace kestrel

@@ -77,7 +77,7 @@ class WorldBoss final : public BossScreen<route::WorldBoss> {
 } // namespace
 
 void addWorldBoss(Game& game) {
-    screens().add<WorldBoss>();
+    game.screens.add<WorldBoss>();
 }
 
 } // namespace kestrel

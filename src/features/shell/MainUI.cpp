@@ -86,9 +86,8 @@ void MainPage::wireSideControls() {
         dialogs().showDialog(route::Mail{reply.mails});
     });
     for (const char* portrait : {"img_header", "img_role"})
-        onClickAsk(portrait, command::GetUserSig{}, [this](const command::GetUserSig::Reply&) {
-            dialogs().showDialog(route::PlayerInfo{});
-        });
+        onClickAsk(portrait, command::GetUserSig{},
+                   [this](const command::GetUserSig::Reply&) { dialogs().showDialog(route::PlayerInfo{}); });
 }
 
 void MainPage::wireOffers() {
@@ -174,7 +173,7 @@ void MainPage::battleFinish(Whole coin, Whole exp) {
 }
 
 void addMainUI(Game& game) {
-    screens().add<MainPage>();
+    game.screens.add<MainPage>();
 }
 
 } // namespace kestrel

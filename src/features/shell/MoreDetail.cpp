@@ -36,7 +36,7 @@ class MoreDetail final : public Dialog<route::MoreDetail> {
 } // namespace
 
 void addMoreDetail(Game& game) {
-    dialogs().add<MoreDetail>();
+    game.dialogs.add<MoreDetail>();
 }
 
 } // namespace kestrel
