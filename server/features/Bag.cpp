@@ -27,10 +27,9 @@ Json getBag(Call& call) {
 }
 
 Json buyBag(Call& call) {
-    constexpr int price = 100;
     if (call.player.bag >= BagCapacity::most)
         call.refuse("背包已达上限");
-    charge(call, ItemId::diamonds, price);
+    charge(call, ItemId::diamonds, BagCapacity::price);
     call.player.bag = std::min(call.player.bag + BagCapacity::perPurchase, BagCapacity::most);
     return done(Record{{"bag", call.player.bag}});
 }

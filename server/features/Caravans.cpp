@@ -59,14 +59,6 @@ Json clubCar(Call& call) {
     return done();
 }
 
-void raiseCaravan(Club& club, Whole exp) {
-    club.carexp += exp;
-    while (club.carexp >= caravanNeed(club)) {
-        club.carexp -= caravanNeed(club);
-        ++club.carlv;
-    }
-}
-
 // [1, gold, item id, item count, club experience]; the club experience comes as contribution too.
 Json getCarReward(Call& call) {
     Club& club = caravanClub(call);

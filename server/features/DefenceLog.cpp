@@ -5,6 +5,7 @@
 #include "server/game/Defences.h"
 #include "server/game/Fighters.h"
 #include "server/game/Hero.h"
+#include "server/game/Occasions.h"
 
 #include <fmt/chrono.h>
 
@@ -12,11 +13,9 @@ namespace kestrel::server {
 namespace {
 
 constexpr int arenaLevel = 18;
-constexpr Whole hour = 60 * 60;
-constexpr int fewestHoursApart = 1, mostHoursApart = 4;
+constexpr Occasions challenges{.fewestHoursApart = 1, .mostHoursApart = 4, .mostAtOnce = 5};
 // A first look finds the challenges of the last hours, and a long absence no more than a handful.
-constexpr Whole firstLookBack = 3 * hour;
-constexpr int mostChallengesAtOnce = 5;
+constexpr Whole firstLookBack = 3 * 60 * 60;
 
 DefenceEnd endOf(BattleResult result, bool challengerAbove) {
     switch (result) {
@@ -75,10 +74,6 @@ void defendAgainstRival(Call& call, Ladder which, Whole at) {
                   singleStageRecord(replayKind, fight, {}, call.player.nowmid));
 }
 
-Whole nextChallenge(Call& call, Whole after) {
-    return after + call.random.between(fewestHoursApart, mostHoursApart) * hour;
-}
-
 void receiveChallenges(Call& call, Ladder which) {
     if (call.player.ulv < arenaLevel)
         return;
@@ -86,16 +81,8 @@ void receiveChallenges(Call& call, Ladder which) {
     if (log.nextChallengeAt == 0)
         log.nextChallengeAt = call.now - firstLookBack;
     // After a long absence only the latest challenges are told.
-    log.nextChallengeAt =
-        std::max(log.nextChallengeAt, call.now - mostChallengesAtOnce * fewestHoursApart * hour);
-    for (int count = 0; log.nextChallengeAt <= call.now; ++count) {
-        if (count == mostChallengesAtOnce) {
-            log.nextChallengeAt = nextChallenge(call, call.now);
-            break;
-        }
-        defendAgainstRival(call, which, log.nextChallengeAt);
-        log.nextChallengeAt = nextChallenge(call, log.nextChallengeAt);
-    }
+    log.nextChallengeAt = std::max(log.nextChallengeAt, challenges.earliestTold(call));
+    challenges.catchUp(call, log.nextChallengeAt, [&](Whole at) { defendAgainstRival(call, which, at); });
 }
 
 std::string timeText(Whole at) {

@@ -22,7 +22,7 @@ void describe(Archive& field, WorshipDay& day) {
 }
 
 Whole statueNeed(const Club& club) {
-    return statueExpPerLevel * club.godlv;
+    return facilityNeed(club.godlv, statueExpPerLevel);
 }
 
 Whole worshipExp(Call& call, const Club& club) {
@@ -50,14 +50,6 @@ int criticalMultiplier(Call& call) {
     return roll < 0.2 ? 2 : 1;
 }
 
-void raiseStatue(Club& club, Whole exp) {
-    club.gexp += exp;
-    while (club.gexp >= statueNeed(club)) {
-        club.gexp -= statueNeed(club);
-        ++club.godlv;
-    }
-}
-
 // [1, experience gained, multiplier, diamonds spent]
 Json prayGod(Call& call) {
     Club& club = ownClub(call);
@@ -73,7 +65,7 @@ Json prayGod(Call& call) {
     const Whole exp = worshipExp(call, club) * multiplier;
     grant(call, ItemId::experience, exp);
     addClubExp(club, Worship::clubExpEach * multiplier);
-    raiseStatue(club, Worship::clubExpEach * multiplier);
+    raiseFacility(club.godlv, club.gexp, Worship::clubExpEach * multiplier, statueExpPerLevel);
     ++times;
     ++club.prayed;
     return done(exp, multiplier, price);

@@ -115,7 +115,11 @@ Whole caravanBonus(const Club& club) {
 }
 
 Whole caravanNeed(const Club& club) {
-    return caravanExpPerLevel * club.carlv;
+    return facilityNeed(club.carlv, caravanExpPerLevel);
+}
+
+void raiseCaravan(Club& club, Whole exp) {
+    raiseFacility(club.carlv, club.carexp, exp, caravanExpPerLevel);
 }
 
 TripReward tripReward(Visit& visit, const Club& club, Whole uid, bool robbed) {

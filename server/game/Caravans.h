@@ -59,6 +59,7 @@ bool isRunning(const Visit& visit, const CaravanDay& caravan);
 // In 1/100 percent.
 Whole caravanBonus(const Club& club);
 Whole caravanNeed(const Club& club);
+void raiseCaravan(Club& club, Whole exp);
 
 struct TripReward {
     Whole gold = 0;

@@ -154,6 +154,18 @@ void addClubExp(Club& club, Whole exp) {
         ++club.clv;
 }
 
+Whole facilityNeed(int level, Whole expPerLevel) {
+    return expPerLevel * level;
+}
+
+void raiseFacility(int& level, Whole& exp, Whole gained, Whole expPerLevel) {
+    exp += gained;
+    while (exp >= facilityNeed(level, expPerLevel)) {
+        exp -= facilityNeed(level, expPerLevel);
+        ++level;
+    }
+}
+
 void beginClubDay(const Visit& visit, Club& club) {
     if (club.placesDay == visit.day())
         return;

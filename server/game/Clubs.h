@@ -91,6 +91,10 @@ std::string clubNameOf(Visit& visit, Whole uid);
 Club& ownClub(Call& call);
 // Raises the level once the experience completes it, as often as it does.
 void addClubExp(Club& club, Whole exp);
+// A facility of the club (the statue, the caravan) needs `expPerLevel` times its level for the next one.
+Whole facilityNeed(int level, Whole expPerLevel);
+// Adds the experience and raises the facility through every level that it completes.
+void raiseFacility(int& level, Whole& exp, Whole gained, Whole expPerLevel);
 // Brings the day's places up to date.
 void beginClubDay(const Visit& visit, Club& club);
 // With the week's exchanges begun afresh.

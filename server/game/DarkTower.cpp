@@ -2,6 +2,7 @@
 
 #include "server/frame/Reply.h"
 #include "server/game/ArenaLadder.h"
+#include "server/game/Occasions.h"
 #include "server/game/Population.h"
 
 #include <algorithm>
@@ -10,10 +11,7 @@
 namespace kestrel::server {
 namespace {
 
-// Raids, at the visits of the tower: one every few hours, and no more than a few after a long absence.
-constexpr Whole raidHour = 60 * 60;
-constexpr int fewestHoursApart = 2, mostHoursApart = 6;
-constexpr int mostRaidsAtOnce = 3;
+constexpr Occasions raids{.fewestHoursApart = 2, .mostHoursApart = 6, .mostAtOnce = 3};
 constexpr int mostKeysARaid = 3;
 constexpr int fewestKeysOfARaider = 5, mostKeysOfARaider = 8;
 // Of a hundred explorations.
@@ -81,22 +79,11 @@ void towerRaid(Call& call, TowerFloor& floor, Whole at) {
     raider.at = at;
 }
 
-Whole nextTowerRaid(Call& call, Whole after) {
-    return after + call.random.between(fewestHoursApart, mostHoursApart) * raidHour;
-}
-
 } // namespace
 
 void sufferRaids(Call& call, TowerFloor& floor) {
-    floor.nextRaidAt = std::max(floor.nextRaidAt, call.now - mostRaidsAtOnce * fewestHoursApart * raidHour);
-    for (int count = 0; floor.nextRaidAt <= call.now; ++count) {
-        if (count == mostRaidsAtOnce) {
-            floor.nextRaidAt = nextTowerRaid(call, call.now);
-            break;
-        }
-        towerRaid(call, floor, floor.nextRaidAt);
-        floor.nextRaidAt = nextTowerRaid(call, floor.nextRaidAt);
-    }
+    floor.nextRaidAt = std::max(floor.nextRaidAt, raids.earliestTold(call));
+    raids.catchUp(call, floor.nextRaidAt, [&](Whole at) { towerRaid(call, floor, at); });
 }
 
 void meetEnemies(Call& call, TowerFloor& floor) {

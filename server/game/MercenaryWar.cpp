@@ -6,6 +6,7 @@
 #include "server/game/Defences.h"
 #include "server/game/Fighters.h"
 #include "server/game/Mercenaries.h"
+#include "server/game/Occasions.h"
 #include "server/game/Wallet.h"
 
 #include <algorithm>
@@ -35,14 +36,8 @@ void describe(Archive& field, WarDefences& defences) {
     field("nextChallengeAt", defences.nextChallengeAt);
 }
 
-constexpr Whole challengeHour = 60 * 60;
-constexpr int fewestHoursApart = 2, mostHoursApart = 6;
-constexpr int mostChallengesAtOnce = 3;
+constexpr Occasions warChallenges{.fewestHoursApart = 2, .mostHoursApart = 6, .mostAtOnce = 3};
 constexpr Whole challengersReach = 5;
-
-Whole secondsToNextChallenge(Call& call) {
-    return call.random.between(fewestHoursApart, mostHoursApart) * challengeHour;
-}
 
 void defendAgainstRival(Call& call, Whole at) {
     const WarLadder& ladder = warLadder(call);
@@ -145,15 +140,8 @@ void keepDefence(Visit& visit, const Player& challenger, const Player& defender,
 void receiveChallenges(Call& call) {
     Whole& next = call.own<WarDefences>().nextChallengeAt;
     if (next == 0)
-        next = call.now + secondsToNextChallenge(call);
-    for (int count = 0; next <= call.now; ++count) {
-        if (count == mostChallengesAtOnce) {
-            next = call.now + secondsToNextChallenge(call);
-            break;
-        }
-        defendAgainstRival(call, next);
-        next += secondsToNextChallenge(call);
-    }
+        next = warChallenges.nextAfter(call, call.now);
+    warChallenges.catchUp(call, next, [&call](Whole at) { defendAgainstRival(call, at); });
 }
 
 } // namespace kestrel::server::war

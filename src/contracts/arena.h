@@ -29,6 +29,12 @@ struct BuyHonorShop {
     }
 };
 
+// The heads of the top lists, which the ranking screen reads whole from its route.
+struct TopTop {
+    static constexpr auto name = "TopTop";
+    using Reply = WholePayload<>;
+};
+
 } // namespace command
 
 namespace route {

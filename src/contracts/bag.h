@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Command.h"
+#include "core/ReplyReader.h"
 #include "model/Records.h"
 
 #include <functional>
@@ -28,6 +30,25 @@ struct ClubOffer {
     Whole clubId = 0;
     std::function<void()> onBought;
 };
+
+namespace command {
+
+// The whole bag: its pieces, its items and its medals, which the inventory files; the medals find among them
+// the one just put there.
+struct GetBag {
+    static constexpr auto name = "getBag";
+    static constexpr auto loading = Loading::afterTwoSeconds;
+    struct Reply {
+        Value payload;
+        static Reply read(const ReplyReader& reply) {
+            for (const int list : {2, 3, 4})
+                reply[list].table();
+            return {reply.lenient()};
+        }
+    };
+};
+
+} // namespace command
 
 namespace route {
 

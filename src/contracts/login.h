@@ -1,10 +1,21 @@
 #pragma once
 
+#include "core/Command.h"
 #include "core/NoticeText.h"
 #include "core/Value.h"
 #include "engine/base/Lifetime.h"
 
 namespace kestrel {
+
+namespace command {
+
+// The end of a login: the shell's, and that of a character's creation left unfinished.
+struct Logout {
+    static constexpr auto name = "logout";
+    static constexpr auto loading = Loading::afterTwoSeconds;
+};
+
+} // namespace command
 
 namespace route {
 

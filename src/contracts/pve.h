@@ -16,6 +16,12 @@ struct GetSysPvtOpen {
     using Reply = WholePayload<>;
 };
 
+// The world boss's standing, which its screen opens with and repaints from after a fight.
+struct GetMyBossInfo {
+    static constexpr auto name = "getMyBossInfo";
+    using Reply = WholePayload<>;
+};
+
 } // namespace command
 
 namespace route {

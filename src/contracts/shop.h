@@ -3,6 +3,8 @@
 #include "core/ReplyReader.h"
 #include "core/Value.h"
 
+#include <array>
+
 namespace kestrel {
 namespace command {
 
@@ -10,6 +12,18 @@ namespace command {
 struct GetShopnew {
     static constexpr auto name = "getShopnew";
     using Reply = WholePayload<>;
+};
+
+// The days left on each month card, which the month cards' opener, the main page,
+// hands in the route.
+struct GetMcardInfo {
+    static constexpr auto name = "getMcardInfo";
+    struct Reply {
+        std::array<Whole, 2> daysLeft{};
+    };
+    static Reply read(const ReplyReader& reply) {
+        return {{reply[2].lenient().whole(), reply[3].lenient().whole()}};
+    }
 };
 
 } // namespace command
@@ -44,7 +58,7 @@ struct Vip {
 struct VipMonthcard {
     static constexpr auto name = "VipMonthcard";
     // Of "getMcardInfo".
-    Value reply;
+    std::array<Whole, 2> daysLeft{};
 };
 
 } // namespace route

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Command.h"
+#include "core/ReplyReader.h"
 #include "model/Hero.h"
 #include "model/Records.h"
 
@@ -7,6 +9,19 @@
 #include <vector>
 
 namespace kestrel {
+
+namespace command {
+
+// The learned skills, all or those of the numbers asked; the hero's model reads the whole reply. The skills'
+// views send it, and so do the skill book's card in the bag and the equipment screen's skill panel.
+struct GetSkill {
+    static constexpr auto name = "getskill";
+    std::optional<Json::Array> numbers;
+    Params params() const { return numbers ? Params{*numbers} : Params{}; }
+    using Reply = WholePayload<2>;
+};
+
+} // namespace command
 
 namespace route {
 

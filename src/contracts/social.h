@@ -2,6 +2,7 @@
 
 #include "core/Command.h"
 #include "core/ReplyReader.h"
+#include "model/MailRecord.h"
 #include "model/PlayerDetail.h"
 
 #include <functional>
@@ -28,6 +29,24 @@ struct GetPvpDetail {
     }
 };
 
+// The mailbox. Its opener, the social feature's or the main page's, hands the payload in the route.
+struct GetMail {
+    static constexpr auto name = "getMail";
+    struct Reply {
+        std::vector<MailRecord> mails;
+    };
+    static Reply read(const ReplyReader& reply) { return {reply[2].lenient().listOf(MailRecord::from)}; }
+};
+
+// The profile's signature, which the main page asks before it opens the profile.
+struct GetUserSig {
+    static constexpr auto name = "getUserSig";
+    struct Reply {
+        std::string signature;
+    };
+    static Reply read(const ReplyReader& reply) { return {reply[2].text()}; }
+};
+
 } // namespace kestrel::command
 
 namespace kestrel::route {
@@ -41,7 +60,7 @@ struct Friend {
 struct Mail {
     static constexpr auto name = "Mail";
     // Of "getMail".
-    Value reply;
+    std::vector<MailRecord> mails;
 };
 
 // Another player's card, above the list that opened it.

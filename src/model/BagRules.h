@@ -8,6 +8,7 @@ namespace kestrel {
 namespace BagCapacity {
 inline constexpr int most = 250;
 inline constexpr int perPurchase = 10;
+inline constexpr Whole price = 100; // in diamonds
 } // namespace BagCapacity
 
 inline constexpr int fragmentsPerArtifact = 10;

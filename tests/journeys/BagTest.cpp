@@ -228,6 +228,7 @@ TEST_F(Bag, ARefusalIsToastedAndChangesNothing) {
     player.set("item:12", 1);
     player.set("item:15", 1);
     player.set("item:54", 1);
+    player.set("ug", 100); // else the room's price offers a top-up and nothing is sent
     enter();
     const std::vector<std::pair<std::string, std::vector<std::string>>> attempts{
         {"lockEquip", {cell(piece), "btn_lock", "btn_close"}},
@@ -282,7 +283,7 @@ TEST_F(Bag, AnExchangeIsAppliedAfterItsCardHasClosed) {
     };
 
     buy(HonourOffer{5, [&](Whole id) { told = id; }}, "buyHonorShop",
-        R"([1, {"itemid": 15, "count": 1, "price": 30, "buyeid": 5}])");
+        R"([1, {"itemid": 15, "count": 1, "price": 30, "buyeid": 5}, 30])");
     buy(ClubOffer{9}, "buyClub", R"([1, {"itemid": 15, "count": 2}])");
     EXPECT_EQ(told, 5);
     EXPECT_THAT(player.sent("buyClub"), ElementsAre("[15,9]"));

@@ -54,6 +54,7 @@ TEST_F(EliteDungeon, FloorsAreWonSweptAndReset) {
     player.tap("btn_saodang");
     EXPECT_TRUE(player.sees("for 50 diamonds"));
     player.tap("btn_yes");
+    EXPECT_EQ(player.game().user.ug, 50) << "the reset's price is spent as the server takes it";
     sweep();
     EXPECT_EQ(player.game().user.ug, 50);
     expectInStepWithServer(player);

@@ -15,8 +15,8 @@ public:
     explicit Bag(Game& game) : game_(game) {}
 
     void getBag() override {
-        game_.commands.sendCommand("getBag", {},
-                                   [this](const Value& reply) { game_.model.inventory.fileBag(reply); });
+        ask(game_, command::GetBag{},
+            [this](const command::GetBag::Reply& bag) { game_.model.inventory.fileBag(bag.payload); });
     }
 
     void doOpenSelectEquip(int wearer, int slot, PieceHandler onChosen) override {

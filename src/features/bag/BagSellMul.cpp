@@ -1,6 +1,7 @@
 // Sells the bag's pieces by colour. Orange ones are sold only one by one.
 #include "features/bag/Bag.h"
 #include "features/bag/BagFilter.h"
+#include "features/bag/Commands.h"
 #include "model/Model.h"
 #include "ui/Game.h"
 #include "ui/Toolkit.h"
@@ -32,8 +33,8 @@ class BagSellMul final : public Dialog<route::BagSellMul> {
     }
 
     void sell(int star) {
-        request("sellEquipByStar", {star}, [this, star](const Value& reply) {
-            model().inventory.doDoSellMulti(reply, star);
+        ask(command::SellEquipByStar{star}, [this, star](const command::SaleReply& sale) {
+            model().inventory.doDoSellMulti(sale.payload, star);
             close();
         });
     }

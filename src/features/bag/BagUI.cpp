@@ -5,6 +5,7 @@
 #include "contracts/shell.h"
 #include "features/bag/Bag.h"
 #include "features/bag/BagFilter.h"
+#include "features/bag/Commands.h"
 #include "model/BagRules.h"
 #include "model/Model.h"
 #include "ui/FittedHeight.h"
@@ -167,15 +168,8 @@ class BagScreen final : public Screen<route::BagUI>, public BagUI, public GuideI
 
     void offerCapacity() {
         const int purchasesLeft = std::max(0, BagCapacity::most - user().bag) / BagCapacity::perPurchase;
-        confirm(_TEXT("购买背包"),
-                _TEXT("购买一次可以增加10个背包空间，需要花费 100 钻石，您还可以购买 {1} 次", purchasesLeft),
-                [this] { buyCapacity(); });
-    }
-
-    void buyCapacity() {
-        request("buyBag", {}, [this](const Value& reply) {
-            user().bag = reply[2]["bag"].integer();
-            contract<GameUI>().loadUinfo();
+        ask(command::BuyBag{purchasesLeft}, [this](const command::BuyBag::Reply& bought) {
+            user().bag = bought.bag;
             refreshUI();
         });
     }

@@ -3,6 +3,7 @@
 #include "contracts/chat.h"
 #include "contracts/forge.h"
 #include "features/bag/Bag.h"
+#include "features/bag/Commands.h"
 #include "features/bag/PieceLook.h"
 #include "model/BagRules.h"
 #include "model/Descriptions.h"
@@ -128,8 +129,9 @@ class EquipDetail final : public Dialog<route::EquipDetail> {
             return toast(_TEXT("装备已锁定，请解锁再出售"));
         sound().playEffect("coin");
         const auto send = [this, eid = equip().eid] {
-            sendCommandAlert("sellEquip", {eid},
-                             [this, eid](const Value& reply) { model().inventory.doSellEquip(eid, reply); });
+            ask(command::SellEquip{eid}, [this, eid](const command::SaleReply& sale) {
+                model().inventory.doSellEquip(eid, sale.payload);
+            });
         };
         if (equip().star >= Quality::orange)
             confirm(_TEXT("卖出装备"), _TEXT("确定卖出橙装吗？"), send);
@@ -140,11 +142,10 @@ class EquipDetail final : public Dialog<route::EquipDetail> {
     void toggleLock() {
         const Whole eid = equip().eid;
         const bool locked = !equip().islock;
-        sendCommand("lockEquip", {eid, locked ? 1 : 0},
-                    toastingRefusals(game, [this, eid, locked](const Value&) {
-                        model().inventory.setLocked(eid, locked);
-                        paint();
-                    }));
+        ask(command::LockEquip{eid, locked}, [this, eid, locked](const Done&) {
+            model().inventory.setLocked(eid, locked);
+            paint();
+        });
     }
 
     // Re-rolls the secondary attributes.

@@ -8,6 +8,7 @@
 #include "contracts/shell.h"
 #include "contracts/skills.h"
 #include "features/bag/Bag.h"
+#include "features/bag/Commands.h"
 #include "features/bag/Purchases.h"
 #include "model/BagRules.h"
 #include "model/Descriptions.h"
@@ -110,14 +111,11 @@ class ItemDetail final : public Dialog<route::ItemDetail> {
     }
 
     void openGemBags(int bag, Whole count) {
-        request("openGem", {bag, count}, [this, bag](const Value& reply) {
+        ask(command::OpenGem{bag, count}, [this, bag](const command::OpenGem::Reply& opened) {
             constexpr double secondsApart = 0.1;
             std::vector<MessageManager::Message> toasts;
-            for (const Value& gem : reply[2].list()) {
-                inventory().addItem(gem.integer(), 1);
-                toasts.push_back({_TEXT("获得{1}一个", cfg().getItemName(gem.integer()))});
-            }
-            inventory().reduceItem(bag, std::ssize(toasts));
+            for (const int gem : opened.gems)
+                toasts.push_back({_TEXT("获得{1}一个", cfg().getItemName(gem))});
             messages().showMessageDelay(toasts, secondsApart);
             paintPicture();
             if (inventory().getItemCount(bag) == 0)
@@ -126,24 +124,22 @@ class ItemDetail final : public Dialog<route::ItemDetail> {
     }
 
     void composeArtifact() {
-        sendCommandAlert("useItem", {ItemId::artifactFragment}, [this](const Value& reply) {
+        const auto refused = [this](const Value& payload) {
             close();
-            if (!reply.succeeded()) {
-                alerts().ok(_TEXT("提 示"), plainMessage(reply.message()));
-                return;
-            }
-            const EquipRecord artifact = EquipRecord::from(reply[2]);
-            inventory().reduceItem(ItemId::artifactFragment, fragmentsPerArtifact);
-            inventory().addEquipToBag(artifact);
-            toast(_TEXT("获得新装备：") + getEquipName(cfg(), artifact), UICommon::Red);
-            dialogs().showDialog(route::EquipDetail{.equip = artifact});
-        });
+            alerts().ok(_TEXT("提 示"), plainMessage(payload.message()));
+        };
+        ask(command::ComposeArtifact{},
+            [this](const command::ComposeArtifact::Reply& made) {
+                close();
+                toast(_TEXT("获得新装备：") + getEquipName(cfg(), made.artifact), UICommon::Red);
+                dialogs().showDialog(route::EquipDetail{.equip = made.artifact});
+            },
+            {.onRefused = refused});
     }
 
     void useBossTicket() {
-        request("useItem", {ItemId::bossTicket}, [this](const Value&) {
+        ask(command::UseBossTicket{}, [this](const Done&) {
             ++user().pvb;
-            inventory().reduceItem(ItemId::bossTicket, 1);
             toast(_TEXT("使用成功"));
             paintPicture();
         });
@@ -163,8 +159,8 @@ class ItemDetail final : public Dialog<route::ItemDetail> {
     }
 
     void showSkills() {
-        sendCommandAlert("getskill", {}, [this](const Value& reply) {
-            if (model().hero.applyGetSkill(reply))
+        ask(command::GetSkill{}, [this](const command::GetSkill::Reply& learned) {
+            if (model().hero.applyGetSkill(learned.payload))
                 dialogs().showDialog(route::SkillNew{model().hero.optionSkill()});
         });
     }

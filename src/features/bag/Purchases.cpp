@@ -1,5 +1,6 @@
 #include "features/bag/Purchases.h"
 
+#include "features/bag/Commands.h"
 #include "model/Model.h"
 #include "ui/Game.h"
 #include "ui/Toolkit.h"
@@ -7,9 +8,8 @@
 namespace kestrel {
 namespace {
 
-void receiveExchanged(Game& game, const Value& record) {
-    const RewardEntry goods = RewardEntry::from(record);
-    game.model.inventory.addItem(goods);
+// The ledger has credited them.
+void receiveExchanged(Game& game, const RewardEntry& goods) {
     game.messages.show(_TEXT("兑换成功!获得") +
                        _TEXT("{1}*{2}", game.cfg.getItemName(goods.itemid), goods.count));
 }
@@ -17,22 +17,21 @@ void receiveExchanged(Game& game, const Value& record) {
 } // namespace
 
 void buy(Game& game, const HonourOffer& offer) {
-    const auto apply = [&game, offer](const Value& reply) {
-        receiveExchanged(game, reply[2]);
-        game.model.inventory.reduceItem(ItemId::honour, reply[2]["price"].whole());
-        if (offer.onBought)
-            offer.onBought(reply[2]["buyeid"].whole());
-    };
-    game.commands.sendCommandAlert("buyHonorShop", {offer.goodsId}, toastingRefusals(game, apply));
+    ask(game, command::BuyHonourGoods{{offer.goodsId}},
+        [&game, offer](const command::BuyHonorShop::Reply& reply) {
+            for (const RewardEntry& goods : reply.goods)
+                receiveExchanged(game, goods);
+            if (offer.onBought)
+                offer.onBought(reply.boughtId);
+        });
 }
 
 void buy(Game& game, const ClubOffer& offer, int itemid) {
-    const auto apply = [&game, offer](const Value& reply) {
-        receiveExchanged(game, reply[2]);
+    ask(game, command::BuyClub{itemid, offer.clubId}, [&game, offer](const command::BuyClub::Reply& reply) {
+        receiveExchanged(game, reply.goods);
         if (offer.onBought)
             offer.onBought();
-    };
-    game.commands.sendCommandAlert("buyClub", {itemid, offer.clubId}, toastingRefusals(game, apply));
+    });
 }
 
 } // namespace kestrel

@@ -1,6 +1,7 @@
 // The players who spoke last in a log, as a grid of heads; a tap opens one's card.
 #include "contracts/chat.h"
 #include "features/chat/Chat.h"
+#include "features/chat/Commands.h"
 #include "model/PlayerRecords.h"
 #include "ui/Game.h"
 #include "ui/PlayerCard.h"
@@ -24,10 +25,10 @@ class ChatRecent final : public Dialog<route::ChatRecent> {
         std::string ids;
         for (const Whole uid : route.uids)
             ids += (ids.empty() ? "" : ",") + std::to_string(uid);
-        request("getChatRecent", {ids}, [this](const Value& reply) {
-            ui.list("grid").showRows(
-                reply[2].listOf(PlayerSummary::from),
-                [this](Node& cell, const PlayerSummary& speaker) { paintCell(cell, speaker); });
+        ask(command::GetChatRecent{ids}, [this](const command::GetChatRecent::Reply& reply) {
+            ui.list("grid").showRows(reply.speakers, [this](Node& cell, const PlayerSummary& speaker) {
+                paintCell(cell, speaker);
+            });
         });
     }
 

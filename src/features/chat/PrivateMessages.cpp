@@ -1,5 +1,6 @@
 #include "features/chat/PrivateMessages.h"
 
+#include "features/chat/Commands.h"
 #include "ui/Game.h"
 #include "ui/View.h"
 
@@ -48,16 +49,13 @@ void PrivateMessages::deliver() {
 void PrivateMessages::fetchFriends() {
     if (std::exchange(fetching_, true))
         return;
-    const ReplyHandler load = toastingRefusals(game_, [this](const Value& reply) {
-        game_.contract<ChatContract>().friends->load(reply[2]);
-        deliver();
-    });
-    const auto onReply = [this, load](const Value& reply) {
+    const auto load = [this](const command::FriendList::Reply& reply) {
         fetching_ = false;
-        load(reply);
+        game_.contract<ChatContract>().friends->load(reply.payload[2]);
+        deliver();
     };
-    game_.commands.sendCommand("friendList", {}, lifetime_.guard(onReply),
-                               {.onFailure = lifetime_.guard([this] { fetching_ = false; })});
+    ask(game_, command::FriendListForMessages{}, lifetime_.guard(load),
+        {.onFailure = lifetime_.guard([this] { fetching_ = false; })});
 }
 
 } // namespace kestrel

@@ -2,6 +2,7 @@
 
 #include "contracts/bag.h"
 #include "contracts/chat.h"
+#include "features/chat/Commands.h"
 #include "features/chat/RecordParts.h"
 #include "ui/Game.h"
 #include "ui/Toolkit.h"
@@ -90,11 +91,10 @@ void RichTextScroll::handlerTouch() {
 }
 
 void RichTextScroll::showPiece(Whole eid) {
-    const auto open = [this](const Value& reply) {
-        game_.dialogs.showDialog(route::EquipDetail{.equip = EquipRecord::from(reply[2]),
-                                                    .pvpEquipTable = std::map<int, EquipRecord>()});
-    };
-    game_.commands.sendCommandAlert("getEquipInfo", {eid}, lifetime_.guard(toastingRefusals(game_, open)));
+    ask(game_, command::GetEquipInfo{eid}, lifetime_.guard([this](const command::GetEquipInfo::Reply& reply) {
+        game_.dialogs.showDialog(
+            route::EquipDetail{.equip = reply.piece, .pvpEquipTable = std::map<int, EquipRecord>()});
+    }));
 }
 
 void RichTextScroll::showRecentSpeakers() const {

@@ -245,10 +245,4 @@ struct LogTimes {
     Params params() const { return {listShown, rankingOpened}; }
 };
 
-// The world boss's standing, which its screen opens with.
-struct GetMyBossInfo {
-    static constexpr auto name = "getMyBossInfo";
-    using Reply = WholePayload<>;
-};
-
 } // namespace kestrel::command

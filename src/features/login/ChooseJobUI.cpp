@@ -1,6 +1,7 @@
 #include "features/login/ChooseJobUI.h"
 
 #include "engine/Engine.h"
+#include "features/login/Commands.h"
 #include "model/User.h"
 #include "ui/Toolkit.h"
 
@@ -116,8 +117,8 @@ void ChooseJobUI::onSwipe(int direction) {
 
 void ChooseJobUI::createCharacter() {
     const Portrait chosen = portraits[chooseNum_ - 1];
-    sendCommandAlert("setUinfoZr", {chosen.job, chosen.sex}, [this, chosen](const Value& reply) {
-        if (const auto answer = static_cast<Creation>(reply.integer()); answer != Creation::done)
+    ask(command::SetUinfoZr{chosen.job, chosen.sex}, [this, chosen](const command::SetUinfoZr::Reply& reply) {
+        if (const auto answer = static_cast<Creation>(reply.answer); answer != Creation::done)
             return toast(refusalText(answer));
         user().ujob = chosen.job;
         user().usex = chosen.sex;

@@ -3,6 +3,7 @@
 #include "contracts/GameUI.h"
 #include "contracts/login.h"
 #include "core/ErrorReporter.h"
+#include "features/login/Commands.h"
 #include "features/login/Login.h"
 #include "model/User.h"
 #include "platform/Platform.h"
@@ -27,14 +28,15 @@ class Facebookbind final : public Dialog<route::Facebookbind> {
 
     void bind(const std::string& id, const std::string& token) {
         errors().addSecret(token);
-        sendCommand("bindFacebook", {id, token}, [this, id](const Value& reply) {
-            if (reply.succeeded()) {
+        ask(command::BindFacebook{id, token}, [this, id](const command::BindFacebook::Reply& reply) {
+            const Value& keys = reply.keysElsewhere;
+            if (reply.bound) {
                 toast("Bind Successfully");
                 user().binding = id;
-            } else if (const Value keys = reply[3]; keys.size() > 0 || !keys.text().empty()) {
+            } else if (keys.size() > 0 || !keys.text().empty()) {
                 offerToSwitch(keys);
             } else {
-                toast(reply.message());
+                toast(reply.refusal);
             }
         });
     }
@@ -52,9 +54,7 @@ class Facebookbind final : public Dialog<route::Facebookbind> {
     }
 
     void unbind(const std::string& doneText) {
-        sendCommand("unbindFacebook", {}, [this, doneText](const Value& reply) {
-            if (!reply.succeeded())
-                return;
+        ask(command::UnbindFacebook{}, [this, doneText](const Done&) {
             toast(doneText);
             user().binding.clear();
         });

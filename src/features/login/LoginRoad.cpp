@@ -4,6 +4,7 @@
 #include "core/ErrorReporter.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "features/login/Commands.h"
 #include "features/login/GameData.h"
 #include "features/login/ServerInfo.h"
 #include "model/Model.h"
@@ -158,21 +159,18 @@ void LoginRoad::sendGameLogin() {
     platform.dataEye.login(platform.adapter().game_login_id, game_.user.server.value().name);
 
     const auto send = [this] {
-        game_.commands.sendCommand("login", {},
-                                   attempt_.guard([this](const Value& reply) { onGameLogin(reply); }),
-                                   {.onFailure = attempt_.guard([this] { stop(); })});
+        ask(game_, command::Login{}, attempt_.guard([this](const command::Login::Reply& reply) {
+            onGameLogin(reply.uinfo, reply.welfareSeconds);
+        }),
+            {.onFailure = attempt_.guard([this] { stop(); })});
     };
     game_.scheduler.performWithDelayGlobal(attempt_.guard(send), gameLoginDelay);
 }
 
-void LoginRoad::onGameLogin(const Value& reply) {
+void LoginRoad::onGameLogin(const Value& uinfo, Whole welfareSeconds) {
     stop();
-    const Value uinfo = reply[3];
-    if (reply.status() == 0 || !uinfo.isTable())
-        return game_.messages.show(reply.message());
-
     game_.contract<GameUI>().onLoadUinfo(uinfo);
-    game_.user.newPlayerWelfare = reply[4].whole();
+    game_.user.newPlayerWelfare = welfareSeconds;
     game_.user.mapid = uinfo["nowmid"].integer();
     if (game_.user.ujob == 0)
         showCharacterCreation();
@@ -207,11 +205,13 @@ void LoginRoad::closeCharacterCreation() {
 void LoginRoad::exitCharacterCreation() {
     stop();
     game_.contract<Platform>().clearLoginIfExitNeedsIt();
-    game_.commands.sendCommand("logout", {}, [this](const Value&) {
+    const auto leave = [this] {
         game_.dialogs.doCleanup();
         closeCharacterCreation();
         game_.model.resetLogin();
-    });
+    };
+    ask(game_, command::LogoutFromCreation{}, [leave](const Done&) { leave(); },
+        {.onRefused = [leave](const Value&) { leave(); }});
 }
 
 } // namespace kestrel

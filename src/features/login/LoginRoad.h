@@ -33,7 +33,7 @@ private:
     void settleCharacter(const Value& key);
     void takeCharacter(const AccountCharacter& character);
     void sendGameLogin();
-    void onGameLogin(const Value& reply);
+    void onGameLogin(const Value& uinfo, Whole welfareSeconds);
     void stop();
 
     void showCharacterCreation();

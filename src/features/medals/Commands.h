@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/bag.h"
 #include "contracts/medals.h"
 #include "model/MedalCase.h"
 #include "ui/Ask.h"
@@ -12,16 +13,9 @@ struct MedalPayload {
     Value payload;
 };
 
-// The bag, among whose medals the one just put there is found.
-struct GetBag {
-    static constexpr auto name = "getBag";
-    static constexpr auto loading = Loading::afterTwoSeconds;
+// The bag, among whose medals the one just put there is found; a refusal says nothing.
+struct GetBagQuietly : GetBag {
     static constexpr auto refusal = RefusalShownAs::nothing;
-    using Reply = MedalPayload;
-    static Reply read(const ReplyReader& reply) {
-        reply[4].table();
-        return {reply.lenient()};
-    }
 };
 
 // Puts a medal in a mercenary's slot, or takes the slot's medal off. The caller says how a refusal shows.

@@ -23,8 +23,8 @@ public:
             if (held)
                 medals_.store(*held);
         };
-        ask(game_, command::GetBag{},
-            [this, pid](const command::MedalPayload& bag) { medals_.storeFrom(bag.payload, pid); },
+        ask(game_, command::GetBagQuietly{},
+            [this, pid](const command::GetBag::Reply& bag) { medals_.storeFrom(bag.payload, pid); },
             {.onFailure = putHeldBack});
     }
 

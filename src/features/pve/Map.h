@@ -6,6 +6,8 @@
 
 namespace kestrel {
 
+struct BossSweep;
+
 // The winding list of maps on the idle page, newest on top: where to idle, and each map's boss.
 class Map final : public View {
 public:
@@ -35,7 +37,7 @@ private:
 
     void VIPpkBoss(int mapId);
     void sweepWithBoughtAttempt(int mapId);
-    void getGift(const Value& record);
+    void getGift(const BossSweep& sweep);
 
     // The best map as the list shows it, which trails the player's while the clouds part.
     int maxmap_ = 0;

@@ -1,6 +1,7 @@
 // Sweeping a beaten boss, and buying the attempts for it.
 #include "contracts/GameUI.h"
 #include "contracts/pve.h"
+#include "features/pve/Commands.h"
 #include "features/pve/Map.h"
 #include "features/pve/SweepReports.h"
 #include "model/Model.h"
@@ -29,16 +30,17 @@ void Map::VIPpkBoss(int mapId) {
     if (user().pvb <= 0)
         buyMopNum(mapId);
     else
-        request("pvbQuick", {mapId}, [this](const Value& reply) { getGift(reply[2]); });
+        ask(command::PvbQuick{mapId},
+            [this](const command::PvbQuick::Reply& reply) { getGift(reply.sweep); });
 }
 
 void Map::buyMopNum(std::optional<int> mapId) {
     const auto buy = [this, mapId] {
-        request("buyPvb", {}, [this, mapId](const Value& reply) {
+        ask(command::BuyPvb{}, [this, mapId](const command::BuyPvb::Reply& reply) {
             if (mapId)
                 sweepWithBoughtAttempt(*mapId);
             else
-                contract<GameUI>().onLoadUinfo(reply[2]);
+                contract<GameUI>().onLoadUinfo(reply.player);
         });
     };
     alerts().yesno(_TEXT("购买扫荡次数"), purchaseQuestion(user()), guard(buy));
@@ -46,15 +48,14 @@ void Map::buyMopNum(std::optional<int> mapId) {
 
 void Map::sweepWithBoughtAttempt(int mapId) {
     ++user().pvbbuy;
-    request("pvbQuick", {mapId}, [this](const Value& reply) {
+    ask(command::PvbQuick{mapId}, [this](const command::PvbQuick::Reply& reply) {
         ++user().pvb;
         contract<GameUI>().loadUinfo();
-        getGift(reply[2]);
+        getGift(reply.sweep);
     });
 }
 
-void Map::getGift(const Value& record) {
-    const BossSweep sweep = BossSweep::from(record);
+void Map::getGift(const BossSweep& sweep) {
     Inventory& inventory = model().inventory;
     creditPrize(inventory, sweep.prize);
     if (sweep.chest.box != 0 && sweep.chest.opened()) {

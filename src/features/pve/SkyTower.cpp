@@ -5,11 +5,11 @@
 #include "contracts/pve.h"
 #include "core/TimeText.h"
 #include "features/pve/BossScreen.h"
+#include "features/pve/Commands.h"
 #include "features/pve/Pve.h"
 #include "features/pve/SweepReports.h"
 #include "features/pve/TowerFloors.h"
 #include "model/Model.h"
-#include "model/battle/BossPrices.h"
 #include "model/battle/CreditPrize.h"
 #include "model/battle/RoleAnimationConfig.h"
 #include "ui/Animation.h"
@@ -49,16 +49,13 @@ class SkyTower final : public BossScreen<route::SkyTower> {
     }
 
     void getRank() {
-        request("getPvtRank", {}, [this](const Value& reply) {
-            firstClearers_.clear();
-            for (const Value& entry : reply[2].list())
-                firstClearers_[entry["tid"].integer()] = entry["uname"].text();
-        });
+        ask(command::GetPvtRank{},
+            [this](const command::GetPvtRank::Reply& reply) { firstClearers_ = reply.firstClearers; });
     }
 
     void getMyInfo() {
-        request("getMyPvtInfo", {}, [this](const Value& reply) {
-            progress_ = TowerProgress::from(reply[2]);
+        ask(command::GetMyPvtInfo{}, [this](const command::GetMyPvtInfo::Reply& reply) {
+            progress_ = reply.progress;
             showWait();
             paintSweepButton(progress_.canSweep());
             if (tid_ == 0)
@@ -188,32 +185,29 @@ class SkyTower final : public BossScreen<route::SkyTower> {
             return toast(_TEXT("vip不足，请前往充值提高vip等级"));
         if (user().vip == 0)
             return;
-        confirm(_TEXT("精英副本扫荡"),
-                _TEXT("重置精英副本消耗{1}钻石,\n当前已重置次数{2}", dungeonResetPrice(resets), resets),
-                [this] { reset(); });
-    }
-
-    void reset() {
-        sendCommand("refreshpvt", {}, toastingRefusals(game, [this](const Value&) {
-                        paintSweepButton(true);
-                        getMyInfo();
-                    }));
+        ask(command::Refreshpvt{resets}, [this](const Done&) {
+            paintSweepButton(true);
+            getMyInfo();
+        });
     }
 
     void saodangAll() {
         showReport({});
-        sendCommandAlert("pvtQuickAll", {}, [this](const Value& reply) {
-            after(0, [this, reply] {
-                if (reply.succeeded())
-                    onSaodangAll(reply[2]["log"].listOf(FloorSweep::from));
-                else
-                    showReport({plainMessage(reply.message() + "\n")});
+        const auto swept = [this](const command::PvtQuickAll::Reply& reply) {
+            after(0, [this, floors = reply.floors] {
+                onSaodangAll(floors);
                 getTowerInfo();
                 // Experience, gold, stones and diamonds come with the record.
-                if (reply.succeeded())
-                    contract<GameUI>().loadUinfo();
+                contract<GameUI>().loadUinfo();
             });
-        });
+        };
+        const auto refused = [this](const Value& payload) {
+            after(0, [this, text = payload.message()] {
+                showReport({plainMessage(text + "\n")});
+                getTowerInfo();
+            });
+        };
+        ask(command::PvtQuickAll{}, swept, {.onRefused = refused});
     }
 
     void onSaodangAll(const std::vector<FloorSweep>& floors) {

@@ -57,13 +57,6 @@ Rgb itemColor(int itemid) {
 
 } // namespace
 
-BossSweep BossSweep::from(const Value& record) {
-    BossSweep sweep{BattlePrize::fromLog(record["log"]), FoundChest::from(record)};
-    // A sweep's only items are those of its chest.
-    sweep.prize.items.clear();
-    return sweep;
-}
-
 Runs BossSweep::report(const ConfigData& cfg) const {
     ReportText text;
     text.say("战斗胜利,");
@@ -81,24 +74,6 @@ Runs BossSweep::report(const ConfigData& cfg) const {
     if (chest.box != 0)
         writeChest(text, cfg, chest);
     return text.runs;
-}
-
-FloorSweep FloorSweep::from(const Value& entry) {
-    return {entry["tid"].integer(),
-            {.exp = entry["exp"].whole(),
-             .coin = entry["coin"].whole(),
-             .equip = entry["equip"].listOf(EquipDrop::from),
-             .jinghua = entry["s1"].whole(),
-             .diamond = entry["ug"].whole(),
-             .items = entry["item"].listOf(RewardEntry::from)}};
-}
-
-std::vector<RewardEntry> FloorSweep::knownItems(const ConfigData& cfg) const {
-    std::vector<RewardEntry> items = prize.items;
-    std::erase_if(items, [&cfg](const RewardEntry& item) {
-        return !item.equip && (item.count <= 0 || !cfg.cfg_item.contains(item.itemid));
-    });
-    return items;
 }
 
 Runs FloorSweep::report(const ConfigData& cfg) const {

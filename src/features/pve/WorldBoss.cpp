@@ -3,6 +3,7 @@
 #include "contracts/country.h"
 #include "contracts/pve.h"
 #include "features/pve/BossScreen.h"
+#include "features/pve/Commands.h"
 #include "features/pve/Pve.h"
 #include "model/User.h"
 #include "ui/Game.h"
@@ -33,11 +34,11 @@ class WorldBoss final : public BossScreen<route::WorldBoss> {
     void create() override {
         loadLayout("res/ui/world_boss.json");
         onClick("btn_challenge", [this] { fightBoss({.type = BattleType::PVWB, .mapId = user().mapid}); });
-        onClickRequest("btn_rank", "getPvwbRand", {}, [this](const Value& reply) {
-            dialogs().showDialog(route::PvpRank{route::PvpRank::Kind::worldboss, reply});
+        onClickAsk("btn_rank", command::GetPvwbRand{}, [this](const command::GetPvwbRand::Reply& reply) {
+            dialogs().showDialog(route::PvpRank{route::PvpRank::Kind::worldboss, reply.payload});
         });
-        onClickRequest("btn_hero", "getPvwbList", {}, [this](const Value& reply) {
-            dialogs().showDialog(route::CvcReplay{reply[2], EventReplayKind::worldBossKills});
+        onClickAsk("btn_hero", command::GetPvwbList{}, [this](const command::GetPvwbList::Reply& reply) {
+            dialogs().showDialog(route::CvcReplay{reply.kills, EventReplayKind::worldBossKills});
         });
     }
 
@@ -56,8 +57,8 @@ class WorldBoss final : public BossScreen<route::WorldBoss> {
     }
 
     void finishFight(bool won) override {
-        request("getMyBossInfo", {}, [this, won](const Value& reply) {
-            const Siege siege = Siege::from(reply);
+        ask(command::GetMyBossInfo{}, [this, won](const command::GetMyBossInfo::Reply& reply) {
+            const Siege siege = Siege::from(reply.payload);
             if (won)
                 toast(_TEXT("恭喜你战胜了{1}", gradeName(std::max(siege.grade, 1) - 1)));
             else if (siege.bestDamage > harm_)

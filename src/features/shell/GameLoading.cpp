@@ -9,6 +9,7 @@
 #include "contracts/guide.h"
 #include "contracts/mercenary.h"
 #include "engine/effects/SkeletonAnimation.h"
+#include "features/shell/Commands.h"
 #include "features/shell/GameShell.h"
 #include "features/shell/MainUI.h"
 #include "ui/Game.h"
@@ -57,7 +58,8 @@ void GameLoading::buildScreens() {
 
 void GameLoading::loadBag() {
     contract<BagContract>().getBag();
-    sendCommand("changeLanguage", {languageType()}, [this](const Value&) { loadEquipment(); });
+    ask(command::ChangeLanguage{languageType()}, [this](const Done&) { loadEquipment(); },
+        {.onRefused = [this](const Value&) { loadEquipment(); }});
     GameShell::of(game).loadGuide();
 }
 

@@ -4,6 +4,7 @@
 #include "contracts/shell.h"
 #include "core/ErrorReporter.h"
 #include "engine/base/Error.h"
+#include "features/shell/Commands.h"
 #include "features/shell/GameScene.h"
 #include "model/Model.h"
 #include "platform/Platform.h"
@@ -45,19 +46,20 @@ void GameShell::exitGame() {
 // Replies come in the order of sending, so by this one every earlier reply has found its screen. The timers
 // must send nothing after it, but when it fails the game goes on, and needs them back.
 void GameShell::doExitGame(const ExitPlan& plan) {
-    const auto onReply = [this, plan](const Value&) {
+    const auto leaveNow = [this, plan] {
         tearDown();
         leave(plan);
     };
     // A server that no longer knows this login refuses every logout, so the second try leaves regardless.
-    const auto onFailure = [this, onReply] {
+    const auto onLost = [this, leaveNow] {
         if (std::exchange(logoutFailed_, true))
-            onReply({});
+            leaveNow();
         else
             game_.scheduler.releaseAllGlobal();
     };
     game_.scheduler.holdAllGlobal();
-    game_.commands.sendCommand("logout", {}, onReply, {.onFailure = onFailure});
+    ask(game_, command::LogoutOfTheGame{}, [leaveNow](const Done&) { leaveNow(); },
+        {.onRefused = [leaveNow](const Value&) { leaveNow(); }, .onLost = onLost});
 }
 
 void GameShell::tearDown() {

@@ -45,7 +45,6 @@ private:
     void leave(const ExitPlan& plan);
     void runLevelHooks(const LevelChange& change);
     // Ignores a refusal. The transport drops a reply that arrives after the logout.
-    void fetch(const std::string& command, const Params& params, ReplyHandler onSuccess);
 
     Game& game_;
     std::unique_ptr<GameScene> scene_;

@@ -71,19 +71,23 @@ void MainPage::wireSideControls() {
     onClick("btn_more", [this] { dialogs().showDialog(route::MoreDetail{}); });
     onClick("btn_helper", [this] { dialogs().showDialog(route::Helper{}); });
     onClick("img_chatback", [this] { contract<ChatContract>().switchWindow(); });
-    onClickRequest("btn_rank", "TopTop", {}, opensScreen<route::RankingUI>(screens()));
-    onClickRequest("btn_gift", "friendList", {}, opensDialog<route::Friend>(dialogs()));
+    onClickAsk("btn_rank", command::TopTop{}, [this](const command::TopTop::Reply& reply) {
+        screens().switchTo(route::RankingUI{reply.payload});
+    });
+    onClickAsk("btn_gift", command::FriendList{}, [this](const command::FriendList::Reply& reply) {
+        dialogs().showDialog(route::Friend{reply.payload});
+    });
     onClickAsk("btn_task", command::GetGiftInfoNew{}, [this](const command::GetGiftInfoNew::Reply& reply) {
         dialogs().showDialog(route::TaskGrow{reply.records, reply.taskCounts});
         model().eventMarkers.hideGrowthTaskDot();
     });
-    onClickRequest("btn_mail", "getMail", {}, [this](const Value& reply) {
+    onClickAsk("btn_mail", command::GetMail{}, [this](const command::GetMail::Reply& reply) {
         ui.setVisible("btn_mail/img_new", false);
-        dialogs().showDialog(route::Mail{reply});
+        dialogs().showDialog(route::Mail{reply.mails});
     });
     for (const char* portrait : {"img_header", "img_role"})
-        onClickRequest(portrait, "getUserSig", {},
-                       [this](const Value&) { dialogs().showDialog(route::PlayerInfo{}); });
+        onClickAsk(portrait, command::GetUserSig{},
+                   [this](const command::GetUserSig::Reply&) { dialogs().showDialog(route::PlayerInfo{}); });
 }
 
 void MainPage::wireOffers() {
@@ -96,8 +100,11 @@ void MainPage::wireOffers() {
         .dock(anchor::center);
 
     onClick("bmf_vip", [this] { dialogs().showDialog(route::Vip{}); });
-    onClick("btn_mcard",
-            [this] { request("getMcardInfo", {}, opensDialog<route::VipMonthcard>(dialogs())); });
+    onClick("btn_mcard", [this] {
+        ask(command::GetMcardInfo{}, [this](const command::GetMcardInfo::Reply& cards) {
+            dialogs().showDialog(route::VipMonthcard{cards.daysLeft});
+        });
+    });
     onClick("btn_benefits", [this] {
         // Asks by the device, where the event list asks by the store.
         const int sign = contract<Platform>().native.target() == TargetPlatform::ios ? 1 : 0;

@@ -49,7 +49,6 @@ private:
     void enterClub();
 
     void ActivityImg();
-    void noteActivities(const Value& reply);
     void showNoticeDots();
     void DelectImg();
     void activityEffect();

@@ -1,5 +1,7 @@
 // What the main page asks the server in order to light its red dots and its milestone button.
+#include "contracts/gifts.h"
 #include "contracts/growth.h"
+#include "features/shell/Commands.h"
 #include "features/shell/GameShell.h"
 #include "features/shell/MainUI.h"
 #include "model/Gifts.h"
@@ -10,7 +12,6 @@
 namespace kestrel {
 namespace {
 
-constexpr int statusRefused = 0;
 constexpr int levelGiftCount = 14;
 constexpr int lastMilestoneLevel = 35;
 constexpr int reminderTag = 9999;
@@ -21,7 +22,6 @@ struct LevelGifts {
     int claimed = 0;
     int reachable = 0;
 
-    static LevelGifts from(const Value& reply) { return {reply[2].integer(), reply[3].integer()}; }
     bool allClaimed() const { return claimed >= levelGiftCount; }
     bool leavesNothingToShow(int level) const { return allClaimed() && level >= lastMilestoneLevel; }
 };
@@ -36,10 +36,12 @@ void MainPage::askEntryNotices() {
 }
 
 void MainPage::ActivityImg() {
-    sendCommand("getGiftInfoNew", {}, [this](const Value& reply) { noteActivities(reply); });
-    sendCommand("getMail", {}, [this](const Value& reply) {
-        if (reply.succeeded())
-            ui.setVisible("btn_mail/img_new", reply[2].size() > 0);
+    ask(command::GetGiftInfoNew{}, [this](const command::GetGiftInfoNew::Reply& reply) {
+        model().eventMarkers.noteEvents(reply.records, user().ulv);
+        user().paygift1 = reply.paygift1;
+    });
+    ask(command::GetMailForTheDot{}, [this](const command::GetMail::Reply& reply) {
+        ui.setVisible("btn_mail/img_new", !reply.mails.empty());
     });
     isNewFriend = false;
     sendCommandAlert("friendReqlist", {}, [this](const Value& reply) {
@@ -50,23 +52,12 @@ void MainPage::ActivityImg() {
     });
 }
 
-void MainPage::noteActivities(const Value& reply) {
-    if (reply.status() == statusRefused) {
-        toast(reply.message());
-        return;
-    }
-    model().eventMarkers.noteEvents(GiftRecord::listOf(reply), user().ulv);
-    user().paygift1 = reply[6].integer();
-}
-
 void MainPage::showImg() {
-    sendCommand("getGiftInfoNew", {}, [this](const Value& reply) {
-        EventMarkers& markers = model().eventMarkers;
-        if (reply.status() != statusRefused)
-            return markers.noteGrowthTasks(GiftRecord::listOf(reply));
-        markers.hideGrowthTaskDot();
-        toast(reply.message());
-    });
+    ask(command::GetGiftInfoNew{},
+        [this](const command::GetGiftInfoNew::Reply& reply) {
+            model().eventMarkers.noteGrowthTasks(reply.records);
+        },
+        {.onRefused = [this](const Value&) { model().eventMarkers.hideGrowthTaskDot(); }});
 }
 
 void MainPage::showNoticeDots() {
@@ -76,10 +67,12 @@ void MainPage::showNoticeDots() {
 }
 
 void MainPage::DelectImg() {
-    sendCommandAlert("Act9Info", {}, [this](const Value& reply) {
-        if (!reply.succeeded() || LevelGifts::from(reply).leavesNothingToShow(user().ulv))
-            DelectBtnFree();
-    });
+    ask(command::LevelGiftsForTheButton{},
+        [this](const LevelGiftState& gifts) {
+            if (LevelGifts{gifts.claimed, gifts.reachable}.leavesNothingToShow(user().ulv))
+                DelectBtnFree();
+        },
+        {.onRefused = [this](const Value&) { DelectBtnFree(); }});
 }
 
 void MainPage::getRonglian() {
@@ -89,10 +82,9 @@ void MainPage::getRonglian() {
 }
 
 void MainPage::activityEffect() {
-    sendCommandAlert("Act9Info", {}, [this](const Value& reply) {
-        const LevelGifts gifts = LevelGifts::from(reply);
-        freeEffect(reply.succeeded() && gifts.claimed < gifts.reachable);
-    });
+    ask(command::LevelGiftsForTheButton{},
+        [this](const LevelGiftState& gifts) { freeEffect(gifts.giftWaits()); },
+        {.onRefused = [this](const Value&) { freeEffect(false); }});
 }
 
 void MainPage::freeEffect(bool giftWaits) {

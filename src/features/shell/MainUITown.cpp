@@ -76,13 +76,12 @@ void MainPage::animateTown() {
 }
 
 void MainPage::enterShop() {
-    sendCommandAlert("getShopnew", {}, [this](const Value& reply) {
-        if (reply.succeeded())
-            screens().switchTo(route::ShopUI{reply});
-        else
-            toast(reply.message());
-        removeGuideIcon("shop");
-    });
+    ask(command::GetShopnew{},
+        [this](const command::GetShopnew::Reply& reply) {
+            screens().switchTo(route::ShopUI{reply.payload});
+            removeGuideIcon("shop");
+        },
+        {.onRefused = [this](const Value&) { removeGuideIcon("shop"); }});
 }
 
 void MainPage::enterSmithy() {

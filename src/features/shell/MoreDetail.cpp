@@ -25,7 +25,9 @@ class MoreDetail final : public Dialog<route::MoreDetail> {
         onClick("btn_faq", [this] { contract<Platform>().presentFAQS(); });
         onClick("btn_cs", [this] { contract<Platform>().presentConversation(); });
         onClick("btn_logout", [this] { contract<GameUI>().exitGame(); });
-        onClickRequest("btn_friend", "friendList", {}, opensDialog<route::Friend>(dialogs()));
+        onClickAsk("btn_friend", command::FriendList{}, [this](const command::FriendList::Reply& reply) {
+            dialogs().showDialog(route::Friend{reply.payload});
+        });
         closeOnClick("btn_fb", [this] { dialogs().showDialog(route::Facebookbind{}); });
         closeOnClick("btn_chat", [this] { contract<ChatContract>().switchWindow(); });
     }

@@ -6,6 +6,7 @@
 #include "contracts/mercenary.h"
 #include "contracts/shell.h"
 #include "core/ErrorReporter.h"
+#include "features/shell/Commands.h"
 #include "features/shell/GameShell.h"
 #include "platform/Platform.h"
 #include "ui/Game.h"
@@ -24,15 +25,9 @@ constexpr std::pair<std::string_view, std::string_view> screenOfMark[] = {
 
 } // namespace
 
-void GameShell::fetch(const std::string& command, const Params& params, ReplyHandler onSuccess) {
-    game_.commands.sendCommand(command, params, [onSuccess = std::move(onSuccess)](const Value& reply) {
-        if (reply.succeeded())
-            onSuccess(reply);
-    });
-}
-
 void GameShell::loadUinfo() {
-    fetch("getUinfo", {}, [this](const Value& reply) { onLoadUinfo(reply[3]); });
+    ask(game_, command::GetUinfo{},
+        [this](const command::GetUinfo::Reply& reply) { onLoadUinfo(reply.uinfo); });
 }
 
 void GameShell::onLoadUinfo(const Value& uinfo) {
@@ -51,7 +46,7 @@ void GameShell::runLevelHooks(const LevelChange& change) {
         return;
     if (change.roseTo(ConfigData::cfg_playlv.partner))
         setGuide("partner");
-    game_.commands.sendCommand("lvrefresh");
+    ask(game_, command::Lvrefresh{});
     game_.contract<BattleContract>().onLvChange(change.oldLevel, change.newLevel);
 }
 
@@ -64,19 +59,21 @@ void GameShell::onActive() {
 }
 
 void GameShell::refreshSuitCondition() {
-    fetch("checkTzinf", {}, [this](const Value& reply) { game_.user.applySuitCondition(reply); });
+    ask(game_, command::CheckTzinf{},
+        [this](const command::CheckTzinf::Reply& reply) { game_.user.applySuitCondition(reply.payload); });
 }
 
 void GameShell::discount(Callback onLoaded) {
-    fetch("discount", {}, [this, onLoaded = std::move(onLoaded)](const Value& reply) {
-        game_.user.applyDiscount(reply[2]);
-        onLoaded();
-    });
+    ask(game_, command::Discount{},
+        [this, onLoaded = std::move(onLoaded)](const command::Discount::Reply& reply) {
+            game_.user.applyDiscount(reply.percent);
+            onLoaded();
+        });
 }
 
 void GameShell::loadGuide() {
-    fetch("getGuideInfo", {}, [this](const Value& reply) {
-        for (const std::string& type : game_.user.guide.load(reply[2]))
+    ask(game_, command::GetGuideInfo{}, [this](const command::GetGuideInfo::Reply& reply) {
+        for (const std::string& type : game_.user.guide.load(reply.steps))
             setGuide(type);
     });
 }
@@ -94,7 +91,7 @@ void GameShell::showGuide(std::string_view type, bool onlyAdvance) {
     if (!game_.user.guide.isDue(type, game_.user.ulv))
         return;
     const std::string name(type);
-    fetch("viewGuide", {name}, [this, name](const Value&) { game_.user.guide.advance(name); });
+    ask(game_, command::ViewGuide{name}, [this, name](const Done&) { game_.user.guide.advance(name); });
     if (!onlyAdvance)
         game_.dialogs.showDialog(route::Guide{name});
 }

@@ -22,15 +22,4 @@ struct BuyCoinAll {
     static Reply read(const ReplyReader& reply) { return BuyCoin::read(reply); }
 };
 
-// The days left on each month card, which the month cards' opener hands in the route.
-struct GetMcardInfo {
-    static constexpr auto name = "getMcardInfo";
-    struct Reply {
-        std::array<Whole, 2> daysLeft{};
-    };
-    static Reply read(const ReplyReader& reply) {
-        return {{reply[2].lenient().whole(), reply[3].lenient().whole()}};
-    }
-};
-
 } // namespace kestrel::command

@@ -40,15 +40,13 @@ class VipMonthcard final : public Dialog<route::VipMonthcard> {
     void buy(int card) { contract<Platform>().buyItem(monthCards()[card - 1].priceInfo); }
 
     void onShow(const Route& opening) override {
-        const command::GetMcardInfo::Reply cards =
-            command::GetMcardInfo::read(ReplyReader(command::GetMcardInfo::name, opening.reply));
         for (int card = 1; card <= 2; ++card) {
             const std::string number = std::to_string(card);
             Node& panel = ui["pnl_ind_" + number];
             panel.removeAllChildren();
             UICommon::createRichText(
                 panel, {RTE(monthCards()[card - 1].dailyReward, rewardTextSize, UICommon::White)});
-            const Whole daysLeft = cards.daysLeft[card - 1];
+            const Whole daysLeft = opening.daysLeft[card - 1];
             ui.setVisible("lbl_left" + number, daysLeft != 0);
             ui.setVisible("lbl_lefttime" + number, daysLeft != 0);
             ui.setVisible("img_hasbuy" + number, daysLeft != 0);

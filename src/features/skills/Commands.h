@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/skills.h"
 #include "model/Hero.h"
 #include "model/Records.h"
 #include "model/SkillSets.h"
@@ -27,14 +28,6 @@ struct UpSkillLv {
                 .proficiency = reply[4].whole()};
     }
     Ledger ledger(const Reply&) const { return {.spends = {{.itemid = ItemId::skillBook, .count = 1}}}; }
-};
-
-// The learned skills, all or those of the numbers asked; the hero's model reads the whole reply.
-struct GetSkill {
-    static constexpr auto name = "getskill";
-    std::optional<Json::Array> numbers;
-    Params params() const { return numbers ? Params{*numbers} : Params{}; }
-    using Reply = WholePayload<2>;
 };
 
 constexpr const char* setCommandOf(SkillSetKind kind) {

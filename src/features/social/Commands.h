@@ -82,15 +82,6 @@ struct MailToFriend {
     Params params() const { return {uid, text}; }
 };
 
-// The mailbox. Its opener hands the payload in the route.
-struct GetMail {
-    static constexpr auto name = "getMail";
-    struct Reply {
-        std::vector<MailRecord> mails;
-    };
-    static Reply read(const ReplyReader& reply) { return {reply[2].lenient().listOf(MailRecord::from)}; }
-};
-
 struct DelMail {
     static constexpr auto name = "delMail";
     Whole mid = 0;
@@ -134,15 +125,6 @@ struct GetGvgbattle {
         Whole teamId = 0;
     };
     static Reply read(const ReplyReader& reply) { return {reply[2].lenient(), reply[3].whole()}; }
-};
-
-// The profile's signature.
-struct GetUserSig {
-    static constexpr auto name = "getUserSig";
-    struct Reply {
-        std::string signature;
-    };
-    static Reply read(const ReplyReader& reply) { return {reply[2].text()}; }
 };
 
 // A refusal is silent: the profile shows the signature that the server keeps.

@@ -117,13 +117,9 @@ class Mail final : public Dialog<route::Mail> {
     }
 
     void onShow(const Route& route) override {
-        shown_.clear();
-        if (route.reply.succeeded())
-            shown_ = command::GetMail::read(ReplyReader(command::GetMail::name, route.reply)).mails;
+        shown_ = route.mails;
         showMails();
         ui.list("maillist").scrollToStart();
-        if (!route.reply.succeeded())
-            return toast(route.reply.message());
     }
 
     // Each row is built as it scrolls into view; its height is known before, from its text.

@@ -2,6 +2,7 @@
 // from an event's whole reply.
 #include "contracts/events.h"
 #include "contracts/gifts.h"
+#include "contracts/pve.h"
 #include "features/events/DrawCommands.h"
 #include "features/events/FestivalCommands.h"
 #include "features/events/ProgressCommands.h"

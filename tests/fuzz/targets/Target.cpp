@@ -37,6 +37,7 @@ constexpr std::pair<std::string_view, Target (*)()> makers[] = {
     {"shop", shopTarget},
     {"honour", honourTarget},
     {"records", recordsTarget},
+    {"adventureReply", adventureReplyTarget},
 };
 
 constexpr std::size_t largestSeed = 4096;

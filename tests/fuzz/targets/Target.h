@@ -54,6 +54,7 @@ Target growthReplyTarget();
 Target shopTarget();
 Target honourTarget();
 Target recordsTarget();
+Target adventureReplyTarget();
 
 // A broken promise is a finding, and so is an Error while it is checked.
 void require(std::string_view promise, const std::function<bool()>& kept);

@@ -18,8 +18,8 @@ void openCharge(Driver& player, int vip, Whole vippay, int paygift) {
     player.game().dialogs.showDialog(route::Charge{});
 }
 
-void openMonthCards(Driver& player, const char* reply) {
-    player.game().dialogs.showDialog(route::VipMonthcard{Value::parse(reply)});
+void openMonthCards(Driver& player, std::array<Whole, 2> daysLeft) {
+    player.game().dialogs.showDialog(route::VipMonthcard{daysLeft});
 }
 
 } // namespace
@@ -43,8 +43,8 @@ void addShopEntries(Gallery& gallery) {
         player.tap("btn_chargelarge");
         player.fillIn("edt_amount", "2500");
     });
-    gallery.add("VipMonthcard", [](Driver& player) { openMonthCards(player, "[1, 12, 0]"); });
-    gallery.add("VipMonthcard-both", [](Driver& player) { openMonthCards(player, "[1, 3, 15]"); });
+    gallery.add("VipMonthcard", [](Driver& player) { openMonthCards(player, {12, 0}); });
+    gallery.add("VipMonthcard-both", [](Driver& player) { openMonthCards(player, {3, 15}); });
 }
 
 } // namespace kestrel
