@@ -3,6 +3,7 @@
 #include "contracts/arena.h"
 #include "features/arena/Arena.h"
 #include "features/arena/LadderScreen.h"
+#include "model/Amounts.h"
 #include "model/Appearance.h"
 #include "model/Model.h"
 #include "ui/Game.h"
@@ -82,7 +83,7 @@ class CrossServerWar final : public LadderScreen<route::CrossServerWar, CrossSer
     }
 
     void exchanged(const ExchangeReply& reply) override {
-        myHonor -= reply.spent;
+        myHonor = saturatingSubtract(myHonor, reply.spent);
         ui.setText("lbl_honor", myHonor);
     }
 

@@ -5,6 +5,7 @@
 #include "features/club/CaravanCommands.h"
 #include "features/club/Club.h"
 #include "features/club/Membership.h"
+#include "model/Amounts.h"
 #include "model/User.h"
 #include "ui/Countdown.h"
 #include "ui/Game.h"
@@ -155,7 +156,7 @@ class ClubEscort final : public Dialog<route::ClubEscort> {
     void collect() {
         ask(command::GetCarReward{}, [this](const command::GetCarReward::Reply& reply) {
             if (ClubRecord* club = membershipOf(game).editableClub())
-                club->exp += reply.clubexp;
+                club->exp = saturatingAdd(club->exp, reply.clubexp);
             if (auto* page = screens().find<ClubPageView>())
                 page->refreshUI();
             refresh();

@@ -6,6 +6,7 @@
 #include "features/events/DrawCommands.h"
 #include "features/events/EventDialog.h"
 #include "features/events/Events.h"
+#include "model/Amounts.h"
 #include "model/ConfigData.h"
 #include "model/Model.h"
 #include "ui/Game.h"
@@ -88,7 +89,7 @@ class WheelEvent final : public EventDialog<route::Activity12> {
         if (state_.closed())
             return toast(_TEXT("活动未开启"));
         ask(command::GetAct12Award{}, [this](const command::GetAct12Award::Reply& reply) {
-            state_.owned += reply.collected;
+            state_.owned = saturatingAdd(state_.owned, reply.collected);
             state_.ready = 0;
             paint();
         });
