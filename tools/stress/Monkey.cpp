@@ -1,9 +1,15 @@
 #include "tools/stress/Monkey.h"
 
+#include "contracts/GameUI.h"
+#include "contracts/country.h"
+#include "contracts/shell.h"
 #include "engine/Engine.h"
 #include "engine/graphics/Snapshot.h"
 #include "tools/drive/WidgetSearch.h"
 #include "tools/stress/Journal.h"
+#include "ui/AlertManager.h"
+#include "ui/DialogManager.h"
+#include "ui/ScreenManager.h"
 
 namespace kestrel {
 namespace {
@@ -34,6 +40,32 @@ std::string placeOf(const Node& control) {
     return place;
 }
 
+// A named picture on a panel that takes the touches itself and tells its places apart, as the town does its
+// buildings: a player taps the picture, not the panel.
+bool isPlaceOnSurface(const Node& node) {
+    const Node* surface = node.parent();
+    return !node.name().empty() && surface && surface->touchable() && !surface->hasClickHandler() &&
+           node.kind() == "image" && surface->kind() == "image";
+}
+
+bool takesTapAt(const Node& control, Point point) {
+    const Node* hit = control.stage()->nodeAt(point);
+    return hit == &control || (!control.touchable() && hit == control.parent());
+}
+
+// A swipe may have led elsewhere, and taken the place off the stage.
+bool isInView(const Node& control) {
+    if (!control.stage() || !control.isShown())
+        return false;
+    const auto point = tapPoint(control);
+    return point && takesTapAt(control, *point);
+}
+
+// A place that lies beyond the window's edge is reached by swiping its surface, when that is in view.
+bool isWithinReach(const Node& control) {
+    return isInView(control) || (isPlaceOnSurface(control) && isInView(*control.parent()));
+}
+
 } // namespace
 
 void Monkey::step() {
@@ -41,10 +73,11 @@ void Monkey::step() {
         int weight;
         void (Monkey::*act)();
     };
-    static constexpr Habit habits[] = {
-        {640, &Monkey::tapControl}, {70, &Monkey::tapInHaste},      {110, &Monkey::tapAnywhere},
-        {70, &Monkey::drag},        {15, &Monkey::turnWheel},       {8, &Monkey::pressBack},
-        {45, &Monkey::wait},        {12, &Monkey::visitBackground}, {2, &Monkey::logOut}};
+    static constexpr Habit habits[] = {{640, &Monkey::tapControl},  {70, &Monkey::tapInHaste},
+                                       {110, &Monkey::tapAnywhere}, {70, &Monkey::drag},
+                                       {15, &Monkey::turnWheel},    {8, &Monkey::pressBack},
+                                       {45, &Monkey::wait},         {12, &Monkey::visitBackground},
+                                       {2, &Monkey::logOut},        {6, &Monkey::enterCountry}};
 
     if (player_.engine().quitRequested()) {
         journal::noteStep("start the game again");
@@ -66,20 +99,45 @@ Node* Monkey::pickControl() {
     const std::vector<Node*> shown = shownNodes(player_.engine().stage.scene());
     std::vector<std::pair<double, Node*>> controls;
     for (Node* node : shown) {
-        if (!node->touchable())
+        if (!node->touchable() && !isPlaceOnSurface(*node))
             continue;
-        const bool isControl =
-            node->hasClickHandler() || node->kind() == "input" || node->kind() == "checkBox";
+        const bool isControl = !node->touchable() || node->hasClickHandler() || node->kind() == "input" ||
+                               node->kind() == "checkBox";
         const double boredom = (1 + uses_[placeOf(*node)]) * (isControl ? 1 : 10);
         controls.emplace_back(boredom * -std::log(1 - random_.unit()), node);
     }
     std::ranges::stable_sort(controls, {}, &std::pair<double, Node*>::first);
     for (const auto& [rank, control] : controls)
-        if (const auto point = tapPoint(*control); point && control->stage()->nodeAt(*point) == control) {
+        if (isWithinReach(*control)) {
             ++uses_[placeOf(*control)];
             return control;
         }
     return nullptr;
+}
+
+std::optional<Point> Monkey::aimAt(Node& control) {
+    if (isInView(control))
+        return tapPoint(control);
+    const NodePtr kept = control.shared_from_this();
+    swipeToward(control);
+    if (!isInView(*kept))
+        return std::nullopt;
+    return tapPoint(*kept);
+}
+
+// Sideways across the surface, by as much as brings the place to the middle of the window.
+void Monkey::swipeToward(const Node& place) {
+    constexpr float margin = 16;
+    const float width = player_.engine().stage.gameSize().width;
+    const float longest = width - 2 * margin;
+    const Point middle = place.unclippedBounds().center();
+    const float distance = std::clamp(width / 2 - middle.x, -longest, longest);
+    const float height = tapPoint(*place.parent())->y;
+    const Point from{distance < 0 ? width - margin : margin, height};
+    const Point to{from.x + distance, height};
+    journal::noteStep(
+        fmt::format("swipe toward {} from {},{} to {},{}", describe(place), from.x, from.y, to.x, to.y));
+    player_.drag(from, to);
 }
 
 Point Monkey::pickPoint() {
@@ -98,21 +156,25 @@ void Monkey::look() {
 }
 
 void Monkey::tapControl() {
-    const Node* control = pickControl();
-    if (!control)
+    Node* control = pickControl();
+    const std::string name = control ? describe(*control) : "";
+    const auto point = control ? aimAt(*control) : std::nullopt;
+    if (!point)
         return tapAnywhere();
-    journal::noteStep("tap " + describe(*control));
-    player_.tapAt(*tapPoint(*control));
+    journal::noteStep("tap " + name);
+    player_.tapAt(*point);
 }
 
 // A second tap, on the same spot or another, before anything has come of the first.
 void Monkey::tapInHaste() {
-    const Node* control = pickControl();
-    if (!control)
+    Node* control = pickControl();
+    const std::string name = control ? describe(*control) : "";
+    const auto aimed = control ? aimAt(*control) : std::nullopt;
+    if (!aimed)
         return tapAnywhere();
     const bool twice = random_.chance(0.5);
-    journal::noteStep(fmt::format("tap {} {}", describe(*control), twice ? "twice" : "and go on at once"));
-    const Point point = *tapPoint(*control);
+    journal::noteStep(fmt::format("tap {} {}", name, twice ? "twice" : "and go on at once"));
+    const Point point = *aimed;
     player_.touch(TouchPhase::began, point);
     player_.touch(TouchPhase::ended, point);
     if (twice)
@@ -173,6 +235,24 @@ void Monkey::wait() {
     const int seconds = random_.between(1, 8);
     journal::noteStep(fmt::format("wait {} s", seconds));
     player_.wait(seconds);
+}
+
+// The main page's country entry, which no control calls; a citizen reaches his country's page only so.
+void Monkey::enterCountry() {
+    Game& game = player_.game();
+    const auto isOnMainPage = [&game] {
+        return game.contract<GameUI>().inGame() && !game.dialogs.isShowing() && !game.alerts.isShowing() &&
+               game.screens.getCurUIName() == route::MainUI::name;
+    };
+    if (!isOnMainPage() && player_.canTap("btn_main")) {
+        journal::noteStep("tap btn_main");
+        player_.tap("btn_main");
+    }
+    if (!isOnMainPage())
+        return wait();
+    journal::noteStep("enter the country");
+    game.contract<CountryContract>().openCountryScreen();
+    player_.settle();
 }
 
 void Monkey::logOut() {

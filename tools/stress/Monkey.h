@@ -23,9 +23,13 @@ private:
     void visitBackground();
     void wait();
     void logOut();
+    void enterCountry();
 
     // Null when none can be reached.
     Node* pickControl();
+    // Where to tap it, once it is brought into view; none when it cannot be.
+    std::optional<Point> aimAt(Node& control);
+    void swipeToward(const Node& place);
     Point pickPoint();
     void look();
 

@@ -16,6 +16,7 @@
 #include "tools/stress/Journeys.h"
 #include "tools/stress/Monkey.h"
 #include "tools/stress/Network.h"
+#include "tools/stress/Personas.h"
 #include "tools/stress/Recovery.h"
 #include "ui/Game.h"
 
@@ -108,22 +109,6 @@ private:
     std::optional<std::size_t> first_;
 };
 
-enum class Persona { newcomer, seasoned, veteran };
-
-void logInAs(Persona persona, Driver& player) {
-    if (persona == Persona::newcomer)
-        return player.login();
-    loginSeasoned(player);
-    if (persona == Persona::veteran) {
-        player.set("ulv", 70);
-        player.set("vip", 9);
-        player.set("ug", 500'000);
-        player.set("ucoin", 900'000'000);
-        player.relaunch();
-        player.login(player.account());
-    }
-}
-
 // Takes back whatever a gallery entry or a journey did to the server for its own ends.
 void reopenServer(Driver& player) {
     player.server().comeBack();
@@ -175,12 +160,12 @@ void sufferAndRecover(Driver& player, Network& network, Monkey& monkey, int step
 void playMonkey(std::uint64_t seed, int steps) {
     constexpr int stepsBetweenChecks = 250;
     constexpr int mostStepsOutside = 25;
-    const auto persona = static_cast<Persona>(seed % 3);
+    const Persona persona = personaOf(seed);
     Network network(seed);
     DriverOptions options = network.connect(optionsOf(seed));
     options.skipsTutorial = persona != Persona::newcomer;
     Driver player(options);
-    logInAs(persona, player);
+    logInAs(persona, seed, player);
 
     Monkey monkey(player, seed);
     int stepsOutside = 0;
