@@ -45,7 +45,7 @@ class SkillSelect final : public Dialog<route::SkillSelect> {
     Json::Array jobSkillNumbers() const {
         Json::Array numbers;
         for (int index = 0; index < skillsAJob; ++index)
-            numbers.emplace_back(user().ujob * skillsAJob + index);
+            numbers.emplace_back(static_cast<Whole>(user().ujob) * skillsAJob + index);
         return numbers;
     }
 
