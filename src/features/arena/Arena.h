@@ -2,21 +2,17 @@
 
 namespace kestrel {
 
+class DialogManager;
+class ScreenManager;
 struct Game;
 
 // One for each view, at the end of its source file.
-void addCrossServerWar(Game& game);
-void addPvpRank(Game& game);
-void addPvpReplayList(Game& game);
-void addPvpUI(Game& game);
-void addRankingUI(Game& game);
+void addCrossServerWar(ScreenManager& screens);
+void addPvpRank(DialogManager& dialogs);
+void addPvpReplayList(DialogManager& dialogs);
+void addPvpUI(ScreenManager& screens);
+void addRankingUI(ScreenManager& screens);
 
-inline void installArena(Game& game) {
-    addCrossServerWar(game);
-    addPvpRank(game);
-    addPvpReplayList(game);
-    addPvpUI(game);
-    addRankingUI(game);
-}
+void installArena(Game& game);
 
 } // namespace kestrel

@@ -6,7 +6,6 @@
 #include "model/Amounts.h"
 #include "model/Appearance.h"
 #include "model/Model.h"
-#include "ui/Game.h"
 #include "ui/PlayerRows.h"
 #include "ui/ReportText.h"
 #include "ui/Toolkit.h"
@@ -92,8 +91,8 @@ class CrossServerWar final : public LadderScreen<route::CrossServerWar, CrossSer
 
 } // namespace
 
-void addCrossServerWar(Game& game) {
-    game.screens.add<CrossServerWar>();
+void addCrossServerWar(ScreenManager& screens) {
+    screens.add<CrossServerWar>();
 }
 
 } // namespace kestrel

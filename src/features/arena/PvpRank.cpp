@@ -3,7 +3,6 @@
 #include "features/arena/Arena.h"
 #include "model/ArenaRules.h"
 #include "model/PlayerRecords.h"
-#include "ui/Game.h"
 #include "ui/PlayerCard.h"
 #include "ui/PlayerRows.h"
 #include "ui/ReportText.h"
@@ -141,8 +140,8 @@ class PvpRank final : public Dialog<route::PvpRank> {
 
 } // namespace
 
-void addPvpRank(Game& game) {
-    game.dialogs.add<PvpRank>();
+void addPvpRank(DialogManager& dialogs) {
+    dialogs.add<PvpRank>();
 }
 
 } // namespace kestrel

@@ -5,7 +5,6 @@
 #include "model/PlayerRecords.h"
 #include "model/User.h"
 #include "ui/Fight.h"
-#include "ui/Game.h"
 #include "ui/PlayerCard.h"
 #include "ui/PlayerRows.h"
 #include "ui/ReportText.h"
@@ -148,8 +147,8 @@ class PvpReplayList final : public Fights<Dialog<route::PvpReplayList>> {
 
 } // namespace
 
-void addPvpReplayList(Game& game) {
-    game.dialogs.add<PvpReplayList>();
+void addPvpReplayList(DialogManager& dialogs) {
+    dialogs.add<PvpReplayList>();
 }
 
 } // namespace kestrel

@@ -7,7 +7,6 @@
 #include "model/ArenaRules.h"
 #include "model/Model.h"
 #include "model/PlayerRecords.h"
-#include "ui/Game.h"
 #include "ui/PlayerCard.h"
 #include "ui/PlayerRows.h"
 #include "ui/ReportText.h"
@@ -84,8 +83,8 @@ class PvpUI final : public LadderScreen<route::PvpUI, ArenaLadder> {
 
 } // namespace
 
-void addPvpUI(Game& game) {
-    game.screens.add<PvpUI>();
+void addPvpUI(ScreenManager& screens) {
+    screens.add<PvpUI>();
 }
 
 } // namespace kestrel

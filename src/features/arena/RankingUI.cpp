@@ -113,8 +113,16 @@ class RankingUI final : public Screen<route::RankingUI> {
 
 } // namespace
 
-void addRankingUI(Game& game) {
-    game.screens.add<RankingUI>();
+void addRankingUI(ScreenManager& screens) {
+    screens.add<RankingUI>();
+}
+
+void installArena(Game& game) {
+    addCrossServerWar(game.screens);
+    addPvpRank(game.dialogs);
+    addPvpReplayList(game.dialogs);
+    addPvpUI(game.screens);
+    addRankingUI(game.screens);
 }
 
 } // namespace kestrel

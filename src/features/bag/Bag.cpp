@@ -68,13 +68,13 @@ private:
 
 void installBag(Game& game) {
     game.contracts.provide<BagContract, Bag>(game);
-    addBagUI(game);
-    addBagFilter(game);
-    addBagSellMul(game);
-    addBagSelect(game);
-    addEquipDetail(game);
-    addEquipBriefDetails(game);
-    addItemDetail(game);
+    addBagUI(game.screens);
+    addBagFilter(game.dialogs);
+    addBagSellMul(game.dialogs);
+    addBagSelect(game.dialogs);
+    addEquipDetail(game.dialogs);
+    addEquipBriefDetails(game.dialogs);
+    addItemDetail(game.dialogs);
 }
 
 } // namespace kestrel

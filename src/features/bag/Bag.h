@@ -2,17 +2,19 @@
 
 namespace kestrel {
 
+class DialogManager;
+class ScreenManager;
 struct Game;
 
 void installBag(Game& game);
 
 // One for each view, at the end of its source file.
-void addBagUI(Game& game);
-void addBagFilter(Game& game);
-void addBagSellMul(Game& game);
-void addBagSelect(Game& game);
-void addEquipDetail(Game& game);
-void addEquipBriefDetails(Game& game);
-void addItemDetail(Game& game);
+void addBagUI(ScreenManager& screens);
+void addBagFilter(DialogManager& dialogs);
+void addBagSellMul(DialogManager& dialogs);
+void addBagSelect(DialogManager& dialogs);
+void addEquipDetail(DialogManager& dialogs);
+void addEquipBriefDetails(DialogManager& dialogs);
+void addItemDetail(DialogManager& dialogs);
 
 } // namespace kestrel

@@ -3,7 +3,6 @@
 
 #include "features/bag/Bag.h"
 #include "model/Model.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -60,8 +59,8 @@ class BagFilter final : public Dialog<route::BagFilter> {
 
 } // namespace
 
-void addBagFilter(Game& game) {
-    game.dialogs.add<BagFilter>();
+void addBagFilter(DialogManager& dialogs) {
+    dialogs.add<BagFilter>();
 }
 
 } // namespace kestrel

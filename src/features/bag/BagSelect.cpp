@@ -6,7 +6,6 @@
 #include "features/bag/PieceLook.h"
 #include "model/Model.h"
 #include "ui/Details.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -186,8 +185,8 @@ class BagSelect final : public Dialog<route::BagSelect> {
 
 } // namespace
 
-void addBagSelect(Game& game) {
-    game.dialogs.add<BagSelect>();
+void addBagSelect(DialogManager& dialogs) {
+    dialogs.add<BagSelect>();
 }
 
 } // namespace kestrel

@@ -3,7 +3,6 @@
 #include "features/bag/BagFilter.h"
 #include "features/bag/Commands.h"
 #include "model/Model.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -42,8 +41,8 @@ class BagSellMul final : public Dialog<route::BagSellMul> {
 
 } // namespace
 
-void addBagSellMul(Game& game) {
-    game.dialogs.add<BagSellMul>();
+void addBagSellMul(DialogManager& dialogs) {
+    dialogs.add<BagSellMul>();
 }
 
 } // namespace kestrel

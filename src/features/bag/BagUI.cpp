@@ -9,7 +9,6 @@
 #include "model/BagRules.h"
 #include "model/Model.h"
 #include "ui/FittedHeight.h"
-#include "ui/Game.h"
 #include "ui/SlotPainters.h"
 #include "ui/Tabs.h"
 #include "ui/Toolkit.h"
@@ -183,8 +182,8 @@ class BagScreen final : public Screen<route::BagUI>, public BagUI, public GuideI
 
 } // namespace
 
-void addBagUI(Game& game) {
-    game.screens.add<BagScreen>();
+void addBagUI(ScreenManager& screens) {
+    screens.add<BagScreen>();
 }
 
 } // namespace kestrel

@@ -3,7 +3,6 @@
 #include "features/bag/Bag.h"
 #include "model/Descriptions.h"
 #include "ui/Details.h"
-#include "ui/Game.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 
@@ -88,9 +87,9 @@ class EquipRonglianBriefDetail final : public Dialog<route::EquipRonglianBriefDe
 
 } // namespace
 
-void addEquipBriefDetails(Game& game) {
-    game.dialogs.add<EquipBriefDetail>();
-    game.dialogs.add<EquipRonglianBriefDetail>();
+void addEquipBriefDetails(DialogManager& dialogs) {
+    dialogs.add<EquipBriefDetail>();
+    dialogs.add<EquipRonglianBriefDetail>();
 }
 
 } // namespace kestrel

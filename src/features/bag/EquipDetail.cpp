@@ -9,7 +9,6 @@
 #include "model/Descriptions.h"
 #include "model/Model.h"
 #include "ui/Details.h"
-#include "ui/Game.h"
 #include "ui/Reroll.h"
 #include "ui/Toolkit.h"
 
@@ -158,8 +157,8 @@ class EquipDetail final : public Dialog<route::EquipDetail> {
 
 } // namespace
 
-void addEquipDetail(Game& game) {
-    game.dialogs.add<EquipDetail>();
+void addEquipDetail(DialogManager& dialogs) {
+    dialogs.add<EquipDetail>();
 }
 
 } // namespace kestrel

@@ -13,7 +13,6 @@
 #include "model/BagRules.h"
 #include "model/Descriptions.h"
 #include "model/Model.h"
-#include "ui/Game.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 
@@ -186,8 +185,8 @@ class ItemDetail final : public Dialog<route::ItemDetail> {
 
 } // namespace
 
-void addItemDetail(Game& game) {
-    game.dialogs.add<ItemDetail>();
+void addItemDetail(DialogManager& dialogs) {
+    dialogs.add<ItemDetail>();
 }
 
 } // namespace kestrel

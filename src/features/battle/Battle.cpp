@@ -56,10 +56,10 @@ std::shared_ptr<ReplayContext> replayContextOf(Game& game) {
 void installBattle(Game& game) {
     game.contracts.provide<BattleContract, BattleService>(game);
     game.screens.add<BattlePage>();
-    addBattleSet(game);
-    addBattleReport(game);
-    addBattleOfflineDetail(game);
-    addBossFall(game);
+    addBattleSet(game.dialogs);
+    addBattleReport(game.dialogs);
+    addBattleOfflineDetail(game.dialogs);
+    addBossFall(game.dialogs);
 }
 
 } // namespace kestrel

@@ -4,6 +4,7 @@
 
 namespace kestrel {
 
+class DialogManager;
 struct Game;
 struct ReplayContext;
 
@@ -12,9 +13,9 @@ void installBattle(Game& game);
 // Whoever holds a fight holds this too, since a fight must not outlive it.
 std::shared_ptr<ReplayContext> replayContextOf(Game& game);
 
-void addBattleSet(Game& game);
-void addBattleReport(Game& game);
-void addBattleOfflineDetail(Game& game);
-void addBossFall(Game& game);
+void addBattleSet(DialogManager& dialogs);
+void addBattleReport(DialogManager& dialogs);
+void addBattleOfflineDetail(DialogManager& dialogs);
+void addBossFall(DialogManager& dialogs);
 
 } // namespace kestrel

@@ -2,10 +2,11 @@
 
 namespace kestrel {
 
+class DialogManager;
 struct Game;
 
 void installChat(Game& game);
-void addChatSet(Game& game);
-void addChatRecent(Game& game);
+void addChatSet(DialogManager& dialogs);
+void addChatRecent(DialogManager& dialogs);
 
 } // namespace kestrel

@@ -3,7 +3,6 @@
 #include "features/chat/Chat.h"
 #include "features/chat/Commands.h"
 #include "model/PlayerRecords.h"
-#include "ui/Game.h"
 #include "ui/PlayerCard.h"
 #include "ui/PlayerRows.h"
 #include "ui/Toolkit.h"
@@ -44,8 +43,8 @@ class ChatRecent final : public Dialog<route::ChatRecent> {
 
 } // namespace
 
-void addChatRecent(Game& game) {
-    game.dialogs.add<ChatRecent>();
+void addChatRecent(DialogManager& dialogs) {
+    dialogs.add<ChatRecent>();
 }
 
 } // namespace kestrel

@@ -2,7 +2,6 @@
 #include "contracts/chat.h"
 #include "engine/Engine.h"
 #include "features/chat/Chat.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -65,8 +64,8 @@ class ChatSet final : public Dialog<route::ChatSet> {
 
 } // namespace
 
-void addChatSet(Game& game) {
-    game.dialogs.add<ChatSet>();
+void addChatSet(DialogManager& dialogs) {
+    dialogs.add<ChatSet>();
 }
 
 } // namespace kestrel

@@ -16,8 +16,8 @@ namespace kestrel {
 
 void installChat(Game& game) {
     game.contracts.provide<ChatContract, ChatUI>(game);
-    addChatSet(game);
-    addChatRecent(game);
+    addChatSet(game.dialogs);
+    addChatRecent(game.dialogs);
 }
 
 ChatUI::ChatUI(Game& game) : game_(game), privateMessages_(game) {

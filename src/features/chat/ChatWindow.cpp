@@ -3,7 +3,6 @@
 #include "contracts/chat.h"
 #include "engine/base/Strings.h"
 #include "engine/widgets/TextInput.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

@@ -3,7 +3,6 @@
 #include "core/TimeText.h"
 #include "features/club/Club.h"
 #include "features/club/Commands.h"
-#include "ui/Game.h"
 #include "ui/PlayerRows.h"
 #include "ui/Toolkit.h"
 
@@ -56,8 +55,8 @@ class ClubApply final : public Dialog<route::ClubApply> {
 
 } // namespace
 
-void addClubApply(Game& game) {
-    game.dialogs.add<ClubApply>();
+void addClubApply(DialogManager& dialogs) {
+    dialogs.add<ClubApply>();
 }
 
 } // namespace kestrel

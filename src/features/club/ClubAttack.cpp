@@ -7,7 +7,6 @@
 #include "model/PlayerRecords.h"
 #include "model/User.h"
 #include "ui/Fight.h"
-#include "ui/Game.h"
 #include "ui/PlayerCard.h"
 #include "ui/PlayerRows.h"
 #include "ui/Toolkit.h"
@@ -94,8 +93,8 @@ class ClubAttack final : public Fights<Dialog<route::ClubAttack>> {
 
 } // namespace
 
-void addClubAttack(Game& game) {
-    game.dialogs.add<ClubAttack>();
+void addClubAttack(DialogManager& dialogs) {
+    dialogs.add<ClubAttack>();
 }
 
 } // namespace kestrel

@@ -4,7 +4,6 @@
 #include "features/club/Club.h"
 #include "model/User.h"
 #include "ui/Fight.h"
-#include "ui/Game.h"
 #include "ui/PlayerRows.h"
 #include "ui/ReportText.h"
 #include "ui/Toolkit.h"
@@ -57,8 +56,8 @@ class ClubAttackHistory final : public Fights<Dialog<route::ClubAttackHistory>> 
 
 } // namespace
 
-void addClubAttackHistory(Game& game) {
-    game.dialogs.add<ClubAttackHistory>();
+void addClubAttackHistory(DialogManager& dialogs) {
+    dialogs.add<ClubAttackHistory>();
 }
 
 } // namespace kestrel

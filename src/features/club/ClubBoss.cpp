@@ -3,7 +3,6 @@
 #include "features/club/Club.h"
 #include "features/club/Membership.h"
 #include "model/User.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -57,8 +56,8 @@ class ClubBoss final : public Dialog<route::ClubBoss> {
 
 } // namespace
 
-void addClubBoss(Game& game) {
-    game.dialogs.add<ClubBoss>();
+void addClubBoss(DialogManager& dialogs) {
+    dialogs.add<ClubBoss>();
 }
 
 } // namespace kestrel

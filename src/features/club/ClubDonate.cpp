@@ -5,7 +5,6 @@
 #include "features/club/Membership.h"
 #include "model/ClubMemberActions.h"
 #include "model/User.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -100,9 +99,9 @@ class ClubDonateRank final : public Dialog<route::ClubDonateRank> {
 
 } // namespace
 
-void addClubDonate(Game& game) {
-    game.dialogs.add<ClubDonate>();
-    game.dialogs.add<ClubDonateRank>();
+void addClubDonate(DialogManager& dialogs) {
+    dialogs.add<ClubDonate>();
+    dialogs.add<ClubDonateRank>();
 }
 
 } // namespace kestrel

@@ -8,7 +8,6 @@
 #include "model/Amounts.h"
 #include "model/User.h"
 #include "ui/Countdown.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -171,8 +170,8 @@ class ClubEscort final : public Dialog<route::ClubEscort> {
 
 } // namespace
 
-void addClubEscort(Game& game) {
-    game.dialogs.add<ClubEscort>();
+void addClubEscort(DialogManager& dialogs) {
+    dialogs.add<ClubEscort>();
 }
 
 } // namespace kestrel

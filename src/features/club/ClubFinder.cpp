@@ -4,7 +4,6 @@
 #include "features/club/FinderCommands.h"
 #include "features/club/Membership.h"
 #include "model/User.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -88,8 +87,8 @@ class ClubFinder final : public Screen<route::ClubUI>, public ClubUI {
 
 } // namespace
 
-void addClubFinder(Game& game) {
-    game.screens.add<ClubFinder>();
+void addClubFinder(ScreenManager& screens) {
+    screens.add<ClubFinder>();
 }
 
 } // namespace kestrel

@@ -4,7 +4,6 @@
 #include "features/club/Club.h"
 #include "features/club/Commands.h"
 #include "features/club/Membership.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -74,8 +73,8 @@ class ClubManage final : public Dialog<route::ClubManage> {
 
 } // namespace
 
-void addClubManage(Game& game) {
-    game.dialogs.add<ClubManage>();
+void addClubManage(DialogManager& dialogs) {
+    dialogs.add<ClubManage>();
 }
 
 } // namespace kestrel

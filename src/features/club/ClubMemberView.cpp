@@ -10,7 +10,6 @@
 #include "model/ClubMemberActions.h"
 #include "model/User.h"
 #include "ui/EmptyList.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -199,8 +198,8 @@ class ClubMemberView final : public Dialog<route::ClubMemberView> {
 
 } // namespace
 
-void addClubMemberView(Game& game) {
-    game.dialogs.add<ClubMemberView>();
+void addClubMemberView(DialogManager& dialogs) {
+    dialogs.add<ClubMemberView>();
 }
 
 } // namespace kestrel

@@ -4,7 +4,6 @@
 #include "model/Appearance.h"
 #include "model/ClubPosts.h"
 #include "ui/ClubMemberCard.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -45,8 +44,8 @@ class ClubMemberViewDetail final : public ClubMemberCard<Dialog<route::ClubMembe
 
 } // namespace
 
-void addClubMemberViewDetail(Game& game) {
-    game.dialogs.add<ClubMemberViewDetail>();
+void addClubMemberViewDetail(DialogManager& dialogs) {
+    dialogs.add<ClubMemberViewDetail>();
 }
 
 } // namespace kestrel

@@ -9,7 +9,6 @@
 #include "features/club/Commands.h"
 #include "features/club/Membership.h"
 #include "model/User.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -144,8 +143,8 @@ class ClubPage final : public Screen<route::ClubMember>, public ClubPageView {
 
 } // namespace
 
-void addClubPage(Game& game) {
-    game.screens.add<ClubPage>();
+void addClubPage(ScreenManager& screens) {
+    screens.add<ClubPage>();
 }
 
 } // namespace kestrel

@@ -1,7 +1,6 @@
 // The ranking of the clubs, in the server's order, read-only.
 #include "contracts/club.h"
 #include "features/club/Club.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -48,8 +47,8 @@ class ClubRank final : public Dialog<route::ClubRank> {
 
 } // namespace
 
-void addClubRank(Game& game) {
-    game.dialogs.add<ClubRank>();
+void addClubRank(DialogManager& dialogs) {
+    dialogs.add<ClubRank>();
 }
 
 } // namespace kestrel

@@ -5,7 +5,6 @@
 #include "features/club/Club.h"
 #include "features/club/FinderCommands.h"
 #include "features/club/Membership.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -89,8 +88,8 @@ class ClubSet final : public Dialog<route::ClubSet> {
     void changed(const std::string& message) {
         toast(message);
         close();
-        membership().reloadInfo([&game = game] {
-            if (ClubPageView* page = game.screens.find<ClubPageView>())
+        membership().reloadInfo([&screens = screens()] {
+            if (ClubPageView* page = screens.find<ClubPageView>())
                 page->refreshUI();
         });
     }
@@ -100,8 +99,8 @@ class ClubSet final : public Dialog<route::ClubSet> {
 
 } // namespace
 
-void addClubSet(Game& game) {
-    game.dialogs.add<ClubSet>();
+void addClubSet(DialogManager& dialogs) {
+    dialogs.add<ClubSet>();
 }
 
 } // namespace kestrel

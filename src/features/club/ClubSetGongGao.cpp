@@ -4,7 +4,6 @@
 #include "features/club/Club.h"
 #include "features/club/Commands.h"
 #include "features/club/Membership.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -43,8 +42,8 @@ class ClubSetGongGao final : public Dialog<route::ClubSetGongGao> {
         ask(command::SetClubNote{note, cid_}, [this](const Done&) {
             toast(_TEXT("修改成功"));
             close();
-            membershipOf(game).reloadInfo([&game = game] {
-                if (auto* page = game.screens.find<ClubPageView>())
+            membershipOf(game).reloadInfo([&screens = screens()] {
+                if (auto* page = screens.find<ClubPageView>())
                     page->refreshUI();
             });
         });
@@ -55,8 +54,8 @@ class ClubSetGongGao final : public Dialog<route::ClubSetGongGao> {
 
 } // namespace
 
-void addClubSetGongGao(Game& game) {
-    game.dialogs.add<ClubSetGongGao>();
+void addClubSetGongGao(DialogManager& dialogs) {
+    dialogs.add<ClubSetGongGao>();
 }
 
 } // namespace kestrel

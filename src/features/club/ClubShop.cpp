@@ -5,7 +5,6 @@
 #include "features/club/Commands.h"
 #include "features/club/Membership.h"
 #include "model/FixedTables.h"
-#include "ui/Game.h"
 #include "ui/Rewards.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
@@ -67,8 +66,8 @@ class ClubShop final : public Dialog<route::ClubShop> {
 
 } // namespace
 
-void addClubShop(Game& game) {
-    game.dialogs.add<ClubShop>();
+void addClubShop(DialogManager& dialogs) {
+    dialogs.add<ClubShop>();
 }
 
 } // namespace kestrel

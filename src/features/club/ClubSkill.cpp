@@ -4,7 +4,6 @@
 #include "features/club/Club.h"
 #include "features/club/Commands.h"
 #include "features/club/Membership.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -87,22 +86,22 @@ class ClubSkillYesNo final : public Dialog<route::ClubSkillYesNo> {
     void learn() {
         close();
         const ClubSkillRow& skill = skillRow(cfg(), next_);
-        const auto redraw = [&game = game] {
-            membershipOf(game).reloadInfo([&game] {
-                if (!game.dialogs.isShowing(route::ClubSkill::name))
+        const auto redraw = [&game = game, &dialogs = dialogs()] {
+            membershipOf(game).reloadInfo([&dialogs] {
+                if (!dialogs.isShowing(route::ClubSkill::name))
                     return;
-                game.dialogs.closeDialog(route::ClubSkill::name);
-                game.dialogs.showDialog(route::ClubSkill{});
+                dialogs.closeDialog(route::ClubSkill::name);
+                dialogs.showDialog(route::ClubSkill{});
             });
         };
         kestrel::ask(game,
                      command::LearnClubSkill{.slot = slot_, .contribution = skill.score, .gold = skill.coin},
-                     [&game = game, redraw](const command::LearnClubSkill::Reply& reply) {
-                         game.messages.show(reply.message);
+                     [&messages = messages(), redraw](const command::LearnClubSkill::Reply& reply) {
+                         messages.show(reply.message);
                          redraw();
                      },
-                     {.onRefused = [&game = game, redraw](const Value& payload) {
-                         game.messages.show(payload[2].text());
+                     {.onRefused = [&messages = messages(), redraw](const Value& payload) {
+                         messages.show(payload[2].text());
                          redraw();
                      }});
     }
@@ -113,9 +112,9 @@ class ClubSkillYesNo final : public Dialog<route::ClubSkillYesNo> {
 
 } // namespace
 
-void addClubSkill(Game& game) {
-    game.dialogs.add<ClubSkillList>();
-    game.dialogs.add<ClubSkillYesNo>();
+void addClubSkill(DialogManager& dialogs) {
+    dialogs.add<ClubSkillList>();
+    dialogs.add<ClubSkillYesNo>();
 }
 
 } // namespace kestrel

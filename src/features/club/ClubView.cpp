@@ -7,7 +7,6 @@
 #include "features/club/TeamBattleCommands.h"
 #include "ui/Countdown.h"
 #include "ui/EmptyList.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -216,8 +215,8 @@ class ClubView final : public Dialog<route::ClubView> {
 
 } // namespace
 
-void addClubView(Game& game) {
-    game.dialogs.add<ClubView>();
+void addClubView(DialogManager& dialogs) {
+    dialogs.add<ClubView>();
 }
 
 } // namespace kestrel

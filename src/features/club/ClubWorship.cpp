@@ -7,7 +7,6 @@
 #include "features/club/Commands.h"
 #include "features/club/Membership.h"
 #include "model/User.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -111,8 +110,8 @@ class ClubWorship final : public Dialog<route::ClubWorship> {
 
 } // namespace
 
-void addClubWorship(Game& game) {
-    game.dialogs.add<ClubWorship>();
+void addClubWorship(DialogManager& dialogs) {
+    dialogs.add<ClubWorship>();
 }
 
 } // namespace kestrel

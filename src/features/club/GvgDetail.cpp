@@ -7,7 +7,6 @@
 #include "features/club/TeamBattle.h"
 #include "features/club/TeamBattleCommands.h"
 #include "model/User.h"
-#include "ui/Game.h"
 #include "ui/PlayerCard.h"
 #include "ui/PlayerRows.h"
 #include "ui/Toolkit.h"
@@ -102,8 +101,8 @@ class GvgDetail final : public Screen<route::GvgDetail> {
 
 } // namespace
 
-void addGvgDetail(Game& game) {
-    game.screens.add<GvgDetail>();
+void addGvgDetail(ScreenManager& screens) {
+    screens.add<GvgDetail>();
 }
 
 } // namespace kestrel

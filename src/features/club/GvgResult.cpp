@@ -5,7 +5,6 @@
 #include "features/club/TeamBattleCommands.h"
 #include "model/User.h"
 #include "ui/Fight.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -103,8 +102,8 @@ class GvgResult final : public Fights<Dialog<route::GvgResult>> {
 
 } // namespace
 
-void addGvgResult(Game& game) {
-    game.dialogs.add<GvgResult>();
+void addGvgResult(DialogManager& dialogs) {
+    dialogs.add<GvgResult>();
 }
 
 } // namespace kestrel

@@ -3,7 +3,6 @@
 #include "contracts/club.h"
 #include "features/club/Club.h"
 #include "model/User.h"
-#include "ui/Game.h"
 #include "ui/PlayerCard.h"
 #include "ui/Toolkit.h"
 
@@ -98,8 +97,8 @@ class GvgResultInfo final : public Dialog<route::GvgResultInfo> {
 
 } // namespace
 
-void addGvgResultInfo(Game& game) {
-    game.dialogs.add<GvgResultInfo>();
+void addGvgResultInfo(DialogManager& dialogs) {
+    dialogs.add<GvgResultInfo>();
 }
 
 } // namespace kestrel

@@ -7,7 +7,6 @@
 #include "features/club/TeamBattleCommands.h"
 #include "model/User.h"
 #include "ui/Countdown.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -137,8 +136,8 @@ class GvgUI final : public Screen<route::GvgUI>, public TeamLobby {
 
 } // namespace
 
-void addGvgUI(Game& game) {
-    game.screens.add<GvgUI>();
+void addGvgUI(ScreenManager& screens) {
+    screens.add<GvgUI>();
 }
 
 } // namespace kestrel

@@ -106,4 +106,30 @@ void provideClubMembership(Game& game) {
     game.contracts.provide<ClubContract, Membership>(game);
 }
 
+void installClub(Game& game) {
+    provideClubMembership(game);
+    addClubFinder(game.screens);
+    addClubPage(game.screens);
+    addClubSet(game.dialogs);
+    addClubWorship(game.dialogs);
+    addClubRank(game.dialogs);
+    addClubSetGongGao(game.dialogs);
+    addClubMemberView(game.dialogs);
+    addClubMemberViewDetail(game.dialogs);
+    addClubApply(game.dialogs);
+    addClubManage(game.dialogs);
+    addClubEscort(game.dialogs);
+    addClubAttack(game.dialogs);
+    addClubAttackHistory(game.dialogs);
+    addClubSkill(game.dialogs);
+    addGvgResult(game.dialogs);
+    addGvgResultInfo(game.dialogs);
+    addClubShop(game.dialogs);
+    addClubDonate(game.dialogs);
+    addClubBoss(game.dialogs);
+    addGvgUI(game.screens);
+    addGvgDetail(game.screens);
+    addClubView(game.dialogs);
+}
+
 } // namespace kestrel

@@ -2,6 +2,8 @@
 
 namespace kestrel {
 
+class DialogManager;
+class ScreenManager;
 struct Game;
 
 // The membership record and the member list, which the country's views share.
@@ -9,40 +11,22 @@ void provideCountryRecord(Game& game);
 void provideMemberCache(Game& game);
 
 // One for each view, at the end of its source file.
-void addCvcReplay(Game& game);
-void addCvcUI(Game& game);
-void addCvcMember(Game& game);
-void addCvcTurn(Game& game);
-void addCvcThrone(Game& game);
-void addCvcEmperor(Game& game);
-void addCvcSalary(Game& game);
-void addCvcMemberView(Game& game);
-void addCvcRegicide(Game& game);
-void addCvcHuns(Game& game);
-void addGetRewards(Game& game);
-void addCvcCourse(Game& game);
-void addCvcSteal(Game& game);
-void addCvcFlock(Game& game);
-void addCvcUpon(Game& game);
+void addCvcReplay(DialogManager& dialogs);
+void addCvcUI(ScreenManager& screens);
+void addCvcMember(ScreenManager& screens);
+void addCvcTurn(DialogManager& dialogs);
+void addCvcThrone(DialogManager& dialogs);
+void addCvcEmperor(DialogManager& dialogs);
+void addCvcSalary(DialogManager& dialogs);
+void addCvcMemberView(DialogManager& dialogs);
+void addCvcRegicide(DialogManager& dialogs);
+void addCvcHuns(DialogManager& dialogs);
+void addGetRewards(DialogManager& dialogs);
+void addCvcCourse(DialogManager& dialogs);
+void addCvcSteal(DialogManager& dialogs);
+void addCvcFlock(DialogManager& dialogs);
+void addCvcUpon(DialogManager& dialogs);
 
-inline void installCountry(Game& game) {
-    provideCountryRecord(game);
-    provideMemberCache(game);
-    addCvcReplay(game);
-    addCvcUI(game);
-    addCvcMember(game);
-    addCvcTurn(game);
-    addCvcThrone(game);
-    addCvcEmperor(game);
-    addCvcSalary(game);
-    addCvcMemberView(game);
-    addCvcRegicide(game);
-    addCvcHuns(game);
-    addGetRewards(game);
-    addCvcCourse(game);
-    addCvcSteal(game);
-    addCvcFlock(game);
-    addCvcUpon(game);
-}
+void installCountry(Game& game);
 
 } // namespace kestrel

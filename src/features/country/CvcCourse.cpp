@@ -12,7 +12,6 @@
 #include "model/ThroneRules.h"
 #include "model/User.h"
 #include "ui/Countdown.h"
-#include "ui/Game.h"
 #include "ui/PlayerRows.h"
 #include "ui/ReportText.h"
 #include "ui/SuitActivation.h"
@@ -283,8 +282,8 @@ class CvcCourse final : public Dialog<route::CvcCourse> {
 
 } // namespace
 
-void addCvcCourse(Game& game) {
-    game.dialogs.add<CvcCourse>();
+void addCvcCourse(DialogManager& dialogs) {
+    dialogs.add<CvcCourse>();
 }
 
 } // namespace kestrel

@@ -4,7 +4,6 @@
 #include "features/country/Country.h"
 #include "features/country/Reigns.h"
 #include "ui/FittedHeight.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -32,8 +31,8 @@ class CvcEmperor final : public Dialog<route::CvcEmperor> {
 
 } // namespace
 
-void addCvcEmperor(Game& game) {
-    game.dialogs.add<CvcEmperor>();
+void addCvcEmperor(DialogManager& dialogs) {
+    dialogs.add<CvcEmperor>();
 }
 
 } // namespace kestrel

@@ -7,7 +7,6 @@
 #include "features/country/Record.h"
 #include "model/CountryRules.h"
 #include "ui/Countdown.h"
-#include "ui/Game.h"
 
 namespace kestrel {
 namespace {
@@ -115,8 +114,8 @@ class CvcFlock final : public Cheering<Dialog<route::CvcFlock>, command::CheerWv
 
 } // namespace
 
-void addCvcFlock(Game& game) {
-    game.dialogs.add<CvcFlock>();
+void addCvcFlock(DialogManager& dialogs) {
+    dialogs.add<CvcFlock>();
 }
 
 } // namespace kestrel

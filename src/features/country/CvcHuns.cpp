@@ -10,7 +10,6 @@
 #include "model/CountryRules.h"
 #include "model/HunRaidRules.h"
 #include "ui/EmptyList.h"
-#include "ui/Game.h"
 #include "ui/ReportText.h"
 #include "ui/Toolkit.h"
 
@@ -255,8 +254,8 @@ class CvcHuns final : public Dialog<route::CvcHuns> {
 
 } // namespace
 
-void addCvcHuns(Game& game) {
-    game.dialogs.add<CvcHuns>();
+void addCvcHuns(DialogManager& dialogs) {
+    dialogs.add<CvcHuns>();
 }
 
 } // namespace kestrel

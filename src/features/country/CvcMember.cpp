@@ -9,7 +9,6 @@
 #include "features/country/KnockoutCommands.h"
 #include "features/country/Record.h"
 #include "features/country/StealCommands.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -74,8 +73,8 @@ class CvcMemberPage final : public Screen<route::CvcMember> {
 
 } // namespace
 
-void addCvcMember(Game& game) {
-    game.screens.add<CvcMemberPage>();
+void addCvcMember(ScreenManager& screens) {
+    screens.add<CvcMemberPage>();
 }
 
 } // namespace kestrel

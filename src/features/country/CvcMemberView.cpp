@@ -3,7 +3,6 @@
 #include "features/country/Emblems.h"
 #include "features/country/Members.h"
 #include "model/CountryRules.h"
-#include "ui/Game.h"
 #include "ui/Pager.h"
 #include "ui/PlayerCard.h"
 #include "ui/Toolkit.h"
@@ -114,8 +113,8 @@ class CvcMemberView final : public Dialog<route::CvcMemberView> {
 
 } // namespace
 
-void addCvcMemberView(Game& game) {
-    game.dialogs.add<CvcMemberView>();
+void addCvcMemberView(DialogManager& dialogs) {
+    dialogs.add<CvcMemberView>();
 }
 
 } // namespace kestrel

@@ -9,7 +9,6 @@
 #include "model/User.h"
 #include "ui/EmptyList.h"
 #include "ui/FittedHeight.h"
-#include "ui/Game.h"
 #include "ui/SuitActivation.h"
 #include "ui/Toolkit.h"
 
@@ -189,8 +188,8 @@ class CvcRegicide final : public Dialog<route::CvcRegicide> {
 
 } // namespace
 
-void addCvcRegicide(Game& game) {
-    game.dialogs.add<CvcRegicide>();
+void addCvcRegicide(DialogManager& dialogs) {
+    dialogs.add<CvcRegicide>();
 }
 
 } // namespace kestrel

@@ -10,7 +10,6 @@
 #include "ui/EmptyList.h"
 #include "ui/Fight.h"
 #include "ui/FittedHeight.h"
-#include "ui/Game.h"
 #include "ui/PlayerRows.h"
 #include "ui/ReportText.h"
 #include "ui/Toolkit.h"
@@ -207,8 +206,8 @@ class CvcReplay final : public Fights<Dialog<route::CvcReplay>> {
 
 } // namespace
 
-void addCvcReplay(Game& game) {
-    game.dialogs.add<CvcReplay>();
+void addCvcReplay(DialogManager& dialogs) {
+    dialogs.add<CvcReplay>();
 }
 
 } // namespace kestrel

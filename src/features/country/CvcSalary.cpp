@@ -1,7 +1,6 @@
 // The day's salary from the treasury, or the day's worship of the emperor: one dialog in two modes.
 #include "features/country/Commands.h"
 #include "features/country/Country.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -88,8 +87,8 @@ class CvcSalary final : public Dialog<route::CvcSalary> {
 
 } // namespace
 
-void addCvcSalary(Game& game) {
-    game.dialogs.add<CvcSalary>();
+void addCvcSalary(DialogManager& dialogs) {
+    dialogs.add<CvcSalary>();
 }
 
 } // namespace kestrel

@@ -12,7 +12,6 @@
 #include "model/User.h"
 #include "ui/Countdown.h"
 #include "ui/Fight.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -296,8 +295,8 @@ class CvcStealDialog final : public Fights<Dialog<route::CvcSteal>>, public CvcS
 
 } // namespace
 
-void addCvcSteal(Game& game) {
-    game.dialogs.add<CvcStealDialog>();
+void addCvcSteal(DialogManager& dialogs) {
+    dialogs.add<CvcStealDialog>();
 }
 
 } // namespace kestrel

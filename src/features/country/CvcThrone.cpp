@@ -6,7 +6,6 @@
 #include "features/country/Record.h"
 #include "features/country/Reigns.h"
 #include "ui/FittedHeight.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -56,8 +55,8 @@ class CvcThrone final : public Dialog<route::CvcThrone> {
 
 } // namespace
 
-void addCvcThrone(Game& game) {
-    game.dialogs.add<CvcThrone>();
+void addCvcThrone(DialogManager& dialogs) {
+    dialogs.add<CvcThrone>();
 }
 
 } // namespace kestrel

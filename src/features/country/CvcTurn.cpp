@@ -4,7 +4,6 @@
 #include "features/country/Country.h"
 #include "features/country/Emblems.h"
 #include "features/country/Record.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 #include <algorithm>
@@ -56,8 +55,8 @@ class CvcTurn final : public Dialog<route::CvcTurn> {
 
 } // namespace
 
-void addCvcTurn(Game& game) {
-    game.dialogs.add<CvcTurn>();
+void addCvcTurn(DialogManager& dialogs) {
+    dialogs.add<CvcTurn>();
 }
 
 } // namespace kestrel

@@ -5,7 +5,6 @@
 #include "features/country/Country.h"
 #include "features/country/Emblems.h"
 #include "features/country/Record.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -63,8 +62,8 @@ class CvcUI final : public Screen<route::CvcUI> {
 
 } // namespace
 
-void addCvcUI(Game& game) {
-    game.screens.add<CvcUI>();
+void addCvcUI(ScreenManager& screens) {
+    screens.add<CvcUI>();
 }
 
 } // namespace kestrel

@@ -8,7 +8,6 @@
 #include "features/country/Record.h"
 #include "model/CountryRules.h"
 #include "ui/Countdown.h"
-#include "ui/Game.h"
 
 namespace kestrel {
 namespace {
@@ -178,8 +177,8 @@ class CvcUpon final : public Cheering<Dialog<route::CvcUpon>, command::CheerYvyN
 
 } // namespace
 
-void addCvcUpon(Game& game) {
-    game.dialogs.add<CvcUpon>();
+void addCvcUpon(DialogManager& dialogs) {
+    dialogs.add<CvcUpon>();
 }
 
 } // namespace kestrel

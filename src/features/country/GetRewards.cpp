@@ -4,7 +4,6 @@
 #include "features/country/Country.h"
 #include "features/country/HunCommands.h"
 #include "model/Model.h"
-#include "ui/Game.h"
 #include "ui/Rewards.h"
 #include "ui/Toolkit.h"
 
@@ -50,8 +49,8 @@ class GetRewards final : public Dialog<route::GetRewards> {
 
 } // namespace
 
-void addGetRewards(Game& game) {
-    game.dialogs.add<GetRewards>();
+void addGetRewards(DialogManager& dialogs) {
+    dialogs.add<GetRewards>();
 }
 
 } // namespace kestrel

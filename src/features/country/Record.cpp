@@ -2,6 +2,7 @@
 
 #include "contracts/chat.h"
 #include "features/country/Commands.h"
+#include "features/country/Country.h"
 #include "model/CountryRules.h"
 #include "model/FixedTables.h"
 #include "model/User.h"
@@ -60,6 +61,26 @@ void provideCountryRecord(Game& game) {
 
 CountryRecord& countryRecordOf(Game& game) {
     return dynamic_cast<CountryRecord&>(game.contract<CountryContract>());
+}
+
+void installCountry(Game& game) {
+    provideCountryRecord(game);
+    provideMemberCache(game);
+    addCvcReplay(game.dialogs);
+    addCvcUI(game.screens);
+    addCvcMember(game.screens);
+    addCvcTurn(game.dialogs);
+    addCvcThrone(game.dialogs);
+    addCvcEmperor(game.dialogs);
+    addCvcSalary(game.dialogs);
+    addCvcMemberView(game.dialogs);
+    addCvcRegicide(game.dialogs);
+    addCvcHuns(game.dialogs);
+    addGetRewards(game.dialogs);
+    addCvcCourse(game.dialogs);
+    addCvcSteal(game.dialogs);
+    addCvcFlock(game.dialogs);
+    addCvcUpon(game.dialogs);
 }
 
 } // namespace kestrel

@@ -9,7 +9,6 @@
 #include "model/User.h"
 #include "ui/EmptyList.h"
 #include "ui/Fight.h"
-#include "ui/Game.h"
 #include "ui/PlayerCard.h"
 #include "ui/PlayerRows.h"
 #include "ui/Toolkit.h"
@@ -84,8 +83,8 @@ class DarkRevenge final : public Fights<Dialog<route::DarkRevenge>> {
 
 } // namespace
 
-void addDarkRevenge(Game& game) {
-    game.dialogs.add<DarkRevenge>();
+void addDarkRevenge(DialogManager& dialogs) {
+    dialogs.add<DarkRevenge>();
 }
 
 } // namespace kestrel

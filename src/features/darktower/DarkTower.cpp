@@ -271,8 +271,13 @@ class DarkTower final : public Fights<Screen<route::DarkTower>>, public DarkTowe
 
 } // namespace
 
-void addDarkTower(Game& game) {
-    game.screens.add<DarkTower>();
+void addDarkTower(ScreenManager& screens) {
+    screens.add<DarkTower>();
+}
+
+void installDarkTower(Game& game) {
+    addDarkRevenge(game.dialogs);
+    addDarkTower(game.screens);
 }
 
 } // namespace kestrel

@@ -2,15 +2,14 @@
 
 namespace kestrel {
 
+class DialogManager;
+class ScreenManager;
 struct Game;
 
 // One for each view, at the end of its source file.
-void addDarkRevenge(Game& game);
-void addDarkTower(Game& game);
+void addDarkRevenge(DialogManager& dialogs);
+void addDarkTower(ScreenManager& screens);
 
-inline void installDarkTower(Game& game) {
-    addDarkRevenge(game);
-    addDarkTower(game);
-}
+void installDarkTower(Game& game);
 
 } // namespace kestrel

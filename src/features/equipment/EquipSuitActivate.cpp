@@ -1,7 +1,6 @@
 // Asks before a fight whether to activate the suit that the hero wears.
 #include "contracts/equipment.h"
 #include "features/equipment/Equipment.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -27,8 +26,8 @@ class EquipSuitActivate final : public Dialog<route::EquipSuitActivate> {
 
 } // namespace
 
-void addEquipSuitActivate(Game& game) {
-    game.dialogs.add<EquipSuitActivate>();
+void addEquipSuitActivate(DialogManager& dialogs) {
+    dialogs.add<EquipSuitActivate>();
 }
 
 } // namespace kestrel

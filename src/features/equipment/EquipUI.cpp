@@ -11,7 +11,6 @@
 #include "model/Appearance.h"
 #include "model/Model.h"
 #include "ui/AttributePanel.h"
-#include "ui/Game.h"
 #include "ui/SlotRing.h"
 #include "ui/Tabs.h"
 #include "ui/Toolkit.h"
@@ -170,12 +169,13 @@ private:
         if (contract<EquipmentContract>().mountRankingIsOver)
             return toast(_TEXT("活动结束"));
         // Asked in a reply, which may come when this screen is gone.
-        const auto stillRunning = [&game = game](const Value& reply) {
+        const auto stillRunning = [&equipment = contract<EquipmentContract>(),
+                                   &messages = messages()](const Value& reply) {
             const double secondsLeft = reply[3].number();
             if (secondsLeft > 0)
                 return true;
-            game.contract<EquipmentContract>().mountRankingIsOver = true;
-            game.messages.show(_TEXT("活动结束"));
+            equipment.mountRankingIsOver = true;
+            messages.show(_TEXT("活动结束"));
             return false;
         };
         contract<EventContract>().openEvent(mountRankingEvent, {.opens = stillRunning});
@@ -212,8 +212,8 @@ private:
 
 } // namespace
 
-void addEquipUI(Game& game) {
-    game.screens.add<EquipScreen>();
+void addEquipUI(ScreenManager& screens) {
+    screens.add<EquipScreen>();
 }
 
 } // namespace kestrel

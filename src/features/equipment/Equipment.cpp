@@ -82,9 +82,9 @@ private:
 
 void installEquipment(Game& game) {
     game.contracts.provide<EquipmentContract, Equipment>(game);
-    addEquipUI(game);
-    addEquipSuitActivate(game);
-    addNewEquipWarm(game);
+    addEquipUI(game.screens);
+    addEquipSuitActivate(game.dialogs);
+    addNewEquipWarm(game.dialogs);
 }
 
 } // namespace kestrel

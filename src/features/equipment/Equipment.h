@@ -2,12 +2,14 @@
 
 namespace kestrel {
 
+class DialogManager;
+class ScreenManager;
 struct Game;
 
 void installEquipment(Game& game);
 
-void addEquipUI(Game& game);
-void addEquipSuitActivate(Game& game);
-void addNewEquipWarm(Game& game);
+void addEquipUI(ScreenManager& screens);
+void addEquipSuitActivate(DialogManager& dialogs);
+void addNewEquipWarm(DialogManager& dialogs);
 
 } // namespace kestrel

@@ -4,7 +4,6 @@
 #include "contracts/mercenary.h"
 #include "features/equipment/Equipment.h"
 #include "model/Model.h"
-#include "ui/Game.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 
@@ -85,8 +84,8 @@ class NewEquipWarm final : public Dialog<route::NewEquipWarm> {
 
 } // namespace
 
-void addNewEquipWarm(Game& game) {
-    game.dialogs.add<NewEquipWarm>();
+void addNewEquipWarm(DialogManager& dialogs) {
+    dialogs.add<NewEquipWarm>();
 }
 
 } // namespace kestrel

@@ -4,7 +4,6 @@
 #include "contracts/guide.h"
 #include "contracts/skills.h"
 #include "model/Model.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 #include <fmt/format.h>

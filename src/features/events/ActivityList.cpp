@@ -9,7 +9,6 @@
 #include "model/Gifts.h"
 #include "model/Model.h"
 #include "ui/EmptyList.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -44,8 +43,8 @@ class ActivityList final : public Screen<route::ActivityList> {
 
 } // namespace
 
-void addActivityList(Game& game) {
-    game.screens.add<ActivityList>();
+void addActivityList(ScreenManager& screens) {
+    screens.add<ActivityList>();
 }
 
 } // namespace kestrel

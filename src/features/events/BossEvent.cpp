@@ -8,7 +8,6 @@
 #include "features/events/FestivalCommands.h"
 #include "model/Amounts.h"
 #include "model/Model.h"
-#include "ui/Game.h"
 
 namespace kestrel {
 namespace {
@@ -129,8 +128,8 @@ class BossEvent final : public EventDialog<route::Activity16> {
 
 } // namespace
 
-void addBossEvent(Game& game) {
-    game.dialogs.add<BossEvent>();
+void addBossEvent(DialogManager& dialogs) {
+    dialogs.add<BossEvent>();
 }
 
 } // namespace kestrel

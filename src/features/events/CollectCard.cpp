@@ -4,7 +4,6 @@
 #include "engine/widgets/Image.h"
 #include "features/events/Events.h"
 #include "features/events/FestivalCommands.h"
-#include "ui/Game.h"
 #include "ui/ReportText.h"
 #include "ui/Toolkit.h"
 
@@ -131,8 +130,8 @@ class CollectCard final : public Dialog<route::Chihuoitem> {
 
 } // namespace
 
-void addCollectCard(Game& game) {
-    game.dialogs.add<CollectCard>();
+void addCollectCard(DialogManager& dialogs) {
+    dialogs.add<CollectCard>();
 }
 
 } // namespace kestrel

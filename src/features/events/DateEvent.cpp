@@ -9,7 +9,6 @@
 #include "model/Appearance.h"
 #include "model/ConfigData.h"
 #include "model/Model.h"
-#include "ui/Game.h"
 #include "ui/Rewards.h"
 
 namespace kestrel {
@@ -148,8 +147,8 @@ class DateEvent final : public EventDialog<route::Activity17> {
 
 } // namespace
 
-void addDateEvent(Game& game) {
-    game.dialogs.add<DateEvent>();
+void addDateEvent(DialogManager& dialogs) {
+    dialogs.add<DateEvent>();
 }
 
 } // namespace kestrel

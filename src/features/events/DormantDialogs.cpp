@@ -16,7 +16,6 @@
 #include "model/Gifts.h"
 #include "model/Model.h"
 #include "ui/EmptyList.h"
-#include "ui/Game.h"
 #include "ui/NoticeRuns.h"
 #include "ui/Tabs.h"
 #include "ui/Toolkit.h"
@@ -145,10 +144,10 @@ class Bookup final : public Dialog<route::Bookup> {
 
 } // namespace
 
-void addDormantDialogs(Game& game) {
-    game.dialogs.add<EventListDialog>();
-    game.dialogs.add<LoginGift>();
-    game.dialogs.add<Bookup>();
+void addDormantDialogs(DialogManager& dialogs) {
+    dialogs.add<EventListDialog>();
+    dialogs.add<LoginGift>();
+    dialogs.add<Bookup>();
 }
 
 } // namespace kestrel

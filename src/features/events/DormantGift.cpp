@@ -11,7 +11,6 @@
 #include "model/ConfigData.h"
 #include "model/Gifts.h"
 #include "ui/Colors.h"
-#include "ui/Game.h"
 #include "ui/Rewards.h"
 #include "ui/Toolkit.h"
 
@@ -127,8 +126,8 @@ class Gift final : public Dialog<route::Gift> {
 
 } // namespace
 
-void addDormantGift(Game& game) {
-    game.dialogs.add<Gift>();
+void addDormantGift(DialogManager& dialogs) {
+    dialogs.add<Gift>();
 }
 
 } // namespace kestrel

@@ -6,7 +6,6 @@
 #include "model/Appearance.h"
 #include "model/ConfigData.h"
 #include "model/Model.h"
-#include "ui/Game.h"
 #include "ui/ReportText.h"
 
 namespace kestrel {
@@ -105,8 +104,8 @@ class DrawEvent final : public EventDialog<route::Activity10> {
 
 } // namespace
 
-void addDrawEvent(Game& game) {
-    game.dialogs.add<DrawEvent>();
+void addDrawEvent(DialogManager& dialogs) {
+    dialogs.add<DrawEvent>();
 }
 
 } // namespace kestrel

@@ -64,4 +64,21 @@ void provideEventContract(Game& game) {
     game.contracts.provide<EventContract, Events>(game);
 }
 
+void installEvents(Game& game) {
+    provideEventContract(game);
+    addActivityList(game.screens);
+    addRechargeEvents(game.dialogs);
+    addTierEvents(game.dialogs);
+    addPackEvents(game.dialogs);
+    addDormantDialogs(game.dialogs);
+    addDormantGift(game.dialogs);
+    addRankingEvents(game.dialogs);
+    addProgressEvents(game.dialogs);
+    addDrawEvent(game.dialogs);
+    addWheelEvent(game.dialogs);
+    addBossEvent(game.dialogs);
+    addDateEvent(game.dialogs);
+    addCollectCard(game.dialogs);
+}
+
 } // namespace kestrel

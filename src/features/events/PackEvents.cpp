@@ -10,7 +10,6 @@
 #include "model/ConfigData.h"
 #include "model/FixedTables.h"
 #include "platform/Platform.h"
-#include "ui/Game.h"
 #include "ui/Rewards.h"
 
 namespace kestrel {
@@ -189,9 +188,9 @@ class PackOffer final : public EventDialog<route::Activity15> {
 
 } // namespace
 
-void addPackEvents(Game& game) {
-    game.dialogs.add<StoreOffer>();
-    game.dialogs.add<PackOffer>();
+void addPackEvents(DialogManager& dialogs) {
+    dialogs.add<StoreOffer>();
+    dialogs.add<PackOffer>();
 }
 
 } // namespace kestrel

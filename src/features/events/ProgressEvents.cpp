@@ -7,7 +7,6 @@
 #include "model/MagpieRules.h"
 #include "model/User.h"
 #include "ui/EmptyList.h"
-#include "ui/Game.h"
 #include "ui/PlayerRows.h"
 #include "ui/Rewards.h"
 #include "ui/Shortcuts.h"
@@ -151,9 +150,9 @@ class MagpieEvent final : public EventDialog<route::Activity14> {
 
 } // namespace
 
-void addProgressEvents(Game& game) {
-    game.dialogs.add<PrayerStagesEvent>();
-    game.dialogs.add<MagpieEvent>();
+void addProgressEvents(DialogManager& dialogs) {
+    dialogs.add<PrayerStagesEvent>();
+    dialogs.add<MagpieEvent>();
 }
 
 } // namespace kestrel

@@ -7,7 +7,6 @@
 #include "model/ConfigData.h"
 #include "model/Model.h"
 #include "model/User.h"
-#include "ui/Game.h"
 #include "ui/Rewards.h"
 #include "ui/Shortcuts.h"
 #include "ui/SlotPainters.h"
@@ -136,10 +135,10 @@ class PowerRankingEvent final : public RankingEvent<PowerRanking> {
 
 } // namespace
 
-void addRankingEvents(Game& game) {
-    game.dialogs.add<MountRankingEvent>();
-    game.dialogs.add<EquipRankingEvent>();
-    game.dialogs.add<PowerRankingEvent>();
+void addRankingEvents(DialogManager& dialogs) {
+    dialogs.add<MountRankingEvent>();
+    dialogs.add<EquipRankingEvent>();
+    dialogs.add<PowerRankingEvent>();
 }
 
 } // namespace kestrel

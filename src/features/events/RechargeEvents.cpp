@@ -12,7 +12,6 @@
 #include "model/ConfigData.h"
 #include "model/Model.h"
 #include "ui/EmptyList.h"
-#include "ui/Game.h"
 #include "ui/Rewards.h"
 #include "ui/SlotPainters.h"
 
@@ -204,10 +203,10 @@ class DoubleRebate final : public EventDialog<route::Activity3> {
 
 } // namespace
 
-void addRechargeEvents(Game& game) {
-    game.dialogs.add<DayRewards>();
-    game.dialogs.add<FirstTopUpGift>();
-    game.dialogs.add<DoubleRebate>();
+void addRechargeEvents(DialogManager& dialogs) {
+    dialogs.add<DayRewards>();
+    dialogs.add<FirstTopUpGift>();
+    dialogs.add<DoubleRebate>();
 }
 
 } // namespace kestrel

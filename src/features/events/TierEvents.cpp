@@ -6,7 +6,6 @@
 #include "features/events/EventDialog.h"
 #include "features/events/Events.h"
 #include "features/events/RechargeCommands.h"
-#include "ui/Game.h"
 #include "ui/Rewards.h"
 
 #include <numeric>
@@ -168,9 +167,9 @@ class TokenTiers final : public TierEvent<route::Activity13> {
 
 } // namespace
 
-void addTierEvents(Game& game) {
-    game.dialogs.add<BonusTiers>();
-    game.dialogs.add<TokenTiers>();
+void addTierEvents(DialogManager& dialogs) {
+    dialogs.add<BonusTiers>();
+    dialogs.add<TokenTiers>();
 }
 
 } // namespace kestrel

@@ -9,7 +9,6 @@
 #include "model/Amounts.h"
 #include "model/ConfigData.h"
 #include "model/Model.h"
-#include "ui/Game.h"
 
 namespace kestrel {
 namespace {
@@ -147,8 +146,8 @@ class WheelEvent final : public EventDialog<route::Activity12> {
 
 } // namespace
 
-void addWheelEvent(Game& game) {
-    game.dialogs.add<WheelEvent>();
+void addWheelEvent(DialogManager& dialogs) {
+    dialogs.add<WheelEvent>();
 }
 
 } // namespace kestrel

@@ -10,7 +10,6 @@
 #include "model/Descriptions.h"
 #include "model/ForgeRules.h"
 #include "model/Model.h"
-#include "ui/Game.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 
@@ -87,8 +86,8 @@ class EquipChuancheng final : public Dialog<route::EquipChuancheng> {
 
 } // namespace
 
-void addEquipChuancheng(Game& game) {
-    game.dialogs.add<EquipChuancheng>();
+void addEquipChuancheng(DialogManager& dialogs) {
+    dialogs.add<EquipChuancheng>();
 }
 
 } // namespace kestrel

@@ -8,7 +8,6 @@
 #include "model/ForgeRules.h"
 #include "model/Model.h"
 #include "ui/Details.h"
-#include "ui/Game.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 
@@ -104,8 +103,8 @@ class EquipQianghua final : public Dialog<route::EquipQianghua> {
 
 } // namespace
 
-void addEquipQianghua(Game& game) {
-    game.dialogs.add<EquipQianghua>();
+void addEquipQianghua(DialogManager& dialogs) {
+    dialogs.add<EquipQianghua>();
 }
 
 } // namespace kestrel

@@ -8,7 +8,6 @@
 #include "model/Amounts.h"
 #include "model/Descriptions.h"
 #include "model/Model.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -151,8 +150,8 @@ class SmeltingScreen final : public Screen<route::EquipRonglian>, public EquipRo
 
 } // namespace
 
-void addEquipRonglian(Game& game) {
-    game.screens.add<SmeltingScreen>();
+void addEquipRonglian(ScreenManager& screens) {
+    screens.add<SmeltingScreen>();
 }
 
 } // namespace kestrel

@@ -4,7 +4,6 @@
 #include "features/forge/Forge.h"
 #include "features/forge/ForgingCommands.h"
 #include "model/User.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -47,8 +46,8 @@ class EquipRonglianChangeRecord final : public Dialog<route::EquipRonglianChange
 
 } // namespace
 
-void addEquipRonglianChangeRecord(Game& game) {
-    game.dialogs.add<EquipRonglianChangeRecord>();
+void addEquipRonglianChangeRecord(DialogManager& dialogs) {
+    dialogs.add<EquipRonglianChangeRecord>();
 }
 
 } // namespace kestrel

@@ -11,7 +11,6 @@
 #include "model/ForgeRules.h"
 #include "model/Model.h"
 #include "ui/Charge.h"
-#include "ui/Game.h"
 #include "ui/SlotPainters.h"
 #include "ui/Tabs.h"
 #include "ui/Toolkit.h"
@@ -269,8 +268,8 @@ class ForgingDialog final : public Dialog<route::EquipRonglianDazao>, public Equ
 
 } // namespace
 
-void addEquipRonglianDazao(Game& game) {
-    game.dialogs.add<ForgingDialog>();
+void addEquipRonglianDazao(DialogManager& dialogs) {
+    dialogs.add<ForgingDialog>();
 }
 
 } // namespace kestrel

@@ -8,7 +8,6 @@
 #include "model/Descriptions.h"
 #include "model/Model.h"
 #include "ui/DrawParticleSys.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -85,8 +84,8 @@ class EquipRonglianDialog final : public Dialog<route::EquipRonglianDialog> {
 
 } // namespace
 
-void addEquipRonglianDialog(Game& game) {
-    game.dialogs.add<EquipRonglianDialog>();
+void addEquipRonglianDialog(DialogManager& dialogs) {
+    dialogs.add<EquipRonglianDialog>();
 }
 
 } // namespace kestrel

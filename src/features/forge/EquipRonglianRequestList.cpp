@@ -5,7 +5,6 @@
 #include "features/forge/ForgingCommands.h"
 #include "model/Appearance.h"
 #include "model/Model.h"
-#include "ui/Game.h"
 #include "ui/PlayerRows.h"
 #include "ui/Tabs.h"
 #include "ui/Toolkit.h"
@@ -90,8 +89,8 @@ class EquipRonglianRequestList final : public Dialog<route::EquipRonglianRequest
 
 } // namespace
 
-void addEquipRonglianRequestList(Game& game) {
-    game.dialogs.add<EquipRonglianRequestList>();
+void addEquipRonglianRequestList(DialogManager& dialogs) {
+    dialogs.add<EquipRonglianRequestList>();
 }
 
 } // namespace kestrel

@@ -6,7 +6,6 @@
 #include "model/Descriptions.h"
 #include "model/ForgeRules.h"
 #include "model/Model.h"
-#include "ui/Game.h"
 #include "ui/Rewards.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
@@ -115,8 +114,8 @@ class EquipSuitForge final : public Dialog<route::EquipSuitForge> {
 
 } // namespace
 
-void addEquipSuitForge(Game& game) {
-    game.dialogs.add<EquipSuitForge>();
+void addEquipSuitForge(DialogManager& dialogs) {
+    dialogs.add<EquipSuitForge>();
 }
 
 } // namespace kestrel

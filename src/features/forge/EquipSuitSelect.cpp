@@ -4,7 +4,6 @@
 #include "features/forge/Forge.h"
 #include "model/Descriptions.h"
 #include "model/User.h"
-#include "ui/Game.h"
 #include "ui/Rewards.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
@@ -83,8 +82,8 @@ class EquipSuitSelect final : public Dialog<route::EquipSuitSelect> {
 
 } // namespace
 
-void addEquipSuitSelect(Game& game) {
-    game.dialogs.add<EquipSuitSelect>();
+void addEquipSuitSelect(DialogManager& dialogs) {
+    dialogs.add<EquipSuitSelect>();
 }
 
 } // namespace kestrel

@@ -9,7 +9,6 @@
 #include "model/Descriptions.h"
 #include "model/EquipRules.h"
 #include "model/Model.h"
-#include "ui/Game.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 
@@ -126,8 +125,8 @@ class EquipTeshuDazao final : public Dialog<route::EquipTeshuDazao> {
 
 } // namespace
 
-void addEquipTeshuDazao(Game& game) {
-    game.dialogs.add<EquipTeshuDazao>();
+void addEquipTeshuDazao(DialogManager& dialogs) {
+    dialogs.add<EquipTeshuDazao>();
 }
 
 } // namespace kestrel

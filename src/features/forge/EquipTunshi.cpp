@@ -10,7 +10,6 @@
 #include "model/Descriptions.h"
 #include "model/EquipRules.h"
 #include "model/Model.h"
-#include "ui/Game.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 
@@ -151,8 +150,8 @@ class EquipTunshi final : public Dialog<route::EquipTunshi> {
 
 } // namespace
 
-void addEquipTunshi(Game& game) {
-    game.dialogs.add<EquipTunshi>();
+void addEquipTunshi(DialogManager& dialogs) {
+    dialogs.add<EquipTunshi>();
 }
 
 } // namespace kestrel

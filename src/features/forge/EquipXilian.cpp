@@ -2,7 +2,6 @@
 #include "contracts/forge.h"
 #include "features/forge/Forge.h"
 #include "ui/Details.h"
-#include "ui/Game.h"
 #include "ui/Reroll.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
@@ -39,8 +38,8 @@ class EquipXilian final : public Dialog<route::EquipXilian> {
 
 } // namespace
 
-void addEquipXilian(Game& game) {
-    game.dialogs.add<EquipXilian>();
+void addEquipXilian(DialogManager& dialogs) {
+    dialogs.add<EquipXilian>();
 }
 
 } // namespace kestrel

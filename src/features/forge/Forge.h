@@ -2,27 +2,29 @@
 
 namespace kestrel {
 
+class DialogManager;
+class ScreenManager;
 struct Game;
 
 void installForge(Game& game);
 
 // One for each view, at the end of its source file.
-void addEquipQianghua(Game& game);
-void addEquipChuancheng(Game& game);
-void addEquipRonglian(Game& game);
-void addEquipRonglianDialog(Game& game);
-void addEquipRonglianChangeRecord(Game& game);
-void addEquipRonglianDazao(Game& game);
-void addEquipRonglianRequestList(Game& game);
-void addItemChoosers(Game& game);
-void addGemUp(Game& game);
-void addMiningCompound(Game& game);
-void addGemEmbed(Game& game);
-void addEquipTunshi(Game& game);
-void addEquipTeshuDazao(Game& game);
-void addEquipSuitSelect(Game& game);
-void addEquipSuitForge(Game& game);
-void addEquipXilian(Game& game);
-void addWishSystem(Game& game);
+void addEquipQianghua(DialogManager& dialogs);
+void addEquipChuancheng(DialogManager& dialogs);
+void addEquipRonglian(ScreenManager& screens);
+void addEquipRonglianDialog(DialogManager& dialogs);
+void addEquipRonglianChangeRecord(DialogManager& dialogs);
+void addEquipRonglianDazao(DialogManager& dialogs);
+void addEquipRonglianRequestList(DialogManager& dialogs);
+void addItemChoosers(DialogManager& dialogs);
+void addGemUp(DialogManager& dialogs);
+void addMiningCompound(DialogManager& dialogs);
+void addGemEmbed(DialogManager& dialogs);
+void addEquipTunshi(DialogManager& dialogs);
+void addEquipTeshuDazao(DialogManager& dialogs);
+void addEquipSuitSelect(DialogManager& dialogs);
+void addEquipSuitForge(DialogManager& dialogs);
+void addEquipXilian(DialogManager& dialogs);
+void addWishSystem(DialogManager& dialogs);
 
 } // namespace kestrel

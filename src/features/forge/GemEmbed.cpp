@@ -4,7 +4,6 @@
 #include "features/forge/Forge.h"
 #include "features/forge/GemCommands.h"
 #include "model/Model.h"
-#include "ui/Game.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 
@@ -157,8 +156,8 @@ class GemEmbed final : public Dialog<route::GemEmbed> {
 
 } // namespace
 
-void addGemEmbed(Game& game) {
-    game.dialogs.add<GemEmbed>();
+void addGemEmbed(DialogManager& dialogs) {
+    dialogs.add<GemEmbed>();
 }
 
 } // namespace kestrel

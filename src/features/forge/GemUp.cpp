@@ -3,7 +3,6 @@
 #include "features/forge/Forge.h"
 #include "features/forge/GemCommands.h"
 #include "model/Model.h"
-#include "ui/Game.h"
 #include "ui/Rewards.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
@@ -83,8 +82,8 @@ class GemUp final : public Dialog<route::GemUp> {
 
 } // namespace
 
-void addGemUp(Game& game) {
-    game.dialogs.add<GemUp>();
+void addGemUp(DialogManager& dialogs) {
+    dialogs.add<GemUp>();
 }
 
 } // namespace kestrel

@@ -3,7 +3,6 @@
 #include "features/forge/Forge.h"
 #include "model/Model.h"
 #include "ui/EmptyList.h"
-#include "ui/Game.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 
@@ -77,9 +76,9 @@ class ItemChooser final : public Dialog<typename Kind::Choice> {
 
 } // namespace
 
-void addItemChoosers(Game& game) {
-    game.dialogs.add<ItemChooser<AnyItem>>();
-    game.dialogs.add<ItemChooser<AGem>>();
+void addItemChoosers(DialogManager& dialogs) {
+    dialogs.add<ItemChooser<AnyItem>>();
+    dialogs.add<ItemChooser<AGem>>();
 }
 
 } // namespace kestrel

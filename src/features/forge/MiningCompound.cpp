@@ -3,7 +3,6 @@
 #include "features/forge/Forge.h"
 #include "features/forge/GemCommands.h"
 #include "model/Model.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 #include "ui/UICommon.h"
 
@@ -56,8 +55,8 @@ class MiningCompound final : public Dialog<route::MiningCompound> {
 
 } // namespace
 
-void addMiningCompound(Game& game) {
-    game.dialogs.add<MiningCompound>();
+void addMiningCompound(DialogManager& dialogs) {
+    dialogs.add<MiningCompound>();
 }
 
 } // namespace kestrel

@@ -1,5 +1,6 @@
 #include "features/forge/Smelting.h"
 
+#include "features/forge/Forge.h"
 #include "model/Model.h"
 #include "ui/Game.h"
 #include "ui/Toolkit.h"
@@ -59,6 +60,26 @@ void settleSmelting(Game& game, const Smelting& smelting) {
     for (const Whole eid : smelting.consumed)
         inventory.removeEquipFromBag(eid);
     game.sound.playEffect("consolidate");
+}
+
+void installForge(Game& game) {
+    addEquipQianghua(game.dialogs);
+    addEquipChuancheng(game.dialogs);
+    addEquipRonglian(game.screens);
+    addEquipRonglianDialog(game.dialogs);
+    addEquipRonglianChangeRecord(game.dialogs);
+    addEquipRonglianDazao(game.dialogs);
+    addEquipRonglianRequestList(game.dialogs);
+    addItemChoosers(game.dialogs);
+    addGemUp(game.dialogs);
+    addMiningCompound(game.dialogs);
+    addGemEmbed(game.dialogs);
+    addEquipTunshi(game.dialogs);
+    addEquipTeshuDazao(game.dialogs);
+    addEquipSuitSelect(game.dialogs);
+    addEquipSuitForge(game.dialogs);
+    addEquipXilian(game.dialogs);
+    addWishSystem(game.dialogs);
 }
 
 } // namespace kestrel

@@ -6,7 +6,6 @@
 #include "model/Descriptions.h"
 #include "model/ForgeRules.h"
 #include "model/Model.h"
-#include "ui/Game.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 
@@ -107,8 +106,8 @@ class WishSystem final : public Dialog<route::WishSystem> {
 
 } // namespace
 
-void addWishSystem(Game& game) {
-    game.dialogs.add<WishSystem>();
+void addWishSystem(DialogManager& dialogs) {
+    dialogs.add<WishSystem>();
 }
 
 } // namespace kestrel

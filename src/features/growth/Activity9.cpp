@@ -8,7 +8,6 @@
 #include "features/growth/LevelGiftCards.h"
 #include "model/LevelMilestones.h"
 #include "model/User.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -107,8 +106,8 @@ class Activity9 final : public Dialog<route::Activity9> {
 
 } // namespace
 
-void addActivity9(Game& game) {
-    game.dialogs.add<Activity9>();
+void addActivity9(DialogManager& dialogs) {
+    dialogs.add<Activity9>();
 }
 
 } // namespace kestrel

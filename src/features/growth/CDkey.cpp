@@ -8,7 +8,6 @@
 #include "features/growth/RewardWords.h"
 #include "model/User.h"
 #include "platform/Platform.h"
-#include "ui/Game.h"
 #include "ui/Rewards.h"
 #include "ui/Toolkit.h"
 
@@ -80,8 +79,8 @@ class CDkey final : public Dialog<route::CDkey> {
 
 } // namespace
 
-void addCDkey(Game& game) {
-    game.dialogs.add<CDkey>();
+void addCDkey(DialogManager& dialogs) {
+    dialogs.add<CDkey>();
 }
 
 } // namespace kestrel

@@ -2,14 +2,15 @@
 
 namespace kestrel {
 
+class DialogManager;
 struct Game;
 
 void installGrowth(Game& game);
 
-void addTaskGrow(Game& game);
-void addNewFeatures(Game& game);
-void addActivity9(Game& game);
-void addCDkey(Game& game);
-void addHonorShop(Game& game);
+void addTaskGrow(DialogManager& dialogs);
+void addNewFeatures(DialogManager& dialogs);
+void addActivity9(DialogManager& dialogs);
+void addCDkey(DialogManager& dialogs);
+void addHonorShop(DialogManager& dialogs);
 
 } // namespace kestrel

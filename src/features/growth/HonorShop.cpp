@@ -6,7 +6,6 @@
 #include "features/growth/GrowthCommands.h"
 #include "features/growth/RewardWords.h"
 #include "model/Model.h"
-#include "ui/Game.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 
@@ -97,8 +96,8 @@ class HonorShop final : public Dialog<route::HonorShop> {
 
 } // namespace
 
-void addHonorShop(Game& game) {
-    game.dialogs.add<HonorShop>();
+void addHonorShop(DialogManager& dialogs) {
+    dialogs.add<HonorShop>();
 }
 
 } // namespace kestrel

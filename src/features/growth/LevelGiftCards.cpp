@@ -1,6 +1,7 @@
 #include "features/growth/LevelGiftCards.h"
 
 #include "contracts/GameUI.h"
+#include "features/growth/Growth.h"
 #include "model/Appearance.h"
 #include "model/LevelMilestones.h"
 #include "ui/Game.h"
@@ -48,6 +49,14 @@ void creditVipPoints(Game& game, bool giftHeldThem) {
         return;
     game.messages.show(_TEXT("获得VIP积分{1}", milestones::vipGiftPoints));
     game.contract<GameUI>().loadUinfo();
+}
+
+void installGrowth(Game& game) {
+    addTaskGrow(game.dialogs);
+    addNewFeatures(game.dialogs);
+    addActivity9(game.dialogs);
+    addCDkey(game.dialogs);
+    addHonorShop(game.dialogs);
 }
 
 } // namespace kestrel

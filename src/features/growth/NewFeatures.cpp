@@ -9,7 +9,6 @@
 #include "features/growth/LevelGiftCards.h"
 #include "model/LevelMilestones.h"
 #include "model/Model.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 #include <algorithm>
@@ -219,8 +218,8 @@ class NewFeatures final : public Dialog<route::NewFeatures> {
 
 } // namespace
 
-void addNewFeatures(Game& game) {
-    game.dialogs.add<NewFeatures>();
+void addNewFeatures(DialogManager& dialogs) {
+    dialogs.add<NewFeatures>();
 }
 
 } // namespace kestrel

@@ -9,7 +9,6 @@
 #include "features/growth/RewardWords.h"
 #include "model/Model.h"
 #include "ui/EmptyList.h"
-#include "ui/Game.h"
 #include "ui/Rewards.h"
 #include "ui/Shortcuts.h"
 #include "ui/Toolkit.h"
@@ -208,8 +207,8 @@ class TaskGrow final : public Dialog<route::TaskGrow> {
 
 } // namespace
 
-void addTaskGrow(Game& game) {
-    game.dialogs.add<TaskGrow>();
+void addTaskGrow(DialogManager& dialogs) {
+    dialogs.add<TaskGrow>();
 }
 
 } // namespace kestrel

@@ -5,7 +5,6 @@
 #include "features/guide/PointingHand.h"
 #include "features/guide/Ways.h"
 #include "model/User.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

@@ -55,10 +55,10 @@ private:
 
 void installGuide(Game& game) {
     game.contracts.provide<GuideContract, GuideService>(game);
-    addTipDialog(game);
-    addNewGuide(game);
-    addHelper(game);
-    addHelperUp(game);
+    addTipDialog(game.dialogs);
+    addNewGuide(game.dialogs);
+    addHelper(game.dialogs);
+    addHelperUp(game.dialogs);
 }
 
 } // namespace kestrel

@@ -4,14 +4,15 @@
 
 namespace kestrel {
 
+class DialogManager;
 struct Game;
 
 void installGuide(Game& game);
 
-void addTipDialog(Game& game);
-void addNewGuide(Game& game);
-void addHelper(Game& game);
-void addHelperUp(Game& game);
+void addTipDialog(DialogManager& dialogs);
+void addNewGuide(DialogManager& dialogs);
+void addHelper(DialogManager& dialogs);
+void addHelperUp(DialogManager& dialogs);
 
 namespace NewGuide {
 

@@ -11,7 +11,6 @@
 #include "model/FixedTables.h"
 #include "ui/Countdown.h"
 #include "ui/EmptyList.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 #include <ctime>
@@ -129,8 +128,8 @@ class Helper final : public Dialog<route::Helper> {
 
 } // namespace
 
-void addHelper(Game& game) {
-    game.dialogs.add<Helper>();
+void addHelper(DialogManager& dialogs) {
+    dialogs.add<Helper>();
 }
 
 } // namespace kestrel

@@ -11,7 +11,6 @@
 #include "features/guide/Guide.h"
 #include "features/guide/StrengthAdvice.h"
 #include "model/Model.h"
-#include "ui/Game.h"
 #include "ui/Shortcuts.h"
 #include "ui/Toolkit.h"
 
@@ -155,8 +154,8 @@ void HelperUp::onShow(const Route&) {
 
 } // namespace
 
-void addHelperUp(Game& game) {
-    game.dialogs.add<HelperUp>();
+void addHelperUp(DialogManager& dialogs) {
+    dialogs.add<HelperUp>();
 }
 
 } // namespace kestrel

@@ -94,8 +94,8 @@ void NewGuide::show(Game& game, Callback onClose) {
         route::InfoDialog{_TEXT("游戏提示"), introduction(body, UICommon::White), std::move(onClose)});
 }
 
-void addNewGuide(Game& game) {
-    game.dialogs.add<NewGuideDialog>();
+void addNewGuide(DialogManager& dialogs) {
+    dialogs.add<NewGuideDialog>();
 }
 
 } // namespace kestrel

@@ -5,7 +5,6 @@
 #include "features/guide/PointingHand.h"
 #include "model/Model.h"
 #include "platform/Platform.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -21,7 +20,7 @@ constexpr int lifted = 1;
 } // namespace
 
 NewPlayerGuide::NewPlayerGuide(Game& context, Node& layer)
-    : View(context), layer_(layer.shared_from_this()), currentStage_(context.user.newPlayerGuideStage) {}
+    : View(context), layer_(layer.shared_from_this()), currentStage_(user().newPlayerGuideStage) {}
 
 NewPlayerGuide::~NewPlayerGuide() {
     releaseTarget();

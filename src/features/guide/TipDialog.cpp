@@ -3,7 +3,6 @@
 #include "features/guide/Guide.h"
 #include "features/guide/Prose.h"
 #include "model/User.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -77,8 +76,8 @@ class TipDialog final : public Dialog<route::Guide> {
 
 } // namespace
 
-void addTipDialog(Game& game) {
-    game.dialogs.add<TipDialog>();
+void addTipDialog(DialogManager& dialogs) {
+    dialogs.add<TipDialog>();
 }
 
 } // namespace kestrel

@@ -2,7 +2,6 @@
 #include "features/login/Login.h"
 #include "features/login/Routes.h"
 #include "model/User.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -57,8 +56,8 @@ AccountCharacter AccountCharacter::from(const Value& entry) {
             .binding = entry[4].text()};
 }
 
-void addChoseAccounts(Game& game) {
-    game.dialogs.add<ChoseAccounts>();
+void addChoseAccounts(DialogManager& dialogs) {
+    dialogs.add<ChoseAccounts>();
 }
 
 } // namespace kestrel

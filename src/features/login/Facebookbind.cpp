@@ -7,7 +7,6 @@
 #include "features/login/Login.h"
 #include "model/User.h"
 #include "platform/Platform.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -63,8 +62,8 @@ class Facebookbind final : public Dialog<route::Facebookbind> {
 
 } // namespace
 
-void addFacebookbind(Game& game) {
-    game.dialogs.add<Facebookbind>();
+void addFacebookbind(DialogManager& dialogs) {
+    dialogs.add<Facebookbind>();
 }
 
 } // namespace kestrel

@@ -5,7 +5,6 @@
 #include "engine/Engine.h"
 #include "features/login/Login.h"
 #include "platform/Platform.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -58,8 +57,8 @@ class Language final : public Dialog<route::Language> {
 
 } // namespace
 
-void addLanguage(Game& game) {
-    game.dialogs.add<Language>();
+void addLanguage(DialogManager& dialogs) {
+    dialogs.add<Language>();
 }
 
 } // namespace kestrel

@@ -7,11 +7,11 @@ namespace kestrel {
 
 void installLogin(Game& game) {
     game.contracts.provide<LoginContract, LoginRoad>(game);
-    addChoseAccounts(game);
-    addFacebookbind(game);
-    addLanguage(game);
-    addLoginAccount(game);
-    addLoginServer(game);
+    addChoseAccounts(game.dialogs);
+    addFacebookbind(game.dialogs);
+    addLanguage(game.dialogs);
+    addLoginAccount(game.dialogs);
+    addLoginServer(game.dialogs);
 }
 
 } // namespace kestrel

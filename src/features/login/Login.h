@@ -2,15 +2,16 @@
 
 namespace kestrel {
 
+class DialogManager;
 struct Game;
 
 void installLogin(Game& game);
 
 // One for each dialog, at the end of its source file.
-void addChoseAccounts(Game& game);
-void addFacebookbind(Game& game);
-void addLanguage(Game& game);
-void addLoginAccount(Game& game);
-void addLoginServer(Game& game);
+void addChoseAccounts(DialogManager& dialogs);
+void addFacebookbind(DialogManager& dialogs);
+void addLanguage(DialogManager& dialogs);
+void addLoginAccount(DialogManager& dialogs);
+void addLoginServer(DialogManager& dialogs);
 
 } // namespace kestrel

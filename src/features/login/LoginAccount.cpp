@@ -7,7 +7,6 @@
 #include "features/login/Routes.h"
 #include "model/User.h"
 #include "platform/Platform.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -99,8 +98,8 @@ class LoginAccount final : public Dialog<route::LoginAccount> {
 
 } // namespace
 
-void addLoginAccount(Game& game) {
-    game.dialogs.add<LoginAccount>();
+void addLoginAccount(DialogManager& dialogs) {
+    dialogs.add<LoginAccount>();
 }
 
 } // namespace kestrel

@@ -1,7 +1,6 @@
 // The server picker: the three recent servers, and all of them.
 #include "features/login/Login.h"
 #include "features/login/Routes.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -70,8 +69,8 @@ class LoginServer final : public Dialog<route::LoginServer> {
 
 } // namespace
 
-void addLoginServer(Game& game) {
-    game.dialogs.add<LoginServer>();
+void addLoginServer(DialogManager& dialogs) {
+    dialogs.add<LoginServer>();
 }
 
 } // namespace kestrel

@@ -11,7 +11,6 @@
 #include "features/login/Routes.h"
 #include "model/User.h"
 #include "platform/Platform.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

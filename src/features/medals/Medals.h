@@ -2,16 +2,17 @@
 
 namespace kestrel {
 
+class DialogManager;
 struct Game;
 
 void installMedals(Game& game);
 
 void addMedalArrivals(Game& game);
-void addPartnerGetPet(Game& game);
-void addPartnerPetup(Game& game);
-void addPetHecheng(Game& game);
-void addPetTunshi(Game& game);
-void addPetbag(Game& game);
-void addPetbagSelect(Game& game);
+void addPartnerGetPet(DialogManager& dialogs);
+void addPartnerPetup(DialogManager& dialogs);
+void addPetHecheng(DialogManager& dialogs);
+void addPetTunshi(DialogManager& dialogs);
+void addPetbag(DialogManager& dialogs);
+void addPetbagSelect(DialogManager& dialogs);
 
 } // namespace kestrel

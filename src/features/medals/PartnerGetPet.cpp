@@ -10,7 +10,6 @@
 #include "model/Medals.h"
 #include "model/Model.h"
 #include "ui/Countdown.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 #include <cmath>
@@ -169,8 +168,8 @@ class PartnerGetPet final : public Dialog<route::PartnerGetPet> {
 
 } // namespace
 
-void addPartnerGetPet(Game& game) {
-    game.dialogs.add<PartnerGetPet>();
+void addPartnerGetPet(DialogManager& dialogs) {
+    dialogs.add<PartnerGetPet>();
 }
 
 } // namespace kestrel

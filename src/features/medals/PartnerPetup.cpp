@@ -8,7 +8,6 @@
 #include "model/Medals.h"
 #include "model/Model.h"
 #include "ui/Details.h"
-#include "ui/Game.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 
@@ -122,8 +121,8 @@ class PartnerPetup final : public Dialog<route::PartnerPetup> {
 
 } // namespace
 
-void addPartnerPetup(Game& game) {
-    game.dialogs.add<PartnerPetup>();
+void addPartnerPetup(DialogManager& dialogs) {
+    dialogs.add<PartnerPetup>();
 }
 
 } // namespace kestrel

@@ -5,7 +5,6 @@
 #include "features/medals/Medals.h"
 #include "model/Medals.h"
 #include "model/Model.h"
-#include "ui/Game.h"
 #include "ui/Tabs.h"
 #include "ui/Toolkit.h"
 
@@ -71,8 +70,8 @@ class PetHecheng final : public Dialog<route::PetHecheng> {
 
 } // namespace
 
-void addPetHecheng(Game& game) {
-    game.dialogs.add<PetHecheng>();
+void addPetHecheng(DialogManager& dialogs) {
+    dialogs.add<PetHecheng>();
 }
 
 } // namespace kestrel

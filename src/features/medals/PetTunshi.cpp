@@ -8,7 +8,6 @@
 #include "features/medals/Medals.h"
 #include "model/Medals.h"
 #include "model/Model.h"
-#include "ui/Game.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 
@@ -118,8 +117,8 @@ class PetTunshi final : public Dialog<route::PetTunshi> {
 
 } // namespace
 
-void addPetTunshi(Game& game) {
-    game.dialogs.add<PetTunshi>();
+void addPetTunshi(DialogManager& dialogs) {
+    dialogs.add<PetTunshi>();
 }
 
 } // namespace kestrel

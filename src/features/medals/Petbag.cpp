@@ -71,18 +71,18 @@ class Petbag final : public Dialog<route::Petbag> {
 
 } // namespace
 
-void addPetbag(Game& game) {
-    game.dialogs.add<Petbag>();
+void addPetbag(DialogManager& dialogs) {
+    dialogs.add<Petbag>();
 }
 
 void installMedals(Game& game) {
     addMedalArrivals(game);
-    addPartnerGetPet(game);
-    addPartnerPetup(game);
-    addPetHecheng(game);
-    addPetTunshi(game);
-    addPetbag(game);
-    addPetbagSelect(game);
+    addPartnerGetPet(game.dialogs);
+    addPartnerPetup(game.dialogs);
+    addPetHecheng(game.dialogs);
+    addPetTunshi(game.dialogs);
+    addPetbag(game.dialogs);
+    addPetbagSelect(game.dialogs);
 }
 
 } // namespace kestrel

@@ -6,7 +6,6 @@
 #include "model/Descriptions.h"
 #include "model/Medals.h"
 #include "model/Model.h"
-#include "ui/Game.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
 
@@ -151,8 +150,8 @@ class PetbagSelect final : public Dialog<route::PetbagSelect> {
 
 } // namespace
 
-void addPetbagSelect(Game& game) {
-    game.dialogs.add<PetbagSelect>();
+void addPetbagSelect(DialogManager& dialogs) {
+    dialogs.add<PetbagSelect>();
 }
 
 } // namespace kestrel

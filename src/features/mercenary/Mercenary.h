@@ -2,15 +2,16 @@
 
 namespace kestrel {
 
+class DialogManager;
 struct Game;
 
 void installMercenary(Game& game);
 
-void addPartnerDetail(Game& game);
+void addPartnerDetail(DialogManager& dialogs);
 
-void addPartnerSkill(Game& game);
-void addPartnerSkillLock(Game& game);
-void addPartnerSkillList(Game& game);
-void addPartnerSelectTrain(Game& game);
+void addPartnerSkill(DialogManager& dialogs);
+void addPartnerSkillLock(DialogManager& dialogs);
+void addPartnerSkillList(DialogManager& dialogs);
+void addPartnerSelectTrain(DialogManager& dialogs);
 
 } // namespace kestrel

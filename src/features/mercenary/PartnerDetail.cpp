@@ -3,7 +3,6 @@
 #include "features/mercenary/Mercenary.h"
 #include "model/Model.h"
 #include "ui/AttributeSheet.h"
-#include "ui/Game.h"
 #include "ui/PlayerRows.h"
 #include "ui/Toolkit.h"
 
@@ -31,8 +30,8 @@ class PartnerDetail final : public Dialog<route::PartnerDetail> {
 
 } // namespace
 
-void addPartnerDetail(Game& game) {
-    game.dialogs.add<PartnerDetail>();
+void addPartnerDetail(DialogManager& dialogs) {
+    dialogs.add<PartnerDetail>();
 }
 
 } // namespace kestrel

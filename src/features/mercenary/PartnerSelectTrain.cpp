@@ -6,7 +6,6 @@
 #include "features/mercenary/Mercenary.h"
 #include "model/MercenaryGrowth.h"
 #include "model/Model.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 #include <fmt/format.h>
@@ -228,8 +227,8 @@ class PartnerSelectTrain final : public Dialog<route::PartnerSelectTrain> {
 
 } // namespace
 
-void addPartnerSelectTrain(Game& game) {
-    game.dialogs.add<PartnerSelectTrain>();
+void addPartnerSelectTrain(DialogManager& dialogs) {
+    dialogs.add<PartnerSelectTrain>();
 }
 
 } // namespace kestrel

@@ -7,7 +7,6 @@
 #include "features/mercenary/PartnerSkillPicture.h"
 #include "model/MercenaryGrowth.h"
 #include "model/Model.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 #include <fmt/format.h>
@@ -144,8 +143,8 @@ class PartnerSkill final : public Dialog<route::PartnerSkill> {
 
 } // namespace
 
-void addPartnerSkill(Game& game) {
-    game.dialogs.add<PartnerSkill>();
+void addPartnerSkill(DialogManager& dialogs) {
+    dialogs.add<PartnerSkill>();
 }
 
 } // namespace kestrel

@@ -3,7 +3,6 @@
 #include "features/mercenary/Mercenary.h"
 #include "model/ConfigData.h"
 #include "model/MercenaryGrowth.h"
-#include "ui/Game.h"
 #include "ui/SkillRows.h"
 #include "ui/Toolkit.h"
 
@@ -30,8 +29,8 @@ class PartnerSkillList final : public Dialog<route::PartnerSkillList> {
 
 } // namespace
 
-void addPartnerSkillList(Game& game) {
-    game.dialogs.add<PartnerSkillList>();
+void addPartnerSkillList(DialogManager& dialogs) {
+    dialogs.add<PartnerSkillList>();
 }
 
 } // namespace kestrel

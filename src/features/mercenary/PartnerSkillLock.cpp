@@ -4,7 +4,6 @@
 #include "features/mercenary/PartnerSkillPicture.h"
 #include "model/MercenaryGrowth.h"
 #include "model/User.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -44,8 +43,8 @@ class PartnerSkillLock final : public Dialog<route::PartnerSkillLock> {
 
 } // namespace
 
-void addPartnerSkillLock(Game& game) {
-    game.dialogs.add<PartnerSkillLock>();
+void addPartnerSkillLock(DialogManager& dialogs) {
+    dialogs.add<PartnerSkillLock>();
 }
 
 } // namespace kestrel

@@ -247,12 +247,12 @@ private:
 
 void installMercenary(Game& game) {
     game.screens.add<PartnerScreen>();
-    addPartnerDetail(game);
+    addPartnerDetail(game.dialogs);
 
-    addPartnerSkill(game);
-    addPartnerSkillLock(game);
-    addPartnerSkillList(game);
-    addPartnerSelectTrain(game);
+    addPartnerSkill(game.dialogs);
+    addPartnerSkillLock(game.dialogs);
+    addPartnerSkillList(game.dialogs);
+    addPartnerSelectTrain(game.dialogs);
 }
 
 } // namespace kestrel

@@ -2,13 +2,12 @@
 
 namespace kestrel {
 
+class ScreenManager;
 struct Game;
 
 // One for each view, at the end of its source file.
-void addMiningUI(Game& game);
+void addMiningUI(ScreenManager& screens);
 
-inline void installMining(Game& game) {
-    addMiningUI(game);
-}
+void installMining(Game& game);
 
 } // namespace kestrel

@@ -258,8 +258,12 @@ class MiningUI final : public Screen<route::MiningUI> {
 
 } // namespace
 
-void addMiningUI(Game& game) {
-    game.screens.add<MiningUI>();
+void addMiningUI(ScreenManager& screens) {
+    screens.add<MiningUI>();
+}
+
+void installMining(Game& game) {
+    addMiningUI(game.screens);
 }
 
 } // namespace kestrel

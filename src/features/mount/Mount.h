@@ -2,10 +2,11 @@
 
 namespace kestrel {
 
+class DialogManager;
 struct Game;
 
 void installMount(Game& game);
 
-void addPetUpgrade(Game& game);
+void addPetUpgrade(DialogManager& dialogs);
 
 } // namespace kestrel

@@ -82,7 +82,7 @@ private:
 
 void installMount(Game& game) {
     game.contracts.provide<MountContract, MountPages>(game);
-    addPetUpgrade(game);
+    addPetUpgrade(game.dialogs);
 }
 
 } // namespace kestrel

@@ -6,7 +6,6 @@
 #include "model/Model.h"
 #include "model/MountSteps.h"
 #include "ui/AutoRun.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 #include <fmt/format.h>
@@ -200,8 +199,8 @@ class PetUpgrade final : public Dialog<route::PetUpgrade> {
 
 } // namespace
 
-void addPetUpgrade(Game& game) {
-    game.dialogs.add<PetUpgrade>();
+void addPetUpgrade(DialogManager& dialogs) {
+    dialogs.add<PetUpgrade>();
 }
 
 } // namespace kestrel

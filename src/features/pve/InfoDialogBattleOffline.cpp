@@ -1,7 +1,6 @@
 // A report box of its own, so that a sweep's report never replaces another open one.
 #include "contracts/pve.h"
 #include "features/pve/Pve.h"
-#include "ui/Game.h"
 #include "ui/ReportBox.h"
 
 namespace kestrel {
@@ -17,8 +16,8 @@ private:
 
 } // namespace
 
-void addInfoDialogBattleOffline(Game& game) {
-    game.dialogs.add<InfoDialogBattleOffline>();
+void addInfoDialogBattleOffline(DialogManager& dialogs) {
+    dialogs.add<InfoDialogBattleOffline>();
 }
 
 } // namespace kestrel

@@ -5,7 +5,6 @@
 #include "contracts/shell.h"
 #include "model/User.h"
 #include "platform/Platform.h"
-#include "ui/Game.h"
 #include "ui/SuitActivation.h"
 #include "ui/Toolkit.h"
 

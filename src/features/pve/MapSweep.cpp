@@ -7,7 +7,6 @@
 #include "model/Model.h"
 #include "model/battle/BossPrices.h"
 #include "model/battle/CreditPrize.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

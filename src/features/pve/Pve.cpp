@@ -38,9 +38,9 @@ private:
 
 void installPve(Game& game) {
     game.contracts.provide<PveContract, Pve>(game);
-    addInfoDialogBattleOffline(game);
-    addSkyTower(game);
-    addWorldBoss(game);
+    addInfoDialogBattleOffline(game.dialogs);
+    addSkyTower(game.screens);
+    addWorldBoss(game.screens);
 }
 
 } // namespace kestrel

@@ -2,13 +2,15 @@
 
 namespace kestrel {
 
+class DialogManager;
+class ScreenManager;
 struct Game;
 
 void installPve(Game& game);
 
 // One for each view, at the end of its source file.
-void addInfoDialogBattleOffline(Game& game);
-void addSkyTower(Game& game);
-void addWorldBoss(Game& game);
+void addInfoDialogBattleOffline(DialogManager& dialogs);
+void addSkyTower(ScreenManager& screens);
+void addWorldBoss(ScreenManager& screens);
 
 } // namespace kestrel

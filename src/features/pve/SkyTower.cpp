@@ -15,7 +15,6 @@
 #include "ui/Animation.h"
 #include "ui/BattleSheets.h"
 #include "ui/Countdown.h"
-#include "ui/Game.h"
 #include "ui/Tabs.h"
 
 namespace kestrel {
@@ -241,8 +240,8 @@ class SkyTower final : public BossScreen<route::SkyTower> {
 
 } // namespace
 
-void addSkyTower(Game& game) {
-    game.screens.add<SkyTower>();
+void addSkyTower(ScreenManager& screens) {
+    screens.add<SkyTower>();
 }
 
 } // namespace kestrel

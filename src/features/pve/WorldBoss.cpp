@@ -6,7 +6,6 @@
 #include "features/pve/Commands.h"
 #include "features/pve/Pve.h"
 #include "model/User.h"
-#include "ui/Game.h"
 
 namespace kestrel {
 namespace {
@@ -76,8 +75,8 @@ class WorldBoss final : public BossScreen<route::WorldBoss> {
 
 } // namespace
 
-void addWorldBoss(Game& game) {
-    game.screens.add<WorldBoss>();
+void addWorldBoss(ScreenManager& screens) {
+    screens.add<WorldBoss>();
 }
 
 } // namespace kestrel

@@ -12,7 +12,6 @@
 #include "features/shell/Commands.h"
 #include "features/shell/GameShell.h"
 #include "features/shell/MainUI.h"
-#include "ui/Game.h"
 
 namespace kestrel {
 namespace {

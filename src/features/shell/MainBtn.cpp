@@ -6,7 +6,6 @@
 #include "contracts/equipment.h"
 #include "contracts/mercenary.h"
 #include "model/Model.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

@@ -3,7 +3,6 @@
 #include "contracts/GameUI.h"
 #include "contracts/social.h"
 #include "model/User.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

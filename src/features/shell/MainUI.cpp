@@ -17,7 +17,6 @@
 #include "model/Amounts.h"
 #include "model/Model.h"
 #include "platform/Platform.h"
-#include "ui/Game.h"
 
 #include <cmath>
 
@@ -172,8 +171,8 @@ void MainPage::battleFinish(Whole coin, Whole exp) {
     after(secondsBetweenGains, [floatUp, exp] { floatUp(_TEXT("经验+{1}", exp)); });
 }
 
-void addMainUI(Game& game) {
-    game.screens.add<MainPage>();
+void addMainUI(ScreenManager& screens) {
+    screens.add<MainPage>();
 }
 
 } // namespace kestrel

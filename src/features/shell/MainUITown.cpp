@@ -10,7 +10,6 @@
 #include "engine/scene/Stage.h"
 #include "features/shell/MainUI.h"
 #include "model/Model.h"
-#include "ui/Game.h"
 
 namespace kestrel {
 namespace {

@@ -7,7 +7,6 @@
 #include "contracts/social.h"
 #include "features/shell/Shell.h"
 #include "platform/Platform.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -35,8 +34,8 @@ class MoreDetail final : public Dialog<route::MoreDetail> {
 
 } // namespace
 
-void addMoreDetail(Game& game) {
-    game.dialogs.add<MoreDetail>();
+void addMoreDetail(DialogManager& dialogs) {
+    dialogs.add<MoreDetail>();
 }
 
 } // namespace kestrel

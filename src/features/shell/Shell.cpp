@@ -8,10 +8,10 @@ namespace kestrel {
 
 void installShell(Game& game) {
     game.contracts.provide<GameUI, GameShell>(game);
-    addMainUI(game);
-    addMoreDetail(game);
-    addSoundInfo(game);
-    addTextDialogs(game);
+    addMainUI(game.screens);
+    addMoreDetail(game.dialogs);
+    addSoundInfo(game.dialogs);
+    addTextDialogs(game.dialogs);
 }
 
 } // namespace kestrel

@@ -2,14 +2,16 @@
 
 namespace kestrel {
 
+class DialogManager;
+class ScreenManager;
 struct Game;
 
 void installShell(Game& game);
 
 // One for each view, at the end of its source file.
-void addMainUI(Game& game);
-void addMoreDetail(Game& game);
-void addSoundInfo(Game& game);
-void addTextDialogs(Game& game);
+void addMainUI(ScreenManager& screens);
+void addMoreDetail(DialogManager& dialogs);
+void addSoundInfo(DialogManager& dialogs);
+void addTextDialogs(DialogManager& dialogs);
 
 } // namespace kestrel

@@ -1,7 +1,6 @@
 // The sound settings: two switches that take effect at once, and that cancelling puts back.
 #include "contracts/shell.h"
 #include "features/shell/Shell.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -51,8 +50,8 @@ class SoundInfo final : public Dialog<route::SoundInfo> {
 
 } // namespace
 
-void addSoundInfo(Game& game) {
-    game.dialogs.add<SoundInfo>();
+void addSoundInfo(DialogManager& dialogs) {
+    dialogs.add<SoundInfo>();
 }
 
 } // namespace kestrel

@@ -2,7 +2,6 @@
 #include "contracts/TextDialogs.h"
 #include "features/shell/Shell.h"
 #include "ui/FittedHeight.h"
-#include "ui/Game.h"
 #include "ui/ReportBox.h"
 #include "ui/Toolkit.h"
 
@@ -83,10 +82,10 @@ private:
 
 } // namespace
 
-void addTextDialogs(Game& game) {
-    game.dialogs.add<HelpDialog>();
-    game.dialogs.add<InfoDialog>();
-    game.dialogs.add<InfoDialogDelay>();
+void addTextDialogs(DialogManager& dialogs) {
+    dialogs.add<HelpDialog>();
+    dialogs.add<InfoDialog>();
+    dialogs.add<InfoDialogDelay>();
 }
 
 } // namespace kestrel

@@ -6,7 +6,6 @@
 #include "features/shop/VipProgress.h"
 #include "model/User.h"
 #include "platform/Platform.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 #include <limits>
 
@@ -84,9 +83,9 @@ class ChargeLarge final : public Dialog<route::ChargeLarge> {
 
 } // namespace
 
-void addCharge(Game& game) {
-    game.dialogs.add<Charge>();
-    game.dialogs.add<ChargeLarge>();
+void addCharge(DialogManager& dialogs) {
+    dialogs.add<Charge>();
+    dialogs.add<ChargeLarge>();
 }
 
 } // namespace kestrel

@@ -2,14 +2,16 @@
 
 namespace kestrel {
 
+class DialogManager;
+class ScreenManager;
 struct Game;
 
 void installShop(Game& game);
 
-void addShopUI(Game& game);
-void addShopBuyCoin(Game& game);
-void addCharge(Game& game);
-void addVipMonthcard(Game& game);
-void addVip(Game& game);
+void addShopUI(ScreenManager& screens);
+void addShopBuyCoin(DialogManager& dialogs);
+void addCharge(DialogManager& dialogs);
+void addVipMonthcard(DialogManager& dialogs);
+void addVip(DialogManager& dialogs);
 
 } // namespace kestrel

@@ -5,7 +5,6 @@
 #include "features/shop/Shop.h"
 #include "model/Model.h"
 #include "model/ShopGoods.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -56,8 +55,8 @@ class ShopBuyCoin final : public Dialog<route::ShopBuyCoin> {
 
 } // namespace
 
-void addShopBuyCoin(Game& game) {
-    game.dialogs.add<ShopBuyCoin>();
+void addShopBuyCoin(DialogManager& dialogs) {
+    dialogs.add<ShopBuyCoin>();
 }
 
 } // namespace kestrel

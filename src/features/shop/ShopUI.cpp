@@ -6,7 +6,6 @@
 #include "features/shop/ShopCard.h"
 #include "features/shop/ShopRecord.h"
 #include "model/Model.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -160,8 +159,8 @@ class ShopUI final : public Screen<route::ShopUI> {
 
 } // namespace
 
-void addShopUI(Game& game) {
-    game.screens.add<ShopUI>();
+void addShopUI(ScreenManager& screens) {
+    screens.add<ShopUI>();
 }
 
 } // namespace kestrel

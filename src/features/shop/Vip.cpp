@@ -4,7 +4,6 @@
 #include "features/shop/Shop.h"
 #include "features/shop/VipProgress.h"
 #include "model/User.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 #include <algorithm>
@@ -149,8 +148,8 @@ class Vip final : public Dialog<route::Vip> {
 
 } // namespace
 
-void addVip(Game& game) {
-    game.dialogs.add<Vip>();
+void addVip(DialogManager& dialogs) {
+    dialogs.add<Vip>();
 }
 
 } // namespace kestrel

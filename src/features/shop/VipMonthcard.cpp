@@ -4,7 +4,6 @@
 #include "features/shop/Commands.h"
 #include "features/shop/Shop.h"
 #include "platform/Platform.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -59,8 +58,8 @@ class VipMonthcard final : public Dialog<route::VipMonthcard> {
 
 } // namespace
 
-void addVipMonthcard(Game& game) {
-    game.dialogs.add<VipMonthcard>();
+void addVipMonthcard(DialogManager& dialogs) {
+    dialogs.add<VipMonthcard>();
 }
 
 } // namespace kestrel

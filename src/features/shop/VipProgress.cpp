@@ -1,5 +1,6 @@
 #include "features/shop/VipProgress.h"
 
+#include "features/shop/Shop.h"
 #include "model/User.h"
 #include "ui/Game.h"
 #include "ui/Toolkit.h"
@@ -38,6 +39,14 @@ void paintVipProgress(Game& game, const WidgetDelegate& ui, MissingDiamonds writ
     line.setRuns(vipProgress(user, *next, written));
     ui.bar("expbar").setPercent(span > 0 ? static_cast<double>(user.vippay - reached) * 100 / span : 100);
     ui.setText("bmf_vip_next", "V" + std::to_string(user.vip + 1));
+}
+
+void installShop(Game& game) {
+    addShopUI(game.screens);
+    addShopBuyCoin(game.dialogs);
+    addCharge(game.dialogs);
+    addVipMonthcard(game.dialogs);
+    addVip(game.dialogs);
 }
 
 } // namespace kestrel

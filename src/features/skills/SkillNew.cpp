@@ -52,15 +52,15 @@ class SkillNew final : public Dialog<route::SkillNew> {
 
 } // namespace
 
-void addSkillNew(Game& game) {
-    game.dialogs.add<SkillNew>();
+void addSkillNew(DialogManager& dialogs) {
+    dialogs.add<SkillNew>();
 }
 
 void installSkills(Game& game) {
-    addSkillNew(game);
-    addSkillSelect(game);
-    addSkillUpgrade(game);
-    addSkillPvp(game);
+    addSkillNew(game.dialogs);
+    addSkillSelect(game.dialogs);
+    addSkillUpgrade(game.dialogs);
+    addSkillPvp(game.dialogs);
 }
 
 } // namespace kestrel

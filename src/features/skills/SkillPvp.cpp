@@ -3,7 +3,6 @@
 #include "features/skills/Commands.h"
 #include "features/skills/Skills.h"
 #include "model/Model.h"
-#include "ui/Game.h"
 #include "ui/SkillRows.h"
 #include "ui/Toolkit.h"
 
@@ -83,8 +82,8 @@ class SkillPvp final : public Dialog<route::SkillPvp> {
 
 } // namespace
 
-void addSkillPvp(Game& game) {
-    game.dialogs.add<SkillPvp>();
+void addSkillPvp(DialogManager& dialogs) {
+    dialogs.add<SkillPvp>();
 }
 
 } // namespace kestrel

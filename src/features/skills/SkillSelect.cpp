@@ -5,7 +5,6 @@
 #include "features/skills/SkillRoutes.h"
 #include "features/skills/Skills.h"
 #include "model/Model.h"
-#include "ui/Game.h"
 #include "ui/SkillRows.h"
 #include "ui/Toolkit.h"
 
@@ -136,8 +135,8 @@ class SkillSelect final : public Dialog<route::SkillSelect> {
 
 } // namespace
 
-void addSkillSelect(Game& game) {
-    game.dialogs.add<SkillSelect>();
+void addSkillSelect(DialogManager& dialogs) {
+    dialogs.add<SkillSelect>();
 }
 
 } // namespace kestrel

@@ -7,7 +7,6 @@
 #include "features/skills/Skills.h"
 #include "model/Model.h"
 #include "ui/AutoRun.h"
-#include "ui/Game.h"
 #include "ui/SkillRows.h"
 #include "ui/Toolkit.h"
 
@@ -161,8 +160,8 @@ class SkillUpgrade final : public Dialog<route::SkillUpgrade> {
 
 } // namespace
 
-void addSkillUpgrade(Game& game) {
-    game.dialogs.add<SkillUpgrade>();
+void addSkillUpgrade(DialogManager& dialogs) {
+    dialogs.add<SkillUpgrade>();
 }
 
 } // namespace kestrel

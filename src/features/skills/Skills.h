@@ -2,13 +2,14 @@
 
 namespace kestrel {
 
+class DialogManager;
 struct Game;
 
 void installSkills(Game& game);
 
-void addSkillNew(Game& game);
-void addSkillSelect(Game& game);
-void addSkillUpgrade(Game& game);
-void addSkillPvp(Game& game);
+void addSkillNew(DialogManager& dialogs);
+void addSkillSelect(DialogManager& dialogs);
+void addSkillUpgrade(DialogManager& dialogs);
+void addSkillPvp(DialogManager& dialogs);
 
 } // namespace kestrel

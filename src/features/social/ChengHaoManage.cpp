@@ -6,7 +6,6 @@
 #include "features/social/Social.h"
 #include "model/Appearance.h"
 #include "model/User.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 #include <fmt/format.h>
@@ -157,8 +156,8 @@ class ChengHaoManage final : public Dialog<route::ChengHaoManage> {
 
 } // namespace
 
-void addChengHaoManage(Game& game) {
-    game.dialogs.add<ChengHaoManage>();
+void addChengHaoManage(DialogManager& dialogs) {
+    dialogs.add<ChengHaoManage>();
 }
 
 } // namespace kestrel

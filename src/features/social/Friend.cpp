@@ -11,7 +11,6 @@
 #include "features/social/Friends.h"
 #include "features/social/Social.h"
 #include "ui/EmptyList.h"
-#include "ui/Game.h"
 #include "ui/PlayerCard.h"
 #include "ui/Tabs.h"
 #include "ui/Toolkit.h"
@@ -284,8 +283,8 @@ class Friend final : public Dialog<route::Friend>, public FriendView {
 
 } // namespace
 
-void addFriend(Game& game) {
-    game.dialogs.add<Friend>();
+void addFriend(DialogManager& dialogs) {
+    dialogs.add<Friend>();
 }
 
 } // namespace kestrel

@@ -3,7 +3,6 @@
 #include "engine/widgets/TextInput.h"
 #include "features/social/Commands.h"
 #include "features/social/Social.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -54,8 +53,8 @@ class FriendMail final : public Dialog<route::FriendMail> {
 
 } // namespace
 
-void addFriendMail(Game& game) {
-    game.dialogs.add<FriendMail>();
+void addFriendMail(DialogManager& dialogs) {
+    dialogs.add<FriendMail>();
 }
 
 } // namespace kestrel

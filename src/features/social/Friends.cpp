@@ -150,4 +150,17 @@ void Friends::lightMainMarker() const {
         main->widget("img_new_friend").setVisible(true);
 }
 
+void installSocial(Game& game) {
+    addPvpDetail(game.dialogs);
+    provideFriends(game);
+    addFriend(game.dialogs);
+    addMail(game.dialogs);
+    addFriendMail(game.dialogs);
+    addPlayerInfo(game.dialogs);
+    addPlayerInfoChangeSig(game.dialogs);
+    addPlayerRename(game.dialogs);
+    addChengHaoManage(game.dialogs);
+    addPlayerDetail(game.dialogs);
+}
+
 } // namespace kestrel

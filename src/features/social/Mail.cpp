@@ -12,7 +12,6 @@
 #include "model/MailRecord.h"
 #include "model/Model.h"
 #include "ui/EmptyList.h"
-#include "ui/Game.h"
 #include "ui/ReportText.h"
 #include "ui/Rewards.h"
 #include "ui/Toolkit.h"
@@ -259,8 +258,8 @@ class Mail final : public Dialog<route::Mail> {
 
 } // namespace
 
-void addMail(Game& game) {
-    game.dialogs.add<Mail>();
+void addMail(DialogManager& dialogs) {
+    dialogs.add<Mail>();
 }
 
 } // namespace kestrel

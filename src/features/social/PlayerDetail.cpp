@@ -5,7 +5,6 @@
 #include "model/Appearance.h"
 #include "model/Model.h"
 #include "ui/AttributeSheet.h"
-#include "ui/Game.h"
 #include "ui/PlayerRows.h"
 #include "ui/Toolkit.h"
 
@@ -32,8 +31,8 @@ class PlayerDetail final : public Dialog<route::PlayerDetail> {
 
 } // namespace
 
-void addPlayerDetail(Game& game) {
-    game.dialogs.add<PlayerDetail>();
+void addPlayerDetail(DialogManager& dialogs) {
+    dialogs.add<PlayerDetail>();
 }
 
 } // namespace kestrel

@@ -7,7 +7,6 @@
 #include "model/Appearance.h"
 #include "model/Model.h"
 #include "platform/Platform.h"
-#include "ui/Game.h"
 #include "ui/ReportText.h"
 #include "ui/Toolkit.h"
 
@@ -118,8 +117,8 @@ class PlayerInfo final : public Dialog<route::PlayerInfo> {
 
 } // namespace
 
-void addPlayerInfo(Game& game) {
-    game.dialogs.add<PlayerInfo>();
+void addPlayerInfo(DialogManager& dialogs) {
+    dialogs.add<PlayerInfo>();
 }
 
 } // namespace kestrel

@@ -3,7 +3,6 @@
 #include "engine/widgets/TextInput.h"
 #include "features/social/Commands.h"
 #include "features/social/Social.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -36,18 +35,17 @@ class PlayerInfoChangeSig final : public Dialog<route::PlayerInfoChangeSig> {
     void save() {
         const std::string signature = ui.input("txt_sig").text();
         backToProfile();
-        Game& context = game;
-        kestrel::ask(context, command::SetUserSig{signature}, [&context](const Done&) {
-            context.messages.show(_TEXT("设置成功"));
-            context.dialogs.showDialog(route::PlayerInfo{});
+        ask(command::SetUserSig{signature}, [this](const Done&) {
+            messages().show(_TEXT("设置成功"));
+            dialogs().showDialog(route::PlayerInfo{});
         });
     }
 };
 
 } // namespace
 
-void addPlayerInfoChangeSig(Game& game) {
-    game.dialogs.add<PlayerInfoChangeSig>();
+void addPlayerInfoChangeSig(DialogManager& dialogs) {
+    dialogs.add<PlayerInfoChangeSig>();
 }
 
 } // namespace kestrel

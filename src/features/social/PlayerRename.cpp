@@ -6,7 +6,6 @@
 #include "features/social/Commands.h"
 #include "features/social/Social.h"
 #include "model/User.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -71,8 +70,8 @@ class PlayerRename final : public Dialog<route::PlayerRename> {
 
 } // namespace
 
-void addPlayerRename(Game& game) {
-    game.dialogs.add<PlayerRename>();
+void addPlayerRename(DialogManager& dialogs) {
+    dialogs.add<PlayerRename>();
 }
 
 } // namespace kestrel

@@ -13,7 +13,6 @@
 #include "model/User.h"
 #include "ui/AttributePanel.h"
 #include "ui/ClubMemberCard.h"
-#include "ui/Game.h"
 #include "ui/PlayerRows.h"
 #include "ui/SlotPainters.h"
 #include "ui/Toolkit.h"
@@ -238,8 +237,8 @@ class PvpDetail final : public ClubMemberCard<Dialog<route::PvpDetail>> {
 
 } // namespace
 
-void addPvpDetail(Game& game) {
-    game.dialogs.add<PvpDetail>();
+void addPvpDetail(DialogManager& dialogs) {
+    dialogs.add<PvpDetail>();
 }
 
 } // namespace kestrel

@@ -2,33 +2,23 @@
 
 namespace kestrel {
 
+class DialogManager;
 struct Game;
 
 // One for each view, at the end of its source file.
-void addPvpDetail(Game& game);
-void addFriend(Game& game);
+void addPvpDetail(DialogManager& dialogs);
+void addFriend(DialogManager& dialogs);
 // The friends module, which the chat hands its private messages.
 void provideFriends(Game& game);
 // The mailbox, the profile, the attribute sheet and the titles.
-void addMail(Game& game);
-void addFriendMail(Game& game);
-void addPlayerInfo(Game& game);
-void addPlayerInfoChangeSig(Game& game);
-void addPlayerRename(Game& game);
-void addChengHaoManage(Game& game);
-void addPlayerDetail(Game& game);
+void addMail(DialogManager& dialogs);
+void addFriendMail(DialogManager& dialogs);
+void addPlayerInfo(DialogManager& dialogs);
+void addPlayerInfoChangeSig(DialogManager& dialogs);
+void addPlayerRename(DialogManager& dialogs);
+void addChengHaoManage(DialogManager& dialogs);
+void addPlayerDetail(DialogManager& dialogs);
 
-inline void installSocial(Game& game) {
-    addPvpDetail(game);
-    provideFriends(game);
-    addFriend(game);
-    addMail(game);
-    addFriendMail(game);
-    addPlayerInfo(game);
-    addPlayerInfoChangeSig(game);
-    addPlayerRename(game);
-    addChengHaoManage(game);
-    addPlayerDetail(game);
-}
+void installSocial(Game& game);
 
 } // namespace kestrel

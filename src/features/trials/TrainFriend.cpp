@@ -7,7 +7,6 @@
 #include "model/User.h"
 #include "ui/EmptyList.h"
 #include "ui/Fight.h"
-#include "ui/Game.h"
 #include "ui/PlayerRows.h"
 #include "ui/Toolkit.h"
 
@@ -90,8 +89,8 @@ class TrainFriend final : public Fights<Dialog<route::TrainFriend>> {
 
 } // namespace
 
-void addTrainFriend(Game& game) {
-    game.dialogs.add<TrainFriend>();
+void addTrainFriend(DialogManager& dialogs) {
+    dialogs.add<TrainFriend>();
 }
 
 } // namespace kestrel

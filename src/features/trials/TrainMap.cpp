@@ -3,7 +3,6 @@
 #include "features/trials/TrialLooks.h"
 #include "features/trials/Trials.h"
 #include "model/User.h"
-#include "ui/Game.h"
 #include "ui/Rewards.h"
 #include "ui/Toolkit.h"
 
@@ -61,8 +60,8 @@ class TrainMap final : public Dialog<route::TrainMap> {
 
 } // namespace
 
-void addTrainMap(Game& game) {
-    game.dialogs.add<TrainMap>();
+void addTrainMap(DialogManager& dialogs) {
+    dialogs.add<TrainMap>();
 }
 
 } // namespace kestrel

@@ -123,14 +123,14 @@ private:
 
 } // namespace
 
-void addTrainPartner(Game& game) {
-    game.screens.add<TrainPartner>();
+void addTrainPartner(ScreenManager& screens) {
+    screens.add<TrainPartner>();
 }
 
 void installTrials(Game& game) {
-    addTrainPartner(game);
-    addTrainMap(game);
-    addTrainFriend(game);
+    addTrainPartner(game.screens);
+    addTrainMap(game.dialogs);
+    addTrainFriend(game.dialogs);
 }
 
 } // namespace kestrel

@@ -2,12 +2,14 @@
 
 namespace kestrel {
 
+class DialogManager;
+class ScreenManager;
 struct Game;
 
 void installTrials(Game& game);
 
-void addTrainPartner(Game& game);
-void addTrainMap(Game& game);
-void addTrainFriend(Game& game);
+void addTrainPartner(ScreenManager& screens);
+void addTrainMap(DialogManager& dialogs);
+void addTrainFriend(DialogManager& dialogs);
 
 } // namespace kestrel

@@ -4,7 +4,6 @@
 #include "features/war/War.h"
 #include "features/war/WarRecords.h"
 #include "model/Model.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -105,8 +104,8 @@ class PetOrder final : public Dialog<route::PetOrder> {
 
 } // namespace
 
-void addPetOrder(Game& game) {
-    game.dialogs.add<PetOrder>();
+void addPetOrder(DialogManager& dialogs) {
+    dialogs.add<PetOrder>();
 }
 
 } // namespace kestrel

@@ -142,13 +142,13 @@ class Petvpet final : public Fights<Screen<route::Petvpet>> {
 
 } // namespace
 
-void addPetvpet(Game& game) {
-    game.screens.add<Petvpet>();
+void addPetvpet(ScreenManager& screens) {
+    screens.add<Petvpet>();
 }
 
 void installWar(Game& game) {
-    addPetvpet(game);
-    addPetOrder(game);
+    addPetvpet(game.screens);
+    addPetOrder(game.dialogs);
 }
 
 } // namespace kestrel

@@ -2,11 +2,13 @@
 
 namespace kestrel {
 
+class DialogManager;
+class ScreenManager;
 struct Game;
 
 void installWar(Game& game);
 
-void addPetvpet(Game& game);
-void addPetOrder(Game& game);
+void addPetvpet(ScreenManager& screens);
+void addPetOrder(DialogManager& dialogs);
 
 } // namespace kestrel

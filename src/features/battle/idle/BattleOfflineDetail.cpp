@@ -3,7 +3,6 @@
 #include "core/TimeText.h"
 #include "features/battle/Battle.h"
 #include "model/User.h"
-#include "ui/Game.h"
 #include "ui/ReportText.h"
 #include "ui/Toolkit.h"
 
@@ -78,8 +77,8 @@ class BattleOfflineDetail final : public Dialog<route::BattleOfflineDetail> {
 
 } // namespace
 
-void addBattleOfflineDetail(Game& game) {
-    game.dialogs.add<BattleOfflineDetail>();
+void addBattleOfflineDetail(DialogManager& dialogs) {
+    dialogs.add<BattleOfflineDetail>();
 }
 
 } // namespace kestrel

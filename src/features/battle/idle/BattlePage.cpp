@@ -9,7 +9,6 @@
 #include "features/battle/replay/Effect.h"
 #include "features/battle/replay/ReplayContext.h"
 #include "model/User.h"
-#include "ui/Game.h"
 #include "ui/ReportText.h"
 #include "ui/Toolkit.h"
 
@@ -24,8 +23,7 @@ constexpr int controlsOrder = 1;
 
 } // namespace
 
-BattlePage::BattlePage(Game& context)
-    : Screen(context), replay_(replayContextOf(context)), hints_(context.model) {}
+BattlePage::BattlePage(Game& context) : Screen(context), replay_(replayContextOf(context)), hints_(model()) {}
 
 void BattlePage::create() {
     loadLayout("res/ui/battle_ui.json");

@@ -5,7 +5,6 @@
 #include "features/battle/idle/SellFlags.h"
 #include "model/Amounts.h"
 #include "model/Model.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -57,8 +56,8 @@ class BattleReport final : public Dialog<route::BattleReport> {
 
 } // namespace
 
-void addBattleReport(Game& game) {
-    game.dialogs.add<BattleReport>();
+void addBattleReport(DialogManager& dialogs) {
+    dialogs.add<BattleReport>();
 }
 
 } // namespace kestrel

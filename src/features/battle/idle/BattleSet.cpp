@@ -3,7 +3,6 @@
 #include "features/battle/Battle.h"
 #include "features/battle/idle/SellFlags.h"
 #include "model/User.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {
@@ -72,8 +71,8 @@ class BattleSet final : public Dialog<route::BattleSet> {
 
 } // namespace
 
-void addBattleSet(Game& game) {
-    game.dialogs.add<BattleSet>();
+void addBattleSet(DialogManager& dialogs) {
+    dialogs.add<BattleSet>();
 }
 
 } // namespace kestrel

@@ -4,7 +4,6 @@
 #include "core/TimeText.h"
 #include "model/Amounts.h"
 #include "model/User.h"
-#include "ui/Game.h"
 #include "ui/Toolkit.h"
 
 namespace kestrel {

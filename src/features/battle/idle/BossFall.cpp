@@ -3,7 +3,6 @@
 #include "features/battle/Battle.h"
 #include "model/Descriptions.h"
 #include "model/Model.h"
-#include "ui/Game.h"
 #include "ui/ReportText.h"
 #include "ui/Rewards.h"
 #include "ui/Toolkit.h"
@@ -83,8 +82,8 @@ class BossFall final : public Dialog<route::BossFall> {
 
 } // namespace
 
-void addBossFall(Game& game) {
-    game.dialogs.add<BossFall>();
+void addBossFall(DialogManager& dialogs) {
+    dialogs.add<BossFall>();
 }
 
 } // namespace kestrel
