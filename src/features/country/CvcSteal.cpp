@@ -97,10 +97,6 @@ class CvcStealDialog final : public Fights<Dialog<route::CvcSteal>>, public CvcS
             claim();
     }
 
-    std::string searchWord() const {
-        return searchKind_ == SearchKind::first ? _TEXT("偷窃宝箱") : _TEXT("更换宝箱");
-    }
-
     // Counts down with the bar, and asks for the box at the end.
     void startSearch(double seconds) {
         search_.start(
@@ -108,7 +104,7 @@ class CvcStealDialog final : public Fights<Dialog<route::CvcSteal>>, public CvcS
             [this](double left) {
                 const Whole whole = toWhole(std::ceil(left));
                 showProgress(ui, whole, theft::searchSeconds);
-                return _TEXT("{1}还需{2}秒", searchWord(), whole);
+                return searchText(searchKind_ == SearchKind::first, whole);
             },
             [this] {
                 ui.setText("lbl_boxtime", "");

@@ -115,4 +115,9 @@ route::GetRewards theftSummary(const std::vector<RewardEntry>& contents) {
             .kind = RewardsType::cvcSteal};
 }
 
+std::string searchText(bool firstBox, Whole secondsLeft) {
+    const std::string search = firstBox ? _TEXT("偷窃宝箱") : _TEXT("更换宝箱");
+    return _TEXT("{1}还需{2}秒", search, secondsLeft);
+}
+
 } // namespace kestrel

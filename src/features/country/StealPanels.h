@@ -28,6 +28,8 @@ route::GetRewards theftSummary(const std::vector<RewardEntry>& contents);
 
 // Until 22:00 by the phone's clock, whatever the day.
 double secondsToTheftsEnd(double now);
+// How long the search for a box, the first or a change of it, has yet to run.
+std::string searchText(bool firstBox, Whole secondsLeft);
 // The time left from 20:30, before it the start and after 22:00 the end.
 std::string eventClockText(double secondsToEnd);
 // Before 20:30 and after 22:00 the thief's buttons look disabled; a tap still asks, and the server says why.
