@@ -37,7 +37,7 @@ Json clubexchange(Call& call, int itemid) {
     return done(call.text("兑换成功"), 0, 0, 0, rewardEntry(itemid, good->num));
 }
 
-// [1, message, {itemid, count}]: the contribution earned. Prestige comes with the player record.
+// [1, message, {itemid, count}]: the contribution earned. The client adds the tier's prestige itself.
 Json donateclub(Call& call, Whole cid, int tierNumber) {
     Club& club = ownClub(call);
     const std::optional<DonationTier> tier = donationTier(tierNumber);

@@ -1,6 +1,7 @@
 #include "model/User.h"
 
 #include "core/Value.h"
+#include "model/Amounts.h"
 
 #include <cmath>
 #include <limits>
@@ -56,6 +57,14 @@ double User::expPercent() const {
     const auto start = static_cast<double>(ulvExpMin);
     const double span = static_cast<double>(ulvExpMax) - start;
     return std::clamp(100 * (static_cast<double>(uexp) - start) / span, 0.0, 100.0);
+}
+
+Whole User::levelExp() const {
+    return saturatingSubtract(uexp, ulvExpMin);
+}
+
+Whole User::levelExpSpan() const {
+    return saturatingSubtract(ulvExpMax, ulvExpMin);
 }
 
 int User::offsetByClubSkill(int slot) const {

@@ -38,6 +38,9 @@ public:
     LevelChange applyUinfo(const Value& uinfo);
     // How far the level is done, 0 to 100.
     double expPercent() const;
+    // The experience gained within the level, and what the level takes in all.
+    Whole levelExp() const;
+    Whole levelExpSpan() const;
 
     // In 1/10000.
     int offsetByClubSkill(int slot) const;

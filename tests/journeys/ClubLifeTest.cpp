@@ -271,6 +271,21 @@ TEST_F(ClubLife, TheStrengtheningSkillLowersThePriceOnBothSides) {
     expectInStepWithServer(player);
 }
 
+// The reply names only the contribution; the prestige that the tier's text promises comes with it.
+TEST_F(ClubLife, ADiamondDonationCreditsTheContributionAndThePrestige) {
+    player.set("vip", 2);
+    game().contract<GameUI>().loadUinfo();
+    joinComputersClub();
+    const DonationTier tier = donationTier(2).value();
+    const Whole prestige = game().model.inventory.getItemCount(ItemId::prestige);
+    game().dialogs.showDialog(route::ClubDonate{});
+    player.settle();
+    player.tap("btn_select_2");
+    player.tap("btn_yes");
+    EXPECT_EQ(game().model.inventory.getItemCount(ItemId::prestige), prestige + tier.prestige);
+    expectInStepWithServer(player);
+}
+
 // The page's operations that no control calls: the leader opens the boss from the club's funds, attacks it
 // once a day, reads the damage ranking and opens the shop with the records read again.
 TEST_F(ClubLife, TheLeaderOpensTheClubBossAttacksItOnceADayAndReadsTheRanking) {

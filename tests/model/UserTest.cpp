@@ -14,12 +14,17 @@ TEST_F(Player, AppliesARecordAndTellsHowTheLevelChanged) {
     EXPECT_TRUE(change.changed() && !change.rose() && !change.rowMissing);
     EXPECT_EQ(user.usex, Sex::female);
     EXPECT_EQ(user.expPercent(), 25);
+    EXPECT_EQ(std::pair(user.levelExp(), user.levelExpSpan()), std::pair(Whole{50}, Whole{200}));
     EXPECT_FALSE(user.applyUinfo(json(R"({"ulv": 14})")).changed());
 
     change = user.applyUinfo(json(R"({"ulv": 16, "uexp": 900, "guide": "4"})"));
     EXPECT_TRUE(change.roseTo(15) && !change.roseTo(14) && change.rowMissing);
     EXPECT_EQ(user.newPlayerGuideStage, 4);
     EXPECT_EQ(user.expPercent(), 0);
+
+    // A record's experience can be anything at all.
+    user.applyUinfo(json(R"({"ulv": 14, "uexp": -9223372036854775808})"));
+    EXPECT_EQ(user.levelExp(), std::numeric_limits<Whole>::min());
 }
 
 TEST_F(Player, NothingButTheAccountOutlivesTheLogin) {

@@ -6,19 +6,17 @@
 namespace kestrel {
 namespace {
 
-// Works for the client's User and the server's Player alike.
-std::set<std::string> possessions(const auto& owner, const auto& items, const auto& pieces) {
-    std::set<std::string> lines{fmt::format("gold {}", owner.ucoin), fmt::format("diamonds {}", owner.ug),
-                                fmt::format("experience {}", owner.uexp)};
-    std::map<int, Whole> counts(items.begin(), items.end());
-    counts[ItemId::strengtheningStone] += owner.s1;
-    for (const auto& [item, count] : counts)
-        if (count != 0)
-            lines.insert(fmt::format("item {} x {}", item, count));
+// Works for the client's User and the server's Player alike. A piece counts once, under all that it is.
+Possessions possessions(const auto& owner, const auto& items, const auto& pieces) {
+    Possessions counts{{"gold", owner.ucoin}, {"diamonds", owner.ug}, {"experience", owner.uexp}};
+    for (const auto& [item, count] : items)
+        counts[fmt::format("item {}", item)] += count;
+    counts[fmt::format("item {}", ItemId::strengtheningStone)] += owner.s1;
     for (const auto& [eid, piece] : pieces)
-        lines.insert(fmt::format("piece {} template {} +{} worn by {} locked {} artifact {}/{}", eid,
-                                 piece.ceid, piece.uplv, piece.euser, piece.islock, piece.advp, piece.advlv));
-    return lines;
+        ++counts[fmt::format("piece {} template {} +{} worn by {} locked {} artifact {}/{}", eid, piece.ceid,
+                             piece.uplv, piece.euser, piece.islock, piece.advp, piece.advlv)];
+    std::erase_if(counts, [](const auto& each) { return each.second == 0; });
+    return counts;
 }
 
 std::string medalLine(const MedalRecord& medal) {
@@ -27,42 +25,61 @@ std::string medalLine(const MedalRecord& medal) {
                        medal.partnerid, medal.pettype);
 }
 
-std::set<std::string> medalsOf(const User& user) {
-    std::set<std::string> lines;
+void addMedals(const User& user, Possessions& counts) {
     for (const auto& [level, medals] : user.souls)
         for (const auto& [pid, medal] : medals)
-            lines.insert(medalLine(medal));
+            ++counts[medalLine(medal)];
     for (const auto& [partnerid, slots] : user.userPartnerSouls)
         for (const auto& [slot, medal] : slots)
-            lines.insert(medalLine(medal));
-    return lines;
+            ++counts[medalLine(medal)];
 }
 
-std::set<std::string> medalsOf(const server::Player& player) {
-    std::set<std::string> lines;
+void addMedals(const server::Player& player, Possessions& counts) {
     for (const auto& [pid, medal] : player.medals)
-        lines.insert(medalLine(medal));
-    return lines;
+        ++counts[medalLine(medal)];
+}
+
+std::string lineOf(const std::pair<const std::string, Whole>& possession) {
+    const auto& [what, count] = possession;
+    return what.starts_with("piece ") || what.starts_with("medal ") ? what
+                                                                    : fmt::format("{} x {}", what, count);
+}
+
+Possessions possessionsOnClient(Driver& player) {
+    const User& user = player.game().user;
+    Possessions counts = possessions(user, user.userItems, user.userEquips);
+    addMedals(user, counts);
+    return counts;
+}
+
+Possessions possessionsOnServer(Driver& player) {
+    const server::Player stored = player.server().player(player.account());
+    Possessions counts = possessions(stored, stored.items, stored.equips);
+    addMedals(stored, counts);
+    return counts;
 }
 
 } // namespace
 
 std::vector<std::string> differencesFromServer(Driver& player) {
-    const User& user = player.game().user;
-    const server::Player stored = player.server().player(player.account());
-    std::set<std::string> onClient = possessions(user, user.userItems, user.userEquips);
-    std::set<std::string> onServer = possessions(stored, stored.items, stored.equips);
-    onClient.merge(medalsOf(user));
-    onServer.merge(medalsOf(stored));
-
+    const Possessions onClient = possessionsOnClient(player);
+    const Possessions onServer = possessionsOnServer(player);
     std::vector<std::string> differences;
-    for (const std::string& line : onClient)
-        if (!onServer.contains(line))
-            differences.push_back("client: " + line);
-    for (const std::string& line : onServer)
-        if (!onClient.contains(line))
-            differences.push_back("server: " + line);
+    for (const auto& possession : onClient)
+        if (!onServer.contains(possession.first) || onServer.at(possession.first) != possession.second)
+            differences.push_back("client: " + lineOf(possession));
+    for (const auto& possession : onServer)
+        if (!onClient.contains(possession.first) || onClient.at(possession.first) != possession.second)
+            differences.push_back("server: " + lineOf(possession));
     return differences;
+}
+
+Possessions surplusOverServer(Driver& player) {
+    Possessions surplus = possessionsOnClient(player);
+    for (const auto& [what, count] : possessionsOnServer(player))
+        surplus[what] -= count;
+    std::erase_if(surplus, [](const auto& each) { return each.second == 0; });
+    return surplus;
 }
 
 } // namespace kestrel

@@ -198,9 +198,26 @@ Episode namedEpisode(const Gallery& gallery, const CampaignOptions& options, std
 
 bool runMonkey(const CampaignOptions& options) {
     std::vector<Episode> episodes;
-    for (std::uint64_t seed = options.seed; seed < options.seed + options.rounds; ++seed)
-        episodes.push_back({fmt::format("monkey --seed {} --steps {}", seed, options.steps),
-                            [&options, seed] { playMonkey(seed, options.steps); }});
+    const int steps = options.steps;
+    Gallery gallery;
+    addAllEntries(gallery);
+    for (int round = 0; round < options.rounds; ++round) {
+        const std::uint64_t seed = options.seed + round;
+        if (!options.entry.empty()) {
+            const Gallery::Entry& entry = entryNamed(gallery, options.entry);
+            episodes.push_back(
+                {fmt::format("monkey --entry {} --seed {} --steps {}", entry.name, seed, steps),
+                 [&entry, seed, steps] { playMonkeyFrom(entry, seed, steps); }});
+        } else if (options.fromViews) {
+            for (const Start& start : startsOf(gallery, options, round))
+                episodes.push_back({fmt::format("monkey --entry {} --seed {} --steps {}", start.entry->name,
+                                                start.seed, steps),
+                                    [start, steps] { playMonkeyFrom(*start.entry, start.seed, steps); }});
+        } else {
+            episodes.push_back({fmt::format("monkey --seed {} --steps {}", seed, steps),
+                                [seed, steps] { playMonkey(seed, steps); }});
+        }
+    }
     Campaign campaign(options);
     campaign.play(episodes);
     return campaign.summarise();

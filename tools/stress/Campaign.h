@@ -15,6 +15,9 @@ struct CampaignOptions {
     // Prints the whole journal of every episode.
     bool verbose = false;
 
+    // The monkey starts from every gallery entry in turn, or from the one named, rather than from the login.
+    bool fromViews = false;
+
     // Of the gallery's entries and of the journeys, a hostile run takes every `shards`th, or the one named.
     bool skipsGallery = false;
     bool skipsJourneys = false;

@@ -51,13 +51,34 @@ void requireNoRunawayAllocation(Driver& player) {
                 throw Error("A reply decided how much is allocated: {}", error);
 }
 
-void requireInStepWithServer(Driver& player) {
+// What a gallery entry's script did to the server behind the client's back, or to the client alone for its
+// picture: only a new login would bring them into step. Each such difference may stay as it was, or vanish
+// when the client reloads that possession; the monkey's play must add none.
+class InheritedDifferences {
+public:
+    void take(Driver& player) { surplus_ = surplusOverServer(player); }
+
+    void check(Driver& player) {
+        const Possessions now = surplusOverServer(player);
+        const bool inherited = std::ranges::all_of(now, [this](const auto& each) {
+            const auto found = surplus_.find(each.first);
+            return found != surplus_.end() && found->second == each.second;
+        });
+        if (!inherited)
+            throw Error("The client is out of step:\n{}", join(differencesFromServer(player), "\n"));
+        surplus_ = now;
+    }
+
+private:
+    Possessions surplus_;
+};
+
+void requireInStepWithServer(Driver& player, InheritedDifferences& inherited) {
     returnToMainPage(player);
     awaitEndOfIdleBattle(player);
     player.game().contract<GameUI>().loadUinfo();
     player.settle();
-    if (const std::vector<std::string> differences = differencesFromServer(player); !differences.empty())
-        throw Error("The client is out of step:\n{}", join(differences, "\n"));
+    inherited.check(player);
 }
 
 // Whether the report is of a fight whose log names a skill without a row: that fight ends with an alert by
@@ -155,18 +176,12 @@ void sufferAndRecover(Driver& player, Network& network, Monkey& monkey, int step
     journal::fail(error.what());
 }
 
-} // namespace
-
-void playMonkey(std::uint64_t seed, int steps) {
+// Checks after every so many steps, and whenever the monkey has stayed out of the game for long, that the
+// client's inventory is the server's.
+void playMonkeyOn(Driver& player, Network& network, std::uint64_t seed, int steps,
+                  InheritedDifferences inherited = {}) {
     constexpr int stepsBetweenChecks = 250;
     constexpr int mostStepsOutside = 25;
-    const Persona persona = personaOf(seed);
-    Network network(seed);
-    DriverOptions options = network.connect(optionsOf(seed));
-    options.skipsTutorial = persona != Persona::newcomer;
-    Driver player(options);
-    logInAs(persona, seed, player);
-
     Monkey monkey(player, seed);
     int stepsOutside = 0;
     for (int step = 1; step <= steps; ++step) {
@@ -175,10 +190,37 @@ void playMonkey(std::uint64_t seed, int steps) {
         stepsOutside = player.game().contract<GameUI>().inGame() ? 0 : stepsOutside + 1;
         if (step % stepsBetweenChecks == 0 || step == steps || stepsOutside > mostStepsOutside) {
             calm(player, network);
-            requireInStepWithServer(player);
+            requireInStepWithServer(player, inherited);
         }
         requireNoError(player);
     }
+}
+
+} // namespace
+
+void playMonkey(std::uint64_t seed, int steps) {
+    const Persona persona = personaOf(seed);
+    Network network(seed);
+    DriverOptions options = network.connect(optionsOf(seed));
+    options.skipsTutorial = persona != Persona::newcomer;
+    Driver player(options);
+    logInAs(persona, seed, player);
+    playMonkeyOn(player, network, seed, steps);
+}
+
+void playMonkeyFrom(const Gallery::Entry& entry, std::uint64_t seed, int steps) {
+    Network network(seed);
+    Driver player(network.connect(optionsOf(seed)));
+    entry.script(player);
+    reopenServer(player);
+    resumeIdleLoop(player.game());
+    player.server().chat().greetAll();
+    player.errors().clear();
+    calm(player, network);
+    settleCreditsWhereItStands(player);
+    InheritedDifferences inherited;
+    inherited.take(player);
+    playMonkeyOn(player, network, seed, steps, inherited);
 }
 
 void playHostile(const Gallery::Entry& entry, std::uint64_t seed, int steps, const std::string& ambush,

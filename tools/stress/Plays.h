@@ -8,6 +8,9 @@ namespace kestrel {
 // The monkey against the honest server, over a slow network. No error may be reported, and the client's
 // inventory must stay the server's.
 void playMonkey(std::uint64_t seed, int steps);
+// The same, from the view where the gallery's entry leaves the client. Errors that the entry's script
+// brought about on purpose are not counted.
+void playMonkeyFrom(const Gallery::Entry& entry, std::uint64_t seed, int steps);
 
 // The gallery's entry leads to a view, from which the monkey plays on while replies are mutated. Errors may
 // be reported, but afterwards the main page must be within reach and the idle loop must run.

@@ -122,6 +122,25 @@ void stayOnMainPageUntil(Driver& player, const std::function<bool()>& condition,
 
 } // namespace
 
+void settleCreditsWhereItStands(Driver& player) {
+    if (!player.game().contract<GameUI>().inGame())
+        return;
+    if (player.game().contract<BattleContract>().overlay().isRunning())
+        sitThroughFight(player);
+    BattlePage* page = player.game().screens.find<BattlePage>();
+    if (!page)
+        return;
+    const auto isFighting = [page] { return page->loop().fighting(); };
+    journal::noteStep("wait where it stands for the end of an idle battle");
+    bool wasFighting = false;
+    for (int second = 0; second <= 2 * longestBattleSeconds; ++second) {
+        if (wasFighting && !isFighting())
+            return;
+        wasFighting = wasFighting || isFighting();
+        player.wait(1);
+    }
+}
+
 void returnToMainPage(Driver& player) {
     constexpr int mostLogins = 4;
     journal::noteStep("return to the main page");

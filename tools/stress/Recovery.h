@@ -14,4 +14,9 @@ void awaitNextIdleBattle(Driver& player);
 // Stays on the main page until an idle battle has just been credited, when the server is owed nothing.
 void awaitEndOfIdleBattle(Driver& player);
 
+// Lets what is under way be credited, without leaving the view: a fight on the overlay is sat through and
+// its result tapped, and the idle battle under way is awaited to its end. Goes on at once where no idle
+// battle is under way, and when none ends within two battles' time, as where a view has paused the loop.
+void settleCreditsWhereItStands(Driver& player);
+
 } // namespace kestrel

@@ -15,13 +15,15 @@ int main(int argc, char** argv) {
     command.add_option("--steps", options.steps, "The monkey's steps in each episode");
     command.add_option("--jobs", options.jobs, "Episodes at a time")->check(CLI::PositiveNumber);
     command.add_flag("--verbose", options.verbose, "Print every step and reply");
+    command.add_option("--shards", options.shards, "Take only every so-manyth gallery entry and journey")
+        ->check(CLI::Range(1, 64));
+    command.add_option("--shard", options.shard, "The first of those, from 0")->check(CLI::Range(0, 63));
 
-    command.add_subcommand("monkey", "Random play against the honest practice server");
+    CLI::App& monkey = *command.add_subcommand("monkey", "Random play against the honest practice server");
+    monkey.add_flag("--views", options.fromViews, "Start from each gallery entry in turn");
+    monkey.add_option("--entry", options.entry, "Start from this gallery entry");
     CLI::App& hostile =
         *command.add_subcommand("hostile", "Play from each gallery entry and journey, with mutated replies");
-    hostile.add_option("--shards", options.shards, "Take only every so-manyth entry and journey")
-        ->check(CLI::Range(1, 64));
-    hostile.add_option("--shard", options.shard, "The first of those, from 0")->check(CLI::Range(0, 63));
     hostile.add_flag("--thorough", options.thorough, "Ambush every command and journey in every round");
     hostile.add_flag("--ids", options.swapsIds,
                      "Only swap ids inside records for ids that no table has, and fail on any error");

@@ -234,7 +234,14 @@ struct DonateClub {
             return _TEXT("捐献一次需消耗200钻石,是否继续?");
         }
     }
-    Ledger ledger(const Reply& reply) const { return {.grants = {reply.gain}}; }
+    // The reply names only the contribution. The tier's prestige comes with it, as the tier's text says.
+    Ledger ledger(const Reply& reply) const {
+        Ledger earned{.grants = {reply.gain}};
+        const std::optional<DonationTier> donation = donationTier(tier);
+        if (donation && donation->prestige > 0)
+            earned.grants.push_back({.itemid = ItemId::prestige, .count = donation->prestige});
+        return earned;
+    }
 };
 
 } // namespace kestrel::command

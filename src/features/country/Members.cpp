@@ -1,5 +1,6 @@
 #include "features/country/Members.h"
 
+#include "model/Amounts.h"
 #include "ui/Game.h"
 #include "ui/Toolkit.h"
 
@@ -10,19 +11,21 @@ namespace {
 
 // The key's value, turned so that the larger comes first.
 Whole ranked(Whole value, bool largerFirst) {
-    return largerFirst ? value : -value;
+    return largerFirst ? value : saturatingSubtract(0, value);
 }
 
 auto rankOf(const CountryMemberEntry& member, MemberOrder order) {
     const Whole level = member.ulv, power = member.zhanli, absence = member.pvetime;
+    const Whole higherLevelFirst = saturatingSubtract(0, level),
+                longerAbsentFirst = saturatingSubtract(0, absence);
     switch (order.key) {
     case MemberKey::power:
-        return std::tuple(ranked(power, order.largerFirst), -level, absence);
+        return std::tuple(ranked(power, order.largerFirst), higherLevelFirst, absence);
     case MemberKey::absence:
-        return std::tuple(ranked(absence, order.largerFirst), -level, power);
+        return std::tuple(ranked(absence, order.largerFirst), higherLevelFirst, power);
     case MemberKey::level:
     default:
-        return std::tuple(ranked(level, order.largerFirst), -absence, power);
+        return std::tuple(ranked(level, order.largerFirst), longerAbsentFirst, power);
     }
 }
 

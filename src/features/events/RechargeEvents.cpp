@@ -8,6 +8,7 @@
 #include "features/events/EventDialog.h"
 #include "features/events/Events.h"
 #include "features/events/RechargeCommands.h"
+#include "model/Amounts.h"
 #include "model/Appearance.h"
 #include "model/ConfigData.h"
 #include "model/Model.h"
@@ -193,7 +194,8 @@ class DoubleRebate final : public EventDialog<route::Activity3> {
         ui.setText("lbl_time", _TEXT("限时活动活动时间：3月24日11点到3月30日14点"));
         ui.setText("lbl_cdkey", record->code);
         ui.setText("lbl_havecharged", _TEXT("已充值：{1} 钻石", record->toppedUp));
-        ui.setText("lbl_reward", _TEXT("可返还：{1} 钻石", rebateFactor * record->toppedUp));
+        ui.setText("lbl_reward",
+                   _TEXT("可返还：{1} 钻石", saturatingMultiply(rebateFactor, record->toppedUp)));
         // A name that the reply leaves out keeps what an earlier opening wrote.
         const std::vector<std::string>& toppers = record->toppers;
         for (int place = 1; place <= std::min<int>(namedToppers, static_cast<int>(toppers.size())); ++place)

@@ -59,14 +59,15 @@ class ForgingDialog final : public Dialog<route::EquipRonglianDazao>, public Equ
     }
 
     void onShow(const Route& route) override {
-        const int own = smelting().forgeInfo.value_or(ForgeInfo{}).itemid;
+        const int own = forgeInfo().itemid;
         mymeterial_ = own;
         std::size_t other = 0;
         for (const int material : ItemId::forgingMaterials)
             if (material != own && other < requestlist_.size())
                 requestlist_.at(other++) = material;
-        for (const EquipRecord& piece : smelting().dazaoequips)
-            offers_[offerOf(piece)] = piece;
+        if (const EquipRonglian* screen = smelting())
+            for (const EquipRecord& piece : screen->dazaoequips)
+                offers_[offerOf(piece)] = piece;
         tabs_.show(route.artifactTab ? 1 : 0);
         refreshUI();
     }
@@ -96,14 +97,16 @@ class ForgingDialog final : public Dialog<route::EquipRonglianDazao>, public Equ
             showArtifact(piece);
     }
 
-    EquipRonglian& smelting() const {
-        EquipRonglian* screen = screens().find<EquipRonglian>();
-        if (!screen)
-            throw Error("The forging dialog has no smelting screen");
-        return *screen;
+    // The screen that holds the forge's state. The dialog is opened from it, but copes without it: it then
+    // offers nothing and counts no points.
+    EquipRonglian* smelting() const { return screens().find<EquipRonglian>(); }
+
+    ForgeInfo forgeInfo() const {
+        const EquipRonglian* screen = smelting();
+        return screen ? screen->forgeInfo.value_or(ForgeInfo{}) : ForgeInfo{};
     }
 
-    Whole points() const { return smelting().forgeInfo.value_or(ForgeInfo{}).forgepoint; }
+    Whole points() const { return forgeInfo().forgepoint; }
     Whole held(int material) const { return model().inventory.getItemCount(material); }
 
     ForgeOffer shownOffer() const {
@@ -232,11 +235,12 @@ class ForgingDialog final : public Dialog<route::EquipRonglianDazao>, public Equ
     void onRerolled(const command::RandEquip::Reply& reply) {
         for (const EquipRecord& piece : reply.offers)
             offers_[offerOf(piece)] = piece;
-        std::vector<EquipRecord>& offered = smelting().dazaoequips;
-        offered.clear();
-        for (const ForgeOffer offer : {ForgeOffer::artifact, ForgeOffer::orange})
-            if (offers_.contains(offer))
-                offered.push_back(offers_.at(offer));
+        if (EquipRonglian* screen = smelting()) {
+            screen->dazaoequips.clear();
+            for (const ForgeOffer offer : {ForgeOffer::artifact, ForgeOffer::orange})
+                if (offers_.contains(offer))
+                    screen->dazaoequips.push_back(offers_.at(offer));
+        }
         refreshUI();
     }
 
@@ -244,11 +248,12 @@ class ForgingDialog final : public Dialog<route::EquipRonglianDazao>, public Equ
         ask(command::ChangeItem{}, [this](const command::ChangeItem::Reply& reply) {
             const int material = reply.made.itemid;
             const Whole count = reply.made.count;
-            EquipRonglian& screen = smelting();
-            if (screen.forgeInfo)
-                screen.forgeInfo->forgepoint =
-                    std::max<Whole>(0, screen.forgeInfo->forgepoint - smeltingPointsPerMaterial);
-            screen.refreshFrogePoint();
+            if (EquipRonglian* screen = smelting()) {
+                if (screen->forgeInfo)
+                    screen->forgeInfo->forgepoint =
+                        std::max<Whole>(0, screen->forgeInfo->forgepoint - smeltingPointsPerMaterial);
+                screen->refreshFrogePoint();
+            }
             toast(_TEXT("成功打造{1}{2}个", cfg().getItemName(material), count));
             toast(_TEXT("消耗{1}熔炼值", smeltingPointsPerMaterial));
             refreshUI();

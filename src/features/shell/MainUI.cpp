@@ -134,8 +134,7 @@ void MainPage::refreshUinfoDisplay() {
     ui.setText("lbl_username", player.uname.empty() ? ConfigData::getJobName(player.ujob) : player.uname);
     ui.setText("lbl_lv", _TEXT("等级:{1}", player.ulv));
     ui.setText("lbl_plv", player.ulv);
-    ui.setText("lbl_exp", _TEXT("经验：{1}/{2}", saturatingAdd(player.uexp, -player.ulvExpMin),
-                                player.ulvExpMax - player.ulvExpMin));
+    ui.setText("lbl_exp", _TEXT("经验：{1}/{2}", player.levelExp(), player.levelExpSpan()));
     ui.bar("expbar").setPercent(player.ulv == ConfigData::getMaxLv() ? 0 : std::floor(player.expPercent()));
     ui.setText("bmf_vip", "V" + std::to_string(player.vip));
     paintNewcomerBonus();

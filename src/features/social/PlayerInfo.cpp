@@ -71,8 +71,7 @@ class PlayerInfo final : public Dialog<route::PlayerInfo> {
         ui.setText("lbl_id", _TEXT("我的ID： {1}", player.uid));
         ui.setText("lbl_exp", player.ulv == highestLevel
                                   ? _TEXT("经验：已满级")
-                                  : _TEXT("经验：{1}/{2}", player.uexp - player.ulvExpMin,
-                                          player.ulvExpMax - player.ulvExpMin));
+                                  : _TEXT("经验：{1}/{2}", player.levelExp(), player.levelExpSpan()));
         ui.setText("lbl_lv", _TEXT("等级： {1} 级", player.ulv));
         ui.setText("lbl_job", _TEXT("职业： {1}", ConfigData::getJobName(player.ujob)));
         ui.setText("lbl_vip", _TEXT("VIP等级： VIP{1}", player.vip));

@@ -100,13 +100,13 @@ void addCardEntries(Gallery& gallery) {
             route::EquipDetail{pieceThat(player, &EquipRecord::isAdv2Equip), std::map<int, EquipRecord>{}});
     });
     gallery.add("EquipBriefDetail",
-                showing(route::EquipBriefDetail{orangeSword, UICommon::shopArtifactStar, ShopOffer{}}));
+                showing(route::EquipBriefDetail{orangeSword, UICommon::shopArtifactStar, ShopOffer{[] {}}}));
     gallery.add("EquipBriefDetail-suit", showing(route::EquipBriefDetail{suitHelmet, Quality::orange}));
     gallery.add("EquipRonglianBriefDetail",
                 showing(route::EquipRonglianBriefDetail{orangeSword, Quality::orange}));
     gallery.add("ItemDetail", tapping({"btn_bag", "btn_item", "cell_item_12"}));
-    gallery.add("ItemDetail-shop",
-                showing(route::ItemDetail{.itemid = ItemId::skillBook, .offer = ShopOffer{}, .count = 5}));
+    gallery.add("ItemDetail-shop", showing(route::ItemDetail{
+                                       .itemid = ItemId::skillBook, .offer = ShopOffer{[] {}}, .count = 5}));
 }
 
 } // namespace

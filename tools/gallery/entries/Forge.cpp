@@ -63,6 +63,11 @@ void addFurnaces(Gallery& gallery) {
         open(player, route::EquipRonglianDialog{});
         player.tap("btn_auto_select");
     });
+    // Without the smelting screen behind it, the forge offers nothing.
+    gallery.add("EquipRonglianDialog-forging", [](Driver& player) {
+        open(player, route::EquipRonglianDialog{});
+        player.tap("btn_newequip");
+    });
     gallery.add("EquipRonglianChangeRecord", [](Driver& player) {
         player.server().answerNext("getChangeLog", R"([1, [1, [
             {"uname": "Isolde", "ujob": 3, "sex": 2, "changeid": 61},

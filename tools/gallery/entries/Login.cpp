@@ -54,7 +54,9 @@ void showCharacters(Driver& player) {
     dismissDialogs(player);
     player.game().dialogs.showDialog(route::ChoseAccounts{
         {{.ujob = JobId::mage, .sex = Sex::female, .ulv = 47, .uname = "Rowan", .zhanli = 128450, .vip = 6},
-         {.ujob = JobId::warrior, .sex = Sex::male, .ulv = 12, .uname = "Bram", .zhanli = 3120}}});
+         {.ujob = JobId::warrior, .sex = Sex::male, .ulv = 12, .uname = "Bram", .zhanli = 3120}},
+        // Neither is a character of the practice server's, so a choice leads back to the login.
+        [](const AccountCharacter&) {}});
 }
 
 } // namespace
