@@ -19,6 +19,11 @@ constexpr Whole saturatingSubtract(Whole a, Whole b) {
     return saturatingAdd(a, b == Limits::min() ? Limits::max() : -b);
 }
 
+// For a key that sorts the other way: the least whole number turns into the greatest.
+constexpr Whole negated(Whole key) {
+    return saturatingSubtract(0, key);
+}
+
 constexpr Whole saturatingMultiply(Whole a, Whole b) {
     Whole product = 0;
     if (!__builtin_mul_overflow(a, b, &product))

@@ -8,11 +8,6 @@ namespace kestrel {
 
 namespace {
 
-// Whatever number the server sent: the least whole number turns into the greatest.
-Whole negated(Whole key) {
-    return saturatingSubtract(0, key);
-}
-
 // Larger first: each key is negated where the rule puts the smaller first.
 std::tuple<Whole, Whole, Whole> keysOf(const ClubMemberEntry& member, int sortType) {
     const int column = sortType / 10;
@@ -20,9 +15,9 @@ std::tuple<Whole, Whole, Whole> keysOf(const ClubMemberEntry& member, int sortTy
     const auto directed = [smallerFirst](Whole key) { return smallerFirst ? negated(key) : key; };
     switch (column) {
     case 2:
-        return {directed(member.zhanli), -member.ulv, member.pvetime};
+        return {directed(member.zhanli), negated(member.ulv), member.pvetime};
     case 3:
-        return {directed(member.tsleave), -member.ulv, member.zhanli};
+        return {directed(member.tsleave), negated(member.ulv), member.zhanli};
     default:
         return {directed(member.ulv), negated(member.tsleave), member.zhanli};
     }

@@ -7,6 +7,8 @@ namespace {
 constexpr double handLingers = 1.2;
 // Longer than a frame of the slowest animation, shorter than a caret's blink.
 constexpr double motionLingers = 0.3;
+// How long a screen stays still before the loop slows to its dormant beat.
+constexpr double stillLingers = 2;
 
 } // namespace
 
@@ -31,7 +33,10 @@ double FramePacer::interval() const {
         return handInterval;
     if (hidden_)
         return hiddenInterval;
-    if (lastFrame_ - std::max(lastChange_, lastInput_) > motionLingers)
+    const double stillFor = lastFrame_ - std::max(lastChange_, lastInput_);
+    if (stillFor > stillLingers)
+        return dormantInterval;
+    if (stillFor > motionLingers)
         return stillInterval;
     if (lastFrame_ - lastInput_ < handLingers)
         return handInterval;

@@ -12,6 +12,9 @@ public:
     // of the whole stage however little of it changes.
     static constexpr double smallMotionInterval = 1.0 / 15;
     static constexpr double stillInterval = 1.0 / 10;
+    // Once a screen has been still for a while. A timer's first change, as a countdown's, then shows a
+    // quarter of a second late at most; input and replies wake the loop at once.
+    static constexpr double dormantInterval = 1.0 / 4;
     // The idle loop goes on, and nobody sees it.
     static constexpr double hiddenInterval = 1.0;
     // Of the window's pixels, what a frame may draw anew and still count as a small motion.

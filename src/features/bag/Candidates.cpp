@@ -1,5 +1,6 @@
 // Which pieces the chooser offers for each purpose, and in what order.
 #include "features/bag/BagSelect.h"
+#include "model/Amounts.h"
 #include "model/ForgeRules.h"
 #include "model/User.h"
 
@@ -56,8 +57,9 @@ std::vector<Whole> ascendingBy(Pieces pieces, Key key) {
 
 std::vector<Whole> listCandidates(const User& user, const route::BagSelect& choice) {
     const auto goodToBad = [&](const EquipRecord& piece) {
-        return std::tuple(!piece.isEquiped(), piece.euser, !piece.isJobFit(choice.ujob), -piece.basescore,
-                          !piece.isAdvEquip(), -templateLevel(user, piece), -piece.eid);
+        return std::tuple(!piece.isEquiped(), piece.euser, !piece.isJobFit(choice.ujob),
+                          negated(piece.basescore), !piece.isAdvEquip(), negated(templateLevel(user, piece)),
+                          negated(piece.eid));
     };
     const auto badToGood = [](const EquipRecord& piece) { return std::pair(piece.star, piece.lv); };
 

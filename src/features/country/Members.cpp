@@ -11,21 +11,19 @@ namespace {
 
 // The key's value, turned so that the larger comes first.
 Whole ranked(Whole value, bool largerFirst) {
-    return largerFirst ? value : saturatingSubtract(0, value);
+    return largerFirst ? value : negated(value);
 }
 
 auto rankOf(const CountryMemberEntry& member, MemberOrder order) {
     const Whole level = member.ulv, power = member.zhanli, absence = member.pvetime;
-    const Whole higherLevelFirst = saturatingSubtract(0, level),
-                longerAbsentFirst = saturatingSubtract(0, absence);
     switch (order.key) {
     case MemberKey::power:
-        return std::tuple(ranked(power, order.largerFirst), higherLevelFirst, absence);
+        return std::tuple(ranked(power, order.largerFirst), negated(level), absence);
     case MemberKey::absence:
-        return std::tuple(ranked(absence, order.largerFirst), higherLevelFirst, power);
+        return std::tuple(ranked(absence, order.largerFirst), negated(level), power);
     case MemberKey::level:
     default:
-        return std::tuple(ranked(level, order.largerFirst), longerAbsentFirst, power);
+        return std::tuple(ranked(level, order.largerFirst), negated(absence), power);
     }
 }
 

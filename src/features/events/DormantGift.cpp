@@ -7,6 +7,7 @@
 #include "engine/widgets/RichText.h"
 #include "features/events/Events.h"
 #include "features/events/RechargeCommands.h"
+#include "model/Amounts.h"
 #include "model/Appearance.h"
 #include "model/ConfigData.h"
 #include "model/Gifts.h"
@@ -46,7 +47,7 @@ int groupWhileUndone(int gid) {
 // The higher `stat` first; among the undone, by group; then by gid, highest first. A strict weak ordering.
 auto orderOf(const GiftRecord& record) {
     const int group = record.stat == 0 ? groupWhileUndone(record.gid) : 0;
-    return std::tuple(-record.stat, group, -record.gid);
+    return std::tuple(negated(record.stat), group, negated(record.gid));
 }
 
 // The rules' red and purple, lightened to read on a row.

@@ -43,7 +43,6 @@ TEST(FramePacer, TicksNoFasterThanThePictureNeeds) {
         }
         return frames;
     };
-    EXPECT_NEAR(framesInASecond(still), 10, 1);
     EXPECT_NEAR(framesInASecond(scrolling), 29, 2);
     // The scrolling lingers a moment.
     framesInASecond(caret);
@@ -52,6 +51,8 @@ TEST(FramePacer, TicksNoFasterThanThePictureNeeds) {
     EXPECT_NEAR(framesInASecond(caret), 60, 1);
     framesInASecond(still);
     EXPECT_NEAR(framesInASecond(still), 10, 1);
+    // Still for longer, it slows further.
+    EXPECT_NEAR(framesInASecond(still), 4, 1);
     pacer.setHidden(true);
     EXPECT_NEAR(framesInASecond(still), 1, 1);
     pacer.wake();
