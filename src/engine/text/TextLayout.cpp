@@ -33,6 +33,15 @@ std::size_t longestPiece(float fontSize) {
     return 1 + static_cast<std::size_t>(widestPiece / std::max(1.F, fontSize));
 }
 
+// A count such as "×5" keeps to what it counts. The rules would break before the sign, and the font has no
+// word joiner to say otherwise.
+void keepCountsWithTheirThings(const std::vector<utf32_t>& text, std::vector<char>& kinds) {
+    const auto isDigit = [](utf32_t character) { return character >= U'0' && character <= U'9'; };
+    for (std::size_t index = 1; index + 1 < text.size(); ++index)
+        if (text[index] == U'×' && isDigit(text[index + 1]) && kinds[index - 1] == LINEBREAK_ALLOWBREAK)
+            kinds[index - 1] = LINEBREAK_NOBREAK;
+}
+
 // For each character, whether a line may end after it.
 std::vector<char> findBreaks(std::u32string_view paragraph) {
     [[maybe_unused]] static const bool ready = (init_linebreak(), true);
@@ -41,6 +50,7 @@ std::vector<char> findBreaks(std::u32string_view paragraph) {
     const bool chinese = std::any_of(text.begin(), text.end(), [](utf32_t c) { return c >= firstChinese; });
     std::vector<char> breaks(text.size());
     set_linebreaks_utf32(text.data(), text.size(), chinese ? "zh" : "en", breaks.data());
+    keepCountsWithTheirThings(text, breaks);
     for (char& kind : breaks)
         kind = static_cast<char>(kind == LINEBREAK_ALLOWBREAK || kind == LINEBREAK_MUSTBREAK);
     return breaks;

@@ -43,6 +43,8 @@ TEST_F(TextLayoutTest, BreaksLines) {
         {"not before a closing mark", {"一二三，四"}, 60, {"一二", "三，四"}},
         {"not after an opening mark", {"一二（三）"}, 60, {"一二", "（三）"}},
         {"not inside a number", {"获得12345金币"}, 80, {"获得", "12345金", "币"}},
+        {"not before a count", {"一二三×5"}, 60, {"一二", "三×5"}},
+        {"not before a count after a space", {"one two ×5"}, 75, {"one", "two ×5"}},
         {"not at an apostrophe", {"we don’t"}, 75, {"we", "don’t"}},
         {"not where runs meet in a word", {"a leg", "endary"}, 100, {"a", "legendary"}},
         {"inside an over-long word", {"a 0000000000"}, 50, {"a", "0000", "0000", "00"}},
