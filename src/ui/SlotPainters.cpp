@@ -52,8 +52,13 @@ void setCaption(Image& slot, const Caption& caption, std::string text) {
         label = &slot.addChild(slot.make<Label>(), badgeOrder, caption.tag);
     label->setStyle({.size = caption.fontSize, .bold = caption.bold, .outline = {2, {0, 0, 0}}})
         .setText(std::move(text));
-    if (caption.mostWidth > 0)
-        label->setShrinks(true).setWidth(caption.mostWidth);
+    if (caption.mostWidth > 0) {
+        // The text keeps to the side of the box that the caption is anchored by.
+        const Align side = caption.anchor.x == 0   ? Align::start
+                           : caption.anchor.x == 1 ? Align::end
+                                                   : Align::center;
+        label->setShrinks(true).setAlign(side).setWidth(caption.mostWidth);
+    }
     label->setAnchor(caption.anchor).setPosition(caption.position);
 }
 
@@ -169,7 +174,8 @@ void setItemImg(const ConfigData& cfg, Image& slot, int itemid, Whole count, Ite
     const ItemRow* row = cfg.cfg_item.find(itemid);
     slot.setPicture(qualityFrame(options.quality));
     loadExternalTexture(iconOf(slot), row ? fmt::format("res/item/{}.png", row->picindex) : blankPicture);
-    setCaption(slot, {.tag = Tag::itemCount, .anchor = anchor::bottomRight, .position = {90, 10}},
+    setCaption(slot,
+               {.tag = Tag::itemCount, .anchor = anchor::bottomRight, .position = {90, 10}, .mostWidth = 84},
                itemid != 0 && count > 0 ? fmt::format("×{}", count) : "");
     setCaption(slot,
                {.tag = Tag::itemName, .fontSize = 20, .bold = false, .position = {52, -10}, .mostWidth = 136},

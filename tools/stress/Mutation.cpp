@@ -1,6 +1,7 @@
 #include "tools/stress/Mutation.h"
 
 #include "core/Value.h"
+#include "engine/base/Error.h"
 #include "server/chat/Wire.h"
 #include "tools/stress/IdSwaps.h"
 
@@ -155,13 +156,21 @@ using server::chatLengthBytes;
 using server::chatNumber;
 constexpr std::size_t chatIdBytes = server::chatIntegerBytes;
 
-// Where the JSON of a message lies, with its count of bytes in front; npos in a message without one.
+bool parsesAsJson(std::string_view text) try {
+    Json::parse(text);
+    return true;
+} catch (const Error&) {
+    return false;
+}
+
+// Where the JSON of a message lies, with its count of bytes in front; npos in a message without one. A text
+// that a player wrote may look like JSON and be none.
 std::size_t findJsonField(std::string_view frame) {
     for (std::size_t at = chatLengthBytes + chatIdBytes; at + chatCountBytes < frame.size(); ++at) {
         const std::size_t count = chatNumber(frame.substr(at, chatCountBytes));
         const std::string_view text = frame.substr(at + chatCountBytes, count);
         if (count >= 2 && text.size() == count && (text.front() == '{' || text.front() == '[') &&
-            (text.back() == '}' || text.back() == ']'))
+            (text.back() == '}' || text.back() == ']') && parsesAsJson(text))
             return at;
     }
     return std::string::npos;

@@ -23,7 +23,9 @@ struct DayRewardsRecord {
     int claimed = 0;
     std::vector<std::vector<RewardEntry>> rewardLists;
     static DayRewardsRecord read(const ReplyReader& reply) {
-        return {reply[3].integer(), reply[4].integer(), reply[5].listOf(recharge_detail::previewsOf)};
+        // Counts of days: below zero is none.
+        return {std::max(0, reply[3].integer()), std::max(0, reply[4].integer()),
+                reply[5].listOf(recharge_detail::previewsOf)};
     }
 };
 

@@ -56,6 +56,8 @@ void addRechargeEntries(Gallery& gallery) {
     gallery.add("Activity1", [](Driver& player) { openDayRewards(player, 0, 0); });
     gallery.add("Activity1-during", [](Driver& player) { openDayRewards(player, 3, 2); });
     gallery.add("Activity1-after", [](Driver& player) { openDayRewards(player, 7, 7); });
+    // Counts below zero, as none.
+    gallery.add("Activity1-belowZero", [](Driver& player) { openDayRewards(player, -1, -3); });
     gallery.add("Activity2", [](Driver& player) { openFirstGift(player, "0"); });
     gallery.add("Activity2-claimable", [](Driver& player) { openFirstGift(player, "1"); });
     gallery.add("Activity2-claimed", [](Driver& player) { openFirstGift(player, "2"); });
