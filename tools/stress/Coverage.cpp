@@ -14,7 +14,7 @@ std::vector<std::string> knownCommands() {
 std::vector<std::string> commandsNamedIn(const Path& sources) {
     std::string code;
     for (const auto& file : std::filesystem::recursive_directory_iterator(sources))
-        if (file.path().extension() == ".cpp")
+        if (file.path().extension() == ".cpp" || file.path().extension() == ".h")
             code += readFile(file.path());
     std::vector<std::string> names = knownCommands();
     std::erase_if(names,
