@@ -120,6 +120,19 @@ TEST_F(RechargeEvents, FestivalTokensComeTierByTierAndARefusalSaysNothing) {
     expectInStepWithServer(player);
 }
 
+// A day with a top-up makes the first day's rewards claimable; claimed, its row gives way to the next day's.
+TEST_F(RechargeEvents, TheFirstTopUpDaysRewardsAreClaimedAndTheNextDaysRowLeads) {
+    payInStore(8);
+    openEvent(1);
+    EXPECT_EQ(player.text("lbl_day#2"), "Top-up day 1 rewards:");
+    const Whole diamonds = user().ug;
+    player.tap("btn_getreward#1");
+    EXPECT_GT(user().ug, diamonds);
+    EXPECT_EQ(player.text("lbl_day#2"), "Top-up day 2 rewards:");
+    EXPECT_FALSE(player.canTap("btn_getreward#1")) << "one day topped up so far";
+    expectInStepWithServer(player);
+}
+
 TEST_F(RechargeEvents, TheFirstGiftWaitsForATopUpThenIsClaimedOnce) {
     openEvent(2);
     player.tap("btn_shop");

@@ -75,6 +75,7 @@ private:
 
 void requireInStepWithServer(Driver& player, InheritedDifferences& inherited) {
     returnToMainPage(player);
+    finishPausedSummon(player);
     awaitEndOfIdleBattle(player);
     player.game().contract<GameUI>().loadUinfo();
     player.settle();

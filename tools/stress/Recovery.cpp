@@ -1,6 +1,7 @@
 #include "tools/stress/Recovery.h"
 
 #include "contracts/GameUI.h"
+#include "contracts/events.h"
 #include "engine/Engine.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
@@ -65,6 +66,15 @@ void sitThroughFight(Driver& player) {
     }
     if (overlay.hasShowResult() && tapObstacle(overlay.getResultNode()).empty())
         player.tap(overlay.getResultNode());
+}
+
+void sitThroughSummon(Driver& player) {
+    constexpr const char* fiendsLife = "Img_pbr";
+    for (int second = 0; second < longestBattleSeconds; ++second) {
+        if (findShown(player.engine().stage.scene(), fiendsLife).empty())
+            return;
+        player.wait(1);
+    }
 }
 
 bool closeEverything(Driver& player) {
@@ -139,6 +149,17 @@ void settleCreditsWhereItStands(Driver& player) {
         wasFighting = wasFighting || isFighting();
         player.wait(1);
     }
+}
+
+void finishPausedSummon(Driver& player) {
+    constexpr int festivalFiendEvent = 16;
+    if (player.sent("Act15BossReward").empty())
+        return;
+    journal::noteStep("come back to the festival fiend's fight");
+    player.game().contract<EventContract>().openEvent(festivalFiendEvent);
+    player.settle();
+    sitThroughSummon(player);
+    returnToMainPage(player);
 }
 
 void returnToMainPage(Driver& player) {

@@ -19,4 +19,9 @@ void awaitEndOfIdleBattle(Driver& player);
 // battle is under way, and when none ends within two battles' time, as where a view has paused the loop.
 void settleCreditsWhereItStands(Driver& player);
 
+// The festival fiend's fight pauses while its dialog is closed, and credits what the summon won when the
+// fiend falls. Where a summon was made, this opens the dialog again, waits for the fall and returns to the
+// main page.
+void finishPausedSummon(Driver& player);
+
 } // namespace kestrel

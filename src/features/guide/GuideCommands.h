@@ -27,12 +27,6 @@ struct UpdateGuideIndex {
     static constexpr auto loading = Loading::afterTwoSeconds;
 };
 
-// A power prompt was used.
-struct UpdateGuideIndex2 {
-    static constexpr auto name = "updateGuideIndex2";
-    static constexpr auto loading = Loading::afterTwoSeconds;
-};
-
 // What is left today, by the checklist's row number: a record keyed by the numbers, or a list from 1. Keys
 // that are not numbers are left out.
 struct DailyHelper {

@@ -1,5 +1,6 @@
 #include "contracts/forge.h"
 #include "model/Model.h"
+#include "server/frame/Call.h"
 #include "tools/gallery/Entries.h"
 #include "ui/Toolkit.h"
 
@@ -126,11 +127,14 @@ void ownEveryGem(Driver& player) {
 }
 
 // A piece of the bag with one socket of that colour, holding that gem (0 for none).
+// The server's piece is socketed alike, so that what the dialog does with it is done on both sides.
 EquipRecord socketed(Driver& player, int sock, int colour, const std::string& gems) {
     EquipRecord piece = *player.game().user.findEquip(spare(player, EquipType::clothes, false));
     piece.sock = sock;
     piece.sock1 = colour;
     piece.gemstr = gems;
+    player.server().act(player.account(),
+                        [&piece](server::Call& call) { call.player.equips.at(piece.eid) = piece; });
     return piece;
 }
 
