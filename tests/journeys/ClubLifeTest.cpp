@@ -194,6 +194,12 @@ TEST_F(ClubLife, TheClubShopTradesContributionForAGoodThatThenCostsMore) {
     EXPECT_EQ(player.text("pnl_buy_1/lbl_price"),
               fmt::format("{} contribution", clubShopPrice(0, shopLevel)));
 
+    expectRefusedThenLostChangeNothing(
+        {.command = "clubexchange", .press = tapping({"pnl_buy_1/btn_buy"})}, [&] {
+            EXPECT_EQ(inventory.getItemCount(ItemId::contribution), contribution);
+            EXPECT_EQ(player.text("pnl_buy_1/lbl_price"),
+                      fmt::format("{} contribution", clubShopPrice(0, shopLevel)));
+        });
     player.tap("pnl_buy_1/btn_buy");
     EXPECT_TRUE(player.toasted("Exchanged"));
     EXPECT_EQ(inventory.getItemCount(good.itemid), owned + good.num);

@@ -1,5 +1,6 @@
 #include "contracts/club.h"
 #include "core/Numbers.h"
+#include "model/ClubLife.h"
 #include "model/ClubRules.h"
 #include "tests/journeys/Journey.h"
 
@@ -7,9 +8,6 @@
 
 namespace kestrel {
 namespace {
-
-// The lobby's first element, as the server answers it.
-enum class Standing { leader = 1, waiting = 2, free = 3 };
 
 struct TeamBattleLobby : Journey {
     TeamBattleLobby() {
@@ -53,19 +51,24 @@ TEST_F(TeamBattleLobby, APlayerSignsUpWithdrawsThenFoundsATeamAndReplacesAMember
     player.tap("btn_joinin");
     EXPECT_TRUE(player.toasted("Signed up"));
     EXPECT_TRUE(player.isShown("Panel_cancel"));
-    EXPECT_EQ(standingOnServer(), static_cast<int>(Standing::waiting));
+    EXPECT_EQ(standingOnServer(), static_cast<int>(GvgStanding::waiting));
 
     player.tap("btn_cancel");
     EXPECT_TRUE(player.isShown("Panel_joinin"));
-    EXPECT_EQ(standingOnServer(), static_cast<int>(Standing::free));
+    EXPECT_EQ(standingOnServer(), static_cast<int>(GvgStanding::free));
 
     const Whole diamonds = user().ug;
+    expectRefusedThenLostChangeNothing({.command = "createGvg", .press = tapping({"btn_build", "btn_yes"})},
+                                       [&] {
+                                           EXPECT_TRUE(player.isShown("Panel_joinin"));
+                                           EXPECT_EQ(user().ug, diamonds);
+                                       });
     player.tap("btn_build");
-    EXPECT_EQ(standingOnServer(), static_cast<int>(Standing::free)) << "it asks first";
+    EXPECT_EQ(standingOnServer(), static_cast<int>(GvgStanding::free)) << "it asks first";
     player.tap("btn_yes");
     EXPECT_EQ(user().ug, diamonds - TeamBattle::foundingPrice);
     EXPECT_TRUE(player.isShown("Panel_leader"));
-    EXPECT_EQ(standingOnServer(), static_cast<int>(Standing::leader));
+    EXPECT_EQ(standingOnServer(), static_cast<int>(GvgStanding::leader));
     expectInStepWithServer(player);
 
     player.tap("btn_manage");
