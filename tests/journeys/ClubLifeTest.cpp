@@ -5,6 +5,7 @@
 #include "features/club/Membership.h"
 #include "model/ClubPosts.h"
 #include "model/ClubRules.h"
+#include "model/FixedTables.h"
 #include "tests/journeys/ChatJourney.h"
 
 #include <fmt/format.h>
@@ -143,6 +144,86 @@ TEST_F(ClubLife, TheMemberCardAppointsDemotesAndAfterAskingExpels) {
     player.tap("btn_yes");
     EXPECT_TRUE(player.toasted("Member expelled"));
     EXPECT_EQ(postOnServer(), 0);
+}
+
+// No control opens the line-up: the championship's page would, with the members read from the server.
+TEST_F(ClubLife, TheLeaderMovesAMemberToTheBackRowAndForwardAgain) {
+    player.ask("createClub", {"Ashen Oath"});
+    player.wait(90);
+    player.ask("agreeClub", {Value(player.ask("applyList"))[2][1]["uinfo"]["uid"].whole()});
+    enterClub();
+    const auto membersOnServer = [&] { return Value(player.ask("getClubMember", {club().myClubId()}))[2]; };
+    const auto inTheBackRow = [&] {
+        std::vector<std::string> names;
+        for (const Value& entry : membersOnServer().list())
+            if (entry["pos"].integer() == 2)
+                names.push_back(entry["uname"].text());
+        return names;
+    };
+    std::vector<ClubMemberEntry> members;
+    for (const Value& entry : membersOnServer().list())
+        members.push_back(ClubMemberEntry::from(entry));
+    game().dialogs.showDialog(route::ClubMemberView{members, route::ClubMemberView::Type::lineUp});
+    player.settle();
+    ASSERT_FALSE(player.isShown("list_member/btn_pos2"));
+
+    const std::string moved = player.text("list_member/lbl_name#1");
+    player.tap("list_member/btn_pos1#1");
+    EXPECT_TRUE(player.toasted(moved + " now fights in the back row"));
+    EXPECT_THAT(inTheBackRow(), ElementsAre(moved));
+    EXPECT_TRUE(player.isShown("list_member/btn_pos2"));
+
+    player.tap("list_member/btn_pos2");
+    EXPECT_TRUE(player.toasted(moved + " now fights in the front row"));
+    EXPECT_THAT(inTheBackRow(), IsEmpty());
+    EXPECT_FALSE(player.isShown("list_member/btn_pos2"));
+}
+
+// The price of a good climbs with each exchange of the week; the good and the contribution are counted in
+// step.
+TEST_F(ClubLife, TheClubShopTradesContributionForAGoodThatThenCostsMore) {
+    joinComputersClub();
+    game().screens.find<ClubPageView>()->clubShop();
+    player.settle();
+    const ClubGood& good = FixedTables::cfg_club_shop.front();
+    const Inventory& inventory = game().model.inventory;
+    const Whole owned = inventory.getItemCount(good.itemid);
+    const Whole contribution = inventory.getItemCount(ItemId::contribution);
+    const int shopLevel = club().club()->shoplv;
+    ASSERT_GT(shopLevel, 0) << "the price is also cut by the shop's level";
+    EXPECT_EQ(player.text("pnl_buy_1/lbl_price"),
+              fmt::format("{} contribution", clubShopPrice(0, shopLevel)));
+
+    expectRefusedThenLostChangeNothing(
+        {.command = "clubexchange", .press = tapping({"pnl_buy_1/btn_buy"})}, [&] {
+            EXPECT_EQ(inventory.getItemCount(ItemId::contribution), contribution);
+            EXPECT_EQ(player.text("pnl_buy_1/lbl_price"),
+                      fmt::format("{} contribution", clubShopPrice(0, shopLevel)));
+        });
+    player.tap("pnl_buy_1/btn_buy");
+    EXPECT_TRUE(player.toasted("Exchanged"));
+    EXPECT_EQ(inventory.getItemCount(good.itemid), owned + good.num);
+    EXPECT_EQ(inventory.getItemCount(ItemId::contribution), contribution - clubShopPrice(0, shopLevel));
+    EXPECT_EQ(player.text("pnl_buy_1/lbl_price"),
+              fmt::format("{} contribution", clubShopPrice(1, shopLevel)));
+    expectInStepWithServer(player);
+}
+
+TEST_F(ClubLife, AtVip5AnInterceptionIsBoughtForTenDiamonds) {
+    player.set("vip", Caravan::buyingVip);
+    game().contract<GameUI>().loadUinfo();
+    joinComputersClub();
+    player.tap("btn_Escort");
+    player.tap("btn_attack");
+    ASSERT_EQ(player.text("Lbl_attackNum"), "Interceptions left today: 5");
+    const Whole diamonds = user().ug;
+    player.tap("btn_buy");
+    EXPECT_EQ(user().ug, diamonds) << "it asks first";
+    player.tap("btn_yes");
+    EXPECT_EQ(user().ug, diamonds - Caravan::interceptionPrice);
+    EXPECT_TRUE(player.toasted(fmt::format("Diamonds -{}", Caravan::interceptionPrice)));
+    EXPECT_EQ(player.text("Lbl_attackNum"), "Interceptions left today: 6");
+    expectInStepWithServer(player);
 }
 
 TEST_F(ClubLife, AtVip2TwoWorshipsAreFreeAndTheThirdCostsFiveDiamonds) {
