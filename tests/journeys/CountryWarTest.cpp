@@ -15,6 +15,8 @@ namespace {
 constexpr int membersCountry = 2;
 constexpr int membersLevel = 30;
 constexpr Whole membersGold = 50'000;
+// From Monday noon to the evening, when the knockout's rounds are over.
+constexpr double untilTheRoundsAreFought = 7.5 * 3600;
 
 // A commoner of Chu on the arena's ladder, with gold for paid cheers.
 struct CountryWarJourney : Journey {
@@ -44,6 +46,15 @@ struct CountryWarJourney : Journey {
 
 struct KnockoutJourney : CountryWarJourney {
     KnockoutJourney() { button = "btn_urge"; }
+
+    // Signs up, and opens the knockout again once the day's rounds are fought.
+    void signUpAndReturnAfterTheRounds() {
+        player.tap("btn_flock");
+        player.tap("btn_join");
+        game().dialogs.closeDialog(route::CvcFlock::name);
+        player.clock().jumpWall(untilTheRoundsAreFought);
+        player.tap("btn_flock");
+    }
 };
 
 TEST_F(KnockoutJourney, AMemberSignsUpAndCheersElevenTimesOnlyTheLastAsksAndCostsItsGold) {
@@ -86,11 +97,7 @@ TEST_F(KnockoutJourney, AMemberSignsUpAndCheersElevenTimesOnlyTheLastAsksAndCost
 }
 
 TEST_F(KnockoutJourney, TheDayIsFoughtByItselfAndItsBracketAndRewardFollow) {
-    player.tap("btn_flock");
-    player.tap("btn_join");
-    game().dialogs.closeDialog(route::CvcFlock::name);
-    player.clock().jumpWall(7.5 * 3600);
-    player.tap("btn_flock");
+    signUpAndReturnAfterTheRounds();
     ASSERT_TRUE(game().dialogs.isShowing(route::CvcFlock::name));
     EXPECT_EQ(player.text("lbl_stast"), "Today's bracket");
     EXPECT_THAT(player.text("pnl_ing"), HasSubstr("My Country"));
@@ -101,11 +108,7 @@ TEST_F(KnockoutJourney, TheDayIsFoughtByItselfAndItsBracketAndRewardFollow) {
 }
 
 TEST_F(KnockoutJourney, AFightOfTheDayIsReplayedFromTheRecordsAndTheRecordsComeBack) {
-    player.tap("btn_flock");
-    player.tap("btn_join");
-    game().dialogs.closeDialog(route::CvcFlock::name);
-    player.clock().jumpWall(7.5 * 3600);
-    player.tap("btn_flock");
+    signUpAndReturnAfterTheRounds();
     player.tap("btn_replay");
     ASSERT_TRUE(game().dialogs.isShowing(route::CvcReplay::name));
     EXPECT_EQ(player.text("lbl_title"), "Knockout Records");
