@@ -2,6 +2,7 @@
 #include "contracts/GameUI.h"
 #include "contracts/chat.h"
 #include "contracts/shell.h"
+#include "engine/widgets/ListView.h"
 #include "engine/widgets/TextInput.h"
 #include "model/User.h"
 #include "tests/journeys/ChatJourney.h"
@@ -76,6 +77,27 @@ TEST_F(Club, AClubFoundByItsIdIsJoinedAndItsChatChannelOpens) {
 }
 
 // Morning Star admits by application: the first is sent, a second is refused in the server's words.
+// No control opens the championship yet, so the dialog is shown as the server reports the week's second
+// stage; from there the player asks for the clubs still in, as the server pairs them.
+TEST_F(Club, TheChampionshipsNextPairingsAreTheClubsTheServerStillHasIn) {
+    openClub();
+    search(std::to_string(ironOath));
+    player.tap("btn_join");
+    ASSERT_NE(club().membership(), nullptr);
+    game().dialogs.showDialog(route::ClubView{route::ClubView::State::underWay, Value(Json(2)), 0});
+    player.settle();
+    EXPECT_EQ(player.text("lbl_time"), "The stage is being fought");
+
+    player.tap("btn_next");
+    ASSERT_THAT(player.sent("getNextCvcList"), ElementsAre(fmt::format("[{}]", ironOath)));
+    const std::vector<Value> stillIn = Value(player.ask("getNextCvcList", {ironOath}))[2].list();
+    ASSERT_GE(stillIn.size(), 2U) << "Monday's stage left half the field";
+    EXPECT_EQ(player.text("lbl_subtitle"), fmt::format("Pairings of the Last {}", stillIn.size()));
+    Node& firstPair = dynamic_cast<ListView&>(player.widget("pnl_result")).row(0);
+    EXPECT_EQ(firstPair.get("lbl_name1").shownText(), stillIn.at(0)["name"].text());
+    EXPECT_EQ(firstPair.get("lbl_name2").shownText(), stillIn.at(1)["name"].text());
+}
+
 TEST_F(Club, AnApplicationIsSentOnceAndLeavesThePlayerInTheFinder) {
     openClub();
     search("102");

@@ -108,6 +108,36 @@ TEST_F(Countries, AFounderDrawsHisSalaryAndChangesCountryAndTheChatHearsOfEach) 
     expectInStepWithServer(player);
 }
 
+// Once players have founded the last kingless countries, a newcomer joins one as a commoner.
+TEST_F(Countries, ANewcomerJoinsACountryOnceEveryCountryHasAKing) {
+    for (const int index : {kinglessIndex, kinglessIndex + 1, kinglessIndex + 2}) {
+        Driver founder{player, {}};
+        founder.set("ug", foundersPurse);
+        enterAtLevel(founder, foundersLevel, fmt::format("Founder{}", index));
+        const Json founded = founder.ask("creatCountry", {countryId(index)});
+        ASSERT_EQ(Value(founded)[1].integer(), 1) << founded.dump();
+    }
+    openCountry();
+    ASSERT_EQ(game().screens.getCurUIName(), route::CvcUI::name);
+    EXPECT_EQ(player.text("lbl_found"), "Choose the country to join:");
+    EXPECT_FALSE(player.isShown("lbl_cost")) << "joining is free";
+
+    const auto join = tapping({"btn_state_2", "btn_yes"});
+    expectRefusedThenLostChangeNothing({.command = "joinCountry", .press = join}, [this] {
+        EXPECT_EQ(game().screens.getCurUIName(), route::CvcUI::name);
+    });
+    join();
+    EXPECT_THAT(player.sent("joinCountry"), Contains(fmt::format("[{}]", countryId(2))));
+    EXPECT_TRUE(player.toasted("You have joined the country"));
+    ASSERT_EQ(game().screens.getCurUIName(), route::CvcMember::name);
+    EXPECT_EQ(player.text("lbl_class"), "Commoner");
+    const Value membership = Value(player.ask("getMyCountry"));
+    EXPECT_EQ(membership[2]["cid"].whole(), countryId(2)) << "the server has him in Chu";
+    EXPECT_EQ(membership[4]["state"].integer(), CountryPost::commoner);
+    EXPECT_EQ(user().ug, foundersPurse);
+    expectInStepWithServer(player);
+}
+
 // Friday at 20:00 UTC, an hour before the generals are named.
 constexpr double fridayEvening = VirtualClock::defaultStart + 4 * 86'400 + 8 * 3600;
 constexpr double untilSaturdayMorning = 14 * 3600;

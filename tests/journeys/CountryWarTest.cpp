@@ -1,10 +1,12 @@
 #include "model/CountryWar.h"
 #include "contracts/country.h"
+#include "engine/widgets/ListView.h"
 #include "model/CountryRules.h"
 #include "model/User.h"
 #include "server/game/ArenaLadder.h"
 #include "server/game/Countries.h"
 #include "tests/journeys/Journey.h"
+#include "tools/drive/BossFights.h"
 
 namespace kestrel {
 namespace {
@@ -13,6 +15,8 @@ namespace {
 constexpr int membersCountry = 2;
 constexpr int membersLevel = 30;
 constexpr Whole membersGold = 50'000;
+// From Monday noon to the evening, when the knockout's rounds are over.
+constexpr double untilTheRoundsAreFought = 7.5 * 3600;
 
 // A commoner of Chu on the arena's ladder, with gold for paid cheers.
 struct CountryWarJourney : Journey {
@@ -42,6 +46,15 @@ struct CountryWarJourney : Journey {
 
 struct KnockoutJourney : CountryWarJourney {
     KnockoutJourney() { button = "btn_urge"; }
+
+    // Signs up, and opens the knockout again once the day's rounds are fought.
+    void signUpAndReturnAfterTheRounds() {
+        player.tap("btn_flock");
+        player.tap("btn_join");
+        game().dialogs.closeDialog(route::CvcFlock::name);
+        player.clock().jumpWall(untilTheRoundsAreFought);
+        player.tap("btn_flock");
+    }
 };
 
 TEST_F(KnockoutJourney, AMemberSignsUpAndCheersElevenTimesOnlyTheLastAsksAndCostsItsGold) {
@@ -84,17 +97,32 @@ TEST_F(KnockoutJourney, AMemberSignsUpAndCheersElevenTimesOnlyTheLastAsksAndCost
 }
 
 TEST_F(KnockoutJourney, TheDayIsFoughtByItselfAndItsBracketAndRewardFollow) {
-    player.tap("btn_flock");
-    player.tap("btn_join");
-    game().dialogs.closeDialog(route::CvcFlock::name);
-    player.clock().jumpWall(7.5 * 3600);
-    player.tap("btn_flock");
+    signUpAndReturnAfterTheRounds();
     ASSERT_TRUE(game().dialogs.isShowing(route::CvcFlock::name));
     EXPECT_EQ(player.text("lbl_stast"), "Today's bracket");
     EXPECT_THAT(player.text("pnl_ing"), HasSubstr("My Country"));
     player.tap("btn_replay");
     EXPECT_TRUE(game().dialogs.isShowing(route::CvcReplay::name));
     EXPECT_EQ(stored().ucoin, membersGold) << "the reward waits in the mail";
+    expectInStepWithServer(player);
+}
+
+TEST_F(KnockoutJourney, AFightOfTheDayIsReplayedFromTheRecordsAndTheRecordsComeBack) {
+    signUpAndReturnAfterTheRounds();
+    player.tap("btn_replay");
+    ASSERT_TRUE(game().dialogs.isShowing(route::CvcReplay::name));
+    EXPECT_EQ(player.text("lbl_title"), "Knockout Records");
+    ListView& records = dynamic_cast<ListView&>(player.widget("list"));
+    ASSERT_GT(records.rowCount(), 0) << "the member's country fought today";
+    const std::string rows = player.text("list");
+
+    player.tap(records.row(0).get("btn_replay"));
+    ASSERT_THAT(player.sent("WvwReplay"), SizeIs(1));
+    EXPECT_FALSE(game().dialogs.find(route::CvcReplay::name)->isShown()) << "the fight covers the records";
+    watchFight(player);
+    EXPECT_TRUE(game().dialogs.find(route::CvcReplay::name)->isShown());
+    EXPECT_EQ(player.text("list"), rows);
+    EXPECT_EQ(user().ucoin, membersGold) << "a replay credits nothing";
     expectInStepWithServer(player);
 }
 

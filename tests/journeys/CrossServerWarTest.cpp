@@ -21,6 +21,13 @@ struct CrossServerWar : Journey {
     }
 
     Node& opponentRow(int index) { return dynamic_cast<ListView&>(player.widget("pvp_list")).row(index); }
+    // The server's log of defences, by their ids.
+    std::vector<Whole> storedLogIds() {
+        std::vector<Whole> ids;
+        for (const Value& entry : Value(player.ask("getCbistoryList"))[2].list())
+            ids.push_back(entry["logid"].whole());
+        return ids;
+    }
     std::string opponentText(int index) { return opponentRow(index).get("pnl_info").shownText(); }
 };
 
@@ -80,6 +87,23 @@ TEST_F(CrossServerWar, TheRankingAndTheDefenceLogAreTheCrossServerOnes) {
     player.tap("btn_replay");
     EXPECT_THAT(player.sent("getCbistoryList"), SizeIs(1));
     EXPECT_FALSE(player.isShown("btn_delete")) << "cross-server defences cannot be deleted";
+}
+
+TEST_F(CrossServerWar, ADefenceFromTheLogIsReplayedAndTheLogComesBackUnchanged) {
+    player.tap("btn_replay");
+    const std::vector<Whole> stored = storedLogIds();
+    ASSERT_THAT(stored, Not(IsEmpty())) << "rivals of other servers challenged in the last hours";
+    ListView& log = dynamic_cast<ListView&>(player.widget("list"));
+    const std::string rows = player.text("list");
+
+    player.tap(log.row(0).get("btn_replay"));
+    EXPECT_THAT(player.sent("cbReplay"), ElementsAre(fmt::format("[{}]", stored.front())));
+    EXPECT_FALSE(game().dialogs.find(route::PvpReplayList::name)->isShown()) << "the fight covers the log";
+    watchFight(player);
+    EXPECT_TRUE(game().dialogs.find(route::PvpReplayList::name)->isShown());
+    EXPECT_EQ(player.text("list"), rows);
+    EXPECT_THAT(storedLogIds(), Contains(stored.front())) << "cross-server defences are kept";
+    expectInStepWithServer(player);
 }
 
 } // namespace

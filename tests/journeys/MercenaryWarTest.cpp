@@ -1,3 +1,4 @@
+#include "contracts/arena.h"
 #include "contracts/battle.h"
 #include "contracts/mercenary.h"
 #include "contracts/war.h"
@@ -11,6 +12,8 @@ namespace kestrel {
 namespace {
 
 constexpr Whole purse = 500;
+// Long enough for rivals to challenge the player.
+constexpr double hoursAway = 12;
 
 struct MercenaryWar : Journey {
     MercenaryWar() {
@@ -27,6 +30,13 @@ struct MercenaryWar : Journey {
     }
     Whole opponentUid(int index) {
         return Value(player.ask("getPetWars"))[2].list().at(static_cast<std::size_t>(index))["uid"].whole();
+    }
+    // The server's log of defences, by their ids.
+    std::vector<Whole> storedLogIds() {
+        std::vector<Whole> ids;
+        for (const Value& entry : Value(player.ask("getPetHistoryList"))[2].list())
+            ids.push_back(entry["logid"].whole());
+        return ids;
     }
     // The screen as the server would fill it now, with no challenges left.
     void runOutOfChallenges() {
@@ -125,6 +135,29 @@ TEST_F(MercenaryWar, AComputerPlayersHeadToastsAndOnlyRewardsWithAnItemAndACount
     player.tap(opponentRow(0).get("img_icon"));
     EXPECT_TRUE(player.toasted("I'm an NPC, please don't poke me"));
     EXPECT_THAT(player.sent("getPvpDetail"), IsEmpty());
+}
+
+// Rivals challenge the player while he is away; each defence is replayed from his log and deleted from it.
+TEST_F(MercenaryWar, ADefenceFoughtWhileAwayIsReplayedAndThenDeletedFromTheServersLog) {
+    player.clock().jumpWall(hoursAway * 3600);
+    player.tap("btn_refresh");
+    player.tap("btn_replay");
+    const std::vector<Whole> stored = storedLogIds();
+    ASSERT_THAT(stored, Not(IsEmpty())) << "rivals challenged in those hours";
+    ListView& log = dynamic_cast<ListView&>(player.widget("list"));
+    ASSERT_EQ(log.rowCount(), std::ssize(stored));
+
+    player.tap(log.row(0).get("btn_replay"));
+    EXPECT_THAT(player.sent("petWarReplay"), ElementsAre(fmt::format("[{}]", stored.front())));
+    EXPECT_FALSE(game().dialogs.find(route::PvpReplayList::name)->isShown()) << "the fight covers the log";
+    watchFight(player);
+    EXPECT_TRUE(game().dialogs.find(route::PvpReplayList::name)->isShown());
+
+    player.tap(log.row(0).get("btn_delete"));
+    EXPECT_THAT(player.sent("delPetReplay"), ElementsAre(fmt::format("[{}]", stored.front())));
+    EXPECT_EQ(log.rowCount(), std::ssize(stored) - 1);
+    EXPECT_THAT(storedLogIds(), Not(Contains(stored.front())));
+    expectInStepWithServer(player);
 }
 
 TEST_F(MercenaryWar, RefusedOrLostChangesNothing) {
