@@ -102,6 +102,23 @@ TEST_F(ClubLife, AFoundedClubsLeaderWritesTheNoticeTakesAnApplicantHandsTheClubO
 }
 
 // The club's own smaller card, which only its name opens, does what the player card does to a member.
+// The leader's settings switch joining to by application and back, and the club's record follows.
+TEST_F(ClubLife, TheLeaderSwitchesJoiningToByApplicationAndBack) {
+    player.tap("img_no");
+    player.tap("btn_create");
+    player.fillIn("txt_input", "Ashen Oath");
+    player.tap("pnl_create/btn_create");
+    player.tap("btn_manage");
+    player.tap("btn_manage");
+    EXPECT_EQ(player.text("lbl_allow"), "Joining needs an application (off)");
+    player.tap("btn_open");
+    EXPECT_EQ(player.text("lbl_allow"), "Joining needs an application (on)");
+    EXPECT_EQ(club().club()->allow, 1);
+    player.tap("btn_open");
+    EXPECT_EQ(player.text("lbl_allow"), "Joining needs an application (off)");
+    EXPECT_EQ(club().club()->allow, 0);
+}
+
 TEST_F(ClubLife, TheMemberCardAppointsDemotesAndAfterAskingExpels) {
     player.ask("createClub", {"Ashen Oath"});
     player.wait(90);
