@@ -194,6 +194,11 @@ Episode namedEpisode(const Gallery& gallery, const CampaignOptions& options, std
     return journeyEpisode(options.journey, seed, options, options.ambush);
 }
 
+Episode monkeyEpisode(Start start, int steps) {
+    return {fmt::format("monkey --entry {} --seed {} --steps {}", start.entry->name, start.seed, steps),
+            [start, steps] { playMonkeyFrom(*start.entry, start.seed, steps); }};
+}
+
 } // namespace
 
 bool runMonkey(const CampaignOptions& options) {
@@ -204,15 +209,10 @@ bool runMonkey(const CampaignOptions& options) {
     for (int round = 0; round < options.rounds; ++round) {
         const std::uint64_t seed = options.seed + round;
         if (!options.entry.empty()) {
-            const Gallery::Entry& entry = entryNamed(gallery, options.entry);
-            episodes.push_back(
-                {fmt::format("monkey --entry {} --seed {} --steps {}", entry.name, seed, steps),
-                 [&entry, seed, steps] { playMonkeyFrom(entry, seed, steps); }});
+            episodes.push_back(monkeyEpisode({&entryNamed(gallery, options.entry), seed}, steps));
         } else if (options.fromViews) {
             for (const Start& start : startsOf(gallery, options, round))
-                episodes.push_back({fmt::format("monkey --entry {} --seed {} --steps {}", start.entry->name,
-                                                start.seed, steps),
-                                    [start, steps] { playMonkeyFrom(*start.entry, start.seed, steps); }});
+                episodes.push_back(monkeyEpisode(start, steps));
         } else {
             episodes.push_back({fmt::format("monkey --seed {} --steps {}", seed, steps),
                                 [seed, steps] { playMonkey(seed, steps); }});

@@ -14,7 +14,6 @@
 #include "engine/effects/SkeletonAnimation.h"
 #include "features/shell/GameShell.h"
 #include "features/shell/Shell.h"
-#include "model/Amounts.h"
 #include "model/Model.h"
 #include "platform/Platform.h"
 
